@@ -1,0 +1,26 @@
+// The common file and folder dialogs, through the prompt seam.
+#pragma once
+#include <windows.h>
+
+#include "base/Str.h"
+#include "base/Vec.h"
+
+// Open dialog. The file buffer (of the given length) receives the choice; with a result
+// vector every chosen file is appended as a full path. 1 when confirmed, 0 when cancelled.
+int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const char* title,
+                   const char* filter, const char* defExt, int multiSelect, cVec<cStr>* result);
+// Save dialog on a 260-byte buffer; with keepName its text is offered as the name. The file
+// need not exist; an existing one is confirmed before it is overwritten.
+int SaveFileDialog(HWND owner, char* file, const char* folder, const char* title,
+                   const char* filter, const char* defExt, int keepName);
+// Folder dialog opening on start; the chosen absolute folder into result (260 bytes).
+int BrowseFolder(HWND owner, char* result, const char* start, const char* title);
+
+// Flags of the two file dialogs.
+const DWORD kOpenDialogFlags =
+    OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+const DWORD kSaveDialogFlags =
+    OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+
+// Splits the NUL-separated result of a multi-select dialog into full paths.
+void SplitDialogResult(const char* buffer, int length, cVec<cStr>& result);

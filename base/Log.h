@@ -1,0 +1,35 @@
+// The main log "Report_Editor.txt" and the report log "EC_Editor.txt" (silent unless enabled).
+#pragma once
+#include <windows.h>
+
+// The report log switch: 0 off. The editor leaves it off for the whole run.
+extern int ReportLogEnabled;
+
+// Creates (or truncates) the main log and remembers its path; 0 when it cannot be created.
+int CreateLog(const char* path);
+// Appends one formatted line to the main log; 0 when the log cannot be opened.
+int Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Like Log, and passes the same text to Report; safe from any thread.
+int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void SetReportLog(int enable, const char* path);
+// One literal line to the report log while it is enabled.
+int Report(const char* text);
+int ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The system report: OS, CPU, memory and free disk lines appended to the main log.
+int WriteSystemReport();
+
+struct CpuInfo {
+    char brand[256];
+    char vendor[256];
+    double clock;
+};
+void GetOsName(char* buffer);  // at least 256 bytes
+void GetCpuName(CpuInfo* info);
+double GetCpuClock();
+SIZE_T GetFreeMemory();
+void GetMemoryStatus(MEMORYSTATUS* status);
+// Bytes free for the caller on the drive of folder (null: the current drive), capped at
+// 0x7FFFFFFF; 0 when the query is not available or fails.
+int GetFreeDiskSpace(const char* folder);

@@ -1,0 +1,46 @@
+// Path helpers on Shift-JIS text in 260-byte buffers (MAX_PATH). A '\' that is the second
+// byte of a double-byte character is not a separator. Extensions belong to the last path
+// component only.
+#pragma once
+#include "base/Str.h"
+#include "base/Vec.h"
+
+// Shift-JIS lead byte (0x81-0x9F, 0xE0-0xFC).
+inline bool IsSjisLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+// True when path[i] is a '\' that separates folders.
+bool IsPathSeparator(const char* path, int i);
+// Index of the last separator, -1 when there is none.
+int FindLastSeparator(const char* path);
+
+// Relative to the current folder (".\x" inside it, "..\x" above); 1 when relative (or made
+// so), 0 when no relative form exists (another drive) and the path is left as it was.
+int MakeRelativePath(char* path);
+int MakeRelativePath(cStr& path);
+// Absolute against the current folder; 0 when it cannot be made or does not fit.
+int MakeFullPath(char* path);
+// Keeps only the text after the last separator.
+void CutFolder(char* path);
+void CutFolder(cStr& path);
+// Removes the text after the last separator, keeping the separator.
+void CutFileName(char* path);
+// Copies source into dest (they may be the same buffer) and replaces the extension of the
+// last component with ext (given without '.'), or removes it when ext is null. A component
+// without '.' gets ".ext" appended (1) or stays as it is when ext is null (0). 0 too when
+// the result would not fit in MAX_PATH bytes; dest then holds the source unchanged.
+int ChangeExt(char* dest, const char* source, const char* ext);
+// Removes the extension of the last component; 0 when it has none.
+int RemoveExt(char* path);
+int RemoveExt(cStr& path);
+// The extension of the last component (without '.') into dest; 0 when there is none.
+int GetExt(char* dest, const char* path);
+// 1 when the extension equals ext exactly (case-sensitive).
+int HasExt(const char* path, const char* ext);
+// Appends "folder\name" for each entry matching folder\*.ext; 0 when nothing matches.
+int ListFiles(cVec<cStr>& result, const char* folder, const char* ext);
+// Of the files named like path with the extension ext followed by "_" and three digits, the
+// one with the highest number into dest; 0 when there is none (dest untouched).
+int FindNumberedFile(char* dest, const char* path, const char* ext);
+int FindNumberedFile(cStr& dest, const cStr& path, const char* ext);

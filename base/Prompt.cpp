@@ -1,0 +1,43 @@
+// The real prompts: MessageBox, the common file dialogs and the folder browser.
+#include "base/Prompt.h"
+
+namespace {
+cPromptHandler RealPrompts;
+cPromptHandler* CurrentPrompts = &RealPrompts;
+}  // namespace
+
+int cPromptHandler::MessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    return MessageBoxA(owner, text, caption, type);
+}
+
+BOOL cPromptHandler::GetOpenFileName(OPENFILENAMEA* ofn)
+{
+    return GetOpenFileNameA(ofn);
+}
+
+BOOL cPromptHandler::GetSaveFileName(OPENFILENAMEA* ofn)
+{
+    return GetSaveFileNameA(ofn);
+}
+
+int cPromptHandler::BrowseForFolder(BROWSEINFOA* info, char* path)
+{
+    LPITEMIDLIST list = SHBrowseForFolderA(info);
+    if (!list) return 0;
+    BOOL ok = SHGetPathFromIDListA(list, path);
+    CoTaskMemFree(list);
+    return ok ? 1 : 0;
+}
+
+cPromptHandler& Prompts()
+{
+    return *CurrentPrompts;
+}
+
+cPromptHandler* SetPromptHandler(cPromptHandler* handler)
+{
+    cPromptHandler* previous = CurrentPrompts == &RealPrompts ? nullptr : CurrentPrompts;
+    CurrentPrompts = handler ? handler : &RealPrompts;
+    return previous;
+}

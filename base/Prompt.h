@@ -1,0 +1,21 @@
+// The one seam every message box and common dialog of the program passes through. The
+// program shows the real windows; tests install a handler that answers from a script.
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+class cPromptHandler {
+public:
+    virtual ~cPromptHandler() {}
+    virtual int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+    virtual BOOL GetOpenFileName(OPENFILENAMEA* ofn);
+    virtual BOOL GetSaveFileName(OPENFILENAMEA* ofn);
+    // Fills path (260 bytes) with the chosen folder; 0 when cancelled.
+    virtual int BrowseForFolder(BROWSEINFOA* info, char* path);
+};
+
+// The handler in force; never null.
+cPromptHandler& Prompts();
+// Installs a handler (null restores the real windows); returns the previous one.
+cPromptHandler* SetPromptHandler(cPromptHandler* handler);

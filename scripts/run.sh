@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the editor in its project folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+. "$root/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start
+project=${VELMORA_PROJECT:-$build/project}
+mkdir -p "$project"
+cd "$project"
+wine "$build/app/velmora.exe"
+echo "The editor ended; its log is $project/Report_Editor.txt"

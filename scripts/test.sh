@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through Wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+. "$root/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start
+cd "$build"
+ctest --output-on-failure --timeout 300 -j"$(nproc)"
