@@ -121,12 +121,12 @@ int cRecord::LoadStr(cStr& str, FILE* file)
 {
     uint32_t size = 0;
     if (!ReadU32(file, &size)) return 0;
-    // A size of 0 is never written; a size past the end of the file cannot be right.
-    if (size == 0 || (long long)size > BytesLeft(file)) return 0;
     if (size == 1) {
         str.clear();
         return 1;
     }
+    // A size of 0 is never written; a size past the end of the file cannot be right.
+    if (size == 0 || (long long)size > BytesLeft(file)) return 0;
     cStr text;
     text.resize(size);
     if (!ReadBytes(file, &text[0], size)) return 0;
@@ -274,6 +274,10 @@ FILE* cSafeFileWriter::Open(const char* path)
 {
     Abandon();
     if (!path || !*path) return nullptr;
+    // A read-only file is not replaced (the platform's move would replace it regardless).
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return nullptr;
     m_strPath = path;
     m_strTemp.Format("%s.tmp", path);
     if (m_strTemp.size() >= MAX_PATH) return nullptr;

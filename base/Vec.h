@@ -25,6 +25,7 @@ class cVec : public std::vector<T> {
 public:
     cVec() {}
     explicit cVec(size_t n) : Base(n) {}
+    cVec(size_t n, const T& value) : Base(n, value) {}
     cVec(std::initializer_list<T> items) : Base(items) {}
     cVec(const cVec& other) = default;
     cVec(cVec&& other) noexcept = default;
