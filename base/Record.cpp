@@ -36,6 +36,8 @@ void cRecord::ClearFields()
 
 void cRecord::AddField(void* data, int count, int width)
 {
+    // One allocation for a typical record instead of a doubling series.
+    if (m_Fields.capacity() == 0) m_Fields.reserve(16);
     m_Fields.push_back(cFieldEntry{this, data, count, (int8_t)width});
 }
 
@@ -46,6 +48,7 @@ void cRecord::AddDouble(void* data, int count) { AddField(data, count, 8); }
 
 void cRecord::AddStr(cStr* str, int count)
 {
+    if (m_Strs.capacity() == 0) m_Strs.reserve(4);
     for (int i = 0; i < count; i++) m_Strs.push_back(cStrEntry{this, str});
 }
 

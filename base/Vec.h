@@ -16,7 +16,7 @@ class cStr;
 // Every stored record takes at least its two counts (fields and strings).
 const size_t kMinRecordBytes = 8;
 // Elements reserved at once before a vector of records is read.
-const size_t kMaxReserve = 65536;
+const size_t kMaxReserve = 1 << 20;
 
 template <class T, eFailForm Form = FailDestroy>
 class cVec : public std::vector<T> {
