@@ -1,0 +1,86 @@
+// Path table, extension table and the folder tree.
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include "data/PathTable.h"
+#include "tests/support/TempFolder.h"
+
+TEST(PathTable, HoldsItsFortyEightPathsInOrder)
+{
+    ASSERT_EQ(48, PathTable.Size());
+    const struct {
+        int index;
+        const char* path;
+    } cases[] = {
+        {0, "data\\"},
+        {1, "default\\"},
+        {2, "data\\stg4\\old_ver\\"},
+        {3, "data\\work\\"},
+        {4, "e_data\\EditConfig.dat"},
+        {7, "data\\CommonPalette.cplt4"},
+        {11, "data\\stg4\\Default.stg4_***"},
+        {12, "default\\stg4\\Default.stg4_***"},
+        {15, "data\\database\\AnimeSet.dat"},
+        {20, "default\\database\\Bmp_CharaExc.dat"},
+        {33, "data\\database\\Bgm.dat"},
+        {34, "default\\database\\Bgm.dat"},
+        {35, "data\\System.dat"},
+        {37, "data\\stg4\\c"},
+        {41, "user_data\\story\\Story"},
+        {47, "user_data\\Window.dat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cStr(c.path), PathTable[c.index]) << c.index;
+}
+
+TEST(PathTable, EveryDataFileHasItsDefaultTwinNextToIt)
+{
+    for (int i = kPathPrjOption; i <= kPathDefaultSystem; i += 2) {
+        cStr data = PathTable[i];
+        ASSERT_EQ(0u, data.find("data\\")) << i;
+        EXPECT_EQ(cStr("default\\" + data.substr(5)), PathTable[i + 1]) << i;
+    }
+}
+
+TEST(PathTable, IndexOutsideTheTableIsAnEmptyString)
+{
+    EXPECT_EQ(cStr(""), PathTable[-1]);
+    EXPECT_EQ(cStr(""), PathTable[48]);
+    EXPECT_STREQ("", ExtTable.GetStr(4));
+}
+
+TEST(PathTable, ExtensionTable)
+{
+    ASSERT_EQ(4, ExtTable.Size());
+    EXPECT_EQ(cStr("cplt4"), ExtTable[kExtCommonPalette]);
+    EXPECT_EQ(cStr("stg4"), ExtTable[kExtStage]);
+    EXPECT_EQ(cStr("plt4"), ExtTable[kExtStagePalette]);
+    EXPECT_EQ(cStr("rkg"), ExtTable[kExtRanking]);
+}
+
+TEST(PathTable, InvincibleColorNames)
+{
+    const char* expected[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
+    for (int i = 0; i < 11; i++) EXPECT_EQ(cStr(expected[i]), InvincibleColorNames[i]) << i;
+}
+
+TEST(FolderTree, CreatesEveryFolderAndKeepsWhatExists)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(CreateDirectoryA("data", nullptr));
+    ASSERT_TRUE(WriteAll("data\\keep.txt", {'k'}));
+
+    CreateFolderTree();
+    CreateFolderTree();  // a second run finds everything there
+
+    int count = 0;
+    for (const char* const* f = EditorFolders; *f; f++, count++)
+        EXPECT_TRUE(PathIsDirectoryA(*f)) << *f;
+    EXPECT_EQ(2, count);
+    count = 0;
+    for (const char* const* f = ProjectFolders; *f; f++, count++)
+        EXPECT_TRUE(PathIsDirectoryA(*f)) << *f;
+    EXPECT_EQ(22, count);
+    EXPECT_TRUE(PathIsDirectoryA("data\\stg4\\old_ver"));
+    EXPECT_TRUE(PathIsDirectoryA("bmp\\hbt"));
+    EXPECT_TRUE(FileExists("data\\keep.txt"));
+}
