@@ -1,0 +1,233 @@
+// The database container: defaults, load of the ten files with its failures, save.
+#include <gtest/gtest.h>
+
+#include "base/RecordFile.h"
+#include "data/Database.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+const char* const kFiles[] = {
+    "data\\database\\AnimeSet.dat", "data\\database\\Anime.dat",
+    "data\\database\\Bmp_CharaExc.dat", "data\\database\\SwordType.dat",
+    "data\\database\\Effect.dat", "data\\database\\CharaEffect.dat",
+    "data\\database\\ScrEffect.dat", "data\\database\\Picture.dat",
+    "data\\database\\Sound.dat", "data\\database\\Bgm.dat"};
+
+cStr LoadFailureText(const char* path)
+{
+    return FormatStr(
+        "%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから"
+        "「data」フォルダへ同名のファイルをコピーして下さい。",
+        path);
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateDirectoryA("data", nullptr);
+        CreateDirectoryA("data\\database", nullptr);
+    }
+    void TearDown() override { FileVersion = kCurrentDataVersion; }
+
+    // A database whose every list differs from the defaults.
+    static cEdDatabase Edited()
+    {
+        cEdDatabase db;
+        db.m_vAnimeSet[0].m_strName = "set";
+        db.m_vAnimeSet.emplace_back();
+        db.m_vAnime[1].m_vFrame[0].m_nFrame = 12;
+        db.m_vAnime.emplace_back();
+        db.m_vBmpCharaExc[1].m_strPath = "bmp\\chara_sp\\a.bmp";
+        db.m_vSwordType[0].m_vPos.emplace_back();
+        db.m_vEffect[1].m_vFrame.resize(3);
+        db.m_vCharaEffect[1].m_nKind = 12;
+        db.m_vCharaEffect[1].m_nParam[3] = -16;
+        db.m_vScrEffect.emplace_back();
+        db.m_vScrEffect[2].m_nKind = 13;
+        db.m_vPicture[1].m_strName = "ピクチャー";
+        for (int i = 0; i < 3; i++) {
+            db.m_vSound.emplace_back();
+            db.m_vSound.back().m_strName = FormatStr("s%d", i);
+        }
+        db.m_vBgm[1].m_strPath = "bgm\\表示.ogg";  // a trail byte 0x5C
+        return db;
+    }
+
+    cTempFolder m_Folder;
+};
+}  // namespace
+
+TEST_F(DatabaseTest, DefaultsBeforeLoading)
+{
+    cEdDatabase reset = Edited();
+    reset.SetDefaults();
+    for (const cEdDatabase* db : {&Database, &reset}) {
+        ASSERT_EQ(1, db->m_vAnimeSet.Size());
+        ASSERT_EQ(2, db->m_vAnime.Size());
+        EXPECT_EQ(cStr("なし"), db->m_vAnime[0].m_strName);
+        EXPECT_EQ(cStr("アクションA"), db->m_vAnime[1].m_strName);
+        EXPECT_EQ(2, db->m_vBmpCharaExc.Size());
+        EXPECT_EQ(1, db->m_vSwordType.Size());
+        EXPECT_EQ(2, db->m_vEffect.Size());
+        EXPECT_EQ(2, db->m_vCharaEffect.Size());
+        EXPECT_EQ(2, db->m_vScrEffect.Size());
+        EXPECT_EQ(2, db->m_vPicture.Size());
+        EXPECT_EQ(2, db->m_vSound.Size());
+        EXPECT_EQ(2, db->m_vBgm.Size());
+        EXPECT_TRUE(*db == cEdDatabase());
+    }
+}
+
+TEST_F(DatabaseTest, SavedAndLoadedAgainGivesEqualLists)
+{
+    cScriptedPrompts prompts;
+    cEdDatabase saved = Edited();
+    ASSERT_EQ(1, saved.SaveAll());
+    EXPECT_EQ(0, saved.m_vCharaEffect[0].m_nKind);
+    EXPECT_EQ(0, saved.m_vScrEffect[0].m_nKind);
+
+    cEdDatabase loaded;
+    ASSERT_EQ(1, loaded.LoadAll());
+    EXPECT_TRUE(loaded == saved);
+    EXPECT_EQ(cStr("bgm\\表示.ogg"), loaded.m_vBgm[1].m_strPath);
+    EXPECT_EQ(-16, loaded.m_vCharaEffect[1].m_nParam[3]);
+    EXPECT_EQ(5, loaded.m_vSound.Size());
+    EXPECT_TRUE(prompts.Seen().empty());
+}
+
+TEST_F(DatabaseTest, EntryZeroOfTheEffectListsIsKindZeroWhateverWasStored)
+{
+    cEdDatabase db;
+    ASSERT_EQ(1, db.SaveAll());
+    cVec<cEdCharaEffect> chara(2);
+    chara[0].m_nKind = 5;
+    ASSERT_EQ(1, SaveVectorFile(chara, "data\\database\\CharaEffect.dat"));
+    cVec<cEdScrEffect> screen(2);
+    screen[0].m_nKind = 3;
+    ASSERT_EQ(1, SaveVectorFile(screen, "data\\database\\ScrEffect.dat"));
+
+    ASSERT_EQ(1, db.LoadAll());
+    EXPECT_EQ(0, db.m_vCharaEffect[0].m_nKind);
+    EXPECT_EQ(0, db.m_vScrEffect[0].m_nKind);
+    EXPECT_EQ(1, db.m_vCharaEffect[1].m_nKind);
+}
+
+TEST_F(DatabaseTest, MissingFileIsNamedAndLaterListsKeepWhatTheyHeld)
+{
+    ASSERT_EQ(1, Edited().SaveAll());
+    ASSERT_TRUE(DeleteFileA("data\\database\\Effect.dat"));
+    cScriptedPrompts prompts;
+    cEdDatabase db;
+    EXPECT_EQ(0, db.LoadAll());
+    ASSERT_EQ(1u, prompts.Seen().size());
+    EXPECT_EQ(std::string(LoadFailureText("data\\database\\Effect.dat")), prompts.Seen()[0].text);
+    EXPECT_EQ("エラー", prompts.Seen()[0].caption);
+
+    cEdDatabase edited = Edited();
+    cEdDatabase defaults;
+    EXPECT_TRUE(db.m_vAnimeSet == edited.m_vAnimeSet);
+    EXPECT_TRUE(db.m_vAnime == edited.m_vAnime);
+    EXPECT_TRUE(db.m_vBmpCharaExc == edited.m_vBmpCharaExc);
+    EXPECT_TRUE(db.m_vSwordType == edited.m_vSwordType);
+    EXPECT_TRUE(db.m_vEffect == defaults.m_vEffect);
+    EXPECT_TRUE(db.m_vCharaEffect == defaults.m_vCharaEffect);
+    EXPECT_TRUE(db.m_vScrEffect == defaults.m_vScrEffect);
+    EXPECT_TRUE(db.m_vPicture == defaults.m_vPicture);
+    EXPECT_TRUE(db.m_vSound == defaults.m_vSound);
+    EXPECT_TRUE(db.m_vBgm == defaults.m_vBgm);
+}
+
+TEST_F(DatabaseTest, FileThatCannotBeFullyReadIsAFailedLoadThatChangesNothing)
+{
+    ASSERT_EQ(1, Edited().SaveAll());
+    std::vector<unsigned char> whole = ReadAll("data\\database\\Sound.dat");
+    // Cut inside the header, the count, the first entry and the last entry; then a count
+    // larger than the file.
+    std::vector<std::vector<unsigned char>> damaged;
+    for (size_t cut : {(size_t)2, (size_t)6, (size_t)12, whole.size() - 1})
+        damaged.emplace_back(whole.begin(), whole.begin() + cut);
+    damaged.push_back(whole);
+    damaged.back()[4] = 0xFF;
+    damaged.back()[7] = 0x7F;
+
+    for (size_t i = 0; i < damaged.size(); i++) {
+        ASSERT_TRUE(WriteAll("data\\database\\Sound.dat", damaged[i]));
+        cScriptedPrompts prompts;
+        cEdDatabase db;
+        EXPECT_EQ(0, db.LoadAll()) << i;
+        ASSERT_EQ(1u, prompts.Seen().size()) << i;
+        EXPECT_EQ(std::string(LoadFailureText("data\\database\\Sound.dat")), prompts.Seen()[0].text);
+        EXPECT_TRUE(db.m_vSound == cEdDatabase().m_vSound) << i;  // not half read
+        EXPECT_TRUE(db.m_vPicture == Edited().m_vPicture) << i;
+        EXPECT_TRUE(db.m_vBgm == cEdDatabase().m_vBgm) << i;
+    }
+}
+
+TEST_F(DatabaseTest, EmptyListsAreBroughtToTheirMinimum)
+{
+    for (const char* path : kFiles) ASSERT_TRUE(WriteAll(path, {4, 3, 0, 0, 0, 0, 0, 0})) << path;
+    cEdDatabase db;
+    ASSERT_EQ(1, db.LoadAll());
+    EXPECT_EQ(1, db.m_vAnimeSet.Size());
+    EXPECT_EQ(1, db.m_vAnime.Size());
+    EXPECT_EQ(1, db.m_vBmpCharaExc.Size());
+    EXPECT_EQ(1, db.m_vSwordType.Size());
+    EXPECT_EQ(1, db.m_vEffect.Size());
+    ASSERT_EQ(1, db.m_vCharaEffect.Size());
+    ASSERT_EQ(1, db.m_vScrEffect.Size());
+    EXPECT_EQ(0, db.m_vCharaEffect[0].m_nKind);
+    EXPECT_EQ(0, db.m_vScrEffect[0].m_nKind);
+    EXPECT_EQ(1, db.m_vPicture.Size());
+    EXPECT_EQ(1, db.m_vSound.Size());
+    EXPECT_EQ(1, db.m_vBgm.Size());
+}
+
+TEST_F(DatabaseTest, OlderFileIsReadOverTheEntriesThatExist)
+{
+    ASSERT_EQ(1, cEdDatabase().SaveAll());
+    // An anime list of version 54 has no sample fields: entries read over keep theirs.
+    ASSERT_TRUE(WriteAll("data\\database\\Anime.dat",
+                         {54, 0, 0, 0, 1, 0, 0, 0,                     // version 54, one anime
+                          0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 'x', 0,  // no fields, "x"
+                          0, 0, 0, 0}));                               // no frames
+    cEdDatabase db;
+    db.m_vAnime[0].m_sSampleGraphic = 42;
+    db.m_vAnime[0].m_cSampleKind = 3;
+    ASSERT_EQ(1, db.LoadAll());
+    ASSERT_EQ(1, db.m_vAnime.Size());
+    EXPECT_EQ(cStr("x"), db.m_vAnime[0].m_strName);
+    EXPECT_EQ(42, db.m_vAnime[0].m_sSampleGraphic);
+    EXPECT_EQ(3, db.m_vAnime[0].m_cSampleKind);
+    EXPECT_EQ(1, db.m_vAnime[0].m_vFrame.Size());
+}
+
+TEST_F(DatabaseTest, FailedSaveIsReportedAndTheOtherFilesAreWritten)
+{
+    ASSERT_TRUE(WriteAll("data\\database\\Picture.dat", {1, 2, 3}));
+    ASSERT_TRUE(SetFileAttributesA("data\\database\\Picture.dat", FILE_ATTRIBUTE_READONLY));
+    cScriptedPrompts prompts;
+    cEdDatabase db = Edited();
+    EXPECT_EQ(0, db.SaveAll());
+    SetFileAttributesA("data\\database\\Picture.dat", FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(1u, prompts.Seen().size());
+    EXPECT_EQ("data\\database\\Picture.dat の保存に失敗しました！", prompts.Seen()[0].text);
+    EXPECT_EQ("エラー", prompts.Seen()[0].caption);
+    EXPECT_EQ(std::vector<unsigned char>({1, 2, 3}), ReadAll("data\\database\\Picture.dat"));
+    cVec<cEdBgm> bgm;
+    ASSERT_EQ(1, LoadVectorFile(bgm, "data\\database\\Bgm.dat"));
+    EXPECT_TRUE(bgm == db.m_vBgm);
+}
+
+TEST_F(DatabaseTest, SaveWithoutTheFolderNamesEveryFile)
+{
+    RemoveDirectoryA("data\\database");
+    cScriptedPrompts prompts;
+    EXPECT_EQ(0, cEdDatabase().SaveAll());
+    ASSERT_EQ(1u, prompts.Seen().size());
+    cStr expected;
+    for (const char* path : kFiles) expected += cStr(expected.empty() ? "" : "\n") + path;
+    expected += " の保存に失敗しました！";
+    EXPECT_EQ(std::string(expected), prompts.Seen()[0].text);
+}
