@@ -1,36 +1,21 @@
 // cDib: the editor's drawing surface, a memory device context owning a top-down DIB
-// section (8, 24 or 32 bits) and optionally a mask of the same format, plus the editor
-// palette that every 8-bit surface shares.
+// section (8, 24 or 32 bits) and optionally a mask of the same format. 8-bit surfaces take
+// their colours from the editor palette (Palette.h).
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <cstdio>
 
-// The editor palette, laid out as a BMP colour table.
-extern RGBQUAD EditorPalette[256];
-// Palette index that is transparent in 8-bit images.
-extern uint8_t TransIndex;
-// Palette index written into an 8-bit mask for opaque pixels.
-extern uint8_t MaskIndex;
-// Transparent colour of 24- and 32-bit images: blue, green, red, ignored byte.
-extern uint8_t TransColor[4];
+#include "base/Palette.h"
 
-// Reads the 256-entry colour table of an 8-bit BMP into table; 1 or 0.
-int ReadBmpPalette(RGBQUAD* table, const char* path);
-// ReadBmpPalette into EditorPalette; 1 or 0.
-int LoadPalette(const char* path);
-// colour: blue, green, red (and an ignored fourth byte for SetTransIndex). The first
-// palette entry of that colour becomes the index; no match keeps the index in force.
-void SetTransIndex(const uint8_t* colour);
-void SetMaskIndex(const uint8_t* colour);
-// Four bytes, blue first.
-void SetTransColor(const uint8_t* colour);
+struct BmpLayout;
 
 // What cDib::LoadBmp loads.
 struct DibLoadInfo {
     char path[MAX_PATH];  // "E": a blank surface of bits, width and height
     int32_t bits;
-    int32_t mask;         // nonzero: build the mask
-    int32_t flipWidth;    // cell size for mirroring; 0: none along that axis
+    int32_t mask;       // nonzero: build the mask
+    int32_t flipWidth;  // cell size for mirroring; 0: none along that axis
     int32_t flipHeight;
     int32_t width;
     int32_t height;
@@ -45,7 +30,8 @@ public:
 
     // Builds the image (and mask) surface, filled white. Release first when reusing.
     int Create(int width, int height, int bits, int withMask);
-    // Loads a BMP or builds a blank surface; shows an error box on failure.
+    // Loads a BMP (8, 24 or 32 bits, uncompressed) or builds a blank surface; an error box
+    // tells why it failed, and the surface is left empty.
     int LoadBmp(const DibLoadInfo& info);
     int Load(const char* path, int bits, int withMask, int flipWidth, int flipHeight);
     // Frees the image and mask objects; width and height stay.
@@ -53,8 +39,8 @@ public:
 
     // Copies a rectangle of source; a masked source is drawn transparently unless noMask.
     int Blt(int x, int y, int w, int h, const cDib& source, int sx, int sy, int noMask = 0);
-    int StretchBlt(int x, int y, int w, int h, const cDib& source, int sx, int sy, int sw,
-                   int sh, int noMask = 0);
+    int StretchBlt(int x, int y, int w, int h, const cDib& source, int sx, int sy, int sw, int sh,
+                   int noMask = 0);
 
     void Fill(COLORREF colour);
     // bgr: blue, green, red (a palette entry).
@@ -75,6 +61,10 @@ public:
 
     HDC GetDc() const { return m_hDc; }
     bool IsEmpty() const { return m_hDc == nullptr; }
+    // Bits per pixel of the image; 0 while the surface is empty.
+    int GetBitCount() const { return m_hDc ? m_BitmapInfo.bmBitsPixel : 0; }
+    // Bytes from one row of the image (or mask) to the next.
+    int GetPitch() const { return m_hDc ? (m_nWidth * GetBitCount() + 31) / 32 * 4 : 0; }
 
     HDC m_hDc;
     HBITMAP m_hBitmap;
@@ -92,7 +82,7 @@ public:
     HGDIOBJ m_hOldPen;
 
 private:
-    int LoadFile(const DibLoadInfo& info);
+    int ReadPixels(FILE* file, const BmpLayout& layout);
     void Mirror(int flipWidth, int flipHeight);
     void BuildMask();
     void BlackenTransparent();
