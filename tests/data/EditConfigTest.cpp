@@ -1,0 +1,268 @@
+// Editor configuration: the file byte for byte, every version gate, placement clamping, the
+// palette visibility switches, and damaged files.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "data/EditConfig.h"
+#include "tests/data/FixtureBytes.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+class EditConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetFileVersion(kCurrentDataVersion, 0); }
+    void TearDown() override { SetFileVersion(kCurrentDataVersion, 0); }
+
+    // A placement as version 772 stores it.
+    static void AddPlacement(cFixture& f, int valid, int x, int y, int w, int h, int visible)
+    {
+        f.U32(6).I32(valid).I32(x).I32(y).I32(w).I32(h).I32(visible).U32(0);
+    }
+    // A config whose every value differs from the defaults.
+    static void Fill(cEditConfig& c)
+    {
+        c.m_strStagePath = ".\\data\\stg4\\a.stg4_772";
+        c.m_nStatusBarHeight = 21;
+        c.m_nToolBarHeight = 30;
+        c.m_strNewStageTemplate = "t.stg4";
+        c.m_nNewStagePalette = 3;
+        c.m_strNewStagePaletteFile = "p.plt4";
+        c.m_nBlockSheetPage = 1;
+        c.m_nCharaSheetPage = 2;
+        c.m_nItemSheetPage = 3;
+        c.m_nResizeDirX = 1;
+        c.m_nResizeDirY = 1;
+        c.m_bEventEditPlaced = 1;
+        c.m_bEventEditOnPut = 0;
+        c.m_bEventAutoWorldNo = 0;
+        c.m_bConvUseTrans = 0;
+        c.m_nConvTransIndex = 7;
+        c.m_bConvReplaceLine = 1;
+        c.m_nConvLineIn = 9;
+        c.m_nConvLineOut = 12;
+        c.m_bConvOverwrite = 1;
+        c.m_strConvFolder = "変換";
+        for (int i = 0; i < kWndPosCount; i++) c.m_WndPos[i].Set(10 + i, 20 + i, 300 + i, 200 + i);
+        c.m_WndPos[kWndPosBlockCommon].m_bVisible = 0;
+    }
+
+    cTempFolder m_Folder;
+};
+}  // namespace
+
+TEST_F(EditConfigTest, DefaultsAreThoseOfAFreshInstall)
+{
+    cEditConfig c;
+    EXPECT_EQ(cStr(""), c.m_strStagePath);
+    EXPECT_EQ(20, c.m_nStatusBarHeight);
+    EXPECT_EQ(28, c.m_nToolBarHeight);
+    EXPECT_EQ(cStr("data\\stg4\\Default.stg4_***"), c.m_strNewStageTemplate);
+    EXPECT_EQ(1, c.m_nNewStagePalette);
+    EXPECT_EQ(0, c.m_bEventEditPlaced);
+    EXPECT_EQ(1, c.m_bEventEditOnPut);
+    EXPECT_EQ(1, c.m_bEventAutoWorldNo);
+    EXPECT_EQ(1, c.m_bConvUseTrans);
+    EXPECT_EQ(1, c.m_nConvLineIn);
+    EXPECT_EQ(15, c.m_nConvLineOut);
+    EXPECT_EQ(cStr("bmp\\convert"), c.m_strConvFolder);
+    for (int i = 0; i < kWndPosCount; i++) {
+        EXPECT_EQ(0, c.m_WndPos[i].m_bValid) << i;
+        EXPECT_EQ(1, c.m_WndPos[i].m_bVisible) << i;
+        EXPECT_EQ(0, c.m_WndPos[i].m_nWidth) << i;
+    }
+}
+
+TEST_F(EditConfigTest, SavesVersion772ByteForByte)
+{
+    cEditConfig c;
+    Fill(c);
+    ASSERT_EQ(1, c.SaveFile("EditConfig.dat"));
+
+    cFixture f;
+    f.I32(772).U32(17);
+    for (int v : {21, 30, 3, 1, 2, 3, 1, 1, 1, 0, 0, 0, 7, 1, 9, 12, 1}) f.I32(v);
+    f.U32(4).Str(".\\data\\stg4\\a.stg4_772").Str("t.stg4").Str("p.plt4").Str("変換");
+    for (int i = 0; i < kWndPosCount; i++) {
+        // The common palettes' switch (window 1, off) reaches windows 3 and 5.
+        int visible = (i == 1 || i == 3 || i == 5) ? 0 : 1;
+        AddPlacement(f, 1, 10 + i, 20 + i, 300 + i, 200 + i, visible);
+    }
+    EXPECT_EQ(f.Get(), ReadAll("EditConfig.dat"));
+
+    cEditConfig back;
+    ASSERT_EQ(1, back.LoadFile("EditConfig.dat"));
+    EXPECT_TRUE(back == c);
+}
+
+TEST_F(EditConfigTest, Version128HasTheFirstObsoleteStringAndNoPlacements)
+{
+    cFixture f;
+    f.I32(128).U32(12);
+    // Sheet pages; event flags and transparency; line colours; overwrite.
+    for (int v : {1, 2, 3, 1, 0, 0, 1, 5, 1, 4, 11, 1}) f.I32(v);
+    f.U32(3).Str("old").Str("stage.stg4").Str("out");
+    ASSERT_TRUE(WriteAll("EditConfig.dat", f.Get()));
+
+    cEditConfig c;
+    c.m_nStatusBarHeight = 99;
+    c.m_nResizeDirX = 1;
+    c.m_WndPos[kWndPosStageEdit].Set(5, 5, 5, 5);
+    ASSERT_EQ(1, c.LoadFile("EditConfig.dat"));
+    EXPECT_EQ(cStr("stage.stg4"), c.m_strStagePath);
+    EXPECT_EQ(cStr("out"), c.m_strConvFolder);
+    EXPECT_EQ(3, c.m_nItemSheetPage);
+    EXPECT_EQ(5, c.m_nConvTransIndex);
+    EXPECT_EQ(11, c.m_nConvLineOut);
+    EXPECT_EQ(1, c.m_bConvOverwrite);
+    EXPECT_EQ(20, c.m_nStatusBarHeight);
+    EXPECT_EQ(28, c.m_nToolBarHeight);
+    EXPECT_EQ(0, c.m_nResizeDirX);
+    // No placements in the file: the one set before the load stays as it was.
+    EXPECT_EQ(1, c.m_WndPos[kWndPosStageEdit].m_bValid);
+}
+
+TEST_F(EditConfigTest, Version129HasNeitherObsoleteString)
+{
+    cFixture f;
+    f.I32(129).U32(12);
+    for (int v : {0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 15, 0}) f.I32(v);
+    f.U32(2).Str("stage.stg4").Str("out");
+    ASSERT_TRUE(WriteAll("EditConfig.dat", f.Get()));
+
+    cEditConfig c;
+    ASSERT_EQ(1, c.LoadFile("EditConfig.dat"));
+    EXPECT_EQ(cStr("stage.stg4"), c.m_strStagePath);
+    EXPECT_EQ(cStr("out"), c.m_strConvFolder);
+    EXPECT_EQ(0, c.m_WndPos[kWndPosStageEdit].m_bValid);
+}
+
+TEST_F(EditConfigTest, Version130HasTheSecondObsoleteStringAndThePlacements)
+{
+    cFixture f;
+    f.I32(130).U32(13);
+    for (int v : {2, 1, 2, 3, 0, 1, 1, 1, 0, 0, 1, 15, 0}) f.I32(v);
+    f.U32(5).Str("stage.stg4").Str("tmpl.stg4").Str("pal.plt4").Str("obsolete").Str("out");
+    for (int i = 0; i < kWndPosCount; i++) AddPlacement(f, 1, i, 2 * i, 100, 50, 1);
+    ASSERT_TRUE(WriteAll("EditConfig.dat", f.Get()));
+
+    cEditConfig c;
+    ASSERT_EQ(1, c.LoadFile("EditConfig.dat"));
+    EXPECT_EQ(cStr("tmpl.stg4"), c.m_strNewStageTemplate);
+    EXPECT_EQ(2, c.m_nNewStagePalette);
+    EXPECT_EQ(cStr("pal.plt4"), c.m_strNewStagePaletteFile);
+    EXPECT_EQ(cStr("out"), c.m_strConvFolder);
+    EXPECT_EQ(1, c.m_WndPos[kWndPosWorldEvent].m_bValid);
+    EXPECT_EQ(10, c.m_WndPos[kWndPosWorldEvent].m_nX);
+    EXPECT_EQ(20, c.m_WndPos[kWndPosWorldEvent].m_nY);
+    EXPECT_EQ(100, c.m_WndPos[kWndPosWorldEvent].m_nWidth);
+}
+
+TEST_F(EditConfigTest, Version86LacksTheLineColoursAndVersion250TheBarHeights)
+{
+    cFixture old;
+    old.I32(86).U32(6);
+    for (int v : {0, 1, 1, 1, 3, 0}) old.I32(v);
+    old.U32(3).Str("").Str("s").Str("out");
+    ASSERT_TRUE(WriteAll("86.dat", old.Get()));
+    cEditConfig c;
+    c.m_nConvLineOut = 13;
+    ASSERT_EQ(1, c.LoadFile("86.dat"));
+    EXPECT_EQ(3, c.m_nConvTransIndex);
+    EXPECT_EQ(13, c.m_nConvLineOut);  // not in the file: kept
+
+    cFixture v250;
+    v250.I32(250).U32(15);
+    for (int v : {1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 15, 0}) v250.I32(v);
+    v250.U32(4).Str("s").Str("t").Str("").Str("out");
+    for (int i = 0; i < kWndPosCount; i++) AddPlacement(v250, 0, 0, 0, 0, 0, 1);
+    ASSERT_TRUE(WriteAll("250.dat", v250.Get()));
+    c.m_nStatusBarHeight = 40;
+    c.m_nToolBarHeight = 41;
+    ASSERT_EQ(1, c.LoadFile("250.dat"));
+    EXPECT_EQ(20, c.m_nStatusBarHeight);
+    EXPECT_EQ(28, c.m_nToolBarHeight);
+    EXPECT_EQ(1, c.m_nResizeDirX);
+    EXPECT_EQ(1, c.m_nResizeDirY);
+}
+
+TEST_F(EditConfigTest, PlacementsAreClampedToTheScreenWhenRead)
+{
+    const int right = GetSystemMetrics(SM_CXFULLSCREEN);
+    const int bottom = GetSystemMetrics(SM_CYFULLSCREEN);
+    ASSERT_GT(right, 0);
+    const struct {
+        int x, y, wantX, wantY;
+    } cases[] = {
+        {-30, 5, 0, 5},
+        {right + 500, bottom + 1, right, bottom},
+        {right, bottom, right, bottom},
+        {12, -1, 12, 0},
+    };
+    for (const auto& k : cases) {
+        cEditConfig c;
+        c.m_WndPos[kWndPosWorldMap].Set(k.x, k.y, 5000, -4);
+        ASSERT_EQ(1, c.SaveFile("EditConfig.dat"));
+        cEditConfig back;
+        ASSERT_EQ(1, back.LoadFile("EditConfig.dat"));
+        EXPECT_EQ(k.wantX, back.m_WndPos[kWndPosWorldMap].m_nX) << k.x;
+        EXPECT_EQ(k.wantY, back.m_WndPos[kWndPosWorldMap].m_nY) << k.y;
+        EXPECT_EQ(5000, back.m_WndPos[kWndPosWorldMap].m_nWidth);
+        EXPECT_EQ(-4, back.m_WndPos[kWndPosWorldMap].m_nHeight);
+    }
+}
+
+TEST_F(EditConfigTest, LoadSpreadsThePaletteSwitches)
+{
+    cEditConfig c;
+    c.m_WndPos[kWndPosCharaCommon].m_bVisible = 0;
+    c.m_WndPos[kWndPosItemStage].m_bVisible = 0;
+    c.m_WndPos[kWndPosBlockStage].m_bVisible = 0;
+    c.m_WndPos[kWndPosCharaStage].m_bVisible = 1;
+    cFixture f;
+    f.I32(772).U32(17);
+    for (int i = 0; i < 17; i++) f.I32(0);
+    f.U32(4).Str("").Str("").Str("").Str("");
+    for (int i = 0; i < kWndPosCount; i++) AddPlacement(f, 0, 0, 0, 0, 0, i == 3 ? 0 : 1);
+    ASSERT_TRUE(WriteAll("EditConfig.dat", f.Get()));
+    ASSERT_EQ(1, c.LoadFile("EditConfig.dat"));
+    EXPECT_EQ(1, c.m_WndPos[kWndPosCharaCommon].m_bVisible);
+    EXPECT_EQ(1, c.m_WndPos[kWndPosItemStage].m_bVisible);
+}
+
+TEST_F(EditConfigTest, DamagedFileLeavesTheDefaults)
+{
+    cEditConfig saved;
+    Fill(saved);
+    ASSERT_EQ(1, saved.SaveFile("EditConfig.dat"));
+    Bytes whole = ReadAll("EditConfig.dat");
+    const cEditConfig defaults;
+    for (size_t cut : {size_t(8), size_t(40), whole.size() / 2, whole.size() - 1}) {
+        ASSERT_TRUE(WriteAll("cut.dat", Bytes(whole.begin(), whole.begin() + (long)cut)));
+        cEditConfig c;
+        Fill(c);
+        EXPECT_EQ(0, c.LoadFile("cut.dat")) << cut;
+        EXPECT_TRUE(c == defaults) << cut;
+    }
+}
+
+TEST_F(EditConfigTest, ChoicesOutsideTheirTablesAreReset)
+{
+    cEditConfig c;
+    c.m_nNewStagePalette = 9;
+    c.m_nResizeDirX = -1;
+    c.m_nResizeDirY = 2;
+    c.m_nConvTransIndex = 256;
+    c.m_nConvLineIn = -5;
+    c.m_nConvLineOut = 1000;
+    c.m_nCharaSheetPage = -3;
+    ASSERT_EQ(1, c.SaveFile("EditConfig.dat"));
+    cEditConfig back;
+    ASSERT_EQ(1, back.LoadFile("EditConfig.dat"));
+    EXPECT_EQ(1, back.m_nNewStagePalette);
+    EXPECT_EQ(0, back.m_nResizeDirX);
+    EXPECT_EQ(0, back.m_nResizeDirY);
+    EXPECT_EQ(0, back.m_nConvTransIndex);
+    EXPECT_EQ(1, back.m_nConvLineIn);
+    EXPECT_EQ(15, back.m_nConvLineOut);
+    EXPECT_EQ(0, back.m_nCharaSheetPage);
+}
