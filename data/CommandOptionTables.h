@@ -36,6 +36,7 @@ extern const cStr CompareTable[9];
 extern const cStr IfTable[3];
 extern const cStr CharaStateTable[6];
 extern const cStr CharaVarNameTable[9];  // bound with first value 1
+const int kCharaVarFirst = 1;
 extern const cStr FlagOnTable[2];
 extern const cStr ArrangeVarTable[4];
 
@@ -77,8 +78,6 @@ extern const cStr BlockSummonTable[4];
 extern const cStr SummonPaletteTable[3];
 extern const cStr SummonPaletteCommonTable[2];
 extern const cStr SummonForceTable[4];
-
-const int kCharaVarFirst = 1;
 
 // Three generic parameters per formation and per shot movement type.
 const int kShotParamCount = 3;
