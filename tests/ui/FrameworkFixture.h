@@ -1,0 +1,28 @@
+// The fixture of the framework's GUI tests: a hidden main window (the framework takes the
+// module instance from it and ends the program through it), common controls, the view scroll
+// bar ids, scripted prompts and a message pump that pre-translates like the main loop.
+#pragma once
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+
+#include "tests/support/ScriptedPrompts.h"
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Takes every waiting message through WndRegistry and dispatches the rest, as the main
+    // loop does; returns how many messages were dispatched.
+    int Pump();
+    // Pumps until done() is true or timeoutMs passed; the result of done().
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+
+    HWND m_hMain = nullptr;
+    cScriptedPrompts m_Prompts;
+};
+
+// Whether msg for hwnd is waiting in the queue; removes every such message it finds.
+int TakePosted(HWND hwnd, UINT msg, MSG* last = nullptr);

@@ -1,0 +1,268 @@
+// Dialogs with a view: scroll bars laid out from the view, keyboard and drag scrolling,
+// and the initial placement.
+#include <gtest/gtest.h>
+
+#include "CommonIds.h"
+#include "FrameworkFixture.h"
+#include "FrameworkIds.h"
+#include "SampleDialogs.h"
+#include "ui/Hook.h"
+
+using ViewTest = FrameworkTest;
+
+static RECT ClientRectOf(HWND child)
+{
+    RECT rc;
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, GetParent(child), (POINT*)&rc, 2);
+    return rc;
+}
+
+TEST_F(ViewTest, ScrollBarsSitBesideTheViewAndFollowTheSize)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 0);
+    ASSERT_NE(nullptr, view.m_hWnd);
+    RECT client;
+    GetClientRect(view.m_hWnd, &client);
+    int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+    EXPECT_EQ(200 + cx, client.right);
+    EXPECT_EQ(150 + cy, client.bottom);
+    EXPECT_EQ(200, view.m_nViewW);
+    EXPECT_EQ(150, view.m_nViewH);
+
+    RECT h = ClientRectOf(view.m_cgHScroll.m_Ctrl.m_hWnd);
+    RECT v = ClientRectOf(view.m_cgVScroll.m_Ctrl.m_hWnd);
+    EXPECT_EQ((RECT{0, 150, 200, 150 + cy}).top, h.top);
+    EXPECT_EQ(0, h.left);
+    EXPECT_EQ(200, h.right);
+    EXPECT_EQ(150 + cy, h.bottom);
+    EXPECT_EQ(200, v.left);
+    EXPECT_EQ(0, v.top);
+    EXPECT_EQ(200 + cx, v.right);
+    EXPECT_EQ(150, v.bottom);
+    EXPECT_EQ(0, view.m_cgVScroll.m_Ctrl.GetPos());
+
+    // A resized window keeps its bars at the view's new edges and their positions.
+    view.m_cgVScroll.m_Ctrl.SetPos(3);
+    view.SetClientSize(260 + cx, 180 + cy);
+    h = ClientRectOf(view.m_cgHScroll.m_Ctrl.m_hWnd);
+    v = ClientRectOf(view.m_cgVScroll.m_Ctrl.m_hWnd);
+    EXPECT_EQ(180, h.top);
+    EXPECT_EQ(260, h.right);
+    EXPECT_EQ(260, v.left);
+    EXPECT_EQ(180, v.bottom);
+    EXPECT_EQ(3, view.m_cgVScroll.m_Ctrl.GetPos());
+    view.Destroy();
+}
+
+TEST_F(ViewTest, ArrowAndPageKeysPostScrollMessagesForTheViewBars)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 0);
+    HWND h = view.m_cgHScroll.m_Ctrl.m_hWnd, v = view.m_cgVScroll.m_Ctrl.m_hWnd;
+    struct {
+        WPARAM key;
+        UINT msg;
+        WPARAM code;
+        HWND bar;
+    } cases[] = {
+        {VK_PRIOR, WM_VSCROLL, SB_PAGEUP, v},     {VK_NEXT, WM_VSCROLL, SB_PAGEDOWN, v},
+        {VK_END, WM_HSCROLL, SB_PAGERIGHT, h},    {VK_HOME, WM_HSCROLL, SB_PAGELEFT, h},
+        {VK_LEFT, WM_HSCROLL, SB_LINELEFT, h},    {VK_UP, WM_VSCROLL, SB_LINEUP, v},
+        {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT, h},  {VK_DOWN, WM_VSCROLL, SB_LINEDOWN, v},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Pump();
+        SendMessageA(view.m_hWnd, WM_KEYDOWN, c.key, 0);
+        MSG posted = {};
+        EXPECT_EQ(1, TakePosted(view.m_hWnd, c.msg, &posted));
+        EXPECT_EQ(c.code, posted.wParam);
+        EXPECT_EQ((LPARAM)c.bar, posted.lParam);
+    }
+    SendMessageA(view.m_hWnd, WM_KEYDOWN, 'A', 0);
+    EXPECT_EQ(0, TakePosted(view.m_hWnd, WM_VSCROLL) + TakePosted(view.m_hWnd, WM_HSCROLL));
+    view.Destroy();
+}
+
+TEST_F(ViewTest, HookKeyScrollsTheViewAndRedrawsOnlyOnAChange)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 0);
+    cCtrlScroll& bar = view.m_cgVScroll.m_Ctrl;
+    SendMessageA(view.m_hWnd, WM_HOOKKEY, VK_DOWN, 0);
+    Pump();
+    EXPECT_EQ(1, bar.GetPos());
+    EXPECT_EQ(1, view.m_nDraw);
+
+    struct {
+        WPARAM code;
+        int start, expected;
+    } cases[] = {
+        {SB_LINEDOWN, 10, 11},  {SB_LINEUP, 10, 9},     {SB_PAGEDOWN, 10, 15},
+        {SB_PAGEUP, 10, 5},     {SB_TOP, 10, 0},        {SB_BOTTOM, 10, 16},
+        {SB_PAGEUP, 2, 0},      {SB_THUMBPOSITION, 10, 10}, {SB_ENDSCROLL, 10, 10},
+        {SB_LINEUP, 0, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " from " << c.start);
+        bar.SetPos(c.start);
+        view.m_nDraw = 0;
+        SendMessageA(view.m_hWnd, WM_VSCROLL, c.code, (LPARAM)bar.m_hWnd);
+        EXPECT_EQ(c.expected, bar.GetPos());
+        EXPECT_EQ(c.expected != c.start ? 1 : 0, view.m_nDraw);
+    }
+    view.Destroy();
+}
+
+TEST_F(ViewTest, WithoutViewBarsKeysStillReachTheControlsScrollHandlers)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 0);
+    SendMessageA(dlg.m_hWnd, WM_KEYDOWN, VK_DOWN, 0);
+    MSG posted = {};
+    ASSERT_EQ(1, TakePosted(dlg.m_hWnd, WM_VSCROLL, &posted));
+    EXPECT_EQ(0, posted.lParam);
+    DispatchMessageA(&posted);
+    EXPECT_EQ(1, dlg.Edit(0).m_Ctrl.m_nScroll);
+    EXPECT_EQ(1, dlg.m_cgList.m_Ctrl.m_nScroll);
+    EXPECT_EQ(0, dlg.m_nDraw);
+    dlg.Destroy();
+}
+
+TEST_F(ViewTest, DragBeyondTheViewScrollsEveryEighthCallNearAndEveryCallFar)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 0);
+    view.m_cgHScroll.m_Ctrl.SetPos(10);
+    view.m_cgVScroll.m_Ctrl.SetPos(10);
+    const int untouched = -77;
+    int x = untouched, y = untouched;
+
+    view.m_Mouse.x = -10;
+    view.m_Mouse.y = 20;
+    for (int i = 1; i < 8; i++) view.AutoScroll(&x, &y);
+    EXPECT_EQ(untouched, x);
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(9, x);
+    EXPECT_EQ(untouched, y);
+
+    // The count waits while the mouse is back in the view.
+    for (int i = 0; i < 5; i++) view.AutoScroll(&x, &y);
+    view.m_Mouse.x = 50;
+    view.AutoScroll(&x, &y);
+    view.m_Mouse.x = -10;
+    view.AutoScroll(&x, &y);
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(9, x);
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(8, x);
+
+    view.m_Mouse.x = -40;
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(7, x);
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(6, x);
+
+    view.m_Mouse.x = 20;
+    view.m_Mouse.y = view.m_nViewH + 40;
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(11, y);
+
+    // At the end of the range nothing moves.
+    view.m_Mouse.x = view.m_nViewW + 100;
+    view.m_Mouse.y = 20;
+    view.m_cgHScroll.m_Ctrl.SetPos(16);
+    view.AutoScroll(&x, &y);
+    EXPECT_EQ(16, x);
+    view.Destroy();
+}
+
+namespace {
+RECT WindowRectOf(HWND hwnd)
+{
+    RECT rc = {};
+    GetWindowRect(hwnd, &rc);
+    return rc;
+}
+}  // namespace
+
+TEST_F(ViewTest, RequestedPositionsAreClampedToTheWorkArea)
+{
+    // Where the dialog manager puts the template without any placement.
+    cFormRecord record{"a", "1"};
+    HWND raw = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_FW_FORM),
+                                  nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return 0; },
+                                  0);
+    RECT unplaced = WindowRectOf(raw);
+    DestroyWindow(raw);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+
+    struct {
+        int x, y;
+        bool placed;
+    } cases[] = {
+        {NoInitPos, NoInitPos, false}, {NoInitPos, 50, false}, {50, NoInitPos, false},
+        {100, 120, true},              {-10, 5000, true},      {5000, -3, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        cDlgFwForm dlg(nullptr, &record, c.x, c.y);
+        dlg.Create(0, 0);
+        RECT rc = WindowRectOf(dlg.m_hWnd);
+        if (!c.placed) {
+            EXPECT_EQ(unplaced.left, rc.left);
+            EXPECT_EQ(unplaced.top, rc.top);
+        } else {
+            int w = dlg.m_rcWindow.right, h = dlg.m_rcWindow.bottom;
+            int x = c.x < 0 ? 0 : (c.x + w >= work.right ? work.right - w : c.x);
+            int y = c.y < 0 ? 0 : (c.y + h >= work.bottom ? work.bottom - h : c.y);
+            EXPECT_EQ(x, rc.left);
+            EXPECT_EQ(y, rc.top);
+            EXPECT_EQ(x, dlg.m_nInitX);
+            EXPECT_EQ(y, dlg.m_nInitY);
+            EXPECT_EQ(x, dlg.m_nPosX);
+        }
+        dlg.Destroy();
+    }
+}
+
+TEST_F(ViewTest, PlacedOnAWindowOrAControlCentredOrAtItsCorner)
+{
+    cWnd place;
+    HWND placeWnd = CreatePlainWindow(&place, "place", WS_POPUP, 400, 300);
+    SetWindowPos(placeWnd, nullptr, 300, 200, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    cFormRecord record{"a", "1"};
+    cDlgFwForm anchorDlg(nullptr, &record, 40, 60);
+    anchorDlg.Create(0, 0);
+    cCtrl* anchor = &anchorDlg.Edit(1).m_Ctrl;
+    RECT anchorRc = WindowRectOf(anchor->m_hWnd);
+    RECT anchorClient;
+    GetClientRect(anchor->m_hWnd, &anchorClient);
+
+    for (int center = 0; center < 2; center++) {
+        SCOPED_TRACE(center);
+        cDlgFwForm onWnd(nullptr, &record, &place, center);
+        onWnd.Create(0, 0);
+        RECT client;
+        GetClientRect(onWnd.m_hWnd, &client);
+        RECT rc = WindowRectOf(onWnd.m_hWnd);
+        EXPECT_EQ(300 + (center ? 200 - client.right / 2 : 0), rc.left);
+        EXPECT_EQ(200 + (center ? 150 - client.bottom / 2 : 0), rc.top);
+
+        cDlgFwForm onCtrl(nullptr, &record, anchor, center);
+        onCtrl.Create(0, 0);
+        rc = WindowRectOf(onCtrl.m_hWnd);
+        int dx = center ? anchorClient.right / 2 - client.right / 2 : 0;
+        int dy = center ? anchorClient.bottom / 2 - client.bottom / 2 : 0;
+        EXPECT_EQ(std::max(0L, anchorRc.left + dx), rc.left);
+        EXPECT_EQ(std::max(0L, anchorRc.top + dy), rc.top);
+        onWnd.Destroy();
+        onCtrl.Destroy();
+    }
+    anchorDlg.Destroy();
+    DestroyWindow(placeWnd);
+}

@@ -1,0 +1,284 @@
+// The base window: re-entry guard, trace, layout, minimum and maximum sizes, toolbars.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
+#include "FrameworkFixture.h"
+#include "FrameworkIds.h"
+#include "SampleDialogs.h"
+#include "base/Log.h"
+#include "tests/support/TempFolder.h"
+#include "ui/BarHeights.h"
+#include "ui/WmName.h"
+#include "ui/Wnd.h"
+
+using WndTest = FrameworkTest;
+
+namespace {
+// A plain window whose command handler sends a second command to itself.
+class cWndNested : public cWnd {
+public:
+    void OnCommand(WPARAM wParam, LPARAM) override
+    {
+        m_vIds.push_back(LOWORD(wParam));
+        if (LOWORD(wParam) == 1) m_nInner = SendMessageA(m_hWnd, WM_COMMAND, 2, 0);
+    }
+    std::vector<int> m_vIds;
+    LRESULT m_nInner = -1;
+};
+}  // namespace
+
+TEST_F(WndTest, CommandWhileHandlingOneIsDroppedAndTheNextIsHandled)
+{
+    cWndNested wnd;
+    HWND hwnd = CreatePlainWindow(&wnd, "nested", WS_OVERLAPPEDWINDOW, 200, 100);
+    ASSERT_NE(nullptr, hwnd);
+    EXPECT_EQ(1, wnd.WndProc(hwnd, WM_COMMAND, 1, 0));
+    EXPECT_EQ(0, wnd.m_nInner);
+    EXPECT_EQ(std::vector<int>({1}), wnd.m_vIds);
+    EXPECT_EQ(0, wnd.m_bInCommand);
+    SendMessageA(hwnd, WM_COMMAND, 2, 0);
+    EXPECT_EQ(std::vector<int>({1, 2}), wnd.m_vIds);
+    DestroyWindow(hwnd);
+}
+
+TEST_F(WndTest, NotificationsOfAHandlersOwnChangesDoNotReenterIt)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.m_fnOnCommand = [](cDlgFwForm& d, WPARAM wParam) {
+        if (LOWORD(wParam) == IDC_FW_CHECK) SetDlgItemTextA(d.m_hWnd, IDC_FW_NAME, "変更");
+    };
+    dlg.Create(0, 1);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    SetFocus(GetDlgItem(dlg.m_hWnd, IDC_FW_CHECK));
+    dlg.Edit(0).m_Ctrl.m_nChange = 0;
+    dlg.m_vCommands.clear();
+    SendMessageA(GetDlgItem(dlg.m_hWnd, IDC_FW_CHECK), BM_CLICK, 0, 0);
+    EXPECT_EQ(std::vector<int>({IDC_FW_CHECK}), dlg.m_vCommands);
+    EXPECT_EQ(0, dlg.Edit(0).m_Ctrl.m_nChange);
+    // The edit's own notifications are handled once the handler has returned.
+    SetDlgItemTextA(dlg.m_hWnd, IDC_FW_NAME, "再変更");
+    EXPECT_EQ(1, dlg.Edit(0).m_Ctrl.m_nChange);
+    dlg.Destroy();
+}
+
+TEST_F(WndTest, TraceWritesOneLinePerMessageExceptGetText)
+{
+    cTempFolder folder;
+    std::string path = folder.File("EC_Editor.txt");
+    SetReportLog(1, path.c_str());
+    cWnd wnd;
+    HWND hwnd = CreatePlainWindow(&wnd, "trace", WS_OVERLAPPEDWINDOW, 200, 100);
+    wnd.m_strTrace = "テスト窓";
+    SendMessageA(hwnd, 0x401, MAKEWPARAM(3, 2), MAKELPARAM(5, 7));
+    EXPECT_FALSE(FileExists(path));  // the switch is off by default
+
+    wnd.m_bTrace = 1;
+    char text[16];
+    SendMessageA(hwnd, WM_GETTEXT, sizeof(text), (LPARAM)text);
+    SendMessageA(hwnd, 0x401, MAKEWPARAM(3, 2), MAKELPARAM(5, 7));
+    wnd.m_bTrace = 0;
+    SetReportLog(0, "EC_Editor.txt");
+    DestroyWindow(hwnd);
+
+    std::vector<unsigned char> bytes = ReadAll(path);
+    std::string log(bytes.begin(), bytes.end());
+    EXPECT_EQ(std::string::npos, log.find("WM_GETTEXT"));
+    EXPECT_EQ("テスト窓 | msg:1025 | wp:131075(2,3) | lp:458757(7,5)\r\n", log);
+}
+
+TEST_F(WndTest, MessageNamesTakeTheFirstPairAndNumbersOtherwise)
+{
+    struct {
+        UINT msg;
+        const char* name;
+    } cases[] = {
+        {0x100, "WM_KEYFIRST"},   {0x10F, "WM_IME_COMPOSITION"}, {0x200, "WM_MOUSEFIRST"},
+        {WM_COMMAND, "WM_COMMAND"}, {WM_USER, "WM_USER"},       {0x401, "1025"},
+        {0xFFFFFFFF, "4294967295"},
+    };
+    for (auto& c : cases) EXPECT_STREQ(c.name, WmName(c.msg)) << c.msg;
+}
+
+TEST_F(WndTest, LayoutAddsBarsToTheViewAndRecalcGivesItBack)
+{
+    struct {
+        int scrollBars, status, toolRows, menu;
+        DWORD style;
+    } cases[] = {
+        {3, 1, 1, 1, WS_CAPTION | WS_THICKFRAME},
+        {0, 0, 0, 0, WS_CAPTION | WS_DLGFRAME},
+        {1, 0, 2, 0, WS_POPUP},
+    };
+    ToolBarRowHeight = 30;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scrollBars * 1000 + c.toolRows);
+        cWnd wnd;
+        wnd.SetLayout(300, 200, 384, 160, 640, 480, (int)c.style, c.menu, c.toolRows, c.status, 9,
+                      c.scrollBars);
+        int w = (c.scrollBars & 2) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        int h = ((c.scrollBars & 1) ? GetSystemMetrics(SM_CYHSCROLL) : 0) +
+                (c.status ? StatusBarHeight : 0) + c.toolRows * 30;
+        EXPECT_EQ(300 + w, wnd.m_rcClient.right);
+        EXPECT_EQ(200 + h, wnd.m_rcClient.bottom);
+        EXPECT_EQ(384 + w, wnd.m_rcMin.right);
+        EXPECT_EQ(160 + h, wnd.m_rcMin.bottom);
+        EXPECT_EQ(640 + w, wnd.m_rcMax.right);
+        EXPECT_EQ(480 + h, wnd.m_rcMax.bottom);
+        EXPECT_EQ(0, wnd.m_nViewX);
+        EXPECT_EQ(c.toolRows * 30, wnd.m_nViewY);
+        EXPECT_EQ(300, wnd.m_nViewW);
+        EXPECT_EQ(200, wnd.m_nViewH);
+
+        int frameX = 0, frameY = 0;
+        if (c.style & WS_THICKFRAME) {
+            frameX = GetSystemMetrics(SM_CXFRAME);
+            frameY = GetSystemMetrics(SM_CYFRAME);
+        } else if (c.style & WS_DLGFRAME) {
+            frameX = GetSystemMetrics(SM_CXDLGFRAME);
+            frameY = GetSystemMetrics(SM_CYDLGFRAME);
+        }
+        int caption = (c.style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
+        int menu = c.menu ? GetSystemMetrics(SM_CYMENU) : 0;
+        EXPECT_EQ(frameX, wnd.m_nFrameL);
+        EXPECT_EQ(caption + frameY + menu, wnd.m_nFrameT);
+        EXPECT_EQ(wnd.m_rcClient.right + 2 * frameX, wnd.m_rcWindow.right);
+        EXPECT_EQ(wnd.m_rcClient.bottom + 2 * frameY + caption + menu, wnd.m_rcWindow.bottom);
+
+        MINMAXINFO info = {};
+        info.ptMaxPosition.x = 77;
+        wnd.GetMinMaxInfo(&info);
+        EXPECT_EQ(384 + w + 2 * frameX, info.ptMinTrackSize.x);
+        EXPECT_EQ(480 + h + 2 * frameY + caption + menu, info.ptMaxTrackSize.y);
+        EXPECT_EQ(77, info.ptMaxPosition.x);
+    }
+    ToolBarRowHeight = 28;
+}
+
+namespace {
+// Counts the tooltip windows owned by a window.
+struct sTipCount {
+    HWND owner;
+    int count;
+};
+
+BOOL CALLBACK CountTip(HWND hwnd, LPARAM lParam)
+{
+    sTipCount* tips = (sTipCount*)lParam;
+    char cls[64] = "";
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (!lstrcmpiA(cls, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == tips->owner)
+        tips->count++;
+    return TRUE;
+}
+
+int CountTips(HWND owner)
+{
+    sTipCount tips = {owner, 0};
+    EnumThreadWindows(GetCurrentThreadId(), CountTip, (LPARAM)&tips);
+    return tips.count;
+}
+
+HWND CreateToolBar(cWnd& wnd)
+{
+    wnd.m_hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
+                                     0, 0, wnd.m_hWnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(wnd.m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    return wnd.m_hToolBar;
+}
+
+int ButtonImage(HWND toolbar, int index)
+{
+    TBBUTTON button = {};
+    SendMessageA(toolbar, TB_GETBUTTON, (WPARAM)index, (LPARAM)&button);
+    return button.iBitmap;
+}
+}  // namespace
+
+TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
+{
+    cToolButton table[3];
+    table[0].Set(STD_FILENEW, 40001, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規");
+    table[1].Set(0, 0, 0, TBSTYLE_SEP, "");
+    table[2].Set(STD_FILESAVE, 40002, TBSTATE_ENABLED, TBSTYLE_BUTTON, "保存");
+    cToolButton original[3];
+    std::memcpy(original, table, sizeof(table));
+
+    // Two windows of one kind share the table, as the palette windows do.
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(round);
+        cWnd wnd;
+        CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+        HWND toolbar = CreateToolBar(wnd);
+        TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+        int first = (int)SendMessageA(toolbar, TB_ADDBITMAP, 1, (LPARAM)&standard);
+        wnd.AddToolButtons(table, 3);
+        EXPECT_EQ(0, std::memcmp(original, table, sizeof(table)));
+        EXPECT_EQ(3, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+        EXPECT_EQ(first + STD_FILENEW, ButtonImage(toolbar, 0));
+        EXPECT_EQ(first + STD_FILESAVE, ButtonImage(toolbar, 2));
+        EXPECT_EQ(3, CountTips(wnd.m_hWnd));  // one tooltip window per button
+        DestroyWindow(wnd.m_hWnd);
+    }
+}
+
+static void WriteBmp(const std::string& path, int width, int height)
+{
+    int stride = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = (DWORD)(stride * height);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    std::vector<unsigned char> bytes(file.bfSize, 0x80);
+    std::memcpy(bytes.data(), &file, sizeof(file));
+    std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
+    ASSERT_TRUE(WriteAll(path, bytes));
+}
+
+TEST_F(WndTest, ToolButtonsFromAFileOrNothingWhenItIsMissing)
+{
+    cTempFolder folder;
+    WriteBmp(folder.File("tools.bmp"), 32, 15);
+    cToolButton table[2];
+    table[0].Set(0, 40044, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "普通");
+    table[1].Set(1, 40045, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "直線");
+
+    cWnd wnd;
+    CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+    HWND toolbar = CreateToolBar(wnd);
+    wnd.AddToolButtonsFromFile(table, 2, folder.File("missing.bmp").c_str());
+    EXPECT_EQ(0, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+    EXPECT_EQ(0, CountTips(wnd.m_hWnd));
+
+    wnd.AddToolButtonsFromFile(table, 2, folder.File("tools.bmp").c_str());
+    EXPECT_EQ(2, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+    EXPECT_EQ(1, ButtonImage(toolbar, 1) - ButtonImage(toolbar, 0));
+    EXPECT_EQ(1, table[1].m_Button.iBitmap);
+    EXPECT_EQ(2, CountTips(wnd.m_hWnd));
+    DestroyWindow(wnd.m_hWnd);
+}
+
+TEST_F(WndTest, AcceleratorTablesAreListedInOrderAdded)
+{
+    cWnd wnd;
+    HWND hwnd = CreatePlainWindow(&wnd, "accel", WS_OVERLAPPEDWINDOW, 200, 100);
+    wnd.SetTemplate(0, nullptr, nullptr);
+    EXPECT_EQ(1, wnd.AddAccel(hwnd, IDR_FW_ACCEL));
+    EXPECT_EQ(2, wnd.AddAccel(m_hMain, 12345));
+    EXPECT_NE(nullptr, wnd.m_lAccel.At(0).m_hTable);
+    EXPECT_EQ(hwnd, wnd.m_lAccel.At(0).m_hTarget);
+    EXPECT_EQ(nullptr, wnd.m_lAccel.At(1).m_hTable);  // a table that does not load
+    DestroyWindow(hwnd);
+}

@@ -1,0 +1,8 @@
+// The failure path of control lookups.
+#include "ui/CtrlLookup.h"
+
+void ReportMissingCtrl(unsigned id)
+{
+    DebugErrorBox("コントロールID 【%u】 が見つかりません！", id);
+    if (MainWindowHandle) DestroyWindow(MainWindowHandle);
+}

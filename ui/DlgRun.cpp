@@ -1,0 +1,79 @@
+// cDlg runs: modal and modeless, ending, and the run flags that hide or disable the other
+// registered windows meanwhile.
+#include "base/CheckedAccess.h"
+#include "ui/Dlg.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
+
+static void ApplyRunFlags(cWndRegistry* registry, int runFlags, int flag)
+{
+    if (!registry) return;
+    if (runFlags & RunHideOthers) registry->ShowAll(flag);
+    if (runFlags & RunDisableOthers) registry->EnableAll(flag);
+}
+
+INT_PTR cDlg::DoModal(int runFlags)
+{
+    if (m_hWnd) return 0;
+    End(0);
+    m_bModeless = 0;
+    m_nRunFlags = runFlags;
+    ApplyRunFlags(m_lpRegistry, runFlags, 0);
+    INT_PTR result = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_nTemplateId), m_hParent,
+                                     m_lpfnDlgProc, (LPARAM)this);
+    m_hWnd = nullptr;
+    ApplyRunFlags(m_lpRegistry, runFlags, 1);
+    return result;
+}
+
+int cDlg::Create(int runFlags, int show)
+{
+    End(0);  // an open window of this object goes first
+    if (m_hWnd) return (int)(INT_PTR)m_hWnd;
+    m_bModeless = 1;
+    m_nRunFlags = runFlags;
+    ApplyRunFlags(m_lpRegistry, runFlags, 0);
+    m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_nTemplateId), m_hParent,
+                                m_lpfnDlgProc, (LPARAM)this);
+    if (!m_hWnd) {
+        ApplyRunFlags(m_lpRegistry, runFlags, 1);
+        ResourceShortage();
+        return 0;
+    }
+    return Show(show);
+}
+
+void cDlg::End(int result)
+{
+    m_nResult = result;
+    m_vCtrl.clear();
+    if (!m_hWnd) return;
+    if (m_bModeless)
+        DestroyWindow(m_hWnd);
+    else
+        EndDialog(m_hWnd, result);
+}
+
+void cDlg::OnDestroy()
+{
+    // A window that has gone leaves the registry at once: nothing may keep listing it,
+    // whether it was closed by Destroy, by End or by its owner.
+    if (m_bModeless && m_lpRegistry) m_lpRegistry->RemoveWnd(this);
+    ApplyRunFlags(m_lpRegistry, m_nRunFlags, 1);
+}
+
+void cDlg::Destroy()
+{
+    if (!m_bModeless || !m_hWnd) return;
+    int listed = m_lpRegistry && m_lpRegistry->HasWnd(m_lpRegKey);
+    End(0);
+    if (m_lpRegistry) m_lpRegistry->RemoveWnd(m_lpRegKey);
+    if (!listed) ErrorBox("ウインドウの破棄に失敗！");
+}
+
+void ResourceShortage()
+{
+    DebugErrorBox("システムリソース不足です！");
+    MessageBeep(0);
+    if (MainWindowHandle) PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+}

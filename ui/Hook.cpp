@@ -1,0 +1,95 @@
+// The keyboard hook. It never swallows a key: every key still reaches the focused control.
+#include "ui/Hook.h"
+
+#include <imm.h>
+
+#include "ui/MessageBoxes.h"
+
+const char* const kHookProp = "cHook";
+int HookCtrlDown = 0;
+static HHOOK KeyboardHook = nullptr;
+
+int cHook::Install(HWND hwnd, int modeless)
+{
+    m_hWnd = hwnd;
+    m_bModeless = modeless;
+    SetPropA(hwnd, kHookProp, this);
+    if (KeyboardHook) return 1;
+    KeyboardHook = SetWindowsHookExA(WH_KEYBOARD, HookProc, nullptr, GetCurrentThreadId());
+    return KeyboardHook != nullptr;
+}
+
+void UnhookKeyboard()
+{
+    if (!KeyboardHook) return;
+    UnhookWindowsHookEx(KeyboardHook);
+    KeyboardHook = nullptr;
+}
+
+int IsKeyboardHooked()
+{
+    return KeyboardHook != nullptr;
+}
+
+int cHook::IsHookKey(WPARAM key)
+{
+    switch (key) {
+    case VK_SPACE:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_DELETE:
+        return 1;
+    }
+    return key >= VK_F1 && key <= VK_F8;
+}
+
+// Reads whether a composition is open and gives the context back; -1 without a context.
+static int IsComposing(HWND window)
+{
+    HIMC context = ImmGetContext(window);
+    if (!context) {
+        DebugErrorBox("Err ImmGetContext");
+        return -1;
+    }
+    int composing = ImmGetCompositionStringA(context, GCS_COMPSTR, nullptr, 0) > 0;
+    ImmReleaseContext(window, context);
+    return composing;
+}
+
+// Ctrl must follow the keyboard, not the dialogs: a release seen while some other window
+// is active would otherwise leave it held, and modeless dialogs would then drop every key.
+static void FollowCtrl(WPARAM key, LPARAM lParam)
+{
+    if (key == VK_CONTROL)
+        HookCtrlDown = (lParam & 0x80000000) ? 0 : 1;
+    else
+        HookCtrlDown = (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
+}
+
+LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
+{
+    if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    FollowCtrl(key, lParam);
+    HWND window = GetActiveWindow();
+    cHook* hook = window ? (cHook*)GetPropA(window, kHookProp) : nullptr;
+    if (!hook || hook->m_hWnd != window) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    // Accelerators serve modeless windows while Ctrl is held.
+    bool blocked = hook->m_bModeless && HookCtrlDown;
+
+    if (lParam & 0x80000000) {
+        if (!blocked) PostMessageA(window, WM_KEYUP, key, lParam);
+        return CallNextHookEx(KeyboardHook, code, key, lParam);
+    }
+    if (key == VK_TAB) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    int composing = IsComposing(window);
+    if (key == VK_RETURN) {
+        if (composing > 0) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    } else if (composing == 0 && IsHookKey(key)) {
+        PostMessageA(window, WM_HOOKKEY, key, lParam);
+        return CallNextHookEx(KeyboardHook, code, key, lParam);
+    }
+    if (!blocked) PostMessageA(window, WM_KEYDOWN, key, lParam);
+    return CallNextHookEx(KeyboardHook, code, key, lParam);
+}

@@ -1,0 +1,34 @@
+// cHook: the thread keyboard hook that copies key strokes to the active dialog, whose child
+// controls would otherwise keep them from its window procedure.
+#pragma once
+#include <windows.h>
+
+// Posted to the dialog for the hook keys; the dialog turns it into WM_KEYDOWN for itself,
+// past the dialog manager, which would take arrow keys for navigation.
+const UINT WM_HOOKKEY = WM_USER + 1000;  // 2024
+
+// The property that marks a dialog window as served by the hook.
+extern const char* const kHookProp;  // "cHook"
+
+// 1 while a Ctrl key is held; list controls of modal dialogs read it with each key.
+extern int HookCtrlDown;
+
+class cHook {
+public:
+    cHook() : m_hWnd(nullptr), m_bModeless(0) {}
+    virtual ~cHook() {}
+
+    // Marks hwnd and installs the one hook of the thread when it is not there yet;
+    // 0 when the hook cannot be installed.
+    int Install(HWND hwnd, int modeless);
+    static LRESULT CALLBACK HookProc(int code, WPARAM key, LPARAM lParam);
+    static int IsHookKey(WPARAM key);
+
+    HWND m_hWnd;
+    int m_bModeless;
+};
+
+// Removes the hook at exit; nothing when none is installed.
+void UnhookKeyboard();
+// Whether the hook is in place.
+int IsKeyboardHooked();

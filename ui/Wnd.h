@@ -1,0 +1,137 @@
+// cWnd: the base of every window, dialog and property page: layout, placement, toolbar,
+// accelerators, mouse state and the framework's message dispatch.
+#pragma once
+#include <windows.h>
+
+#include "base/Dib.h"
+#include "base/List.h"
+#include "base/Str.h"
+#include "ui/Mouse.h"
+#include "ui/Rect.h"
+#include "ui/ToolButton.h"
+
+class cCtrl;
+class cWndRegistry;
+
+// m_nKind
+enum {
+    WndPlain = 0,
+    WndDialog = 1,
+    WndPage = 2
+};
+
+// A requested position that was not given.
+const int NoInitPos = -1000;
+
+struct cAccelEntry {
+    HACCEL m_hTable;
+    HWND m_hTarget;  // the window itself, or a list box whose focus gates the table
+};
+
+class cWnd {
+public:
+    cWnd();
+    cWnd(int x, int y);
+    cWnd(cWnd* placeWnd, int center);
+    cWnd(cCtrl* anchor, int center);
+    cWnd(const cWnd&) = delete;
+    cWnd& operator=(const cWnd&) = delete;
+
+    // Operations in slot order; the destructor never destroys the window.
+    virtual ~cWnd();
+    virtual void OnIdle() {}
+    virtual void OnCommand(WPARAM, LPARAM) {}
+    virtual void OnMouseMove(WPARAM, LPARAM) {}
+    virtual void OnLButtonDown(WPARAM, LPARAM) {}
+    virtual void OnRButtonDown(WPARAM, LPARAM) {}
+    virtual void OnLButtonDblClk(WPARAM, LPARAM) {}
+    virtual void OnRButtonDblClk(WPARAM, LPARAM) {}
+    virtual void OnLButtonUp(WPARAM, LPARAM) {}
+    virtual void OnRButtonUp(WPARAM, LPARAM) {}
+    // The derived class's own handler: calls WndProc first, then handles its messages.
+    virtual LRESULT OnMessage(HWND, UINT, WPARAM, LPARAM) { return 0; }
+    // The framework dispatch; 1 for the messages it handled.
+    virtual LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual void RedrawList() {}
+    virtual void OnDraw() {}
+
+    // Setup.
+    void SetTemplate(int templateId, HWND hParent, cWndRegistry* registry);
+    void SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW, int maxViewH,
+                   int style, int menu, int toolRows, int status, int reserved, int scrollBars);
+    int AddAccel(HWND target, int tableId);
+    // Buttons with the common-control standard images; the caller's records are not changed.
+    void AddToolButtons(const cToolButton* buttons, int count);
+    // Buttons with images from a bitmap file of 16 x 15 images; nothing when it is missing.
+    void AddToolButtonsFromFile(const cToolButton* buttons, int count, const char* path);
+    // A tooltip for the button at index (-1: the last button added).
+    void AddToolTip(const cToolButton* button, int index);
+
+    // Geometry.
+    void GetPos(int* out) const;
+    cRect* GetClientRect(cRect* out) const;
+    void MoveTo(int x, int y);
+    void SetClientSize(int cx, int cy);
+    void Place();
+    void UpdateStyle();
+    void AddStyle(DWORD bits);
+    void RemoveStyle(DWORD bits);
+    void Enable(int flag);
+    int Show(int flag);
+    void GetMinMaxInfo(MINMAXINFO* info) const;
+    void RecalcLayout();
+
+    // Mouse and menus.
+    int UpdateMouse(int anywhere, int mask);
+    int ClickedActive();
+    int PopupMenu(HMENU hMenu);
+
+    void EndCommand() { m_bInCommand = 0; }
+
+    int m_nKind;
+    HWND m_hWnd;
+    HINSTANCE m_hInst;
+    int m_nTemplateId;
+    HWND m_hParent;
+    HWND m_hSheet;
+    DLGPROC m_lpfnDlgProc;
+    cWnd* m_lpRegKey;
+    cWndRegistry* m_lpRegistry;
+    cDib m_Dib;
+    cDib m_Dib2;
+    int m_nPosX, m_nPosY;
+    int m_nViewX, m_nViewY, m_nViewW, m_nViewH;
+    cMouse m_Mouse;
+    POINT m_ptPopup;
+    cMouse m_MouseInit;
+    int m_bClickArmed;
+    cRect m_rcLayout;
+    cRect m_rcClient;
+    cRect m_rcMin;
+    cRect m_rcMax;
+    cRect m_rcWindow;
+    DWORD m_dwStyle;
+    int m_bMenu;
+    int m_nToolRows;
+    int m_bStatus;
+    int m_nLayoutReserved;
+    int m_nScrollBars;  // bit 0 horizontal, bit 1 vertical view scroll bar
+    HWND m_hToolBar;
+    HWND m_hStatus;
+    int m_nFrameL, m_nFrameR, m_nFrameT, m_nFrameB;
+    HMENU m_hMenu;
+    cList<cAccelEntry> m_lAccel;
+    int m_bInit;
+    int m_bInCommand;
+    cStr m_strTrace;
+    int m_bTrace;
+    int m_nInitX, m_nInitY;
+    cCtrl* m_lpAnchor;
+    cWnd* m_lpPlaceWnd;
+    int m_bCenter;
+
+private:
+    void Clear();
+    void Trace(UINT msg, WPARAM wParam, LPARAM lParam) const;
+    void AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators);
+};

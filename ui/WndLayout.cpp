@@ -1,0 +1,208 @@
+// cWnd layout: view sizes to client and window sizes, style changes and initial placement.
+#include "ui/Ctrl.h"
+#include "ui/BarHeights.h"
+#include "ui/Wnd.h"
+
+void cWnd::SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW,
+                     int maxViewH, int style, int menu, int toolRows, int status, int reserved,
+                     int scrollBars)
+{
+    m_dwStyle = (DWORD)style;
+    m_bMenu = menu;
+    m_nToolRows = toolRows;
+    m_bStatus = status;
+    m_nLayoutReserved = reserved;
+    m_nScrollBars = scrollBars;
+    m_nViewX = 0;
+    m_nViewY = toolRows * ToolBarRowHeight;
+
+    // The view sizes become client sizes with room for the bars around the view.
+    int w = (scrollBars & 2) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    int h = ((scrollBars & 1) ? GetSystemMetrics(SM_CYHSCROLL) : 0) +
+            (status ? StatusBarHeight : 0) + m_nViewY;
+    m_rcMin.right = minViewW + w;
+    m_rcMin.bottom = minViewH + h;
+    m_rcMax.right = maxViewW + w;
+    m_rcMax.bottom = maxViewH + h;
+    m_rcClient.Clear();
+    m_rcClient.right = viewW + w;
+    m_rcClient.bottom = viewH + h;
+    m_rcLayout = m_rcClient;
+    RecalcLayout();
+}
+
+void cWnd::RecalcLayout()
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if ((m_dwStyle & WS_CAPTION) == WS_CAPTION) top += GetSystemMetrics(SM_CYCAPTION);
+    if (m_dwStyle & WS_THICKFRAME) {
+        left += GetSystemMetrics(SM_CXFRAME);
+        right += GetSystemMetrics(SM_CXFRAME);
+        top += GetSystemMetrics(SM_CYFRAME);
+        bottom += GetSystemMetrics(SM_CYFRAME);
+    } else if (m_dwStyle & WS_DLGFRAME) {
+        left += GetSystemMetrics(SM_CXDLGFRAME);
+        right += GetSystemMetrics(SM_CXDLGFRAME);
+        top += GetSystemMetrics(SM_CYDLGFRAME);
+        bottom += GetSystemMetrics(SM_CYDLGFRAME);
+    }
+    if (m_dwStyle & WS_HSCROLL) bottom += GetSystemMetrics(SM_CYHSCROLL);
+    if (m_dwStyle & WS_VSCROLL) right += GetSystemMetrics(SM_CXVSCROLL);
+    if (m_bMenu) top += GetSystemMetrics(SM_CYMENU);
+    m_nFrameL = left;
+    m_nFrameR = right;
+    m_nFrameT = top;
+    m_nFrameB = bottom;
+
+    int clientW = m_rcClient.right - m_rcClient.left;
+    int clientH = m_rcClient.bottom - m_rcClient.top;
+    m_rcWindow.Clear();
+    m_rcWindow.right = clientW + left + right;
+    m_rcWindow.bottom = clientH + top + bottom;
+
+    m_nViewX = 0;
+    m_nViewY = m_nToolRows * ToolBarRowHeight;
+    m_nViewW = clientW;
+    m_nViewH = clientH - m_nViewY;
+    if (m_nScrollBars & 1) m_nViewH -= GetSystemMetrics(SM_CYHSCROLL);
+    if (m_nScrollBars & 2) m_nViewW -= GetSystemMetrics(SM_CXVSCROLL);
+    if (m_bStatus) m_nViewH -= StatusBarHeight;
+}
+
+void cWnd::GetPos(int* out) const
+{
+    RECT rc = {};
+    GetWindowRect(m_hWnd, &rc);
+    out[0] = rc.left;
+    out[1] = rc.top;
+}
+
+cRect* cWnd::GetClientRect(cRect* out) const
+{
+    RECT rc;
+    if (!m_hWnd || !::GetClientRect(m_hWnd, &rc)) return nullptr;
+    out->left = rc.left;
+    out->top = rc.top;
+    out->right = rc.right;
+    out->bottom = rc.bottom;
+    return out;
+}
+
+void cWnd::MoveTo(int x, int y)
+{
+    SetWindowPos(m_hWnd, nullptr, x, y, m_rcWindow.right, m_rcWindow.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    m_nPosX = x;
+    m_nPosY = y;
+    RecalcLayout();
+}
+
+void cWnd::SetClientSize(int cx, int cy)
+{
+    m_rcClient.Clear();
+    m_rcClient.right = cx;
+    m_rcClient.bottom = cy;
+    RECT rc = {};
+    GetWindowRect(m_hWnd, &rc);
+    SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, cx + m_nFrameL + m_nFrameR,
+                 cy + m_nFrameT + m_nFrameB, SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+}
+
+static int HalfClientWidth(HWND hwnd)
+{
+    RECT rc = {};
+    if (hwnd) GetClientRect(hwnd, &rc);
+    return (rc.right - rc.left) / 2;
+}
+
+static int HalfClientHeight(HWND hwnd)
+{
+    RECT rc = {};
+    if (hwnd) GetClientRect(hwnd, &rc);
+    return (rc.bottom - rc.top) / 2;
+}
+
+void cWnd::Place()
+{
+    int x = 0, y = 0;
+    HWND basis = nullptr;
+    if (m_lpPlaceWnd)
+        basis = m_lpPlaceWnd->m_hWnd;
+    else if (m_lpAnchor)
+        basis = m_lpAnchor->m_hWnd;
+    if (m_lpPlaceWnd || m_lpAnchor) {
+        RECT rc = {};
+        if (basis) GetWindowRect(basis, &rc);
+        x = rc.left;
+        y = rc.top;
+        if (m_bCenter) {
+            x += HalfClientWidth(basis) - HalfClientWidth(m_hWnd);
+            y += HalfClientHeight(basis) - HalfClientHeight(m_hWnd);
+        }
+    } else if (m_nInitX != NoInitPos && m_nInitY != NoInitPos) {
+        x = m_nInitX;
+        y = m_nInitY;
+    } else {
+        return;
+    }
+
+    // Keep the whole window on the work area; the lower bound is the screen origin.
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    if (x < 0)
+        x = 0;
+    else if (x + m_rcWindow.right >= work.right)
+        x = work.right - m_rcWindow.right;
+    if (y < 0)
+        y = 0;
+    else if (y + m_rcWindow.bottom >= work.bottom)
+        y = work.bottom - m_rcWindow.bottom;
+    if (!m_lpPlaceWnd && !m_lpAnchor) {
+        m_nInitX = x;
+        m_nInitY = y;
+    }
+    MoveTo(x, y);
+}
+
+void cWnd::UpdateStyle()
+{
+    m_dwStyle = (DWORD)GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+    GetClientRect(&m_rcClient);
+    RecalcLayout();
+}
+
+void cWnd::AddStyle(DWORD bits)
+{
+    m_dwStyle = (DWORD)GetWindowLongPtrA(m_hWnd, GWL_STYLE) | bits;
+    SetWindowLongPtrA(m_hWnd, GWL_STYLE, (LONG_PTR)m_dwStyle);
+    UpdateStyle();
+}
+
+void cWnd::RemoveStyle(DWORD bits)
+{
+    m_dwStyle = (DWORD)GetWindowLongPtrA(m_hWnd, GWL_STYLE) & ~bits;
+    SetWindowLongPtrA(m_hWnd, GWL_STYLE, (LONG_PTR)m_dwStyle);
+    UpdateStyle();
+}
+
+void cWnd::Enable(int flag)
+{
+    if (flag)
+        RemoveStyle(WS_DISABLED);
+    else
+        AddStyle(WS_DISABLED);
+}
+
+int cWnd::Show(int flag)
+{
+    return ShowWindow(m_hWnd, flag ? SW_SHOW : SW_HIDE);
+}
+
+void cWnd::GetMinMaxInfo(MINMAXINFO* info) const
+{
+    info->ptMinTrackSize.x = m_rcMin.right + m_nFrameL + m_nFrameR;
+    info->ptMinTrackSize.y = m_rcMin.bottom + m_nFrameT + m_nFrameB;
+    info->ptMaxTrackSize.x = m_rcMax.right + m_nFrameL + m_nFrameR;
+    info->ptMaxTrackSize.y = m_rcMax.bottom + m_nFrameT + m_nFrameB;
+}

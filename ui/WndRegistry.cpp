@@ -1,0 +1,136 @@
+// The window registry and the pre-translation passes of the main loop.
+#include "ui/WndRegistry.h"
+
+#include <vector>
+
+#include "ui/Sheet.h"
+#include "ui/Wnd.h"
+
+cWndRegistry WndRegistry;
+
+void cWndRegistry::AddWnd(cWnd* wnd)
+{
+    if (!HasWnd(wnd)) m_lWnd.push_back(wnd);
+}
+
+int cWndRegistry::RemoveWnd(cWnd* key)
+{
+    for (auto it = m_lWnd.begin(); it != m_lWnd.end(); ++it) {
+        if (*it == key) {
+            m_lWnd.erase(it);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int cWndRegistry::HasWnd(const cWnd* key) const
+{
+    for (const cWnd* wnd : m_lWnd)
+        if (wnd == key) return 1;
+    return 0;
+}
+
+void cWndRegistry::AddSheetEntry(cSheet* sheet, void* ownerPtr, void (*clearOwner)(void*))
+{
+    m_lSheet.push_back(cSheetEntry{sheet, ownerPtr, clearOwner});
+}
+
+int cWndRegistry::RemoveSheet(cSheet* key)
+{
+    for (auto it = m_lSheet.begin(); it != m_lSheet.end(); ++it) {
+        if (it->m_lpSheet == key) {
+            m_lSheet.erase(it);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int cWndRegistry::HasSheet(const cSheet* key) const
+{
+    for (const cSheetEntry& entry : m_lSheet)
+        if (entry.m_lpSheet == key) return 1;
+    return 0;
+}
+
+// A window's tables act only while it is the active window, or, for a property page, while
+// its sheet is active and shows it.
+static int IsActiveFor(const cWnd* wnd, HWND active)
+{
+    if (wnd->m_nKind == WndPage)
+        return wnd->m_hSheet && wnd->m_hSheet == active &&
+               (HWND)SendMessageA(wnd->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0) == wnd->m_hWnd;
+    return wnd->m_hWnd == active;
+}
+
+int cWndRegistry::TranslateAccelerators(MSG* msg)
+{
+    HWND active = GetActiveWindow();
+    for (cWnd* wnd : m_lWnd) {
+        if (!wnd->m_hWnd || !IsActiveFor(wnd, active)) continue;
+        for (const cAccelEntry& entry : wnd->m_lAccel) {
+            if (!entry.m_hTable) continue;
+            // A list's table acts only while its list box has the focus.
+            if (entry.m_hTarget != wnd->m_hWnd && GetFocus() != entry.m_hTarget) continue;
+            if (TranslateAcceleratorA(wnd->m_hWnd, entry.m_hTable, msg)) return 1;
+        }
+    }
+    return 0;
+}
+
+void cWndRegistry::DeleteClosedSheets()
+{
+    // Collected first: deleting a sheet erases its own entry from the list.
+    std::vector<cSheetEntry> closed;
+    for (const cSheetEntry& entry : m_lSheet) {
+        HWND sheet = entry.m_lpSheet->m_hWnd;
+        if (sheet && !SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) closed.push_back(entry);
+    }
+    for (const cSheetEntry& entry : closed) {
+        entry.m_lpSheet->DestroyWnd(0);
+        delete entry.m_lpSheet;
+        if (entry.m_lpOwnerPtr && entry.m_lpfnClearOwner) entry.m_lpfnClearOwner(entry.m_lpOwnerPtr);
+    }
+}
+
+int cWndRegistry::PreTranslate(MSG* msg)
+{
+    if (TranslateAccelerators(msg)) return 1;
+    // The message that reveals a closed sheet is an ordinary message of some other window
+    // (a key, a mouse move): it still goes on to be handled.
+    DeleteClosedSheets();
+    for (cWnd* wnd : m_lWnd)
+        if (wnd->m_hWnd && IsDialogMessageA(wnd->m_hWnd, msg)) return 1;
+    for (const cSheetEntry& entry : m_lSheet) {
+        HWND sheet = entry.m_lpSheet->m_hWnd;
+        if (sheet && SendMessageA(sheet, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) return 1;
+    }
+    return 0;
+}
+
+void cWndRegistry::ShowAll(int flag)
+{
+    for (cWnd* wnd : m_lWnd)
+        if (wnd->m_hWnd) wnd->Show(flag);
+    for (const cSheetEntry& entry : m_lSheet)
+        if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, flag ? SW_SHOW : SW_HIDE);
+}
+
+void cWndRegistry::EnableAll(int flag)
+{
+    for (cWnd* wnd : m_lWnd) {
+        if (!wnd->m_hWnd) continue;
+        if (flag)
+            wnd->RemoveStyle(WS_DISABLED);
+        else
+            wnd->AddStyle(WS_DISABLED);
+    }
+    for (const cSheetEntry& entry : m_lSheet) {
+        if (!entry.m_lpSheet->m_hWnd) continue;
+        if (flag)
+            entry.m_lpSheet->ClearStyleBits(WS_DISABLED);
+        else
+            entry.m_lpSheet->SetStyleBits(WS_DISABLED);
+    }
+}

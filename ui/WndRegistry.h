@@ -1,0 +1,49 @@
+// cWndRegistry: the open modeless dialogs and property sheets, which the main loop asks to
+// pre-translate every message (accelerators, closed sheets, dialog navigation).
+#pragma once
+#include <windows.h>
+
+#include "base/List.h"
+
+class cWnd;
+class cSheet;
+
+struct cSheetEntry {
+    cSheet* m_lpSheet;
+    void* m_lpOwnerPtr;                // the owner's variable that holds the sheet
+    void (*m_lpfnClearOwner)(void*);  // sets that variable to null
+};
+
+class cWndRegistry {
+public:
+    // A window is listed once however often it registers.
+    void AddWnd(cWnd* wnd);
+    // 1 when an entry was removed, 0 when key was not listed.
+    int RemoveWnd(cWnd* key);
+    int HasWnd(const cWnd* key) const;
+
+    // ownerPtr: the variable through which the sheet's owner holds it; the registry deletes
+    // a closed sheet and clears that variable.
+    template <class T>
+    void AddSheet(cSheet* sheet, T** ownerPtr)
+    {
+        AddSheetEntry(sheet, ownerPtr, [](void* p) { *static_cast<T**>(p) = nullptr; });
+    }
+    void AddSheetEntry(cSheet* sheet, void* ownerPtr, void (*clearOwner)(void*));
+    int RemoveSheet(cSheet* key);
+    int HasSheet(const cSheet* key) const;
+
+    // 1 when the message was consumed and must not be translated or dispatched.
+    int PreTranslate(MSG* msg);
+    void ShowAll(int flag);
+    void EnableAll(int flag);
+
+    cList<cWnd*> m_lWnd;
+    cList<cSheetEntry> m_lSheet;
+
+private:
+    int TranslateAccelerators(MSG* msg);
+    void DeleteClosedSheets();
+};
+
+extern cWndRegistry WndRegistry;

@@ -1,0 +1,58 @@
+// cWnd accelerator tables, toolbar buttons and their tooltips.
+#include "ui/Wnd.h"
+
+int cWnd::AddAccel(HWND target, int tableId)
+{
+    cAccelEntry entry;
+    entry.m_hTable = LoadAcceleratorsA(m_hInst, MAKEINTRESOURCEA(tableId));
+    entry.m_hTarget = target;
+    m_lAccel.push_back(entry);
+    return m_lAccel.Size();
+}
+
+// The caller's tables are often static arrays shared by every window of a kind; offsetting
+// them in place would shift the images again for the next window, so a copy is offset.
+void cWnd::AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators)
+{
+    cToolButton copy = button;
+    if (offsetSeparators || copy.m_Button.fsStyle != TBSTYLE_SEP)
+        copy.m_Button.iBitmap += imageOffset;
+    SendMessageA(m_hToolBar, TB_ADDBUTTONSA, 1, (LPARAM)&copy.m_Button);
+    AddToolTip(&copy, -1);
+}
+
+void cWnd::AddToolButtons(const cToolButton* buttons, int count)
+{
+    TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+    int first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, 1, (LPARAM)&standard);
+    for (int i = 0; i < count; i++) AddOneToolButton(buttons[i], first, 0);
+}
+
+void cWnd::AddToolButtonsFromFile(const cToolButton* buttons, int count, const char* path)
+{
+    HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 16 * count, 15,
+                                         LR_LOADFROMFILE | LR_SHARED);
+    if (!bitmap) return;
+    TBADDBITMAP images = {nullptr, (UINT_PTR)bitmap};
+    int first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, count, (LPARAM)&images);
+    for (int i = 0; i < count; i++) AddOneToolButton(buttons[i], first, 1);
+}
+
+void cWnd::AddToolTip(const cToolButton* button, int index)
+{
+    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
+                               m_hInst, nullptr);
+    if (index == -1) index = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 1;
+    RECT rc = {};
+    SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
+    TOOLINFOA info = {};
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.uFlags = TTF_SUBCLASS;
+    info.hwnd = m_hToolBar;
+    info.uId = (UINT_PTR)button->m_lpTip;
+    info.rect = rc;
+    info.hinst = m_hInst;
+    info.lpszText = (LPSTR)button->m_lpTip;
+    SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+}
