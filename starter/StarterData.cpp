@@ -1,0 +1,103 @@
+// The "default" twin of every data file, written from the records' defaults by the data
+// code itself, and the project's "data" folder copied from it.
+#include <windows.h>
+
+#include <cstring>
+
+#include "base/RecordFile.h"
+#include "data/Database.h"
+#include "data/DefaultData.h"
+#include "data/PathTable.h"
+#include "starter/Starter.h"
+
+namespace {
+bool Exists(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The "default" twin of a "data" entry of the path table is the entry after it.
+const char* DefaultPath(int dataIndex)
+{
+    return PathTable.GetStr(dataIndex + 1);
+}
+
+template <class T>
+int SaveDefaultList(cVec<T>& list, int dataIndex, cStr* failed)
+{
+    const char* path = DefaultPath(dataIndex);
+    if (Exists(path)) return 1;
+    if (SaveVectorFile(list, path)) return 1;
+    if (failed) *failed = path;
+    return 0;
+}
+
+int SaveDefaultDatabase(cStr* failed)
+{
+    cEdDatabase db;
+    db.SetDefaults();
+    db.Validate();
+    return SaveDefaultList(db.m_vAnimeSet, kPathAnimeSet, failed) &&
+           SaveDefaultList(db.m_vAnime, kPathAnime, failed) &&
+           SaveDefaultList(db.m_vBmpCharaExc, kPathBmpCharaExc, failed) &&
+           SaveDefaultList(db.m_vSwordType, kPathSwordType, failed) &&
+           SaveDefaultList(db.m_vEffect, kPathEffect, failed) &&
+           SaveDefaultList(db.m_vCharaEffect, kPathCharaEffect, failed) &&
+           SaveDefaultList(db.m_vScrEffect, kPathScrEffect, failed) &&
+           SaveDefaultList(db.m_vPicture, kPathPicture, failed) &&
+           SaveDefaultList(db.m_vSound, kPathSound, failed) &&
+           SaveDefaultList(db.m_vBgm, kPathBgm, failed);
+}
+
+int FillMissing(const cStr& source, const cStr& dest, cStr* failed)
+{
+    if (!CreateDirectoryA(dest.GetStr(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (failed) *failed = dest;
+        return 0;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((source + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 1;
+    int ok = 1;
+    do {
+        if (!strcmp(found.cFileName, ".") || !strcmp(found.cFileName, "..")) continue;
+        cStr from = FormatStr("%s\\%s", source.GetStr(), found.cFileName);
+        cStr to = FormatStr("%s\\%s", dest.GetStr(), found.cFileName);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ok = FillMissing(from, to, failed);
+        } else if (!Exists(to.GetStr()) && !CopyFileA(from.GetStr(), to.GetStr(), TRUE)) {
+            if (failed) *failed = to;
+            ok = 0;
+        }
+    } while (ok && FindNextFileA(search, &found));
+    FindClose(search);
+    return ok;
+}
+
+int MakeFolder(const char* path, cStr* failed)
+{
+    if (CreateDirectoryA(path, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return 1;
+    if (failed) *failed = path;
+    return 0;
+}
+}  // namespace
+
+int WriteStarterDefaultData(cStr* failed)
+{
+    if (!MakeFolder("default", failed) || !MakeFolder("default\\database", failed) ||
+        !MakeFolder("default\\stg4", failed))
+        return 0;
+    return SaveDefaultDatabase(failed);
+}
+
+int WriteStarterData(cStr* failed)
+{
+    if (!Exists("data")) {
+        if (CopyFolderTree("default", "data")) return 1;
+        if (failed) *failed = "data";
+        return 0;
+    }
+    // A "data" folder that lacks a file gets the shipped twin, as the editor's load failure
+    // message tells the user to do by hand; its own files stay as they are.
+    return FillMissing("default", "data", failed);
+}
