@@ -29,17 +29,17 @@ public:
 
     // A record read from a block of random field values, with chosen fields overridden.
     template <class T>
-    void Fill(T& record, const std::vector<cFieldSpec<T>>& specs,
+    void Fill(T& record, const std::vector<cStoredField<T>>& layout,
               std::map<std::string, int> chosen = {})
     {
-        for (const auto& f : specs) {
+        for (const auto& f : layout) {
             if (chosen.count(f.lpName)) continue;
             int bits = f.nWidth >= 4 ? 31 : 8 * f.nWidth - 1;
             int high = bits == 31 ? 2147483647 : (1 << bits) - 1;
             chosen[f.lpName] = f.nWidth == 8 ? Range(0, 99) : Range(-high - 1, high);
         }
         ASSERT_EQ(1, LoadBytes(record, kCurrentDataVersion,
-                               LayoutBlock(specs, kCurrentDataVersion, chosen)));
+                               LayoutBlock(layout, kCurrentDataVersion, chosen)));
     }
 
     cEdCond Cond()

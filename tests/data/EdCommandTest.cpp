@@ -402,8 +402,9 @@ TEST_F(CommandTest, CopiesOwnTheirParts)
     cEdShot* before = target.m_pShot.Get();
     target = source;
     EXPECT_TRUE(target == source);
+    // A new record of its own, neither the source's nor the one it held.
     EXPECT_NE(source.m_pShot.Get(), target.m_pShot.Get());
-    EXPECT_NE(before, nullptr);
+    EXPECT_NE(before, target.m_pShot.Get());
     target.m_pShot.Get()->m_cCount = 9;
     target.m_pMove.Get()->m_sSpeed = 1;
     target.m_pCondList.Get()->m_vCond[0].m_cKind = kCondStatus;

@@ -7,7 +7,7 @@
 #include "tests/data/RecordBytes.h"
 
 namespace {
-const std::vector<cFieldSpec<cEdCond>>& kCondFields = CondFields();
+const std::vector<cStoredField<cEdCond>>& kCondFields = CondFields();
 
 // A condition block of a version from 110 on with every field 0 but the given ones.
 cBytes CondBlock(int version, std::map<std::string, int> stored)

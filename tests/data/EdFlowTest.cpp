@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/EdFlow.h"
+#include "tests/data/CommandBytes.h"
 #include "tests/data/RecordBytes.h"
 
 namespace {
@@ -165,11 +166,11 @@ TEST_F(FlowTest, KeyStatesAreAlways19)
 TEST_F(FlowTest, CommandsOfAnOldFlowMigrate)
 {
     // Version 730: chara kind 30 ("キャラエフェクトの実行" then) becomes 31.
-    cBytes command;
-    command.I32(8).I8(0).I8(30).I16(1).I16(0).I8(0).I16(0).I8(1).I16(0).I32(1).Str("");
-    command.I32(0).I32(0).I32(0).I32(3).I32s({1, 1, 0});
+    cCmdFile command;
+    command.nKind = 30;
+    command.vParam = {1, 1, 0};
     cBytes body;
-    body.Append(FlowBlock(730, 0, 0)).I32(0).I32(0).I32(1).Append(command);
+    body.Append(FlowBlock(730, 0, 0)).I32(0).I32(0).I32(1).Append(CommandBytes(730, command));
     Database.m_vScrEffect.Reset(4);
     cEdFlow flow;
     long long left = -1;

@@ -8,8 +8,8 @@
 #include "tests/data/RecordBytes.h"
 
 namespace {
-const std::vector<cFieldSpec<cEdMove>>& kMoveFields = MoveFields();
-const std::vector<cFieldSpec<cEdShot>>& kShotFields = ShotFields();
+const std::vector<cStoredField<cEdMove>>& kMoveFields = MoveFields();
+const std::vector<cStoredField<cEdShot>>& kShotFields = ShotFields();
 
 class MoveShotTest : public cRecordBytesTest {
 protected:

@@ -11,7 +11,7 @@
 #include "tests/data/ByteBuilder.h"
 
 template <class T>
-struct cFieldSpec {
+struct cStoredField {
     const char* lpName;
     int nWidth;  // 1, 2, 4 or 8 (a double)
     int nCount;  // elements of one entry
@@ -20,9 +20,9 @@ struct cFieldSpec {
 };
 
 #define FIELD(T, name, width, from) \
-    cFieldSpec<T>{#name, width, 1, from, [](const T& r, int) { return (double)r.name; }}
+    cStoredField<T>{#name, width, 1, from, [](const T& r, int) { return (double)r.name; }}
 #define FIELDS(T, name, width, count, from) \
-    cFieldSpec<T>{#name, width, count, from, [](const T& r, int k) { return (double)r.name[k]; }}
+    cStoredField<T>{#name, width, count, from, [](const T& r, int k) { return (double)r.name[k]; }}
 
 // The value the tests store in element k of field i: distinct, small enough for a byte.
 inline int LayoutValue(int i, int k) { return 1 + i + 3 * k; }
@@ -31,12 +31,12 @@ inline int LayoutValue(int i, int k) { return 1 + i + 3 * k; }
 // stores the field, the value of a new record when it does not, and `migrated` where a
 // migration step sets the field.
 template <class T>
-void ExpectLayout(const T& record, const std::vector<cFieldSpec<T>>& specs, int version,
+void ExpectLayout(const T& record, const std::vector<cStoredField<T>>& layout, int version,
                   const std::map<std::string, double>& migrated = {})
 {
     T fresh;
-    for (size_t i = 0; i < specs.size(); i++) {
-        const cFieldSpec<T>& f = specs[i];
+    for (size_t i = 0; i < layout.size(); i++) {
+        const cStoredField<T>& f = layout[i];
         for (int k = 0; k < f.nCount; k++) {
             auto m = migrated.find(f.lpName);
             double expected = m != migrated.end()    ? m->second
@@ -49,22 +49,22 @@ void ExpectLayout(const T& record, const std::vector<cFieldSpec<T>>& specs, int 
 
 // The stored value of a field in a block written by LayoutBlock.
 template <class T>
-int LayoutValueOf(const std::vector<cFieldSpec<T>>& specs, const char* name)
+int LayoutValueOf(const std::vector<cStoredField<T>>& layout, const char* name)
 {
-    for (size_t i = 0; i < specs.size(); i++)
-        if (std::string(specs[i].lpName) == name) return LayoutValue((int)i, 0);
+    for (size_t i = 0; i < layout.size(); i++)
+        if (std::string(layout[i].lpName) == name) return LayoutValue((int)i, 0);
     return -1;
 }
 
 // The record block of `version`: the field count, the stored fields and no strings.
 template <class T>
-cBytes LayoutBlock(const std::vector<cFieldSpec<T>>& specs, int version,
+cBytes LayoutBlock(const std::vector<cStoredField<T>>& layout, int version,
                    const std::map<std::string, int>& overrides = {})
 {
     cBytes fields;
     int entries = 0;
-    for (size_t i = 0; i < specs.size(); i++) {
-        const cFieldSpec<T>& f = specs[i];
+    for (size_t i = 0; i < layout.size(); i++) {
+        const cStoredField<T>& f = layout[i];
         if (version < f.nFrom) continue;
         entries++;
         for (int k = 0; k < f.nCount; k++) {

@@ -6,9 +6,9 @@
 #include "data/EdShot.h"
 #include "tests/data/FieldLayout.h"
 
-inline const std::vector<cFieldSpec<cEdMove>>& MoveFields()
+inline const std::vector<cStoredField<cEdMove>>& MoveFields()
 {
-    static const std::vector<cFieldSpec<cEdMove>> fields = {
+    static const std::vector<cStoredField<cEdMove>> fields = {
         FIELD(cEdMove, m_cDirMode, 1, 0),        FIELD(cEdMove, m_cDir, 1, 0),
         FIELD(cEdMove, m_sAngle, 2, 0),          FIELD(cEdMove, m_sAngleAdd, 2, 0),
         FIELD(cEdMove, m_bMirrorTurn, 1, 158),   FIELD(cEdMove, m_bUseTargetX, 1, 0),
@@ -30,9 +30,9 @@ inline const std::vector<cFieldSpec<cEdMove>>& MoveFields()
     return fields;
 }
 
-inline const std::vector<cFieldSpec<cEdShot>>& ShotFields()
+inline const std::vector<cStoredField<cEdShot>>& ShotFields()
 {
-    static const std::vector<cFieldSpec<cEdShot>> fields = {
+    static const std::vector<cStoredField<cEdShot>> fields = {
         FIELD(cEdShot, m_cCount, 1, 0),           FIELD(cEdShot, m_cFormation, 1, 0),
         FIELDS(cEdShot, m_sFormParam, 2, 3, 0),   FIELD(cEdShot, m_cAimAt, 1, 671),
         FIELD(cEdShot, m_cDir, 1, 0),             FIELD(cEdShot, m_bAimAngle, 1, 0),
@@ -69,9 +69,9 @@ inline const std::vector<cFieldSpec<cEdShot>>& ShotFields()
     return fields;
 }
 
-inline const std::vector<cFieldSpec<cEdCond>>& CondFields()
+inline const std::vector<cStoredField<cEdCond>>& CondFields()
 {
-    static const std::vector<cFieldSpec<cEdCond>> fields = {
+    static const std::vector<cStoredField<cEdCond>> fields = {
         FIELD(cEdCond, m_cKind, 1, 0),          FIELD(cEdCond, m_nValue, 4, 0),
         FIELD(cEdCond, m_nRandMin, 4, 110),     FIELD(cEdCond, m_nRandMax, 4, 110),
         FIELD(cEdCond, m_cSubject, 1, 110),     FIELD(cEdCond, m_cItem, 1, 110),
