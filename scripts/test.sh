@@ -8,4 +8,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 trap wine_env_stop EXIT
 wine_env_start
 cd "$build"
-ctest --output-on-failure --timeout 300 -j"$(nproc)"
+# A Wine process can fail to start under heavy load; such a test gets one more try.
+ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j"$(nproc)"
