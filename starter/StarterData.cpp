@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 
 #include "base/RecordFile.h"
 #include "data/Database.h"
 #include "data/DefaultData.h"
+#include "data/EdSystem.h"
 #include "data/PathTable.h"
+#include "data/WorldMap.h"
 #include "starter/Starter.h"
 
 namespace {
@@ -28,6 +31,18 @@ int SaveDefaultList(cVec<T>& list, int dataIndex, cStr* failed)
     const char* path = DefaultPath(dataIndex);
     if (Exists(path)) return 1;
     if (SaveVectorFile(list, path)) return 1;
+    if (failed) *failed = path;
+    return 0;
+}
+
+// A record as its constructor leaves it: the defaults.
+template <class T>
+int SaveDefaultRecord(int dataIndex, cStr* failed)
+{
+    const char* path = DefaultPath(dataIndex);
+    if (Exists(path)) return 1;
+    std::unique_ptr<T> record(new T());
+    if (record->SaveFile(path)) return 1;
     if (failed) *failed = path;
     return 0;
 }
@@ -87,7 +102,8 @@ int WriteStarterDefaultData(cStr* failed)
     if (!MakeFolder("default", failed) || !MakeFolder("default\\database", failed) ||
         !MakeFolder("default\\stg4", failed))
         return 0;
-    return SaveDefaultDatabase(failed);
+    return SaveDefaultDatabase(failed) && SaveDefaultRecord<cEdSystem>(kPathSystem, failed) &&
+           SaveDefaultRecord<cEdWorldMap>(kPathWorldMap, failed);
 }
 
 int WriteStarterData(cStr* failed)

@@ -11,7 +11,9 @@
 #include "base/Palette.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
+#include "data/EdSystem.h"
 #include "data/PathTable.h"
+#include "data/WorldMap.h"
 #include "starter/Sheets.h"
 #include "starter/SoundFiles.h"
 #include "starter/Starter.h"
@@ -45,6 +47,14 @@ bool Tag(const std::vector<unsigned char>& b, size_t at, const char* tag)
 {
     return b.size() >= at + 4 && memcmp(&b[at], tag, 4) == 0;
 }
+// The "data" entries of the path table whose "default" twin the starter writes.
+std::vector<int> DataFiles()
+{
+    std::vector<int> files = {kPathSystem, kPathWorldMap};
+    for (int i = kPathAnimeSet; i <= kPathBgm; i += 2) files.push_back(i);
+    return files;
+}
+
 int Brightness(const RGBQUAD& q) { return q.rgbRed * 3 + q.rgbGreen * 6 + q.rgbBlue; }
 }  // namespace
 
@@ -55,7 +65,7 @@ TEST_F(StarterProjectTest, EveryFolderAndFileIsThere)
     for (int i = 0; i < StarterBitmapCount(); i++) EXPECT_TRUE(FileExists(StarterBitmapPath(i))) << StarterBitmapPath(i);
     EXPECT_TRUE(FileExists("wave\\free.wav"));
     EXPECT_TRUE(FileExists("bgm\\Free.mid"));
-    for (int i = kPathAnimeSet; i <= kPathBgm; i += 2) {
+    for (int i : DataFiles()) {
         EXPECT_TRUE(FileExists(PathTable.GetStr(i))) << PathTable.GetStr(i);
         EXPECT_TRUE(FileExists(PathTable.GetStr(i + 1))) << PathTable.GetStr(i + 1);
     }
@@ -155,8 +165,15 @@ TEST_F(StarterProjectTest, DefaultDataIsWhatTheRecordsStartWith)
     cVec<cEdAnime> anime;
     ASSERT_EQ(LoadVectorFile(anime, PathTable.GetStr(kPathAnime + 1)), 1);
     EXPECT_TRUE(anime == fresh.m_vAnime);
+    cEdWorldMap world;
+    world.m_nStartX = 0;
+    ASSERT_EQ(world.LoadFile(PathTable.GetStr(kPathWorldMap + 1)), 1);
+    EXPECT_EQ(world.m_nStartX, cEdWorldMap().m_nStartX);
+    EXPECT_EQ(world.m_vChip.Size(), 10);
+    cEdSystem system;
+    ASSERT_EQ(system.LoadFile(PathTable.GetStr(kPathSystem + 1)), 1);
     // "data" is a copy of "default".
-    for (int i = kPathAnimeSet; i <= kPathBgm; i += 2)
+    for (int i : DataFiles())
         EXPECT_EQ(ReadAll(PathTable.GetStr(i)), ReadAll(PathTable.GetStr(i + 1))) << PathTable.GetStr(i);
 }
 
