@@ -96,6 +96,15 @@ cStr cStr::Mid(int start, int count) const
     return cStr(text.substr((size_t)start, (size_t)count));
 }
 
+int cStr::Find(const char* what, int from)
+{
+    int length = TrimAtNull();
+    if (!what || from < 0 || from > length) return -1;
+    if (!*what) return from;
+    size_t at = find(what, (size_t)from);
+    return at == npos ? -1 : (int)at;
+}
+
 cStr& cStr::SetInt(int value)
 {
     char digits[16];

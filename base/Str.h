@@ -27,6 +27,9 @@ public:
     int GetLength() { return TrimAtNull(); }
     // Substring by byte positions; a negative count means up to the end.
     cStr Mid(int start, int count) const;
+    // The position of the first what at or after from, -1 when there is none or from lies
+    // outside the text; an empty what is found at from. Cuts the string at its first NUL.
+    int Find(const char* what, int from);
     cStr& SetInt(int value);
 
     bool operator==(const cStr& other) const;

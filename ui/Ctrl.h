@@ -62,6 +62,12 @@ public:
     void GetText(cStr& out) const;      // at most 1023 bytes
     void SetDlgText(const cStr& str);
 
+    // Check states, for check boxes bound or not.
+    void SetCheck(int state);
+    void SetCheck(char state);
+    void SetCheck(unsigned char state);
+    int GetCheck() const;
+
     HWND m_hWnd;
     WNDPROC m_lpfnOrgProc;
     cDlg* m_lpOwner;

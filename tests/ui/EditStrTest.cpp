@@ -1,0 +1,201 @@
+// String edits through a real dialog: line lengths in characters or bytes, wrapping into
+// the next line, refused changes, and texts set by the program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "CtrlSampleDialog.h"
+#include "CtrlSampleIds.h"
+#include "FrameworkFixture.h"
+#include "ui/Bindings.h"
+
+namespace {
+
+class EditStrTest : public FrameworkTest {
+protected:
+    void TearDown() override
+    {
+        ReadKeyState = ReadAsyncKeyState;
+        SafeDeleteDlg();
+        FrameworkTest::TearDown();
+    }
+    void SafeDeleteDlg()
+    {
+        delete m_lpDlg;
+        m_lpDlg = nullptr;
+    }
+    // The sample shown with its one string edit bound by desc.
+    HWND Open(const cDescEditStr& desc)
+    {
+        m_Binding.m_Desc = desc;
+        m_lpDlg = new cDlgCtrlSample(nullptr);
+        m_lpDlg->m_fnAttach = [this](cDlgCtrlSample& d) { d.AddCtrl(m_Binding); };
+        m_lpDlg->Create(0, 1);
+        return m_lpDlg->Item(desc.m_nId);
+    }
+    // Backspace at the caret, the key held down while the edit reports the change.
+    void PressBackspace(HWND edit)
+    {
+        ReadKeyState = [](int key) { return key == VK_BACK ? 1 : 0; };
+        SendMessageA(edit, WM_KEYDOWN, VK_BACK, 1);
+        SendMessageA(edit, WM_CHAR, 8, 1);
+        ReadKeyState = ReadAsyncKeyState;
+        SendMessageA(edit, WM_KEYUP, VK_BACK, 1);
+    }
+
+    cStr m_strText;
+    cgEditStr m_Binding;
+    cDlgCtrlSample* m_lpDlg = nullptr;
+};
+
+std::string Repeat(const char* text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; i++) out += text;
+    return out;
+}
+
+}  // namespace
+
+TEST_F(EditStrTest, SingleLineDoubleByteFormTakesEightCharacters)
+{
+    HWND edit = Open(EditStrDesc(IDC_CS_NAME, &m_strText, 8, 1));
+    for (int i = 0; i < 9; i++) Paste(edit, "あ");
+    // The ninth is cut off by the size limit of 16 bytes.
+    EXPECT_EQ(Repeat("あ", 8), ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ(Repeat("あ", 8), m_strText);
+
+    SetWindowTextA(edit, "");
+    Paste(edit, "abcdefgh");
+    Paste(edit, "あ");  // a ninth character would need a second line
+    EXPECT_EQ("abcdefgh", ItemText(edit));
+    Paste(edit, "i");
+    EXPECT_EQ("abcdefgh", ItemText(edit));
+}
+
+TEST_F(EditStrTest, AByteLimitNeverSplitsADoubleByteCharacter)
+{
+    HWND edit = Open(EditStrDesc(IDC_CS_NAME, &m_strText, 5, 0));
+    Paste(edit, "あいう");
+    EXPECT_EQ("あい", ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ("あい", m_strText);
+
+    SetWindowTextA(edit, "");
+    Paste(edit, "abcdあ");
+    EXPECT_EQ("abcd", ItemText(edit));
+    cStr read;
+    m_Binding.m_Ctrl.GetString(read);
+    EXPECT_EQ("abcd", read);
+}
+
+TEST_F(EditStrTest, ALineBreakInAnItemBoundAsOneLineIsRefused)
+{
+    HWND edit = Open(EditStrDesc(IDC_CS_TEXT, &m_strText, 8, 1));
+    Paste(edit, "ab");
+    Paste(edit, "\r\n");
+    EXPECT_EQ("ab", ItemText(edit));
+    Paste(edit, "c\r\nd");
+    EXPECT_EQ("ab", ItemText(edit));
+}
+
+TEST_F(EditStrTest, TypingPastTheEndOfALineWrapsAndTheCaretFollows)
+{
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 1, 4, 3));
+    Paste(edit, "あいうえ");
+    Paste(edit, "お");
+    EXPECT_EQ("あいうえ\r\nお", ItemText(edit));
+    EXPECT_EQ(12, CaretByte(edit));
+    Paste(edit, "か");
+    EXPECT_EQ("あいうえ\r\nおか", ItemText(edit));
+}
+
+TEST_F(EditStrTest, TypingIntoAFullMiddleLinePushesItsExcessDown)
+{
+    m_strText = "abcd\r\nefgh\r\nij";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    EXPECT_EQ("abcd\r\nefgh\r\nij", ItemText(edit));
+    PutCaretAtByte(edit, 6);
+    Paste(edit, "X");
+    EXPECT_EQ("abcd\r\nXefg\r\nhij", ItemText(edit));
+    EXPECT_EQ(7, CaretByte(edit));
+    // Each full line passes its last character on; the fourth line it would need is refused.
+    PutCaretAtByte(edit, 0);
+    Paste(edit, "Y");
+    Paste(edit, "Z");
+    EXPECT_EQ("Yabc\r\ndXef\r\nghij", ItemText(edit));
+    Paste(edit, "W");
+    EXPECT_EQ("Yabc\r\ndXef\r\nghij", ItemText(edit));
+}
+
+TEST_F(EditStrTest, ALineTooManyIsRefusedAndTheCaretStaysInTheText)
+{
+    m_strText = "abcd\r\nefgh\r\nij";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    PutCaretAtByte(edit, 14);
+    Paste(edit, "\r\n");
+    EXPECT_EQ("abcd\r\nefgh\r\nij", ItemText(edit));
+    EXPECT_EQ(14, CaretByte(edit));
+}
+
+TEST_F(EditStrTest, ALongPasteWrapsIntoAsManyLinesAsItNeeds)
+{
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    Paste(edit, "abcdefghijkl");
+    EXPECT_EQ("abcd\r\nefgh\r\nijkl", ItemText(edit));
+    m_Binding.m_Ctrl.SetString("");
+    Paste(edit, "abcdefghijklm");  // a fourth line: refused
+    EXPECT_EQ("", ItemText(edit));
+}
+
+TEST_F(EditStrTest, BackspaceDoesNotJoinALineToAFullOne)
+{
+    m_strText = "abcd\r\nef";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    PutCaretAtByte(edit, 6);
+    PressBackspace(edit);
+    EXPECT_EQ("abcd\r\nef", ItemText(edit));
+    EXPECT_EQ(4, CaretByte(edit));  // undone where the key left it
+}
+
+TEST_F(EditStrTest, BackspaceJoinsALineToOneWithRoomAndWrapsTheRest)
+{
+    // The line above is measured without its break: one place is room enough.
+    m_strText = "xy\r\nabc\r\nde";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    PutCaretAtByte(edit, 9);
+    PressBackspace(edit);
+    EXPECT_EQ("xy\r\nabcd\r\ne", ItemText(edit));
+}
+
+TEST_F(EditStrTest, TextsSetByTheProgramKeepTheirFirstLines)
+{
+    m_strText = "a\r\nb\r\nc\r\nd";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    EXPECT_EQ("a\r\nb\r\nc", ItemText(edit));
+    // A later DataToCtrls shows the variable's new text, never the item's previous one.
+    m_strText = "1\r\n2\r\n3\r\n4\r\n5";
+    m_lpDlg->DataToCtrls();
+    EXPECT_EQ("1\r\n2\r\n3", ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ("1\r\n2\r\n3", m_strText);
+    // A refused edit afterwards returns to the text that was set.
+    PutCaretAtByte(edit, 7);
+    Paste(edit, "\r\n");
+    EXPECT_EQ("1\r\n2\r\n3", ItemText(edit));
+    m_Binding.m_Ctrl.SetString("abcdefghij");
+    EXPECT_EQ("abcd\r\nefgh\r\nij", ItemText(edit));
+}
+
+TEST_F(EditStrTest, ANameSetByTheProgramIsCutToItsLength)
+{
+    m_strText = "あいうえおか";
+    HWND edit = Open(EditStrDesc(IDC_CS_NAME, &m_strText, 4, 1));
+    EXPECT_EQ("あいうえ", ItemText(edit));
+    m_Binding.m_Ctrl.SetString("abcあいう");
+    EXPECT_EQ("abcあ", ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ("abcあ", m_strText);
+}

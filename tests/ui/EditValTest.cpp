@@ -1,0 +1,342 @@
+// Value edits through a real dialog: what typing, pasting, the input method, focus loss and
+// the up-down control leave in the field and in the bound variable, for every value type.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CtrlSampleDialog.h"
+#include "CtrlSampleIds.h"
+#include "FrameworkFixture.h"
+#include "ui/Bindings.h"
+#include "ui/CtrlLookup.h"
+
+namespace {
+
+template <class T>
+struct cValueCase {
+    const char* typed;
+    const char* shown;  // the field's text right after the last keystroke
+    T stored;           // what CtrlsToData puts into the variable
+};
+
+// Input method results handed to the edit instead of a real composition.
+std::string ImeText;
+int ScriptedIme(HWND, char* buffer, int size)
+{
+    int length = (int)ImeText.size();
+    if (length > size) length = size;
+    std::memcpy(buffer, ImeText.data(), (size_t)length);
+    return length;
+}
+
+class EditValTest : public FrameworkTest {
+protected:
+    void TearDown() override
+    {
+        ReadImeResult = ReadImeResultFromContext;
+        FrameworkTest::TearDown();
+    }
+
+    // A shown sample dialog whose value edit is bound to *value.
+    template <class T>
+    void Open(cDlgCtrlSample& dlg, cgEditVal<T>& binding)
+    {
+        dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrl(binding); };
+        dlg.Create(0, 1);
+        ASSERT_NE(nullptr, dlg.m_hWnd);
+    }
+
+    template <class T>
+    void CheckTyping(T min, T max, T step, const std::vector<cValueCase<T>>& cases,
+                     bool paste = false)
+    {
+        T value = min > 0 ? min : 0;
+        cgEditVal<T> binding;
+        binding.m_Desc.Set(IDC_CS_VALUE, &value, min, max, IDC_CS_VALUE_SPIN, step);
+        cDlgCtrlSample dlg(nullptr);
+        Open(dlg, binding);
+        HWND edit = dlg.Item(IDC_CS_VALUE);
+        for (const cValueCase<T>& c : cases) {
+            SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+            SetWindowTextA(edit, "");
+            if (paste)
+                Paste(edit, c.typed);
+            else
+                TypeChars(edit, c.typed);
+            EXPECT_EQ(c.shown, ItemText(edit));
+            value = (T)99;
+            dlg.CtrlsToData();
+            EXPECT_EQ(c.stored, value);
+        }
+        dlg.Destroy();
+    }
+};
+
+}  // namespace
+
+TEST_F(EditValTest, IntTypingIsClampedAsItIsTyped)
+{
+    CheckTyping<int>(-100, 100, 1,
+                     {{"7", "7", 7},
+                      {"007", "7", 7},
+                      {"500", "100", 100},
+                      {"-", "-", 0},
+                      {"-5", "-5", -5},
+                      {"-00", "-0", 0},
+                      {"-500", "-100", -100},
+                      {"", "", 0},
+                      {"12a", "12", 12},
+                      {"1 2", "12", 12}});
+}
+
+TEST_F(EditValTest, APositiveMinimumIsWhatAnEmptyOrBegunFieldStores)
+{
+    // '-' stays in the field while a negative number may follow, but the variable never
+    // receives a value below the minimum.
+    // Each keystroke is clamped at once: '5' becomes the minimum before the '0' arrives.
+    CheckTyping<int>(10, 100, 1, {{"", "", 10}, {"-", "-", 10}, {"5", "10", 10}, {"50", "100", 100}});
+    // An empty field of a range below zero stores its maximum, not 0.
+    CheckTyping<int>(-10, -5, 1, {{"", "", -5}, {"-", "-", -5}, {"-7", "-7", -7}});
+}
+
+TEST_F(EditValTest, EachIntegerTypeIsLimitedToItsOwnRange)
+{
+    CheckTyping<char>(-128, 127, 1, {{"200", "127", 127}, {"-200", "-128", -128}, {"-0", "-0", 0}});
+    CheckTyping<unsigned char>(0, 255, 1, {{"300", "255", 255}, {"-", "-", 0}, {"-5", "0", 0}});
+    CheckTyping<short>(-32768, 32767, 1, {{"40000", "32767", 32767}, {"-40000", "-32768", -32768}});
+    CheckTyping<unsigned short>(0, 65535, 1, {{"70000", "65535", 65535}, {"12", "12", 12}});
+    CheckTyping<int>(-2147483647 - 1, 2147483647, 1,
+                     {{"99999999999999999999", "2147483647", 2147483647},
+                      {"-99999999999", "-2147483648", -2147483647 - 1}});
+    CheckTyping<unsigned int>(0u, 4294967295u, 1u,
+                              {{"5000000000", "4294967295", 4294967295u}, {"7", "7", 7u}});
+}
+
+TEST_F(EditValTest, RealFieldsKeepTheTypedTextAndStoreItsDecimals)
+{
+    CheckTyping<double>(-10.0, 10.0, 0.01,
+                        {{"1.5", "1.5", 1.5},
+                         {"1.234", "1.234", 1.23},
+                         {"20", "10.00", 10.0},
+                         {"-20", "-10.00", -10.0},
+                         {"-2.5", "-2.5", -2.5},
+                         {"", "", 0.0},
+                         {"3x.2", "3.2", 3.2}});
+    CheckTyping<float>(0.0f, 5.0f, 0.5f, {{"2.26", "2.26", 2.3f}, {"9", "5.0", 5.0f}, {"", "", 0.0f}});
+}
+
+TEST_F(EditValTest, PastedTextIsCleanedByTheNextChange)
+{
+    CheckTyping<int>(-100, 100, 1,
+                     // Full-width digits pasted are no number: the field keeps them until focus leaves.
+                     {{"a1b2", "12", 12}, {"3.7", "3", 3}, {"１２", "１２", 0}, {"-x5", "-5", -5}},
+                     true);
+}
+
+TEST_F(EditValTest, InputMethodResultsArriveAsAsciiDigits)
+{
+    ReadImeResult = ScriptedIme;
+    struct {
+        const char* result;
+        const char* shown;
+        double stored;
+    } cases[] = {
+        {"１２", "12", 12},
+        {"－３", "-3", -3},
+        {"１．５", "1.5", 1.5},
+        {"ａ１ｂ", "1", 1},          // full-width letters are dropped
+        {"9１", "1", 1},             // so are single-byte characters of the result
+        {"０．２５", "0.25", 0.25},
+    };
+    double value = 0;
+    cgEditVal<double> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, -100.0, 100.0, 0, 0.01);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        SetWindowTextA(edit, "");
+        ImeText = c.result;
+        EXPECT_EQ(0, SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR));
+        EXPECT_EQ(c.shown, ItemText(edit));
+        dlg.CtrlsToData();
+        EXPECT_DOUBLE_EQ(c.stored, value);
+    }
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, AnInputMethodResultIsReadWithRoomForItsTerminator)
+{
+    // A source that fills whatever it is given: the edit keeps a byte of its buffer back,
+    // and converts only what was read.
+    static int given = 0;
+    ReadImeResult = [](HWND, char* buffer, int size) {
+        given = size;
+        for (int i = 0; i + 1 < size; i += 2) std::memcpy(buffer + i, "１", 2);
+        if (size % 2) buffer[size - 1] = '7';
+        return size;
+    };
+    int value = 0;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, 0, 100, 0, 1);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    SetWindowTextA(edit, "");
+    SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+    EXPECT_EQ(1023, given);
+    EXPECT_EQ("100", ItemText(edit));
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, CharactersThatCannotBelongToANumberAreDroppedAsTheyAreTyped)
+{
+    int value = 0;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, -100, 100, 0, 1);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    for (int c : {(int)'a', (int)'Z', (int)'+', 0x82, 0xA0, 127})
+        EXPECT_EQ(0, SendMessageA(edit, WM_CHAR, (WPARAM)c, 1)) << c;
+    EXPECT_EQ("0", ItemText(edit));
+    // The template's number-only style is taken off, so '-' reaches the field.
+    EXPECT_FALSE(GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER);
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, FocusLossFormatsRealsAndFillsAnEmptyField)
+{
+    double real = 0;
+    int number = 0;
+    cgEditVal<double> realBinding;
+    realBinding.m_Desc.Set(IDC_CS_VALUE, &real, -10.0, 10.0, 0, 0.01);
+    cgEditVal<int> numberBinding;
+    numberBinding.m_Desc.Set(IDC_CS_NAME, &number, 3, 50, 0, 1);
+    cDlgCtrlSample dlg(nullptr);
+    dlg.m_fnAttach = [&](cDlgCtrlSample& d) {
+        d.AddCtrl(realBinding);
+        d.AddCtrl(numberBinding);
+    };
+    dlg.Create(0, 1);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    HWND other = dlg.Item(IDC_CS_NAME);
+
+    SetFocus(edit);
+    SetWindowTextA(edit, "");
+    TypeChars(edit, "1.5");
+    SetFocus(other);
+    EXPECT_EQ("1.50", ItemText(edit));
+
+    SetWindowTextA(other, "");
+    EXPECT_EQ("", ItemText(other));  // stays empty while the user types
+    SetFocus(edit);
+    EXPECT_EQ("3", ItemText(other));  // the minimum, being above 0
+
+    SetWindowTextA(other, "");
+    TypeChars(other, "-");
+    SetFocus(other);
+    SetFocus(edit);
+    EXPECT_EQ("-", ItemText(other));  // a begun number stays as it is
+    dlg.CtrlsToData();
+    EXPECT_EQ(3, number);
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, UpDownStepsByTheStepWithinTheLimits)
+{
+    int value = 3;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, 0, 10, IDC_CS_VALUE_SPIN, 5);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    HWND spin = dlg.Item(IDC_CS_VALUE_SPIN);
+    EXPECT_FALSE(GetWindowLongPtrA(spin, GWL_STYLE) & UDS_SETBUDDYINT);
+    EXPECT_EQ("3", ItemText(edit));
+    // The arrow keys of the buddy reach the up-down control, which asks the dialog.
+    const char* expected[] = {"8", "10", "10"};
+    for (const char* text : expected) {
+        SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
+        SendMessageA(edit, WM_KEYUP, VK_UP, 0);
+        EXPECT_EQ(text, ItemText(edit));
+    }
+    SendMessageA(edit, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(edit, WM_KEYUP, VK_DOWN, 0);
+    EXPECT_EQ("5", ItemText(edit));
+    dlg.CtrlsToData();
+    EXPECT_EQ(5, value);
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, DataToCtrlShowsTheVariableAndClampsIt)
+{
+    int value = 250;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, 0, 200, 0, 1);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    EXPECT_EQ("200", ItemText(edit));
+    EXPECT_EQ(250, value);  // showing never writes the variable
+    // A '-' the user began does not hide a value the page puts in afterwards.
+    SetWindowTextA(edit, "");
+    TypeChars(edit, "-");
+    value = 42;
+    dlg.DataToCtrls();
+    EXPECT_EQ("42", ItemText(edit));
+    binding.m_Ctrl.SetRange(0, 20);
+    dlg.DataToCtrls();
+    EXPECT_EQ("20", ItemText(edit));
+    dlg.Destroy();
+}
+
+TEST_F(EditValTest, ASecondRunOfTheSameDialogStillConvertsInputMethodDigits)
+{
+    ReadImeResult = ScriptedIme;
+    ImeText = "４";
+    int value = 0;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, 0, 100, 0, 1);
+    cDlgCtrlSample dlg(nullptr);
+    dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrl(binding); };
+    for (int run = 0; run < 2; run++) {
+        SCOPED_TRACE(run);
+        std::string shown;
+        void* prop = nullptr;
+        dlg.m_fnScript = [&](cDlgCtrlSample& d) {
+            HWND edit = d.Item(IDC_CS_VALUE);
+            SetWindowTextA(edit, "");
+            SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+            shown = ItemText(edit);
+            prop = GetPropA(edit, kEditValProp);
+            PostMessageA(d.m_hWnd, WM_CLOSE, 0, 0);
+        };
+        EXPECT_EQ(0, dlg.DoModal(0));
+        EXPECT_EQ("4", shown);
+        EXPECT_EQ((cCtrl*)&binding.m_Ctrl, prop);
+    }
+}
+
+TEST_F(EditValTest, EnableReachesTheUpDownControl)
+{
+    int value = 1;
+    cVec<cgEditVal<int>> bindings;
+    SetBindings(bindings, {EditValDesc(IDC_CS_VALUE, &value, 0, 9, IDC_CS_VALUE_SPIN, 1)});
+    cDlgCtrlSample dlg(nullptr);
+    dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrls(bindings); };
+    dlg.Create(0, 1);
+    EnableCtrl(bindings, IDC_CS_VALUE, 0);
+    EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_CS_VALUE)));
+    EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_CS_VALUE_SPIN)));
+    EnableCtrl(bindings, IDC_CS_VALUE, 1);
+    EXPECT_TRUE(IsWindowEnabled(dlg.Item(IDC_CS_VALUE_SPIN)));
+    dlg.Destroy();
+}

@@ -1,0 +1,248 @@
+// The value and string input dialogs run modally through their runners, driven by a timer
+// from inside their modal loops; and the message window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "CommonIds.h"
+#include "CtrlSampleDialog.h"
+#include "FrameworkFixture.h"
+#include "InputIds.h"
+#include "SampleDialogs.h"
+#include "ui/InputDlg.h"
+#include "ui/MessageWnd.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+
+// Runs once the runner's dialog is open, from a thread timer that its modal loop serves.
+std::function<void(HWND)> Script;
+HWND (*OpenDialog)() = nullptr;
+int ScriptRuns = 0;
+
+VOID CALLBACK RunScript(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = OpenDialog ? OpenDialog() : nullptr;
+    if (!dialog || !IsWindowVisible(dialog)) return;
+    KillTimer(nullptr, timer);
+    ScriptRuns++;
+    std::function<void(HWND)> script = Script;
+    Script = nullptr;
+    if (script) script(dialog);
+}
+
+HWND ValueDialog()
+{
+    return InputValDlg ? InputValDlg->m_hWnd : nullptr;
+}
+
+HWND StringDialog()
+{
+    return InputStrDlg ? InputStrDlg->m_hWnd : nullptr;
+}
+
+class InputDlgTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        ScriptRuns = 0;
+    }
+    void Drive(HWND (*dialog)(), std::function<void(HWND)> script)
+    {
+        OpenDialog = dialog;
+        Script = script;
+        SetTimer(nullptr, 0, 20, RunScript);
+    }
+};
+
+void PostClick(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void PostKey(HWND window, WPARAM key)
+{
+    PostMessageA(window, WM_KEYDOWN, key, 0);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
+}  // namespace
+
+TEST_F(InputDlgTest, ValueInputShowsTheValueSelectedAndStoresTheEditOnOk)
+{
+    int value = 5;
+    std::string caption, shown;
+    DWORD selStart = 1, selEnd = 0;
+    HWND focus = nullptr, edit = nullptr;
+    Drive(ValueDialog, [&](HWND d) {
+        char text[64] = "";
+        GetWindowTextA(d, text, sizeof(text));
+        caption = text;
+        edit = GetDlgItem(d, IDC_INPUT_EDIT);
+        shown = ItemText(edit);
+        SendMessageA(edit, EM_GETSEL, (WPARAM)&selStart, (LPARAM)&selEnd);
+        focus = GetFocus();
+        TypeChars(edit, "42");
+        PostClick(d, IDC_OK);
+    });
+    EXPECT_EQ(1, RunValueInputDlg(nullptr, &WndRegistry, &value, 1, 999, "データ数", nullptr, 0));
+    EXPECT_EQ(1, ScriptRuns);
+    EXPECT_EQ("データ数", caption);
+    EXPECT_EQ("5", shown);
+    EXPECT_EQ(0u, selStart);
+    EXPECT_EQ(1u, selEnd);
+    EXPECT_EQ(edit, focus);
+    EXPECT_EQ(42, value);
+    EXPECT_EQ(nullptr, InputValDlg);
+}
+
+TEST_F(InputDlgTest, EnterConfirmsAndATypedValueIsClampedFirst)
+{
+    int value = 5;
+    Drive(ValueDialog, [&](HWND d) {
+        HWND edit = GetDlgItem(d, IDC_INPUT_EDIT);
+        SetWindowTextA(edit, "");
+        TypeChars(edit, "5000");
+        PostKey(edit, VK_RETURN);
+    });
+    EXPECT_EQ(1, RunValueInputDlg(nullptr, &WndRegistry, &value, 1, 999, "データ数", nullptr, 0));
+    EXPECT_EQ(999, value);
+}
+
+TEST_F(InputDlgTest, CancelTheCloseBoxAndEscapeLeaveTheValue)
+{
+    struct {
+        const char* how;
+        std::function<void(HWND)> close;
+    } cases[] = {
+        {"cancel", [](HWND d) { PostClick(d, IDC_CANCEL); }},
+        {"close box", [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        // Escape is no command of these dialogs: it changes nothing and Cancel ends it.
+        {"escape",
+         [](HWND d) {
+             PostKey(GetDlgItem(d, IDC_INPUT_EDIT), VK_ESCAPE);
+             PostClick(d, IDC_CANCEL);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        int value = 5;
+        Drive(ValueDialog, [&](HWND d) {
+            TypeChars(GetDlgItem(d, IDC_INPUT_EDIT), "77");
+            c.close(d);
+        });
+        EXPECT_EQ(0, RunValueInputDlgAt(nullptr, &WndRegistry, &value, 1, 999, "データ数", 100,
+                                        100));
+        EXPECT_EQ(5, value);
+    }
+}
+
+TEST_F(InputDlgTest, EscapeAloneKeepsTheDialogOpen)
+{
+    int value = 5;
+    int stillOpen = 0;
+    Drive(ValueDialog, [&](HWND d) {
+        HWND edit = GetDlgItem(d, IDC_INPUT_EDIT);
+        SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // what the dialog manager makes of Escape
+        stillOpen = IsWindow(d) && InputValDlg && InputValDlg->m_hWnd == d;
+        TypeChars(edit, "3");
+        PostClick(d, IDC_OK);
+    });
+    EXPECT_EQ(1, RunValueInputDlg(nullptr, &WndRegistry, &value, 1, 999, "データ数", nullptr, 0));
+    EXPECT_EQ(1, stillOpen);
+    EXPECT_EQ(3, value);  // the '5' shown was selected and typed over
+}
+
+TEST_F(InputDlgTest, StringInputNeverGrowsBeyondItsLength)
+{
+    cStr name = "hero";
+    std::string shown;
+    Drive(StringDialog, [&](HWND d) {
+        HWND edit = GetDlgItem(d, IDC_INPUT_EDIT);
+        shown = ItemText(edit);
+        SetWindowTextA(edit, "");
+        Paste(edit, "あいうえおかきくけこさし");
+        Paste(edit, "す");
+        PostClick(d, IDC_OK);
+    });
+    EXPECT_EQ(1, RunStringInputDlg(nullptr, &WndRegistry, &name, 12, 1, "変数名の入力", nullptr, 1));
+    EXPECT_EQ("hero", shown);
+    EXPECT_EQ("あいうえおかきくけこさし", name);
+    EXPECT_EQ(nullptr, InputStrDlg);
+
+    Drive(StringDialog, [&](HWND d) {
+        Paste(GetDlgItem(d, IDC_INPUT_EDIT), "x");
+        PostClick(d, IDC_CANCEL);
+    });
+    EXPECT_EQ(0, RunStringInputDlgAt(nullptr, &WndRegistry, &name, 12, 1, "変数名の入力", 50, 50));
+    EXPECT_EQ("あいうえおかきくけこさし", name);
+}
+
+TEST_F(InputDlgTest, PlacedAtAPointOrCentredOnTheAnchor)
+{
+    int value = 1;
+    RECT atPoint = {}, centred = {};
+    Drive(ValueDialog, [&](HWND d) {
+        GetWindowRect(d, &atPoint);
+        PostClick(d, IDC_CANCEL);
+    });
+    RunValueInputDlgAt(nullptr, &WndRegistry, &value, 1, 9, "データ数", 120, 80);
+    EXPECT_EQ(120, atPoint.left);
+    EXPECT_EQ(80, atPoint.top);
+
+    cFormRecord record{"a", "1"};
+    cDlgFwForm owner(nullptr, &record, 300, 200);
+    owner.Create(0, 1);
+    cCtrl anchor;
+    anchor.Attach(&owner, IDC_OK);
+    RECT anchorRect = {}, anchorClient = {}, client = {};
+    GetWindowRect(anchor.m_hWnd, &anchorRect);
+    GetClientRect(anchor.m_hWnd, &anchorClient);
+    Drive(ValueDialog, [&](HWND d) {
+        GetWindowRect(d, &centred);
+        GetClientRect(d, &client);
+        PostClick(d, IDC_CANCEL);
+    });
+    RunValueInputDlg(&owner, &WndRegistry, &value, 1, 9, "データ数", &anchor, 1);
+    // Centred as every window is centred on a control: client half on client half.
+    EXPECT_EQ(anchorRect.left + anchorClient.right / 2 - client.right / 2, centred.left);
+    EXPECT_EQ(anchorRect.top + anchorClient.bottom / 2 - client.bottom / 2, centred.top);
+    owner.Destroy();
+}
+
+TEST_F(InputDlgTest, TheMessageWindowDisablesTheOthersWhileItIsOpen)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm other(nullptr, &record);
+    other.Create(0, 1);
+    OpenMessageWnd(nullptr, &WndRegistry, "ステージを保存しています...", "ステージの保存", &other, 1,
+                   1);
+    ASSERT_NE(nullptr, MessageWnd);
+    HWND first = MessageWnd->m_hWnd;
+    ASSERT_TRUE(IsWindow(first));
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_EQ("ステージの保存", ItemText(first));
+    EXPECT_EQ("ステージを保存しています...", ItemText(GetDlgItem(first, IDC_MESSAGE_TEXT)));
+    EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(first));
+
+    // A second open replaces the first window.
+    OpenMessageWndAt(nullptr, &WndRegistry, "ステージを読み込んでいます...", "ステージの読み込み", 10,
+                     10, 0);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(2, WndRegistry.m_lWnd.Size());
+    EXPECT_EQ("ステージを読み込んでいます...",
+              ItemText(GetDlgItem(MessageWnd->m_hWnd, IDC_MESSAGE_TEXT)));
+    EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+
+    CloseMessageWnd();
+    EXPECT_EQ(nullptr, MessageWnd);
+    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+    EXPECT_EQ(1, WndRegistry.m_lWnd.Size());
+    CloseMessageWnd();  // none open: only the cursor
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+    other.Destroy();
+}

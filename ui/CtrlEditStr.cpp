@@ -1,0 +1,206 @@
+// The string edit: reading within the size limit, wrapping overlong lines into the next one,
+// and refusing changes that would leave the layout.
+#include "ui/CtrlEditStr.h"
+
+#include "ui/Dlg.h"
+#include "ui/EditSel.h"
+#include "ui/WndHelpers.h"
+
+int ReadAsyncKeyState(int virtualKey)
+{
+    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
+
+KeyStateReader ReadKeyState = ReadAsyncKeyState;
+
+static const int kDefaultMaxLen = 4096;
+static const int kDefaultLineLen = 1024;
+static const int kDefaultLines = 32;
+
+// The byte where the last character of text begins; -1 for the empty text.
+static int LastCharStart(const cStr& text)
+{
+    int last = -1;
+    for (int i = 0; i < (int)text.size();) {
+        last = i;
+        i += IsMbcsChar(text.c_str() + i) ? 2 : 1;
+    }
+    return last;
+}
+
+// A read through a byte limit may end inside a double-byte character; its lead byte alone
+// would become a different character, so it goes.
+static void DropSplitChar(cStr& text)
+{
+    int last = LastCharStart(text);
+    if (last >= 0 && last == (int)text.size() - 1 &&
+        IsDBCSLeadByteEx(932, (BYTE)text[(size_t)last]))
+        text.resize((size_t)last);
+}
+
+// Removes the last whole character; the bytes removed.
+static int DropLastChar(cStr& text)
+{
+    int last = LastCharStart(text);
+    if (last < 0) return 0;
+    int removed = (int)text.size() - last;
+    text.resize((size_t)last);
+    return removed;
+}
+
+static int CountLines(const cStr& text)
+{
+    if (text.empty()) return 0;
+    int lines = 1;
+    for (char c : text) lines += (c == '\n');
+    return lines;
+}
+
+// The first lines of text, without the break after the last of them.
+static void KeepLines(cStr& text, int lines)
+{
+    int from = 0;
+    for (int i = 0; i < lines; i++) {
+        int at = text.Find("\r", from);
+        if (at < 0) return;
+        if (i == lines - 1) {
+            text.resize((size_t)at);
+            return;
+        }
+        from = at + 2;
+    }
+}
+
+static void ReadItem(HWND owner, int id, cStr& out, int limit)
+{
+    GetDlgItemString(owner, id, out, limit);
+    DropSplitChar(out);
+}
+
+int cCtrlEditStr::Length(const char* text) const
+{
+    if (m_bMbcs) return CountChars(text);
+    int bytes = 0;
+    while (text[bytes]) bytes++;
+    return bytes;
+}
+
+void cCtrlEditStr::Attach(cDlg* dialog, const cDescEditStr* desc)
+{
+    m_nEditKind = EditKindString;
+    cCtrl::Attach(dialog, desc->m_nId);
+    m_lpStr = desc->m_lpStr;
+    m_nMaxLen = desc->m_nMaxLen ? desc->m_nMaxLen : kDefaultMaxLen;
+    m_nLineLen = desc->m_nLineLen ? desc->m_nLineLen : kDefaultLineLen;
+    m_nLines = desc->m_nLines ? desc->m_nLines : kDefaultLines;
+    m_bMbcs = desc->m_bMbcs;
+    for (int i = 0; i < 4; i++) m_nSpare[i] = desc->m_nSpare[i];
+    m_bSetting = 0;
+    SetDlgItemString(m_hOwner, m_nId, *m_lpStr);
+    m_strPrev = *m_lpStr;
+}
+
+void cCtrlEditStr::DataToCtrl()
+{
+    // Through SetString: a text shown by the program is laid out, and becomes the text a
+    // refused change returns to, rather than whatever the item showed before.
+    SetString(*m_lpStr);
+}
+
+void cCtrlEditStr::CtrlToData()
+{
+    ReadItem(m_hOwner, m_nId, *m_lpStr, ReadLimit());
+}
+
+void cCtrlEditStr::GetString(cStr& out) const
+{
+    ReadItem(m_hOwner, m_nId, out, ReadLimit());
+}
+
+void cCtrlEditStr::SetString(const cStr& text)
+{
+    // The item's own change notification must not judge the new text against the old one.
+    m_strPrev = text;
+    m_bBusy = 1;
+    SetDlgItemString(m_hOwner, m_nId, text);
+    m_bBusy = 0;
+    m_bSetting = 1;
+    OnChange();
+    m_bSetting = 0;
+}
+
+// Backspace has just joined a line to a full line above it.
+int cCtrlEditStr::RefusesJoin(const cStr& text, int start, int end) const
+{
+    if (!ReadKeyState(VK_BACK) || start != end) return 0;
+    if (m_strPrev.size() != text.size() + 2 || CountLines(text) >= CountLines(m_strPrev)) return 0;
+    cStr above = m_strPrev.substr(0, (size_t)(end < 0 ? 0 : end));
+    size_t lineStart = above.rfind("\r\n");
+    if (lineStart != cStr::npos) above.erase(0, lineStart + 2);
+    return Length(above.GetStr()) >= m_nLineLen;
+}
+
+// Each overlong line gives its excess to the start of the next line, which then wraps in
+// turn; the caret moves with the text in front of it.
+void cCtrlEditStr::Wrap(cStr& text, int& start, int& end) const
+{
+    int p = 0;
+    for (int visit = 0; visit < m_nLines; visit++) {
+        int lineEnd = text.Find("\r", p);
+        if (lineEnd < 0) lineEnd = (int)text.size();
+        cStr line = text.substr((size_t)p, (size_t)(lineEnd - p));
+        if (Length(line.GetStr()) > m_nLineLen) {
+            // Whole characters come off until the line fits, however long a paste made it.
+            int moved = 0;
+            while (Length(line.GetStr()) > m_nLineLen && !line.empty()) moved += DropLastChar(line);
+            int at = lineEnd - moved;
+            text.insert((size_t)at, "\r\n");
+            if (at <= start) start += 2;
+            if (at <= end) end += 2;
+            int oldBreak = text.Find("\r", at + 2);
+            if (oldBreak >= 0) text.erase((size_t)oldBreak, 2);
+        }
+        int next = text.Find("\r", p);
+        if (next < 0) break;
+        p = next + 2;
+    }
+}
+
+void cCtrlEditStr::OnChange()
+{
+    if (m_bBusy) return;
+    m_bBusy = 1;
+    cStr text;
+    ReadItem(m_hOwner, m_nId, text, ReadLimit());
+    int start = 0, end = 0;
+    GetEditSelBytes(m_hWnd, &start, &end);
+    m_nSelStart = start;
+    m_nSelEnd = end;
+
+    int setSel = !m_bSetting;
+    if (RefusesJoin(text, start, end)) {
+        text = m_strPrev;
+    } else {
+        Wrap(text, start, end);
+        if (CountLines(text) > m_nLines) {
+            if (m_bSetting) {
+                // A text from the program keeps what fits: its first lines.
+                KeepLines(text, m_nLines);
+                setSel = 0;
+            } else {
+                text = m_strPrev;
+                start = m_nSelStart;
+                end = m_nSelEnd;
+            }
+        }
+        // The caret never rests between "\r" and "\n".
+        if (start >= 0 && start < (int)text.size() && text[(size_t)start] == '\n') start++;
+        if (end >= 0 && end < (int)text.size() && text[(size_t)end] == '\n') end++;
+        if (start > (int)text.size()) start = (int)text.size();
+        if (end > (int)text.size()) end = (int)text.size();
+    }
+    SetDlgItemString(m_hOwner, m_nId, text);
+    if (setSel) SetEditSelBytes(m_hWnd, start, end);
+    m_strPrev = text;
+    m_bBusy = 0;
+}

@@ -1,0 +1,103 @@
+// The message window and the calls that open and close it.
+#include "ui/MessageWnd.h"
+
+#include <new>
+
+#include "resources/InputIds.h"
+#include "ui/CtrlLookup.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
+
+cDlgMessage* MessageWnd = nullptr;
+
+cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, cWnd* placeWnd, int center)
+    : cDlg(IDD_MESSAGE, owner, WndDialog, registry, placeWnd, center)
+{
+}
+
+cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, int x, int y)
+    : cDlg(IDD_MESSAGE, owner, WndDialog, registry, x, y)
+{
+}
+
+cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, cCtrl* anchor, int center)
+    : cDlg(IDD_MESSAGE, owner, WndDialog, registry, anchor, center)
+{
+}
+
+cDlgMessage::~cDlgMessage()
+{
+    Destroy();
+}
+
+void cDlgMessage::Setup(const char* text, const char* caption, int waitCursor)
+{
+    m_strText = text;
+    m_strCaption = caption;
+    SetBindings(m_vLabel, {IdDesc(IDC_MESSAGE_TEXT)});
+    if (waitCursor) SetWaitCursor();
+}
+
+void cDlgMessage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    SetWindowTextA(m_hWnd, m_strCaption.GetStr());
+    AddCtrls(m_vLabel);
+    DataToCtrls();
+    if (cgLabel* label = FindCtrl(m_vLabel, IDC_MESSAGE_TEXT))
+        label->m_Ctrl.SetText(m_strText.GetStr());
+    m_bInit = 1;
+}
+
+LRESULT cDlgMessage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    return result;
+}
+
+// Shows a new message window in place of any open one; nothing when it cannot be made.
+static void Open(cDlgMessage* dialog, const char* text, const char* caption, int waitCursor)
+{
+    if (!dialog) {
+        OutOfMemory();
+        return;
+    }
+    dialog->Setup(text, caption, waitCursor);
+    MessageWnd = dialog;
+    if (!dialog->Create(RunDisableOthers, 1)) return;
+    if (cgLabel* label = FindCtrl(dialog->m_vLabel, IDC_MESSAGE_TEXT))
+        label->m_Ctrl.SetText(text);
+}
+
+void OpenMessageWnd(cWnd* owner, cWndRegistry* registry, const char* text, const char* caption,
+                    cWnd* placeWnd, int center, int waitCursor)
+{
+    SafeDelete(MessageWnd);
+    Open(new (std::nothrow) cDlgMessage(owner, registry, placeWnd, center), text, caption,
+         waitCursor);
+}
+
+void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
+                      const char* caption, int x, int y, int waitCursor)
+{
+    SafeDelete(MessageWnd);
+    Open(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
+}
+
+void OpenMessageWndNear(cWnd* owner, cWndRegistry* registry, const char* text,
+                        const char* caption, cCtrl* anchor, int center, int waitCursor)
+{
+    SafeDelete(MessageWnd);
+    Open(new (std::nothrow) cDlgMessage(owner, registry, anchor, center), text, caption,
+         waitCursor);
+}
+
+void CloseMessageWnd()
+{
+    SafeDelete(MessageWnd);
+    SetArrowCursor();
+}
