@@ -84,8 +84,10 @@ cDlg* cDlg::FromWindow(HWND hwnd)
 static INT_PTR Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     cDlg* dlg = cDlg::FromWindow(hwnd);
-    if (!dlg) return FALSE;  // messages before WM_INITDIALOG, and after teardown
-    if (msg == WM_NCDESTROY) SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+    if (!dlg) return FALSE;  // messages before WM_INITDIALOG, and after WM_DESTROY
+    // WM_DESTROY is the object's last message: anything later (WM_NCDESTROY) would hand
+    // the dying handle back to an object that may already run a new window.
+    if (msg == WM_DESTROY) SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     return dlg->OnMessage(hwnd, msg, wParam, lParam);
 }
 
@@ -139,7 +141,7 @@ void cDlg::OnInitDialog(WPARAM, LPARAM)
     m_MouseInit = m_Mouse;
     // Read from the button itself: m_Mouse keeps an older state while the cursor is
     // outside the view, and a held button's release must not count as a click.
-    m_bClickArmed = (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ? 0 : 1;
+    m_bClickArmed = IsMouseButtonDown(VK_RBUTTON) ? 0 : 1;
 }
 
 LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -12,14 +12,28 @@ void ResetMouseLatches()
     LeftLatch = RightLatch = 0;
 }
 
-static int IsKeyDown(int key)
+static int SystemButtonDown(int key)
 {
     return (GetAsyncKeyState(key) & 0x8000) != 0;
 }
 
+static MouseButtonReader ButtonReader = SystemButtonDown;
+
+int IsMouseButtonDown(int key)
+{
+    return ButtonReader(key);
+}
+
+MouseButtonReader SetMouseButtonReader(MouseButtonReader reader)
+{
+    MouseButtonReader previous = ButtonReader;
+    ButtonReader = reader ? reader : SystemButtonDown;
+    return previous;
+}
+
 static void UpdateEdge(int key, int* latch, int* pressed)
 {
-    if (!IsKeyDown(key)) {
+    if (!IsMouseButtonDown(key)) {
         *latch = 0;
         *pressed = 0;
     } else if (!*latch) {
@@ -35,8 +49,8 @@ int cMouse::Update(int updateMask)
     int wasLeft = leftDown;
     int wasRight = rightDown;
     if (updateMask & MouseReadButtons) {
-        leftDown = IsKeyDown(VK_LBUTTON);
-        rightDown = IsKeyDown(VK_RBUTTON);
+        leftDown = IsMouseButtonDown(VK_LBUTTON);
+        rightDown = IsMouseButtonDown(VK_RBUTTON);
     }
     if (updateMask & MousePressEdges) {
         UpdateEdge(VK_LBUTTON, &LeftLatch, &leftPressed);

@@ -20,6 +20,13 @@ struct cMouse {
     int Update(int updateMask);
 };
 
+// 1 while the mouse button key (VK_LBUTTON, VK_RBUTTON) is down, as the system reports it
+// now. Tests that cannot press real buttons install a reader of their own; null restores
+// the system's. Returns the previous reader.
+int IsMouseButtonDown(int key);
+typedef int (*MouseButtonReader)(int key);
+MouseButtonReader SetMouseButtonReader(MouseButtonReader reader);
+
 // The process-wide press latches: a press edge shows in the first record updated after the
 // press and in no other. Tests reset them between cases.
 void ResetMouseLatches();

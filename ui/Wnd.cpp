@@ -98,7 +98,8 @@ void cWnd::Trace(UINT msg, WPARAM wParam, LPARAM lParam) const
 
 LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    m_hWnd = hwnd;
+    // After WM_DESTROY the object no longer has this window, whatever still arrives.
+    m_hWnd = (msg == WM_NCDESTROY) ? nullptr : hwnd;
     if (msg == WM_COMMAND) {
         // Notifications caused by the handler's own control updates must not re-enter it.
         if (m_bInCommand) return 0;

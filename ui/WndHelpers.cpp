@@ -42,27 +42,30 @@ int CountChars(const char* text)
 int CutOnCharBoundary(const char* text, int maxBytes)
 {
     int length = 0;
-    while (text[length] && length < maxBytes) {
-        int step = IsMbcsChar(text + length) ? 2 : 1;
-        if (length + step > maxBytes) break;
-        length += step;
+    while (length < maxBytes && text[length]) {
+        if (IsLead((unsigned char)text[length]) && text[length + 1]) {
+            if (length + 2 > maxBytes) break;
+            length += 2;
+        } else {
+            length++;
+        }
     }
     return length;
 }
 
-// Formats into a buffer of size bytes and stores the result, cut to fit.
+// Formats into a buffer of size bytes and stores the result, cut to fit. One byte more is
+// formatted than kept, so that a double-byte character across the limit is recognised.
 static void FormatBounded(cStr& out, int size, const char* format, va_list args)
 {
-    std::vector<char> buffer((size_t)size);
+    std::vector<char> buffer((size_t)size + 1);
     va_list copy;
     va_copy(copy, args);
-    int needed = vsnprintf(buffer.data(), (size_t)size, format, copy);
+    int needed = vsnprintf(buffer.data(), buffer.size(), format, copy);
     va_end(copy);
     if (needed < 0) {
         out.clear();
         return;
     }
-    // vsnprintf may have cut inside a double-byte character; step back to a whole one.
     out.assign(buffer.data(), (size_t)CutOnCharBoundary(buffer.data(), size - 1));
 }
 

@@ -5,6 +5,7 @@
 #include "FrameworkFixture.h"
 #include "FrameworkIds.h"
 #include "SampleDialogs.h"
+#include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
 using DlgRunTest = FrameworkTest;
@@ -56,4 +57,113 @@ TEST_F(DlgRunTest, ModalCancelAndCloseLeaveTheRecord)
         EXPECT_EQ("勇者", record.m_strName);
         EXPECT_EQ("10", record.m_strValue);
     }
+}
+
+TEST_F(DlgRunTest, RunFlagsHideAndDisableTheOthersWhileTheModalDialogRuns)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm modeless(nullptr, &record);
+    modeless.Create(0, 1);
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    bool visible = true, enabled = true, sheetVisible = true, sheetEnabled = true;
+    cDlgFwForm modal(nullptr, &record);
+    modal.m_fnScript = [&](cDlgFwForm& d) {
+        visible = IsWindowVisible(modeless.m_hWnd);
+        enabled = !(GetWindowLongPtrA(modeless.m_hWnd, GWL_STYLE) & WS_DISABLED);
+        sheetVisible = IsWindowVisible(sheet->m_hWnd);
+        sheetEnabled = !(GetWindowLongPtrA(sheet->m_hWnd, GWL_STYLE) & WS_DISABLED);
+        PostMessageA(d.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    };
+    EXPECT_EQ(0, modal.DoModal(RunHideOthers | RunDisableOthers));
+    EXPECT_FALSE(visible);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(sheetVisible);
+    EXPECT_FALSE(sheetEnabled);
+    EXPECT_TRUE(IsWindowVisible(modeless.m_hWnd));
+    EXPECT_FALSE(GetWindowLongPtrA(modeless.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_TRUE(IsWindowVisible(sheet->m_hWnd));
+    EXPECT_FALSE(GetWindowLongPtrA(sheet->m_hWnd, GWL_STYLE) & WS_DISABLED);
+    SafeDelete(sheet);
+    modeless.Destroy();
+}
+
+TEST_F(DlgRunTest, ModalRunOfAnOpenDialogReturnsZeroAtOnce)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 0);
+    HWND open = dlg.m_hWnd;
+    EXPECT_EQ(0, dlg.DoModal(0));
+    EXPECT_EQ(open, dlg.m_hWnd);
+    dlg.Destroy();
+}
+
+TEST_F(DlgRunTest, CreateOnAnOpenDialogReplacesItsWindowAndListsItOnce)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 0);
+    HWND first = dlg.m_hWnd;
+    dlg.Create(0, 0);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_TRUE(IsWindow(dlg.m_hWnd));
+    EXPECT_EQ(1, WndRegistry.m_lWnd.Size());
+    EXPECT_EQ(&dlg, WndRegistry.m_lWnd.At(0));
+    EXPECT_EQ(3u, dlg.m_vCtrl.size());  // attached anew, not twice
+    dlg.Destroy();
+    EXPECT_EQ(0, WndRegistry.m_lWnd.Size());
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+TEST_F(DlgRunTest, AModelessDialogLeavesTheRegistryWithItsWindow)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm* dlg = new cDlgFwForm(nullptr, &record);
+    dlg->Create(0, 0);
+    EXPECT_TRUE(WndRegistry.HasWnd(dlg));
+    // Closed by the user: its own WM_CLOSE handling ends it without Destroy.
+    SendMessageA(dlg->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(nullptr, dlg->m_hWnd);
+    EXPECT_FALSE(WndRegistry.HasWnd(dlg));
+    // The pre-translation passes never meet the closed dialog again.
+    MSG msg = {};
+    msg.hwnd = m_hMain;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_F5;
+    EXPECT_EQ(0, WndRegistry.PreTranslate(&msg));
+    SafeDelete(dlg);  // Destroy finds no window and says nothing
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+    EXPECT_EQ(0, WndRegistry.m_lWnd.Size());
+}
+
+TEST_F(DlgRunTest, DestroyOfAnUnlistedDialogIsReported)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 0);
+    WndRegistry.RemoveWnd(&dlg);
+    m_Prompts.AnswerMessage(IDOK);
+    dlg.Destroy();
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ("ウインドウの破棄に失敗！", m_Prompts.Seen()[0].text);
+    EXPECT_EQ("エラー", m_Prompts.Seen()[0].caption);
+}
+
+TEST_F(DlgRunTest, AFailedCreationUndoesTheRunFlagsAndAsksTheMainWindowToClose)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm other(nullptr, &record);
+    other.Create(0, 1);
+    cDlgFwForm broken(nullptr, &record);
+    broken.m_nTemplateId = 879;  // no such template
+    TakePosted(m_hMain, WM_CLOSE);
+    EXPECT_EQ(0, broken.Create(RunDisableOthers, 1));
+    EXPECT_EQ(nullptr, broken.m_hWnd);
+    EXPECT_FALSE(GetWindowLongPtrA(other.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_EQ(1, TakePosted(m_hMain, WM_CLOSE));
+    EXPECT_TRUE(m_Prompts.Seen().empty());  // its message is for the debug log only
+    EXPECT_EQ(-1, broken.DoModal(0));
+    other.Destroy();
 }

@@ -10,6 +10,28 @@
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 
+static int FakeLeft = 0;
+static int FakeRight = 0;
+
+static int FakeButtonReader(int key)
+{
+    if (key == VK_LBUTTON) return FakeLeft;
+    if (key == VK_RBUTTON) return FakeRight;
+    return 0;
+}
+
+void SetFakeButton(int key, int down)
+{
+    if (key == VK_LBUTTON) FakeLeft = down;
+    if (key == VK_RBUTTON) FakeRight = down;
+}
+
+void Activate(HWND hwnd)
+{
+    SetActiveWindow(hwnd);
+    ASSERT_EQ(hwnd, GetActiveWindow());
+}
+
 static LRESULT CALLBACK TestMainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_CLOSE) return 0;  // tests look at the request, they do not act on it
@@ -30,6 +52,8 @@ void FrameworkTest::SetUp()
     ASSERT_NE(nullptr, m_hMain);
     SetMainWindowHandle(m_hMain);
     SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
+    FakeLeft = FakeRight = 0;
+    SetMouseButtonReader(FakeButtonReader);
     ResetMouseLatches();
     ResetAutoScroll();
     HookCtrlDown = 0;
@@ -40,6 +64,7 @@ void FrameworkTest::TearDown()
     // Every test closes what it opened: nothing may stay listed.
     EXPECT_EQ(0, WndRegistry.m_lWnd.Size());
     EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
+    SetMouseButtonReader(nullptr);
     if (IsWindow(m_hMain)) DestroyWindow(m_hMain);
     SetMainWindowHandle(nullptr);
     Pump();

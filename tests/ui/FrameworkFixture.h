@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 #include "tests/support/ScriptedPrompts.h"
 
@@ -17,12 +18,27 @@ protected:
     // Takes every waiting message through WndRegistry and dispatches the rest, as the main
     // loop does; returns how many messages were dispatched.
     int Pump();
-    // Pumps until done() is true or timeoutMs passed; the result of done().
-    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+    // Pumps until done() is true or timeoutMs passed; the result of done(). Generous: under
+    // a loaded display each hidden or destroyed top-level window may take seconds.
+    bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 
     HWND m_hMain = nullptr;
     cScriptedPrompts m_Prompts;
 };
+
+// The mouse buttons as the framework reads them during a test: all up unless a test presses
+// one. Real buttons are shared by every program on the display.
+void SetFakeButton(int key, int down);
+
+// Makes hwnd the active window of this thread right before a check that depends on it.
+void Activate(HWND hwnd);
+
+inline int Count(const std::vector<int>& values, int value)
+{
+    int n = 0;
+    for (int v : values) n += (v == value);
+    return n;
+}
 
 // Whether msg for hwnd is waiting in the queue; removes every such message it finds.
 int TakePosted(HWND hwnd, UINT msg, MSG* last = nullptr);

@@ -187,6 +187,12 @@ void cDlgFwPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_bInit = 1;
 }
 
+void cDlgFwPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    m_vCommands.push_back(LOWORD(wParam));
+}
+
 LRESULT cDlgFwPage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);

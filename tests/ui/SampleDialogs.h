@@ -113,7 +113,11 @@ public:
     cDlgFwPage(int templateId, cWnd* parent, int editId, cStr* field);
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDraw() override { m_nDraw++; }
 
+    std::vector<int> m_vCommands;
+    int m_nDraw = 0;
     cStr m_strWork;  // the page's working copy
     cStr* m_lpField;
     cVec<cgProbe> m_cgEdits;

@@ -266,3 +266,14 @@ TEST_F(ViewTest, PlacedOnAWindowOrAControlCentredOrAtItsCorner)
     anchorDlg.Destroy();
     DestroyWindow(placeWnd);
 }
+
+TEST_F(ViewTest, TheFocusLeavesTheViewBarsForTheCanvas)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 1);
+    Activate(view.m_hWnd);
+    SetFocus(view.m_cgVScroll.m_Ctrl.m_hWnd);
+    SendMessageA(view.m_hWnd, WM_NULL, 0, 0);
+    EXPECT_EQ(view.m_cgCanvas.m_Ctrl.m_hWnd, GetFocus());
+    view.Destroy();
+}

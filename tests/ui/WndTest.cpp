@@ -209,21 +209,24 @@ TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
     cToolButton original[3];
     std::memcpy(original, table, sizeof(table));
 
-    // Two windows of one kind share the table, as the palette windows do.
+    // Two windows of one kind share the table, as the palette windows do. Each toolbar holds
+    // two images of its own first, so the standard images start at 2.
     for (int round = 0; round < 2; round++) {
         SCOPED_TRACE(round);
         cWnd wnd;
         CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
         HWND toolbar = CreateToolBar(wnd);
-        TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-        int first = (int)SendMessageA(toolbar, TB_ADDBITMAP, 1, (LPARAM)&standard);
+        HBITMAP own = CreateBitmap(32, 15, 1, 32, nullptr);
+        TBADDBITMAP images = {nullptr, (UINT_PTR)own};
+        ASSERT_EQ(0, (int)SendMessageA(toolbar, TB_ADDBITMAP, 2, (LPARAM)&images));
         wnd.AddToolButtons(table, 3);
         EXPECT_EQ(0, std::memcmp(original, table, sizeof(table)));
         EXPECT_EQ(3, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
-        EXPECT_EQ(first + STD_FILENEW, ButtonImage(toolbar, 0));
-        EXPECT_EQ(first + STD_FILESAVE, ButtonImage(toolbar, 2));
+        EXPECT_EQ(2 + STD_FILENEW, ButtonImage(toolbar, 0));
+        EXPECT_EQ(2 + STD_FILESAVE, ButtonImage(toolbar, 2));
         EXPECT_EQ(3, CountTips(wnd.m_hWnd));  // one tooltip window per button
         DestroyWindow(wnd.m_hWnd);
+        DeleteObject(own);
     }
 }
 

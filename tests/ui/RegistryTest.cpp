@@ -1,0 +1,203 @@
+// The window registry: accelerators of the active window, closed sheets, dialog navigation,
+// and showing and enabling every registered window at once.
+#include <gtest/gtest.h>
+
+#include "CommonIds.h"
+#include "FrameworkFixture.h"
+#include "FrameworkIds.h"
+#include "SampleDialogs.h"
+#include "ui/CtrlLookup.h"
+#include "ui/WndRegistry.h"
+
+using RegistryTest = FrameworkTest;
+
+namespace {
+MSG KeyMsg(HWND target, WPARAM key)
+{
+    MSG msg = {};
+    msg.hwnd = target;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = key;
+    msg.lParam = 1;
+    return msg;
+}
+
+// Lets windows handle what is waiting without the registry seeing it.
+void DispatchWaiting()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// A plain window that counts one application message.
+class cWndCounting : public cWnd {
+public:
+    LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (msg == WM_APP + 5) m_nSeen++;
+        return cWnd::WndProc(hwnd, msg, wParam, lParam);
+    }
+    int m_nSeen = 0;
+};
+}  // namespace
+
+TEST_F(RegistryTest, AcceleratorsActOnlyForTheActiveWindow)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm first(nullptr, &record), second(nullptr, &record);
+    first.Create(0, 1);
+    second.Create(0, 1);
+    first.AddAccel(first.m_hWnd, IDR_FW_ACCEL);
+    second.AddAccel(second.m_hWnd, IDR_FW_ACCEL);
+    ASSERT_EQ(2, WndRegistry.m_lWnd.Size());
+
+    for (cDlgFwForm* active : {&first, &second}) {
+        cDlgFwForm* other = active == &first ? &second : &first;
+        first.m_vCommands.clear();
+        second.m_vCommands.clear();
+        MSG msg = KeyMsg(GetDlgItem(active->m_hWnd, IDC_FW_NAME), VK_F5);
+        Activate(active->m_hWnd);
+        EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+        EXPECT_EQ(1, Count(active->m_vCommands, IDM_FW_REFRESH));
+        EXPECT_EQ(0, Count(other->m_vCommands, IDM_FW_REFRESH));
+    }
+    first.Destroy();
+    second.Destroy();
+}
+
+TEST_F(RegistryTest, AListsTableActsOnlyWhileTheListHasTheFocus)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    HWND list = GetDlgItem(dlg.m_hWnd, IDC_FW_LIST);
+    dlg.AddAccel(list, IDR_FW_ACCEL);
+
+    Activate(dlg.m_hWnd);
+    SetFocus(GetDlgItem(dlg.m_hWnd, IDC_FW_NAME));
+    MSG msg = KeyMsg(GetFocus(), VK_F5);
+    WndRegistry.PreTranslate(&msg);
+    EXPECT_EQ(0, Count(dlg.m_vCommands, IDM_FW_REFRESH));
+
+    Activate(dlg.m_hWnd);
+    SetFocus(list);
+    msg = KeyMsg(list, VK_F5);
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(1, Count(dlg.m_vCommands, IDM_FW_REFRESH));  // the command goes to the dialog
+    dlg.Destroy();
+}
+
+TEST_F(RegistryTest, TabMovesTheFocusInAModelessDialog)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    HWND name = GetDlgItem(dlg.m_hWnd, IDC_FW_NAME);
+    Activate(dlg.m_hWnd);
+    SetFocus(name);
+    MSG msg = KeyMsg(name, VK_TAB);
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(GetDlgItem(dlg.m_hWnd, IDC_FW_VALUE), GetFocus());
+    dlg.Destroy();
+}
+
+TEST_F(RegistryTest, PageAcceleratorsActWhileTheirSheetIsActiveAndShowsThem)
+{
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    sheet->SelectPage(1);
+    sheet->SelectPage(0);
+    cDlgFwPage* basic = sheet->m_lpBasic;
+    cDlgFwPage* detail = sheet->m_lpDetail;
+    basic->AddAccel(basic->m_hWnd, IDR_FW_ACCEL);
+    detail->AddAccel(detail->m_hWnd, IDR_FW_ACCEL);
+    MSG msg = KeyMsg(sheet->m_hWnd, VK_F5);
+    Activate(sheet->m_hWnd);
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(1, Count(basic->m_vCommands, IDM_FW_REFRESH));
+    EXPECT_EQ(0, Count(detail->m_vCommands, IDM_FW_REFRESH));
+
+    sheet->SelectPage(1);
+    Activate(sheet->m_hWnd);
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(1, Count(basic->m_vCommands, IDM_FW_REFRESH));
+    EXPECT_EQ(1, Count(detail->m_vCommands, IDM_FW_REFRESH));
+
+    cWnd plain;
+    HWND other = CreatePlainWindow(&plain, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    Activate(other);
+    WndRegistry.PreTranslate(&msg);
+    EXPECT_EQ(1, Count(detail->m_vCommands, IDM_FW_REFRESH));
+    DestroyWindow(other);
+    SafeDelete(sheet);
+}
+
+TEST_F(RegistryTest, AClosedSheetIsDeletedAndTheMessageStillGoesOn)
+{
+    cWndCounting counting;
+    HWND target = CreatePlainWindow(&counting, "target", WS_OVERLAPPEDWINDOW, 200, 100);
+    cFormRecord record{"勇者", "10"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    HWND sheetWnd = sheet->m_hWnd;
+    SetDlgItemTextA(sheet->m_lpBasic->m_hWnd, IDC_FW_NAME, "魔王");
+    int deleted = cSheetFw::Deleted;
+    PropSheet_PressButton(sheetWnd, PSBTN_OK);
+    DispatchWaiting();
+    EXPECT_EQ(nullptr, (HWND)SendMessageA(sheetWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
+    EXPECT_NE(nullptr, sheet);  // still there until the loop notices
+
+    MSG msg = {};
+    msg.hwnd = target;
+    msg.message = WM_APP + 5;
+    EXPECT_EQ(0, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(nullptr, sheet);
+    EXPECT_EQ(deleted + 1, cSheetFw::Deleted);
+    EXPECT_FALSE(IsWindow(sheetWnd));
+    EXPECT_EQ("魔王", record.m_strName);
+
+    // Through the loop: the message that reveals the closed sheet is dispatched.
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    PropSheet_PressButton(sheet->m_hWnd, PSBTN_CANCEL);
+    Pump();
+    PostMessageA(target, WM_APP + 5, 0, 0);
+    Pump();
+    EXPECT_EQ(nullptr, sheet);
+    EXPECT_EQ(1, counting.m_nSeen);
+    DestroyWindow(target);
+}
+
+TEST_F(RegistryTest, ShowAllAndEnableAllReachWindowsAndOpenSheets)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    // A sheet without a window is left alone.
+    cSheet bare(1, nullptr, &WndRegistry);
+    bare.m_lpRegKey = &bare;
+    WndRegistry.AddSheet(&bare, (cSheet**)nullptr);
+
+    WndRegistry.ShowAll(0);
+    EXPECT_FALSE(IsWindowVisible(dlg.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(sheet->m_hWnd));
+    WndRegistry.EnableAll(0);
+    EXPECT_TRUE(GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_TRUE(GetWindowLongPtrA(sheet->m_hWnd, GWL_STYLE) & WS_DISABLED);
+    WndRegistry.ShowAll(1);
+    WndRegistry.EnableAll(1);
+    EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(sheet->m_hWnd));
+    EXPECT_FALSE(GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_FALSE(GetWindowLongPtrA(sheet->m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_EQ(nullptr, bare.m_hWnd);
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+    WndRegistry.RemoveSheet(&bare);
+    bare.m_lpRegistry = nullptr;  // leaves quietly below
+    m_Prompts.AnswerMessage(IDOK);
+    SafeDelete(sheet);
+    dlg.Destroy();
+}
