@@ -33,7 +33,7 @@ protected:
     {
         m_lpDlg = new cDlgCtrlSample(nullptr);
         m_lpDlg->m_fnAttach = [&binding](cDlgCtrlSample& d) { d.AddCtrl(binding); };
-        m_lpDlg->Create(0, 1);
+        m_lpDlg->Create(0, 0);
         return m_lpDlg->Item(id);
     }
     static int Selected(HWND combo) { return (int)SendMessageA(combo, CB_GETCURSEL, 0, 0); }
@@ -134,7 +134,7 @@ TEST_F(ComboCheckTest, ARefilledNameListKeepsItsValueWhileItExists)
         d.AddCtrls(combos);
         SetComboNameList(combos, IDC_CS_COMBO, names, records);
     };
-    m_lpDlg->Create(0, 1);
+    m_lpDlg->Create(0, 0);
     HWND combo = m_lpDlg->Item(IDC_CS_COMBO);
     ASSERT_EQ(3, Entries(combo));
     EXPECT_EQ("001 スライム", EntryText(combo, 0));
@@ -184,7 +184,7 @@ TEST_F(ComboCheckTest, CheckBoxesOfEveryFlagType)
         SCOPED_TRACE(c.name);
         cDlgCtrlSample dlg(nullptr);
         dlg.m_fnAttach = [&](cDlgCtrlSample& d) { c.attach(d); };
-        dlg.Create(0, 1);
+        dlg.Create(0, 0);
         HWND check = dlg.Item(IDC_CS_CHECK);
         EXPECT_EQ(c.initial, (int)SendMessageA(check, BM_GETCHECK, 0, 0));
         EXPECT_EQ(c.initial, c.ctrl->GetCheck());

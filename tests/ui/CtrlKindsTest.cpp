@@ -29,7 +29,7 @@ protected:
     {
         m_lpDlg = new cDlgCtrlSample(nullptr);
         m_lpDlg->m_fnAttach = attach;
-        m_lpDlg->Create(0, 1);
+        m_lpDlg->Create(0, 0);
         ASSERT_NE(nullptr, m_lpDlg->m_hWnd);
     }
     cDlgCtrlSample* m_lpDlg = nullptr;
@@ -63,7 +63,7 @@ TEST_F(CtrlKindsTest, LabelsAndButtonsAreReachedByTheirIds)
     label->m_Ctrl.SetText("読み込み中");
     EXPECT_EQ("読み込み中", ItemText(m_lpDlg->Item(IDC_CS_LABEL)));
     ShowCtrl(labels, IDC_CS_LABEL, 0);
-    EXPECT_FALSE(IsWindowVisible(m_lpDlg->Item(IDC_CS_LABEL)));
+    EXPECT_FALSE(GetWindowLongPtrA(m_lpDlg->Item(IDC_CS_LABEL), GWL_STYLE) & WS_VISIBLE);
     EnableCtrl(buttons, IDC_CS_BUTTON, 0);
     EXPECT_FALSE(IsWindowEnabled(m_lpDlg->Item(IDC_CS_BUTTON)));
     EXPECT_TRUE(IsWindowEnabled(m_lpDlg->Item(IDC_OK)));

@@ -25,13 +25,13 @@ protected:
         delete m_lpDlg;
         m_lpDlg = nullptr;
     }
-    // The sample shown with its one string edit bound by desc.
+    // The sample with its one string edit bound by desc.
     HWND Open(const cDescEditStr& desc)
     {
         m_Binding.m_Desc = desc;
         m_lpDlg = new cDlgCtrlSample(nullptr);
         m_lpDlg->m_fnAttach = [this](cDlgCtrlSample& d) { d.AddCtrl(m_Binding); };
-        m_lpDlg->Create(0, 1);
+        m_lpDlg->Create(0, 0);
         return m_lpDlg->Item(desc.m_nId);
     }
     // Backspace at the caret, the key held down while the edit reports the change.

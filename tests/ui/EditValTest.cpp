@@ -43,12 +43,12 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // A shown sample dialog whose value edit is bound to *value.
+    // The sample dialog, its value edit bound by binding.
     template <class T>
     void Open(cDlgCtrlSample& dlg, cgEditVal<T>& binding)
     {
         dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrl(binding); };
-        dlg.Create(0, 1);
+        dlg.Create(0, 0);
         ASSERT_NE(nullptr, dlg.m_hWnd);
     }
 
@@ -332,7 +332,7 @@ TEST_F(EditValTest, EnableReachesTheUpDownControl)
     SetBindings(bindings, {EditValDesc(IDC_CS_VALUE, &value, 0, 9, IDC_CS_VALUE_SPIN, 1)});
     cDlgCtrlSample dlg(nullptr);
     dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrls(bindings); };
-    dlg.Create(0, 1);
+    dlg.Create(0, 0);
     EnableCtrl(bindings, IDC_CS_VALUE, 0);
     EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_CS_VALUE)));
     EXPECT_FALSE(IsWindowEnabled(dlg.Item(IDC_CS_VALUE_SPIN)));
