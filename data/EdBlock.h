@@ -1,0 +1,64 @@
+// cEdBlock: one block, alike as a common or stage palette entry, a block placed in a stage
+// cell and the project's default block. A block whose graphic number is 0 is an empty cell.
+#pragma once
+#include <cstdint>
+
+#include "base/Record.h"
+#include "data/EdCond.h"
+#include "data/PaletteSizes.h"
+
+class cEdBlock : public cRecord {
+public:
+    static constexpr int kInheritGroups = 11;
+
+    cEdBlock();
+    cEdBlock(const cEdBlock& o);
+    cEdBlock& operator=(const cEdBlock& o);
+
+    void RegisterFields(int nVersion) override;
+    // Reads, migrates, applies the inheritance and validates.
+    int Load(FILE* file) override;
+    // Reads and migrates only: a palette read as a whole applies and validates once all of
+    // its entries are there, since an entry may name one not read yet.
+    int LoadStored(FILE* file);
+    int Save(FILE* file) override;
+
+    // Record defaults; the cell and the conditions stay.
+    void Init();
+    void Validate();
+    void ValidatePaletteRefs();
+    void ValidatePaletteRefs(const cPaletteSizes& sizes);
+
+    // Copies every flagged group from the source entry (see Inherit.h).
+    void ApplyInherit();
+    void CopyInheritGroup(const cEdBlock& src, int group);
+
+    int16_t m_sCellX = 0;
+    int16_t m_sCellY = 0;
+    int8_t m_cInheritKind;   // ePaletteKind
+    int16_t m_sInheritIndex;  // 0 none
+    cVec<uint8_t> m_bbInherit;
+    cStr m_strName;
+    cVec<cEdCond> m_vCond;
+    int8_t m_cCondJudge;  // CondRuleTable
+    int8_t m_bCondLatch;
+    int16_t m_sGraphic;     // 0: an empty cell
+    int8_t m_cGraphicKind;  // BlockGraphicKindNames
+    int16_t m_sFrame;
+    int8_t m_bFront;
+    int8_t m_bTransparent;
+    int8_t m_cMarkMode;  // MarkModeNames
+    int16_t m_sMark;
+    int8_t m_cBlockType;    // BlockTypeNames
+    int8_t m_cImmuneForce;  // -1 none, else a force 0..7
+    int8_t m_cAction;       // BlockActionNames
+    int32_t m_nActionX;
+    int8_t m_cItemKind;  // obtained item: ePaletteKind
+    int16_t m_sItemIndex;
+    int8_t m_bNoSummon;
+
+};
+
+// Blank cells are equal whatever else they hold; the cell position is never compared.
+bool operator==(const cEdBlock& a, const cEdBlock& b);
+inline bool operator!=(const cEdBlock& a, const cEdBlock& b) { return !(a == b); }

@@ -1,0 +1,109 @@
+// cEdChara: one chara (the player or a computer-operated one), alike as a palette entry, a
+// chara placed in a stage cell and the project's default chara. Its behaviour is its flows.
+#pragma once
+#include <cstdint>
+
+#include "base/Record.h"
+#include "data/EdCond.h"
+#include "data/EdFlow.h"
+#include "data/PaletteSizes.h"
+
+class cEdChara : public cRecord {
+public:
+    static constexpr int kInheritGroups = 37;
+
+    cEdChara();
+    cEdChara(const cEdChara& o);
+    cEdChara& operator=(const cEdChara& o);
+
+    void RegisterFields(int nVersion) override;
+    // Reads, migrates, applies the inheritance and validates.
+    int Load(FILE* file) override;
+    // Reads and migrates only: a palette read as a whole applies and validates once all of
+    // its entries are there, since an entry may name one not read yet.
+    int LoadStored(FILE* file);
+    int Save(FILE* file) override;
+
+    // Record defaults; the cell, the conditions and the flows stay.
+    void Init();
+    // An empty cell of the chara layer.
+    void InitEmpty();
+    void Validate();
+    void ValidatePaletteRefs();
+    void ValidatePaletteRefs(const cPaletteSizes& sizes);
+
+    void ApplyInherit();
+    void CopyInheritGroup(const cEdChara& src, int group);
+
+    int16_t m_sCellX = 0;
+    int16_t m_sCellY = 0;
+    int32_t m_nHeldItem;  // position among the stage file's items, -1 none; set by the writer
+    int8_t m_cInheritKind;
+    int16_t m_sInheritIndex;
+    cVec<uint8_t> m_bbInherit;
+    cStr m_strName;
+    cVec<cEdCond> m_vCond;
+    int8_t m_cCondJudge;
+    int8_t m_bCondLatch;
+    int8_t m_bFaceRight;
+    int8_t m_cClones;
+    int16_t m_sOffsetX;
+    int16_t m_sCloneStepX;
+    int16_t m_sOffsetY;
+    int16_t m_sCloneStepY;
+    int8_t m_bMirrorX;
+    int8_t m_bMirrorY;
+    int16_t m_sGraphic;     // 0: an empty cell
+    int8_t m_cGraphicKind;  // GraphicKindNames; 4 the dedicated chara bitmaps
+    int16_t m_sGraphicShift;
+    int16_t m_sAnimeSet;  // Database.m_vAnimeSet
+    int8_t m_cZ;
+    int8_t m_bTransparent;
+    int16_t m_sStartEffect;  // Database.m_vCharaEffect
+    int8_t m_cStartEffectRun;
+    int8_t m_bStartEffectLoop;
+    int16_t m_sDeathEffect;  // Database.m_vCharaEffect
+    int8_t m_cDeathEffectRun;
+    int8_t m_cMarkMode;
+    int16_t m_sMark;
+    int8_t m_cOperation;  // 0 player, 1 computer
+    int8_t m_cPlayerNo;
+    int8_t m_cForce;
+    int8_t m_cCharaId;
+    int8_t m_cFlying;
+    int8_t m_bFixedDir;
+    int8_t m_cInvincible;
+    int8_t m_cInvincibleFx;
+    int8_t m_bBlock;
+    int8_t m_cGiant;  // n: enlarged n times
+    int8_t m_bScrollSync;
+    int8_t m_cViewShape;
+    int8_t m_cViewRange;
+    int32_t m_nHP;
+    int32_t m_nSP;
+    int16_t m_sStopEase;
+    int8_t m_cBodyHitRange;
+    int32_t m_nBodyPower;
+    int8_t m_cBodyImpact;
+    int16_t m_sBodyEffect;  // Database.m_vEffect
+    int32_t m_nDefence;
+    int8_t m_cImpactResist;
+    int32_t m_nScore;
+    int8_t m_bHoldItem;
+    int8_t m_bGroup;
+    int16_t m_sGroup;
+    int8_t m_cActRange;
+    int8_t m_cActJudge;
+    cVec<cEdFlow> m_vFlow;
+
+private:
+    void Migrate();
+};
+
+// Blank cells are equal whatever else they hold; cell, held item are never compared.
+bool operator==(const cEdChara& a, const cEdChara& b);
+inline bool operator!=(const cEdChara& a, const cEdChara& b) { return !(a == b); }
+
+// A flow that differs from a new one at most in the settings no page shows on its own line:
+// validation removes it.
+bool IsBlankFlow(const cEdFlow& flow);

@@ -1,0 +1,64 @@
+// cEdItem: one item, alike as a palette entry, an item placed in a stage cell and the
+// project's default item. Its effect is a list of commands of the item command set.
+#pragma once
+#include <cstdint>
+
+#include "base/Record.h"
+#include "data/EdCommand.h"
+#include "data/EdCond.h"
+#include "data/PaletteSizes.h"
+
+class cEdItem : public cRecord {
+public:
+    static constexpr int kInheritGroups = 13;
+
+    cEdItem();
+    cEdItem(const cEdItem& o);
+    cEdItem& operator=(const cEdItem& o);
+
+    void RegisterFields(int nVersion) override;
+    // Reads, migrates, applies the inheritance and validates.
+    int Load(FILE* file) override;
+    // Reads and migrates only: a palette read as a whole applies and validates once all of
+    // its entries are there, since an entry may name one not read yet.
+    int LoadStored(FILE* file);
+    int Save(FILE* file) override;
+
+    // Record defaults; the cell, the conditions and the effect stay.
+    void Init();
+    void Validate();
+    void ValidatePaletteRefs();
+    void ValidatePaletteRefs(const cPaletteSizes& sizes);
+
+    void ApplyInherit();
+    void CopyInheritGroup(const cEdItem& src, int group);
+
+    int16_t m_sCellX = 0;
+    int16_t m_sCellY = 0;
+    int8_t m_cInheritKind;
+    int16_t m_sInheritIndex;
+    cVec<uint8_t> m_bbInherit;
+    cStr m_strName;
+    cVec<cEdCond> m_vCond;
+    int8_t m_cCondJudge;
+    int8_t m_bCondLatch;
+    int16_t m_sOffsetX;
+    int16_t m_sOffsetY;
+    int16_t m_sGraphic;  // 0: an empty cell
+    int8_t m_cGraphicKind;
+    int16_t m_sFrame;
+    int8_t m_cZ;
+    int8_t m_bTransparent;
+    int8_t m_cMarkMode;
+    int16_t m_sMark;
+    int8_t m_cGetType;  // GetTypeNames
+    int8_t m_bShowAbove;
+    int8_t m_cGiant;
+    int16_t m_sSound;  // Database.m_vSound
+    cVec<cEdCommand> m_vEffect;
+
+};
+
+// Blank cells are equal whatever else they hold; the cell position is never compared.
+bool operator==(const cEdItem& a, const cEdItem& b);
+inline bool operator!=(const cEdItem& a, const cEdItem& b) { return !(a == b); }
