@@ -1,0 +1,67 @@
+// Resource ids of the stage editor family: its window, menu, accelerator table, toolbar and
+// the commands that the menu, the toolbar and the accelerators share (40001-40165).
+#pragma once
+
+#define IDI_EDITOR 103
+#define IDD_STAGE_EDIT 104
+#define IDR_STAGE_ACCEL 105
+#define IDR_STAGE_MENU 128
+
+#define IDC_STAGE_CANVAS 1006
+#define IDC_STAGE_STATUS 1
+#define IDC_STAGE_TOOLBAR 124
+
+// Accelerator table 105.
+#define IDM_ACC_COPY 40001
+#define IDM_ACC_INSERT 40002
+#define IDM_ACC_NEW_STAGE 40003
+#define IDM_ACC_OPEN_STAGE 40004
+#define IDM_ACC_SAVE 40005
+#define IDM_ACC_TESTPLAY 40006
+#define IDM_ACC_PASTE 40007
+#define IDM_ACC_DELETE 40008
+#define IDM_ACC_CUT 40009
+#define IDM_ACC_REDO 40010
+#define IDM_ACC_UNDO 40011
+#define IDM_ACC_TESTPLAY_GAME 40133
+#define IDM_ACC_CTRL_D 40162
+#define IDM_ACC_SPACE 40163
+#define IDM_ACC_TESTPLAY_F5 40165
+
+// Menu 128.
+#define IDM_STAGE_SETTINGS 40013
+#define IDM_UNDO 40052
+#define IDM_REDO 40053
+#define IDM_LAYER_BLOCK 40054
+#define IDM_LAYER_CHARA 40055
+#define IDM_LAYER_ITEM 40056
+#define IDM_CLEAR_BLOCKS 40057
+#define IDM_CLEAR_CHARAS 40058
+#define IDM_CLEAR_ITEMS 40059
+#define IDM_TESTPLAY 40060
+#define IDM_BMP_CONVERT 40061
+#define IDM_PROJECT_OPTION 40062
+#define IDM_DATABASE 40063
+#define IDM_WORLD_MAP 40064
+#define IDM_OPEN_STAGE 40074
+#define IDM_SAVE_STAGE_AS 40076
+#define IDM_SAVE_STAGE 40077
+#define IDM_NEW_STAGE 40079
+#define IDM_LOAD_STAGE_PALETTE 40083
+#define IDM_SAVE_STAGE_PALETTE 40084
+#define IDM_STAGE_OPTION 40085
+#define IDM_SYSTEM 40122
+#define IDM_SAVE_COMMON 40129
+#define IDM_CLOSE_STAGE 40130
+#define IDM_TESTPLAY_GAME 40131
+#define IDM_VIEW_COMMON 40148
+#define IDM_VIEW_STAGE 40149
+#define IDM_VIEW_GROUP 40150
+#define IDM_CLEAR_ALL 40161
+
+// Toolbar buttons without a menu item of their own.
+#define IDM_TB_BLOCK 40048
+#define IDM_TB_CHARA 40049
+#define IDM_TB_ITEM 40050
+#define IDM_TB_TESTPLAY 40081
+#define IDM_TB_TESTPLAY_GAME 40134
