@@ -109,8 +109,10 @@ TEST_F(DlgTest, EveryCommandFreezesTheListsUntilTheyRedraw)
     HWND list = GetDlgItem(m_lpDlg->m_hWnd, IDC_FW_LIST);
     ListOrgProc = (WNDPROC)SetWindowLongPtrA(list, GWLP_WNDPROC, (LONG_PTR)ListSpy);
     ListRedraw = -1;
-    // A button command is enough: the dialog's own handler may change any list.
-    SendMessageA(m_lpDlg->m_hWnd, WM_COMMAND, MAKEWPARAM(kCheckId, BN_CLICKED), 0);
+    // A button command is enough: the dialog's own handler may change any list. (The
+    // form's own handler would redraw them at once.)
+    cDlg& dlg = *m_lpDlg;
+    dlg.cDlg::OnCommand(MAKEWPARAM(kCheckId, BN_CLICKED), 0);
     EXPECT_EQ(1, m_lpDlg->m_cgList.m_Ctrl.m_nAfterCommand);
     EXPECT_EQ(0, m_lpDlg->Edit(0).m_Ctrl.m_nAfterCommand);  // lists only
     EXPECT_EQ(FALSE, ListRedraw);

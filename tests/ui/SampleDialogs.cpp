@@ -33,6 +33,7 @@ void cCtrlProbe::Redraw()
 {
     m_nRedraw++;
     SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 // The form.
@@ -119,6 +120,9 @@ void cDlgFwForm::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDC_CANCEL:
         End(0);
+        break;
+    default:
+        RedrawList();  // the lists the base handler froze draw again
         break;
     }
 }

@@ -160,6 +160,32 @@ TEST_F(WndTest, LayoutAddsBarsToTheViewAndRecalcGivesItBack)
     ToolBarRowHeight = 28;
 }
 
+TEST_F(WndTest, ASizedWindowRecomputesItsViewAndKeepsTheStatusBarBelowIt)
+{
+    cWnd wnd;
+    wnd.SetLayout(300, 200, 100, 100, 640, 480, WS_OVERLAPPEDWINDOW, 0, 1, 1, 0, 0);
+    HWND hwnd = CreatePlainWindow(&wnd, "status", WS_OVERLAPPEDWINDOW, 200, 100);
+    // A status bar that keeps the place it is given instead of aligning itself.
+    wnd.m_hStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE |
+                                    CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 10, 10, hwnd,
+                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    wnd.UpdateStyle();
+    wnd.SetClientSize(wnd.m_rcLayout.right, wnd.m_rcLayout.bottom);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, wnd.m_rcClient.right);
+    EXPECT_EQ(client.bottom, wnd.m_rcClient.bottom);
+    EXPECT_EQ(client.right, wnd.m_nViewW);
+    EXPECT_EQ(client.bottom - ToolBarRowHeight - StatusBarHeight, wnd.m_nViewH);
+    RECT status;
+    GetWindowRect(wnd.m_hStatus, &status);
+    MapWindowPoints(nullptr, hwnd, (POINT*)&status, 2);
+    EXPECT_EQ(client.bottom - StatusBarHeight, status.top);
+    EXPECT_EQ(StatusBarHeight, status.bottom - status.top);
+    EXPECT_EQ(wnd.m_nViewW, status.right - status.left);
+    DestroyWindow(hwnd);
+}
+
 namespace {
 // Counts the tooltip windows owned by a window.
 struct sTipCount {
