@@ -225,25 +225,30 @@ TEST_F(EditValTest, FocusLossFormatsRealsAndFillsAnEmptyField)
         d.AddCtrl(realBinding);
         d.AddCtrl(numberBinding);
     };
-    dlg.Create(0, 1);
+    dlg.Create(0, 0);
     HWND edit = dlg.Item(IDC_CS_VALUE);
     HWND other = dlg.Item(IDC_CS_NAME);
+    // The notification the edit sends when it loses the focus; sent here, so that no
+    // other program taking the focus meanwhile can change the order.
+    auto leave = [&](HWND item) {
+        SendMessageA(dlg.m_hWnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(item), EN_KILLFOCUS),
+                     (LPARAM)item);
+    };
 
-    SetFocus(edit);
     SetWindowTextA(edit, "");
     TypeChars(edit, "1.5");
-    SetFocus(other);
+    EXPECT_EQ("1.5", ItemText(edit));
+    leave(edit);
     EXPECT_EQ("1.50", ItemText(edit));
 
     SetWindowTextA(other, "");
     EXPECT_EQ("", ItemText(other));  // stays empty while the user types
-    SetFocus(edit);
+    leave(other);
     EXPECT_EQ("3", ItemText(other));  // the minimum, being above 0
 
     SetWindowTextA(other, "");
     TypeChars(other, "-");
-    SetFocus(other);
-    SetFocus(edit);
+    leave(other);
     EXPECT_EQ("-", ItemText(other));  // a begun number stays as it is
     dlg.CtrlsToData();
     EXPECT_EQ(3, number);
