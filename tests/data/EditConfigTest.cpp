@@ -266,3 +266,48 @@ TEST_F(EditConfigTest, ChoicesOutsideTheirTablesAreReset)
     EXPECT_EQ(15, back.m_nConvLineOut);
     EXPECT_EQ(0, back.m_nCharaSheetPage);
 }
+
+TEST_F(EditConfigTest, EachVersionGateReadsOnlyWhatItsFilesHold)
+{
+    for (int version : {72, 73, 86, 87, 94, 95, 128, 129, 130, 197, 198, 287, 288, 772}) {
+        // The file as that version wrote it: binary fields, then strings, then placements.
+        cFixture ints, strs;
+        int nInts = 0, nStrs = 0;
+        auto i32 = [&](int v) { ints.I32(v), nInts++; };
+        auto str = [&](const char* t) { strs.Str(t), nStrs++; };
+        if (version < 129) str("obsolete");
+        if (version >= 73) str("stage");
+        if (version >= 288) i32(31), i32(32);
+        if (version >= 130) str("template"), i32(2), str("palette");
+        if (version >= 95) i32(1), i32(1), i32(1);
+        if (version >= 198) i32(1), i32(1);
+        if (version == 130) str("obsolete");
+        i32(1), i32(0), i32(0), i32(0), i32(9);
+        if (version >= 87) i32(1), i32(8), i32(14);
+        i32(1);
+        str("out");
+        cFixture f;
+        f.I32(version).U32((uint32_t)nInts).Append(ints).U32((uint32_t)nStrs).Append(strs);
+        if (version >= 130)
+            for (int i = 0; i < kWndPosCount; i++) AddPlacement(f, 1, 3, 4, 5, 6, 1);
+        ASSERT_TRUE(WriteAll("EditConfig.dat", f.Get()));
+
+        cEditConfig c;
+        c.m_strStagePath = "before";
+        c.m_nStatusBarHeight = c.m_nToolBarHeight = 50;
+        c.m_nResizeDirX = 1;
+        ASSERT_EQ(1, c.LoadFile("EditConfig.dat")) << version;
+        EXPECT_EQ(cStr(version >= 73 ? "stage" : "before"), c.m_strStagePath) << version;
+        EXPECT_EQ(version >= 288 ? 31 : 20, c.m_nStatusBarHeight) << version;
+        EXPECT_EQ(version >= 288 ? 32 : 28, c.m_nToolBarHeight) << version;
+        EXPECT_EQ(cStr(version >= 130 ? "template" : "data\\stg4\\Default.stg4_***"), c.m_strNewStageTemplate)
+            << version;
+        EXPECT_EQ(version >= 95 ? 1 : 0, c.m_nItemSheetPage) << version;
+        EXPECT_EQ(version >= 198 ? 1 : 0, c.m_nResizeDirX) << version;
+        EXPECT_EQ(9, c.m_nConvTransIndex) << version;
+        EXPECT_EQ(version >= 87 ? 14 : 15, c.m_nConvLineOut) << version;
+        EXPECT_EQ(1, c.m_bConvOverwrite) << version;
+        EXPECT_EQ(cStr("out"), c.m_strConvFolder) << version;
+        EXPECT_EQ(version >= 130 ? 1 : 0, c.m_WndPos[kWndPosItemStage].m_bValid) << version;
+    }
+}

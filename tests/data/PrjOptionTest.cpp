@@ -243,8 +243,10 @@ TEST_F(PrjOptionTest, Versions129And130DifferInPlacementsAndObsoleteFields)
 {
     std::vector<std::vector<int>> vectors;
     for (int s = 0; s < 3; s++) vectors.push_back(Old(11)), vectors.push_back(Old(34)), vectors.push_back(Old(13));
-    for (int version : {100, 120, 129, 130}) {
-        const std::set<int> opened = version < 105 ? std::set<int>{3, 21, 25, 29} : std::set<int>{21, 25, 29};
+    for (int version : {71, 100, 120, 129, 130}) {
+        const std::set<int> opened = version < 88    ? std::set<int>{3, 15, 21, 25, 29}
+                                     : version < 105 ? std::set<int>{3, 21, 25, 29}
+                                                     : std::set<int>{21, 25, 29};
         cEdPrjOption o;
         Bytes file = OptionsFile(version, vectors);
         ASSERT_TRUE(WriteAll("PrjOption.dat", file));
