@@ -25,8 +25,8 @@ struct cStagePaletteLists {
 cStagePaletteLists SetStagePaletteLists(const cVec<cEdBlock>* blocks, const cVec<cEdChara>* charas,
                                         const cVec<cEdItem>* items);
 
-// The list of type T that a reference kind names; null for any kind but 1 and 2, and for
-// the stage palette while none is registered.
+// The list of type T that a reference kind names; null for any kind but 1 and 2. A stage
+// palette that is not registered is an empty list.
 template <class T>
 const cVec<T>* PaletteList(int nKind);
 template <>
