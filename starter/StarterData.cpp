@@ -7,9 +7,11 @@
 
 #include "base/RecordFile.h"
 #include "data/Database.h"
+#include "data/CommonPalette.h"
 #include "data/DefaultData.h"
 #include "data/EdSystem.h"
 #include "data/PathTable.h"
+#include "data/PrjOption.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
 
@@ -102,7 +104,10 @@ int WriteStarterDefaultData(cStr* failed)
     if (!MakeFolder("default", failed) || !MakeFolder("default\\database", failed) ||
         !MakeFolder("default\\stg4", failed))
         return 0;
-    return SaveDefaultDatabase(failed) && SaveDefaultRecord<cEdSystem>(kPathSystem, failed) &&
+    return SaveDefaultDatabase(failed) &&
+           SaveDefaultRecord<cEdSystem>(kPathSystem, failed) &&
+           SaveDefaultRecord<cEdCommonPalette>(kPathCommonPalette, failed) &&
+           SaveDefaultRecord<cEdPrjOption>(kPathPrjOption, failed) &&
            SaveDefaultRecord<cEdWorldMap>(kPathWorldMap, failed);
 }
 

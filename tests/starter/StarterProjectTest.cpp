@@ -50,7 +50,7 @@ bool Tag(const std::vector<unsigned char>& b, size_t at, const char* tag)
 // The "data" entries of the path table whose "default" twin the starter writes.
 std::vector<int> DataFiles()
 {
-    std::vector<int> files = {kPathSystem, kPathWorldMap};
+    std::vector<int> files = {kPathSystem, kPathWorldMap, kPathCommonPalette, kPathPrjOption};
     for (int i = kPathAnimeSet; i <= kPathBgm; i += 2) files.push_back(i);
     return files;
 }
