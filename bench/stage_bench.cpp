@@ -1,0 +1,128 @@
+// Stage file throughput: a stage with all three layers full and 1,000 palette entries saved
+// through the file-level save and loaded back (on this thread and through the worker), beside
+// a plain fwrite/fread of the same bytes. The size is the first argument (default 512).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "data/EdStage.h"
+#include "data/StageFile.h"
+
+namespace {
+double Now()
+{
+    LARGE_INTEGER counter, freq;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&freq);
+    return (double)counter.QuadPart / (double)freq.QuadPart;
+}
+
+long long FileSize(const char* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
+    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+template <class T>
+void FillPalette(cVec<T>& list, int count)
+{
+    list.Reset(count);
+    for (int i = 1; i < count; i++) {
+        list[(size_t)i].m_sGraphic = (int16_t)(1 + i % 100);
+        list[(size_t)i].m_strName.Format("パレット%04d", i);
+    }
+}
+
+// Each figure is printed as soon as it is known: the big stage takes a while.
+void Report(const char* what, double seconds, double mb)
+{
+    if (mb > 0)
+        printf("%-28s %9.3f s %9.1f MB/s\n", what, seconds, mb / seconds);
+    else
+        printf("%-28s %9.3f s\n", what, seconds);
+    fflush(stdout);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int size = argc > 1 ? atoi(argv[1]) : cEdStage::kMaxSize;
+    if (size < 1 || size > cEdStage::kMaxSize) {
+        printf("size 1..%d\n", cEdStage::kMaxSize);
+        return 1;
+    }
+    const char* path = "stage_bench.stg4_772";
+    const char* rawPath = "stage_bench.raw";
+    CreateDirectoryA("data", nullptr);
+    CreateDirectoryA("data\\work", nullptr);
+
+    double t0 = Now();
+    Stage.SetSize(size, size, 0, 0);
+    FillPalette(Stage.m_vBlock, 334);
+    FillPalette(Stage.m_vChara, 333);
+    FillPalette(Stage.m_vItem, 333);
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            const size_t i = (size_t)Stage.CellIndex(x, y);
+            Stage.m_vBlockLayer[i].m_sGraphic = (int16_t)(1 + (x + y) % 50);
+            Stage.m_vCharaLayer[i].m_sGraphic = (int16_t)(1 + x % 30);
+            Stage.m_vItemLayer[i].m_sGraphic = (int16_t)(1 + y % 20);
+        }
+    const double build = Now() - t0;
+    printf("stage %d x %d, %d cells in three layers, 1000 palette entries\n", size, size, 3 * size * size);
+    Report("building the stage", build, 0);
+
+    t0 = Now();
+    if (!SaveStageFile(Stage, path)) {
+        printf("save failed\n");
+        return 1;
+    }
+    const double save = Now() - t0;
+    const long long bytes = FileSize(path);
+    const double mb = (double)bytes / 1048576.0;
+    printf("file %.2f MB\n", mb);
+    Report("save (file-level, backup)", save, mb);
+
+    Stage.Reset();
+    t0 = Now();
+    if (!Stage.LoadFile(path) || Stage.m_nWidth != size) {
+        printf("load failed\n");
+        return 1;
+    }
+    const double load = Now() - t0;
+    Report("load", load, mb);
+
+    Stage.Reset();
+    t0 = Now();
+    if (!LoadStageFile(path, 0, nullptr)) {
+        printf("threaded load failed\n");
+        return 1;
+    }
+    const double threaded = Now() - t0;
+    Report("load on the worker", threaded, mb);
+
+    std::vector<char> data((size_t)bytes);
+    FILE* in = fopen(path, "rb");
+    fread(data.data(), 1, data.size(), in);
+    fclose(in);
+    t0 = Now();
+    FILE* out = fopen(rawPath, "wb");
+    fwrite(data.data(), 1, data.size(), out);
+    fclose(out);
+    const double rawWrite = Now() - t0;
+    std::vector<char> again((size_t)bytes);
+    t0 = Now();
+    in = fopen(rawPath, "rb");
+    fread(again.data(), 1, again.size(), in);
+    fclose(in);
+    const double rawRead = Now() - t0;
+    DeleteFileA(path);
+    DeleteFileA(rawPath);
+
+    Report("plain fwrite", rawWrite, mb);
+    Report("plain fread", rawRead, mb);
+    return 0;
+}

@@ -1,0 +1,417 @@
+// The stage record in memory: defaults, validation, change of size and the player rules.
+#include "data/EdStage.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "data/Database.h"
+#include "data/Inherit.h"
+#include "data/PrjOption.h"
+#include "data/StageFile.h"
+#include "ui/MessageBoxes.h"
+
+cEdStage Stage;
+
+namespace {
+// Entries of the stage palette take from the global stage's lists.
+const int StagePaletteRegistered = (SetStagePaletteLists(&Stage.m_vBlock, &Stage.m_vChara, &Stage.m_vItem), 1);
+
+const int kCharaGroupOperation = 1;  // inheritance group "操作"
+
+// A short palette list gets its blank entry and the project's default entry, which takes
+// from its source as a new stage palette entry does.
+template <class T>
+void KeepTwoEntries(cVec<T>& v, const T& defaultEntry, int type, int kind, const cVec<uint8_t>& flags)
+{
+    if (v.size() >= 2) return;
+    v.resize(2);
+    v[1] = defaultEntry;
+    SetInheritSource<T>(&v[1], type, kind, 1, flags);
+}
+
+template <class T>
+void ValidateEntries(cVec<T>& v, int refs, const cPaletteSizes& sizes)
+{
+    for (size_t i = 0; i < v.size(); i++) {
+        v[i].Validate();
+        if (refs) v[i].ValidatePaletteRefs(sizes);
+    }
+}
+
+template <class T>
+void CheckEntryRefs(cVec<T>& v, const cPaletteSizes& sizes)
+{
+    for (size_t i = 0; i < v.size(); i++) v[i].ValidatePaletteRefs(sizes);
+}
+
+// Building and freeing the cells of a large stage takes long enough that the loading
+// worker must be able to stop in between: a worker terminated inside the heap would leave
+// the heap locked for the whole program.
+const int kCellsPerQuitCheck = 64;
+
+template <class T>
+int GrowBlank(cVec<T>& layer, size_t cells)
+{
+    layer.Release();
+    layer.reserve(cells);
+    for (size_t i = 0; i < cells; i++) {
+        if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
+        layer.emplace_back();
+    }
+    return 1;
+}
+
+template <class T>
+int Drop(cVec<T>& layer)
+{
+    for (size_t n = 0; !layer.empty(); n++) {
+        if (n % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
+        layer.pop_back();
+    }
+    layer.Release();
+    return 1;
+}
+}  // namespace
+
+cEdStage::cEdStage()
+{
+    (void)StagePaletteRegistered;
+    RegisterFields(DataVersion);
+    Reset();
+}
+
+// ---- defaults
+
+void cEdStage::Reset()
+{
+    Clear();
+    m_vBlockLayer.Release();
+    m_vCharaLayer.Release();
+    m_vItemLayer.Release();
+    m_vBlock.Reset(1);
+    m_vChara.Reset(1);
+    m_vItem.Reset(1);
+    m_bTimeLimit = 0;
+    m_nTimeLimit = 200;
+    m_nWarningTime = 20;
+    m_dGravity = 0.4;
+    m_nFrameRate = 60;
+    m_nHitLevel = 10;
+    m_nHitPrecision = 0;
+    m_bUseZ = 1;
+    m_bNoOffscreenDamage = 1;
+    m_bStatusWindow = 1;
+    m_bSkipClearKey = 0;
+    m_bShowStageNo = 0;
+    m_bShowReady = 1;
+    m_bShowClear = 1;
+    m_bShowGameOver = 1;
+    m_nPlayerSameImmune = 30;
+    m_nPlayerImmune = 0;
+    m_nEnemySameImmune = 30;
+    m_nEnemyImmune = 0;
+    m_vBack.Reset(1);
+    m_vBack[0].m_bUseColor = 1;
+    m_vRankItem.assign(kRankItems, 1);
+    ResetIntSets();
+    ResetHeader();
+    m_nUndoCount = 1;
+    SetSize(20, 15, 0, 0);
+    // The level values a reset stage reads before its first validation.
+    SetHitLevel(m_nHitLevel);
+    m_vVarName.Reset(kVarNameCount);
+}
+
+void cEdStage::ResetIntSets()
+{
+    m_EraseEnemy.Set(0, 0, 0, 0, 0, 0, 0, 0);
+    m_EraseEnemyBlock.Set(0, 0, 0, 0, 0, 0, 0, 0);
+    m_EraseItem.Set(0, 0, 0, 0, 0, 0, 0, 0);
+    m_ErasePlayerShot.Set(1, 1, 1, 1, 0, 0, 0, 0);
+    m_EraseEnemyShot.Set(1, 1, 1, 1, 10, 10, 10, 10);
+}
+
+void cEdStage::ResetHeader()
+{
+    m_nBoxPlayerWalkVsBlockW = 16, m_nBoxPlayerWalkVsBlockH = 24;
+    m_nBoxPlayerFlyVsBlockW = 16, m_nBoxPlayerFlyVsBlockH = 16;
+    m_nBoxPlayerWalkVsCharaW = 16, m_nBoxPlayerWalkVsCharaH = 24;
+    m_nBoxPlayerFlyVsCharaW = 16, m_nBoxPlayerFlyVsCharaH = 16;
+    m_nBoxPlayerVsShotW = 12, m_nBoxPlayerVsShotH = 8;
+    m_nBoxPlayerVsItemW = 16, m_nBoxPlayerVsItemH = 16;
+    m_nBoxPlayerWalkVsBlockPos = 1, m_nBoxPlayerFlyVsBlockPos = 0;
+    m_nBoxPlayerWalkVsCharaPos = 1, m_nBoxPlayerFlyVsCharaPos = 0;
+    m_nBoxShowVsBlock = 0, m_nBoxShowVsChara = 0, m_nBoxShowVsShot = 0, m_nBoxShowVsItem = 0;
+    m_nBoxColorVsBlock = 0, m_nBoxColorVsChara = 0, m_nBoxColorVsShot = 0, m_nBoxColorVsItem = 0;
+    m_nBoxEnemyWalkVsBlockW = 16, m_nBoxEnemyWalkVsBlockH = 24;
+    m_nBoxEnemyFlyVsBlockW = 16, m_nBoxEnemyFlyVsBlockH = 16;
+    m_nBoxEnemyWalkVsCharaW = 12, m_nBoxEnemyWalkVsCharaH = 24;
+    m_nBoxEnemyFlyVsCharaW = 12, m_nBoxEnemyFlyVsCharaH = 16;
+    m_nBoxEnemyVsShotW = 30, m_nBoxEnemyVsShotH = 30;
+    m_nBoxEnemyWalkVsBlockPos = 1, m_nBoxEnemyFlyVsBlockPos = 0;
+    m_nBoxEnemyWalkVsCharaPos = 1, m_nBoxEnemyFlyVsCharaPos = 0;
+    m_nBoxItemVsCharaW = 28, m_nBoxItemVsCharaH = 28;
+    m_nBoxPlayerShotVsCharaW = 16, m_nBoxPlayerShotVsCharaH = 16;
+    m_nBoxPlayerShotVsShotW = 16, m_nBoxPlayerShotVsShotH = 16;
+    m_nBoxEnemyShotVsCharaW = 16, m_nBoxEnemyShotVsCharaH = 16;
+    m_nBoxEnemyShotVsShotW = 16, m_nBoxEnemyShotVsShotH = 16;
+}
+
+// ---- validation
+
+void cEdStage::LowerScrollLimits()
+{
+    m_nScrollMinX = std::min(m_nScrollMinX, m_nWidth - 20);
+    m_nScrollMaxX = std::min(m_nScrollMaxX, m_nWidth - 1);
+    m_nScrollMinY = std::min(m_nScrollMinY, m_nHeight - 15);
+    m_nScrollMaxY = std::min(m_nScrollMaxY, m_nHeight - 1);
+}
+
+void cEdStage::Validate()
+{
+    LowerScrollLimits();
+    SetHitLevel(m_nHitLevel);
+    if ((uint32_t)m_nBgm >= (uint32_t)Database.m_vBgm.size()) m_nBgm = 0;
+    KeepTwoEntries(m_vBlock, PrjOption.m_DefaultBlock, kEntryBlock, PrjOption.m_nNewEntryInheritBlock,
+                   PrjOption.m_bbNewEntryInheritBlock);
+    KeepTwoEntries(m_vChara, PrjOption.m_DefaultChara, kEntryChara, PrjOption.m_nNewEntryInheritChara,
+                   PrjOption.m_bbNewEntryInheritChara);
+    KeepTwoEntries(m_vItem, PrjOption.m_DefaultItem, kEntryItem, PrjOption.m_nNewEntryInheritItem,
+                   PrjOption.m_bbNewEntryInheritItem);
+    // The editors address all 1000 stage variables and all five ranking items.
+    if (m_vVarName.Size() < kVarNameCount) m_vVarName.resize(kVarNameCount);
+    if (m_vRankItem.Size() < kRankItems) m_vRankItem.resize(kRankItems, 0);
+    RefreshPalette(1);
+}
+
+void cEdStage::RefreshPalette(int refs)
+{
+    const cPaletteSizes sizes = CurrentPaletteSizes();
+    ValidateEntries(m_vBlock, 0, sizes);
+    ValidateEntries(m_vChara, 0, sizes);
+    ValidateEntries(m_vItem, 0, sizes);
+    ValidateEntries(m_vBlockLayer, 0, sizes);
+    ValidateEntries(m_vCharaLayer, 0, sizes);
+    ValidateEntries(m_vItemLayer, 0, sizes);
+    if (!refs) return;
+    CheckEntryRefs(m_vBlock, sizes);
+    CheckEntryRefs(m_vChara, sizes);
+    CheckEntryRefs(m_vItem, sizes);
+    CheckEntryRefs(m_vBlockLayer, sizes);
+    CheckEntryRefs(m_vCharaLayer, sizes);
+    CheckEntryRefs(m_vItemLayer, sizes);
+}
+
+// ---- size
+
+void cEdStage::CalcPitch(int32_t& pitch, int32_t& shift, int n)
+{
+    shift = 0;
+    for (unsigned rest = n > 0 ? (unsigned)(n - 1) : 0u; rest; rest >>= 1) shift++;
+    pitch = 1 << shift;
+}
+
+int cEdStage::SetSize(int width, int height, int hDir, int vDir)
+{
+    Report("SetSize In");
+    if (width <= 0 || height <= 0) {
+        DebugErrorBox("SetSize()で 0 を指定しました！");
+        return 0;
+    }
+    const int oldWidth = m_nWidth, oldHeight = m_nHeight, oldShift = m_nPitchShift;
+    const int dx = hDir ? width - oldWidth : 0;
+    const int dy = vDir ? height - oldHeight : 0;
+
+    // A player whose cell the new size drops is kept in cell 0. Where it lands depends on
+    // the anchor: with the right or bottom edge anchored the cells move.
+    int playerX = -1, playerY = -1;
+    cEdChara player;
+    if (!m_vCharaLayer.empty()) {
+        FindPlayer(playerX, playerY);
+        if (playerX >= 0) {
+            int x = playerX + dx, y = playerY + dy;
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                playerX = -1;  // it stays on the stage with its cell
+            else
+                player = m_vCharaLayer[(size_t)CellIndex(playerX, playerY)];
+        }
+    }
+
+    cVec<cEdBlock> oldBlocks;
+    cVec<cEdChara> oldCharas;
+    cVec<cEdItem> oldItems;
+    const bool hadCells = !m_vBlockLayer.empty();
+    if (hadCells) {
+        oldBlocks.swap(m_vBlockLayer);
+        oldCharas.swap(m_vCharaLayer);
+        oldItems.swap(m_vItemLayer);
+    }
+
+    m_nWidth = width;
+    m_nHeight = height;
+    RebuildLayers();
+
+    if (hadCells) {
+        // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
+        for (int y = 0; y < oldHeight; y++) {
+            const int ny = y + dy;
+            if (ny < 0 || ny >= height) continue;
+            for (int x = 0; x < oldWidth; x++) {
+                const int nx = x + dx;
+                if (nx < 0 || nx >= width) continue;
+                const size_t from = ((size_t)y << oldShift) + (size_t)x;
+                const size_t to = ((size_t)ny << m_nPitchShift) + (size_t)nx;
+                if (from >= oldBlocks.size() || from >= oldCharas.size() || from >= oldItems.size()) continue;
+                if (oldBlocks[from].m_sGraphic) m_vBlockLayer[to] = oldBlocks[from];
+                if (oldCharas[from].m_sGraphic) m_vCharaLayer[to] = oldCharas[from];
+                if (oldItems[from].m_sGraphic) m_vItemLayer[to] = oldItems[from];
+            }
+        }
+    }
+    if (playerX >= 0) m_vCharaLayer[0] = player;
+    return 1;
+}
+
+int cEdStage::RebuildLayers()
+{
+    m_nPixelWidth = m_nWidth * 32;
+    m_nPixelHeight = m_nHeight * 32;
+    CalcPitch(m_nPitch, m_nPitchShift, m_nWidth);
+    LowerScrollLimits();
+    const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
+    return GrowBlank(m_vBlockLayer, cells) && GrowBlank(m_vCharaLayer, cells) && GrowBlank(m_vItemLayer, cells);
+}
+
+int cEdStage::DropLayers()
+{
+    return Drop(m_vBlockLayer) && Drop(m_vCharaLayer) && Drop(m_vItemLayer);
+}
+
+void cEdStage::SetHitLevel(int level)
+{
+    m_nHitLevel = level;
+    // A level below 1 would divide by zero: its values are those of level 1.
+    const int b = (level > 10 && level < 20) ? level - 10 : std::max(level, 1);
+    m_nLevel = b;
+    m_dLevel = b;
+    m_dLevelSq = (double)b * b;
+    m_nLevel6 = 6 * b;
+    m_dSpeedLimit = (level > 10 && level < 20) ? 60.0 : 6.0 * b;
+    m_dGravityStep = m_dGravity / m_dLevelSq;
+    m_dSpeedStep = m_dSpeedLimit / b;
+    m_nLevel8 = 8 * b;
+}
+
+// ---- players
+
+int cEdStage::IsCellIndex(int index) const
+{
+    return (uint32_t)index < (uint32_t)m_vCharaLayer.size() && (index & (m_nPitch - 1)) < m_nWidth;
+}
+
+void cEdStage::FindPlayer(int& x, int& y) const
+{
+    for (int cy = 0; cy < m_nHeight; cy++)
+        for (int cx = 0; cx < m_nWidth; cx++) {
+            const size_t i = (size_t)CellIndex(cx, cy);
+            if (i >= m_vCharaLayer.size()) break;
+            const cEdChara& c = m_vCharaLayer[i];
+            if (c.m_sGraphic && c.m_cOperation == 0) {
+                x = cx;
+                y = cy;
+                return;
+            }
+        }
+    x = -1;
+    y = -1;
+}
+
+int cEdStage::HasPlayer() const
+{
+    int x, y;
+    FindPlayer(x, y);
+    return x >= 0;
+}
+
+void cEdStage::KeepOnePlayer()
+{
+    int count = 0;
+    for (size_t i = 0; i < m_vCharaLayer.size(); i++)
+        if (m_vCharaLayer[i].m_sGraphic && m_vCharaLayer[i].m_cOperation == 0) count++;
+    if (count < 2) return;
+    int toEmpty = count - 1;
+    for (int y = 0; y < m_nHeight && toEmpty; y++)
+        for (int x = 0; x < m_nWidth && toEmpty; x++) {
+            cEdChara& c = m_vCharaLayer[(size_t)CellIndex(x, y)];
+            if (c.m_sGraphic && c.m_cOperation == 0) {
+                c.InitEmpty();
+                toEmpty--;
+            }
+        }
+}
+
+void cEdStage::PutChara(int index, const cEdChara& chara)
+{
+    if (!IsCellIndex(index)) return;
+    cEdChara incoming(chara);
+    // A placed chara keeps its own operation, whatever its source says.
+    if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
+    cEdChara& target = m_vCharaLayer[(size_t)index];
+    const bool targetPlayer = target.m_cOperation == 0;
+    const bool incomingPlayer = incoming.m_cOperation == 0;
+    if (!(targetPlayer && incomingPlayer)) {
+        if (targetPlayer) {
+            // The displaced player moves to the first free cell, or cell 0.
+            int to = -1;
+            for (int y = 0; y < m_nHeight && to < 0; y++)
+                for (int x = 0; x < m_nWidth; x++) {
+                    const int i = CellIndex(x, y);
+                    if (i != index && m_vCharaLayer[(size_t)i].m_sGraphic == 0) {
+                        to = i;
+                        break;
+                    }
+                }
+            if (to < 0) to = 0;
+            if (to != index) m_vCharaLayer[(size_t)to] = target;
+        }
+        if (incomingPlayer) {
+            // The new player replaces the old one, which becomes the blank entry.
+            const cEdChara blank = m_vChara.empty() ? cEdChara() : m_vChara[0];
+            for (int y = 0, done = 0; y < m_nHeight && !done; y++)
+                for (int x = 0; x < m_nWidth; x++) {
+                    cEdChara& c = m_vCharaLayer[(size_t)CellIndex(x, y)];
+                    if (c.m_cOperation == 0) {
+                        c = blank;
+                        done = 1;
+                        break;
+                    }
+                }
+        }
+    }
+    m_vCharaLayer[(size_t)index] = incoming;
+}
+
+// ---- copies
+
+void cEdStage::CopyFrom(const cEdStage& source, int empty)
+{
+    if (&source == this) return;
+    Copy(source);
+    m_vBack = source.m_vBack;
+    m_vVarName = source.m_vVarName;
+    m_EraseEnemy = source.m_EraseEnemy;
+    m_EraseEnemyBlock = source.m_EraseEnemyBlock;
+    m_EraseItem = source.m_EraseItem;
+    m_ErasePlayerShot = source.m_ErasePlayerShot;
+    m_EraseEnemyShot = source.m_EraseEnemyShot;
+    m_vRankItem = source.m_vRankItem;
+    if (!empty) return;
+    // Blank cells at the copied size, so every index the size allows stays valid.
+    const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
+    m_vBlockLayer.Reset((int)cells);
+    m_vCharaLayer.Reset((int)cells);
+    m_vItemLayer.Reset((int)cells);
+    m_vBlock.Reset(1);
+    m_vChara.Reset(1);
+    m_vItem.Reset(1);
+}

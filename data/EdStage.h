@@ -1,0 +1,214 @@
+// cEdStage: the stage being edited. Three layers of cells (blocks, charas, items) of
+// pitch x height entries, the stage palette the entries are placed from, background
+// layers, stage variable names and the settings the game program reads from the stage file.
+#pragma once
+#include <cstdint>
+
+#include "base/Record.h"
+#include "data/EdBlock.h"
+#include "data/EdChara.h"
+#include "data/EdItem.h"
+#include "data/EdStageParts.h"
+#include "data/EntryRefs.h"
+#include "data/EdVarName.h"
+
+class cEdStage : public cRecord {
+public:
+    static const int kMaxSize = 512;      // width and height a file may hold
+    static const int kMaxUndoCount = 9;
+    static const int kRankItems = 5;      // score, time left, clear time, HP left, SP left
+    static const int32_t kEndMark = 123456789;
+
+    cEdStage();
+    cEdStage(const cEdStage&) = delete;  // a stage is far too large to copy by accident
+    cEdStage& operator=(const cEdStage&) = delete;
+
+    void RegisterFields(int nVersion) override;
+    // The stage file's content after its version (EdStageFile.cpp). Load fails on anything a
+    // well-formed file cannot hold and leaves the stage half-read: its caller resets it.
+    int Load(FILE* file) override;
+    int Save(FILE* file) override;
+
+    void Reset();
+    void ResetIntSets();
+    void ResetHeader();
+    void Validate();
+    // 1, or 0 for a size of 0 (nothing changes). Direction 1 anchors the right (bottom) edge:
+    // the stage grows or shrinks on the left (top).
+    int SetSize(int width, int height, int hDir, int vDir);
+    static void CalcPitch(int32_t& pitch, int32_t& shift, int n);
+    void SetHitLevel(int level);
+
+    int CellIndex(int x, int y) const { return (y << m_nPitchShift) + x; }
+    int IsCellIndex(int index) const;
+    // The cell of the player, or (-1, -1); the scan runs row by row from the top left.
+    void FindPlayer(int& x, int& y) const;
+    int HasPlayer() const;
+    // Places a chara by the player rules: at most one player, a displaced player moves to
+    // the first free cell. An index outside the layer changes nothing.
+    void PutChara(int index, const cEdChara& chara);
+    void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
+    // Empties every player but the last in scan order.
+    void KeepOnePlayer();
+
+    // Validates every entry; with refs set, checks their palette references too.
+    void RefreshPalette(int refs);
+    // After the common palette changed: palette entries taking from it, then placed entries
+    // taking from it, then placed entries taking from the stage palette.
+    template <class T>
+    void ApplyInheritAll();
+    template <class T>
+    void ApplyStageInherit();
+    // Copies the settings (registered fields, name, backgrounds, variable names, removal
+    // rules, ranking items); with empty set, this stage's cells become blank and its palette
+    // lists one blank entry each. Cells and palette entries are never copied.
+    void CopyFrom(const cEdStage& source, int empty);
+
+    // Stage palette files (StagePalette.cpp).
+    int LoadPalette(const char* path, int stripCR);
+    int SavePalette(const char* path);
+
+    cStr m_strName;
+    cVec<cEdBlock> m_vBlockLayer;
+    cVec<cEdChara> m_vCharaLayer;
+    cVec<cEdItem> m_vItemLayer;
+    cVec<cEdBlock> m_vBlock;  // stage palette; entry 0 is the blank entry
+    cVec<cEdChara> m_vChara;
+    cVec<cEdItem> m_vItem;
+    cVec<cEdStageBack> m_vBack;
+    cVec<cEdVarName> m_vVarName;
+    int32_t m_nWidth = 0;
+    int32_t m_nPitch = 0;
+    int32_t m_nPitchShift = 0;
+    int32_t m_nHeight = 0;
+    int32_t m_bScrollMinX = 0;
+    int32_t m_bScrollMaxX = 0;
+    int32_t m_bScrollMinY = 0;
+    int32_t m_bScrollMaxY = 0;
+    int32_t m_nScrollMinX = 0;
+    int32_t m_nScrollMaxX = 0;
+    int32_t m_nScrollMinY = 0;
+    int32_t m_nScrollMaxY = 0;
+    int32_t m_nFrameRate = 0;
+    int32_t m_bTimeLimit = 0;
+    int32_t m_nTimeLimit = 0;
+    int32_t m_nWarningTime = 0;
+    int32_t m_nScrollKindX = 0;  // 0 follow the player, 1 auto-scroll
+    int32_t m_nScrollKindY = 0;
+    int32_t m_nAutoScrollX = 0;
+    int32_t m_nAutoScrollY = 0;
+    double m_dGravity = 0.0;
+    int32_t m_nHitLevel = 0;
+    int32_t m_nHitPrecision = 0;
+    int32_t m_nBgm = 0;  // Database.m_vBgm, 0 none
+    int32_t m_bBgmLoop = 0;
+    int32_t m_bBgmKeep = 0;
+    int32_t m_bUseZ = 0;
+    int32_t m_bStockLoad = 0;
+    int32_t m_bStockSave = 0;
+    int32_t m_bSkipClearKey = 0;
+    int32_t m_bStatusWindow = 0;
+    int32_t m_bShowStageNo = 0;
+    int32_t m_bShowReady = 0;
+    int32_t m_bShowClear = 0;
+    int32_t m_bShowGameOver = 0;
+    cVec<int32_t> m_vRankItem;
+    cEdStageIntSet m_EraseEnemy;
+    cEdStageIntSet m_EraseEnemyBlock;
+    cEdStageIntSet m_EraseItem;
+    cEdStageIntSet m_ErasePlayerShot;
+    cEdStageIntSet m_EraseEnemyShot;
+    // Hit boxes: widths and heights in pixels; a position 0 centres, 1 aligns to the bottom.
+    int32_t m_nBoxPlayerWalkVsBlockW = 0, m_nBoxPlayerWalkVsBlockH = 0;
+    int32_t m_nBoxPlayerFlyVsBlockW = 0, m_nBoxPlayerFlyVsBlockH = 0;
+    int32_t m_nBoxPlayerWalkVsCharaW = 0, m_nBoxPlayerWalkVsCharaH = 0;
+    int32_t m_nBoxPlayerFlyVsCharaW = 0, m_nBoxPlayerFlyVsCharaH = 0;
+    int32_t m_nBoxPlayerVsShotW = 0, m_nBoxPlayerVsShotH = 0;
+    int32_t m_nBoxPlayerVsItemW = 0, m_nBoxPlayerVsItemH = 0;
+    int32_t m_nBoxPlayerWalkVsBlockPos = 0, m_nBoxPlayerFlyVsBlockPos = 0;
+    int32_t m_nBoxPlayerWalkVsCharaPos = 0, m_nBoxPlayerFlyVsCharaPos = 0;
+    int32_t m_nBoxShowVsBlock = 0, m_nBoxShowVsChara = 0, m_nBoxShowVsShot = 0, m_nBoxShowVsItem = 0;
+    int32_t m_nBoxColorVsBlock = 0, m_nBoxColorVsChara = 0, m_nBoxColorVsShot = 0, m_nBoxColorVsItem = 0;
+    int32_t m_nBoxEnemyWalkVsBlockW = 0, m_nBoxEnemyWalkVsBlockH = 0;
+    int32_t m_nBoxEnemyFlyVsBlockW = 0, m_nBoxEnemyFlyVsBlockH = 0;
+    int32_t m_nBoxEnemyWalkVsCharaW = 0, m_nBoxEnemyWalkVsCharaH = 0;
+    int32_t m_nBoxEnemyFlyVsCharaW = 0, m_nBoxEnemyFlyVsCharaH = 0;
+    int32_t m_nBoxEnemyVsShotW = 0, m_nBoxEnemyVsShotH = 0;
+    int32_t m_nBoxEnemyWalkVsBlockPos = 0, m_nBoxEnemyFlyVsBlockPos = 0;
+    int32_t m_nBoxEnemyWalkVsCharaPos = 0, m_nBoxEnemyFlyVsCharaPos = 0;
+    int32_t m_nBoxItemVsCharaW = 0, m_nBoxItemVsCharaH = 0;
+    int32_t m_nBoxPlayerShotVsCharaW = 0, m_nBoxPlayerShotVsCharaH = 0;
+    int32_t m_nBoxPlayerShotVsShotW = 0, m_nBoxPlayerShotVsShotH = 0;
+    int32_t m_nBoxEnemyShotVsCharaW = 0, m_nBoxEnemyShotVsCharaH = 0;
+    int32_t m_nBoxEnemyShotVsShotW = 0, m_nBoxEnemyShotVsShotH = 0;
+    int32_t m_nUndoCount = 0;
+    int32_t m_nWheelDir = 0;     // not stored
+    cStr m_strLoadPath;          // not stored: the path LoadStageFile is reading
+    int32_t m_bLoadLatest = 0;   // not stored
+    int32_t m_bLoaded = 0;       // not stored: set by the loading worker on success
+    int32_t m_nPixelWidth = 0;
+    int32_t m_nPixelHeight = 0;
+    int32_t m_nLevel6 = 0;       // not stored
+    int32_t m_nLevel = 0;
+    double m_dLevel = 0.0;
+    double m_dLevelSq = 0.0;
+    double m_dSpeedLimit = 0.0;
+    double m_dGravityStep = 0.0;
+    double m_dSpeedStep = 0.0;
+    int32_t m_nLevel8 = 0;
+    int32_t m_bNoOffscreenDamage = 0;
+    int32_t m_nPlayerSameImmune = 0;
+    int32_t m_nPlayerImmune = 0;
+    int32_t m_nEnemySameImmune = 0;
+    int32_t m_nEnemyImmune = 0;
+
+private:
+    void LowerScrollLimits();
+    // Blank layers of pitch x height cells for the stage's width and height (pixel sizes
+    // and pitch follow); 0 when the loading worker gave up half way.
+    int RebuildLayers();
+    int DropLayers();
+    // File form helpers (EdStageFile.cpp).
+    void Migrate(int fileVersion);
+    template <class T>
+    int LoadLayer(cVec<T>& layer, FILE* file);
+    template <class T>
+    int SaveLayer(cVec<T>& layer, FILE* file);
+    // The three palette lists as stored, then resolved and validated once all are there.
+    static int ReadPaletteLists(FILE* file, cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
+    void ApplyPaletteLists();
+    static void SetHeldItem(cEdBlock&, int32_t) {}
+    static void SetHeldItem(cEdItem&, int32_t) {}
+    static void SetHeldItem(cEdChara& chara, int32_t itemPosition);
+
+    // The layer and the palette list of an entry type, for the templates above.
+    cVec<cEdBlock>& Layer(const cEdBlock*) { return m_vBlockLayer; }
+    cVec<cEdChara>& Layer(const cEdChara*) { return m_vCharaLayer; }
+    cVec<cEdItem>& Layer(const cEdItem*) { return m_vItemLayer; }
+    cVec<cEdBlock>& Palette(const cEdBlock*) { return m_vBlock; }
+    cVec<cEdChara>& Palette(const cEdChara*) { return m_vChara; }
+    cVec<cEdItem>& Palette(const cEdItem*) { return m_vItem; }
+};
+
+// The one stage of the editor; its palette lists are the stage palette entries refer to.
+extern cEdStage Stage;
+
+template <class T>
+void cEdStage::ApplyInheritAll()
+{
+    cVec<T>& palette = Palette((const T*)nullptr);
+    cVec<T>& layer = Layer((const T*)nullptr);
+    for (size_t i = 0; i < palette.size(); i++)
+        if (palette[i].m_sGraphic && palette[i].m_cInheritKind == kPaletteCommon) palette[i].ApplyInherit();
+    for (size_t i = 0; i < layer.size(); i++)
+        if (layer[i].m_sGraphic && layer[i].m_cInheritKind == kPaletteCommon) layer[i].ApplyInherit();
+    ApplyStageInherit<T>();
+}
+
+template <class T>
+void cEdStage::ApplyStageInherit()
+{
+    cVec<T>& layer = Layer((const T*)nullptr);
+    for (size_t i = 0; i < layer.size(); i++)
+        if (layer[i].m_sGraphic && layer[i].m_cInheritKind == kPaletteStage) layer[i].ApplyInherit();
+}

@@ -1,0 +1,231 @@
+// Threaded stage load, recovery from the backup copy and the file-level stage save.
+#include "data/StageFile.h"
+
+#include <windows.h>
+
+#include "base/Log.h"
+#include "base/Path.h"
+#include "base/RecordFile.h"
+#include "base/Thread.h"
+#include "data/EdStage.h"
+#include "data/PathTable.h"
+#include "ui/MessageBoxes.h"
+
+const char* const kStageRecoveredFormat =
+    "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
+const char* const kStageRecoveredCaption = "ファイルの復旧";
+const char* const kStageLoadFailedFormat = "ステージファイル %s の読み込みに失敗しました！";
+
+namespace {
+// The oldest version whose files end with the end mark the recovery checks.
+const int kFirstCheckedVersion = 174;
+
+// ---- the worker's quit watch
+
+thread_local int WatchQuit = 0;
+thread_local int QuitSeen = 0;
+
+// ---- file helpers
+
+bool FileExists(const char* path)
+{
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+long long FileSize(const char* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return -1;
+    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+// "data\work\" followed by the file's name.
+cStr BackupPath(const char* path)
+{
+    cStr name(path);
+    CutFolder(name);
+    return FormatStr("%s%s", PathTable.GetStr(kPathWork), name.GetStr());
+}
+
+// A file of a version that carries the end mark and whose last four bytes are not the mark.
+bool LacksEndMark(const char* path)
+{
+    long long size = FileSize(path);
+    if (size < 0) return false;  // cannot be examined: left alone
+    if (size < (long long)sizeof(int32_t)) return true;
+    FILE* file = fopen(path, "rb");
+    if (!file) return false;
+    int32_t head[1] = {0}, tail[1] = {0};
+    bool damaged = false;
+    if (fread(head, sizeof(head), 1, file) != 1) {
+        damaged = true;
+    } else if (head[0] >= kFirstCheckedVersion) {
+        damaged = size < 2 * (long long)sizeof(int32_t) || _fseeki64(file, -4, SEEK_END) != 0 ||
+                  fread(tail, sizeof(tail), 1, file) != 1 || tail[0] != cEdStage::kEndMark;
+    }
+    fclose(file);
+    return damaged;
+}
+
+// ---- save operations
+
+FILE* OpenNewFile(const char* path)
+{
+    return fopen(path, "wb");
+}
+
+int CloseNewFile(FILE* file)
+{
+    int ok = fflush(file) == 0;
+    return (fclose(file) == 0) && ok;
+}
+
+const cStageSaveOps RealSaveOps = {OpenNewFile, CloseNewFile};
+const cStageSaveOps* SaveOps = &RealSaveOps;
+}  // namespace
+
+// ---- load
+
+int IsStageLoadAbandoned()
+{
+    if (!WatchQuit) return 0;
+    MSG msg;
+    if (!QuitSeen && PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) QuitSeen = 1;
+    return QuitSeen;
+}
+
+namespace {
+// The load itself; watchQuit only on a thread of its own, whose queue nobody else reads.
+void RunLoadJob(cStageLoadJob* job, int watchQuit)
+{
+    cEdStage& stage = *job->lpStage;
+    WatchQuit = watchQuit;
+    QuitSeen = 0;
+    FILE* file = OpenRecordFileRead(stage.m_strLoadPath.GetStr());
+    if (file) {
+        InterlockedExchange(&job->nState, cStageLoadJob::kReading);
+        int ok = stage.Load(file);
+        CloseRecordFile(file);
+        if (ok && !QuitSeen) stage.m_bLoaded = 1;
+    }
+    WatchQuit = 0;
+}
+}  // namespace
+
+unsigned __stdcall LoadStageWorker(void* argument)
+{
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // gives the thread its queue for WM_QUIT
+    RunLoadJob(static_cast<cStageLoadJob*>(argument), 1);
+    return kStageWorkerDone;
+}
+
+int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
+{
+    cEdStage& stage = Stage;
+    stage.m_bLoadLatest = takeLatest;
+    if (takeLatest) {
+        cStr found;
+        if (!path || !FindNumberedFile(found, cStr(path), ExtTable.GetStr(kExtStage))) return 0;
+        stage.m_strLoadPath = found;
+    } else {
+        stage.m_strLoadPath = path ? path : "";
+    }
+    RecoverStageFile(stage.m_strLoadPath.GetStr());
+
+    stage.m_bLoaded = 0;
+    cStageLoadJob job = {&stage, cStageLoadJob::kNotOpened};
+    cThread thread;
+    if (!thread.Start(LoadStageWorker, &job)) {
+        RunLoadJob(&job, 0);  // no second thread to be had: load here instead
+    } else {
+        HANDLE handle = thread.GetHandle();
+        for (;;) {
+            DWORD wait = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT);
+            if (wait == WAIT_OBJECT_0 || wait == WAIT_FAILED) break;
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (msg.message != WM_QUIT) continue;
+                Report("msg.message == WM_QUIT");
+                thread.Stop();
+                // Half a stage is no stage; and the main loop still has to see the quit.
+                if (job.nState == cStageLoadJob::kReading) stage.Reset();
+                PostQuitMessage((int)msg.wParam);
+                return 0;
+            }
+        }
+    }
+    thread.Stop();
+    if (!stage.m_bLoaded) {
+        if (job.nState == cStageLoadJob::kReading) stage.Reset();
+        ErrorBox(kStageLoadFailedFormat, stage.m_strLoadPath.GetStr());
+        return 0;
+    }
+    if (target) target->CopyFrom(stage, 1);
+    return 1;
+}
+
+// ---- recovery
+
+// The path is used as given, whatever its form: relative inside the project, relative
+// above it or absolute, it names the stage file itself.
+int RecoverStageFile(const char* path)
+{
+    if (!path || !*path) return 1;
+    const cStr backup = BackupPath(path);
+    if (!FileExists(backup.GetStr())) return 1;
+    if (FileExists(path)) {
+        if (!LacksEndMark(path)) return 1;
+        if (!DeleteFileA(path)) ErrorBox("破損ファイルの削除に失敗しました！");
+    }
+    if (!MoveFileExA(backup.GetStr(), path, MOVEFILE_COPY_ALLOWED)) return 1;
+    MsgBox(FormatStr(kStageRecoveredFormat, path).GetStr(), kStageRecoveredCaption, MB_OK);
+    return 1;
+}
+
+// ---- save
+
+const cStageSaveOps* SetStageSaveOps(const cStageSaveOps* ops)
+{
+    const cStageSaveOps* previous = SaveOps;
+    SaveOps = ops ? ops : &RealSaveOps;
+    return previous == &RealSaveOps ? nullptr : previous;
+}
+
+int SaveStageFile(cEdStage& stage, const char* path)
+{
+    if (!path || !*path) return 0;
+    // A read-only stage file is the user's: not replaced (the platform's move would).
+    DWORD attributes = GetFileAttributesA(path);
+    const bool hadFile = attributes != INVALID_FILE_ATTRIBUTES;
+    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) return 0;
+    const cStr temp = FormatStr("%s.tmp", path);
+    const cStr backup = BackupPath(path);
+    if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) return 0;
+
+    FILE* file = SaveOps->Open(temp.GetStr());
+    if (!file) return 0;
+    int ok = WriteI32(file, DataVersion) && stage.Save(file);
+    ok = SaveOps->Close(file) && ok;
+    if (!ok) {
+        DeleteFileA(temp.GetStr());
+        return 0;
+    }
+
+    if (hadFile) {
+        CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
+        // A backup left by an earlier save is stale: the file being replaced is newer.
+        SetFileAttributesA(backup.GetStr(), FILE_ATTRIBUTE_NORMAL);
+        if (!MoveFileExA(path, backup.GetStr(), MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) {
+            DeleteFileA(temp.GetStr());
+            return 0;
+        }
+    }
+    if (!MoveFileExA(temp.GetStr(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (hadFile) MoveFileExA(backup.GetStr(), path, MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING);
+        DeleteFileA(temp.GetStr());
+        return 0;
+    }
+    if (hadFile && !DeleteFileA(backup.GetStr())) DebugErrorBox("バックアップファイルの削除に失敗しました！");
+    return 1;
+}

@@ -1,0 +1,53 @@
+// Stage files ("*.stg4_772" in "data\stg4\"): the threaded load, the recovery of a file whose
+// save was cut short from its backup in "data\work\", and the file-level save that never
+// leaves the user without a complete stage file.
+#pragma once
+#include <windows.h>
+#include <cstdio>
+
+class cEdStage;
+
+// The worker's job: the stage to load into (its m_strLoadPath names the file) and how far
+// the worker got, read by the starting thread once the worker has ended.
+struct cStageLoadJob {
+    enum { kNotOpened = 0, kReading = 1 };
+    cEdStage* lpStage;
+    volatile LONG nState;
+};
+
+// Loads a stage file into Stage on a worker thread while this thread drains (and drops)
+// its messages. With takeLatest the highest-numbered "path_NNN" with the extension stg4 is
+// loaded. target, when given, then receives Stage's settings (cEdStage::CopyFrom with
+// empty set). 1 on success. A file that cannot be opened leaves Stage as it was; a file
+// that fails half way, or a load abandoned for WM_QUIT, leaves Stage reset. Failures
+// other than the abandon are shown to the user.
+int LoadStageFile(const char* path, int takeLatest, cEdStage* target);
+// The worker's procedure; argument is a cStageLoadJob. It sets the stage's m_bLoaded when
+// the whole file was read, and returns kStageWorkerDone (a terminated worker returns 0).
+unsigned __stdcall LoadStageWorker(void* argument);
+const unsigned kStageWorkerDone = 1;
+// True on the loading worker once WM_QUIT has reached its queue; the stage load looks
+// every few hundred cells and gives up. Always false on other threads.
+int IsStageLoadAbandoned();
+
+// Replaces a stage file that lacks its end mark, or that is missing, by its backup in
+// "data\work\" when there is one, and tells the user so. Always 1.
+int RecoverStageFile(const char* path);
+
+// Writes stage to path: the new file is written beside it and closed complete; only then
+// does the previous file move to "data\work\" and the new one take its place, and the
+// backup is removed last. 0 when any step fails; the previous file is then in place.
+int SaveStageFile(cEdStage& stage, const char* path);
+
+// The file operations of the save, which tests replace to make a write fail.
+struct cStageSaveOps {
+    FILE* (*Open)(const char* path);  // creates the new file
+    int (*Close)(FILE* file);         // 1 when every byte reached the file
+};
+// Installs ops (null: the real file operations); returns the previous ones.
+const cStageSaveOps* SetStageSaveOps(const cStageSaveOps* ops);
+
+// The recovery message and its caption.
+extern const char* const kStageRecoveredFormat;
+extern const char* const kStageRecoveredCaption;
+extern const char* const kStageLoadFailedFormat;

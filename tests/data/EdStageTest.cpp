@@ -1,0 +1,349 @@
+// The stage record in memory: reset, validation, change of size, hit levels and the rules
+// that keep one player on the stage.
+#include <gtest/gtest.h>
+
+#include "data/Database.h"
+#include "data/EdStage.h"
+#include "data/PrjOption.h"
+#include "tests/data/StageTestFiles.h"
+
+namespace {
+class EdStageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFileVersion(kCurrentDataVersion, 0);
+        m_SavedBgm = Database.m_vBgm;
+        Stage.Reset();
+    }
+    void TearDown() override
+    {
+        Database.m_vBgm = m_SavedBgm;
+        PrjOption.SetDefaults();
+        Stage.Reset();
+    }
+    cVec<cEdBgm> m_SavedBgm;
+};
+
+cEdBlock Block(int graphic)
+{
+    cEdBlock b;
+    b.m_sGraphic = (int16_t)graphic;
+    return b;
+}
+
+cEdChara Chara(int graphic, int operation)
+{
+    cEdChara c;
+    c.m_sGraphic = (int16_t)graphic;
+    c.m_cOperation = (int8_t)operation;
+    return c;
+}
+
+int GraphicAt(const cEdStage& s, const cVec<cEdBlock>& layer, int x, int y)
+{
+    return layer[(size_t)s.CellIndex(x, y)].m_sGraphic;
+}
+
+int CharaAt(int x, int y)
+{
+    return Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)].m_sGraphic;
+}
+
+// Fills the block layer with 100 y + x + 1 in every cell of the stage.
+void NumberBlocks()
+{
+    for (int y = 0; y < Stage.m_nHeight; y++)
+        for (int x = 0; x < Stage.m_nWidth; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, y)] = Block(100 * y + x + 1);
+}
+}  // namespace
+
+TEST_F(EdStageTest, ResetGivesTheDefaultStage)
+{
+    cEdStage& s = Stage;
+    s.m_strName = "x";
+    s.SetSize(100, 40, 0, 0);
+    s.Reset();
+    EXPECT_EQ(20, s.m_nWidth);
+    EXPECT_EQ(15, s.m_nHeight);
+    EXPECT_EQ(32, s.m_nPitch);
+    EXPECT_EQ(5, s.m_nPitchShift);
+    EXPECT_EQ(640, s.m_nPixelWidth);
+    EXPECT_EQ(480, s.m_nPixelHeight);
+    for (const cVec<cEdBlock>* layer : {&s.m_vBlockLayer}) {
+        ASSERT_EQ(480, layer->Size());
+        for (const cEdBlock& b : *layer) ASSERT_EQ(0, b.m_sGraphic);
+    }
+    EXPECT_EQ(480, s.m_vCharaLayer.Size());
+    EXPECT_EQ(480, s.m_vItemLayer.Size());
+    EXPECT_EQ(1, s.m_vBlock.Size());
+    EXPECT_EQ(1, s.m_vChara.Size());
+    EXPECT_EQ(1, s.m_vItem.Size());
+    ASSERT_EQ(1, s.m_vBack.Size());
+    EXPECT_EQ(1, s.m_vBack[0].m_bUseColor);
+    EXPECT_EQ(16, s.m_vBack[0].m_nColor);
+    EXPECT_EQ(cVec<int32_t>(5, 1), s.m_vRankItem);
+    EXPECT_EQ(1000, s.m_vVarName.Size());
+    EXPECT_EQ(cStr(""), s.m_strName);
+    EXPECT_DOUBLE_EQ(0.4, s.m_dGravity);
+    EXPECT_EQ(10, s.m_nHitLevel);
+    EXPECT_EQ(10, s.m_nLevel);
+    EXPECT_DOUBLE_EQ(60.0, s.m_dSpeedLimit);
+    EXPECT_EQ(1, s.m_nUndoCount);
+    EXPECT_EQ(200, s.m_nTimeLimit);
+    EXPECT_EQ(30, s.m_nPlayerSameImmune);
+    EXPECT_EQ(24, s.m_nBoxPlayerWalkVsBlockH);
+    EXPECT_EQ(12, s.m_nBoxEnemyWalkVsCharaW);
+    EXPECT_EQ(28, s.m_nBoxItemVsCharaH);
+    EXPECT_EQ(1, s.m_ErasePlayerShot.m_bBottom);
+    EXPECT_EQ(0, s.m_ErasePlayerShot.m_nBottom);
+    EXPECT_EQ(10, s.m_EraseEnemyShot.m_nLeft);
+    EXPECT_EQ(0, s.m_EraseEnemy.m_bLeft);
+}
+
+TEST_F(EdStageTest, ValidationGivesEachPaletteListTheProjectsDefaultEntry)
+{
+    PrjOption.m_DefaultBlock.m_sGraphic = 7;
+    PrjOption.m_DefaultChara.m_strName = "主人公";
+    Stage.Validate();
+    ASSERT_EQ(2, Stage.m_vBlock.Size());
+    ASSERT_EQ(2, Stage.m_vChara.Size());
+    ASSERT_EQ(2, Stage.m_vItem.Size());
+    EXPECT_EQ(0, Stage.m_vBlock[0].m_sGraphic);
+    EXPECT_EQ(7, Stage.m_vBlock[1].m_sGraphic);
+    EXPECT_EQ(cStr("主人公"), Stage.m_vChara[1].m_strName);
+    EXPECT_EQ(PrjOption.m_nNewEntryInheritBlock, Stage.m_vBlock[1].m_cInheritKind);
+    // A list of two or more is left as it is.
+    Stage.m_vItem.resize(5);
+    Stage.Validate();
+    EXPECT_EQ(5, Stage.m_vItem.Size());
+}
+
+TEST_F(EdStageTest, ValidationLowersScrollLimitsAndDropsABgmPastTheDatabase)
+{
+    Database.m_vBgm.Reset(5);
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_nScrollMaxX = 40;
+    Stage.m_nScrollMinX = 15;
+    Stage.m_nScrollMaxY = 25;
+    Stage.m_nScrollMinY = 2;
+    Stage.m_nBgm = 7;
+    Stage.Validate();
+    EXPECT_EQ(29, Stage.m_nScrollMaxX);
+    EXPECT_EQ(10, Stage.m_nScrollMinX);
+    EXPECT_EQ(19, Stage.m_nScrollMaxY);
+    EXPECT_EQ(2, Stage.m_nScrollMinY);  // nothing is raised
+    EXPECT_EQ(0, Stage.m_nBgm);
+    Stage.m_nBgm = -3;
+    Stage.Validate();
+    EXPECT_EQ(0, Stage.m_nBgm);
+    Stage.m_nBgm = 4;
+    Stage.Validate();
+    EXPECT_EQ(4, Stage.m_nBgm);
+}
+
+TEST_F(EdStageTest, CalcPitchIsTheNextPowerOfTwo)
+{
+    struct Case {
+        int n, pitch, shift;
+    } cases[] = {{1, 1, 0}, {2, 2, 1}, {20, 32, 5}, {32, 32, 5}, {33, 64, 6}, {512, 512, 9}};
+    for (const Case& c : cases) {
+        int32_t pitch = -1, shift = -1;
+        cEdStage::CalcPitch(pitch, shift, c.n);
+        EXPECT_EQ(c.pitch, pitch) << c.n;
+        EXPECT_EQ(c.shift, shift) << c.n;
+    }
+}
+
+// Old cell (x, y) lands at (x + dx, y + dy): dx is the growth when the right edge is
+// anchored, 0 when the left one is.
+TEST_F(EdStageTest, ChangesOfSizeMoveCellsByTheirAnchor)
+{
+    struct Case {
+        int width, height, hDir, vDir;
+    } cases[] = {
+        {33, 15, 0, 0}, {25, 15, 1, 0}, {15, 15, 1, 0}, {15, 15, 0, 0}, {20, 20, 0, 1},
+        {20, 10, 0, 1}, {40, 30, 1, 1}, {1, 1, 0, 0}, {1, 1, 1, 1}, {70, 40, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Stage.Reset();
+        NumberBlocks();
+        ASSERT_EQ(1, Stage.SetSize(c.width, c.height, c.hDir, c.vDir));
+        int32_t pitch, shift;
+        cEdStage::CalcPitch(pitch, shift, c.width);
+        ASSERT_EQ(pitch, Stage.m_nPitch);
+        ASSERT_EQ(pitch * c.height, Stage.m_vBlockLayer.Size());
+        const int dx = c.hDir ? c.width - 20 : 0, dy = c.vDir ? c.height - 15 : 0;
+        for (int y = 0; y < c.height; y++)
+            for (int x = 0; x < c.width; x++) {
+                const int ox = x - dx, oy = y - dy;
+                const int want = (ox >= 0 && ox < 20 && oy >= 0 && oy < 15) ? 100 * oy + ox + 1 : 0;
+                ASSERT_EQ(want, GraphicAt(Stage, Stage.m_vBlockLayer, x, y))
+                    << c.width << "x" << c.height << " " << c.hDir << c.vDir << " at " << x << "," << y;
+            }
+    }
+    EXPECT_EQ(0, Stage.SetSize(0, 15, 0, 0));
+    EXPECT_EQ(70, Stage.m_nWidth);
+}
+
+TEST_F(EdStageTest, GrowingToTheLeftAndShrinkingBackRestoresTheStage)
+{
+    NumberBlocks();
+    Stage.SetSize(25, 15, 1, 0);
+    EXPECT_EQ(1, GraphicAt(Stage, Stage.m_vBlockLayer, 5, 0));
+    EXPECT_EQ(0, GraphicAt(Stage, Stage.m_vBlockLayer, 4, 0));
+    Stage.SetSize(20, 15, 1, 0);
+    for (int x = 0; x < 20; x++) EXPECT_EQ(x + 1, GraphicAt(Stage, Stage.m_vBlockLayer, x, 0));
+}
+
+// The player is never lost by a change of size: whichever edge is anchored, a player whose
+// cell is dropped ends up in cell (0, 0), and one whose cell stays keeps it.
+TEST_F(EdStageTest, ChangesOfSizeKeepThePlayer)
+{
+    struct Case {
+        int x, y;           // the player on a 40 x 30 stage
+        int width, height, hDir, vDir;
+        int wantX, wantY;   // where it ends up
+    } cases[] = {
+        {30, 5, 20, 30, 0, 0, 0, 0},   // dropped on the right
+        {2, 5, 20, 30, 1, 0, 0, 0},    // dropped on the left (right edge anchored)
+        {25, 5, 20, 30, 1, 0, 5, 5},   // kept, moved with the right edge
+        {5, 28, 40, 20, 0, 0, 0, 0},   // dropped at the bottom
+        {5, 3, 40, 20, 0, 1, 0, 0},    // dropped at the top (bottom edge anchored)
+        {5, 25, 40, 20, 0, 1, 5, 15},  // kept, moved with the bottom edge
+        {39, 29, 50, 40, 1, 1, 49, 39},
+    };
+    for (const Case& c : cases) {
+        Stage.Reset();
+        Stage.SetSize(40, 30, 0, 0);
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(c.x, c.y)] = Chara(9, 0);
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 0)] = Chara(4, 1);
+        ASSERT_EQ(1, Stage.SetSize(c.width, c.height, c.hDir, c.vDir));
+        int x = -2, y = -2, players = 0;
+        Stage.FindPlayer(x, y);
+        for (const cEdChara& ch : Stage.m_vCharaLayer)
+            if (ch.m_sGraphic && ch.m_cOperation == 0) players++;
+        EXPECT_EQ(1, players) << c.x << "," << c.y << " -> " << c.width << "x" << c.height;
+        EXPECT_EQ(c.wantX, x) << c.x << "," << c.y << " -> " << c.width << "x" << c.height;
+        EXPECT_EQ(c.wantY, y) << c.x << "," << c.y << " -> " << c.width << "x" << c.height;
+        EXPECT_EQ(9, CharaAt(x < 0 ? 0 : x, y < 0 ? 0 : y));
+    }
+}
+
+TEST_F(EdStageTest, ShrinkingLowersTheScrollLimits)
+{
+    Stage.SetSize(50, 15, 0, 0);
+    Stage.m_nScrollMaxX = 40;
+    Stage.SetSize(30, 15, 0, 0);
+    EXPECT_EQ(29, Stage.m_nScrollMaxX);
+}
+
+TEST_F(EdStageTest, HitLevels)
+{
+    struct Case {
+        int level, b;
+        double speedLimit, speedStep;
+    } cases[] = {{15, 5, 60.0, 12.0}, {5, 5, 30.0, 6.0}, {10, 10, 60.0, 6.0}, {11, 1, 60.0, 60.0},
+                 {19, 9, 60.0, 60.0 / 9}, {1, 1, 6.0, 6.0}, {0, 1, 6.0, 6.0}, {-4, 1, 6.0, 6.0}};
+    for (const Case& c : cases) {
+        Stage.m_dGravity = 0.5;
+        Stage.SetHitLevel(c.level);
+        EXPECT_EQ(c.level, Stage.m_nHitLevel);
+        EXPECT_EQ(c.b, Stage.m_nLevel) << c.level;
+        EXPECT_EQ(6 * c.b, Stage.m_nLevel6) << c.level;
+        EXPECT_EQ(8 * c.b, Stage.m_nLevel8) << c.level;
+        EXPECT_DOUBLE_EQ(c.b * c.b, Stage.m_dLevelSq) << c.level;
+        EXPECT_DOUBLE_EQ(c.speedLimit, Stage.m_dSpeedLimit) << c.level;
+        EXPECT_DOUBLE_EQ(c.speedStep, Stage.m_dSpeedStep) << c.level;
+        EXPECT_DOUBLE_EQ(0.5 / (c.b * c.b), Stage.m_dGravityStep) << c.level;
+    }
+}
+
+TEST_F(EdStageTest, KeepOnePlayerLeavesTheLastInScanOrder)
+{
+    Stage.PutCharaAt(7, 2, Chara(3, 1));
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(5, 3)] = Chara(1, 0);
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(9, 3)] = Chara(2, 0);
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(19, 1)] = Chara(5, 0);
+    Stage.KeepOnePlayer();
+    int x, y;
+    Stage.FindPlayer(x, y);
+    EXPECT_EQ(9, x);
+    EXPECT_EQ(3, y);
+    EXPECT_EQ(0, CharaAt(5, 3));
+    EXPECT_EQ(0, CharaAt(19, 1));
+    EXPECT_EQ(3, CharaAt(7, 2));
+    EXPECT_EQ(1, Stage.HasPlayer());
+    Stage.Reset();
+    EXPECT_EQ(0, Stage.HasPlayer());
+    Stage.FindPlayer(x, y);
+    EXPECT_EQ(-1, x);
+}
+
+TEST_F(EdStageTest, PlacingCharasKeepsOnePlayer)
+{
+    // A computer chara over the player moves the player to the first free cell.
+    Stage.PutCharaAt(0, 0, Chara(1, 1));
+    Stage.PutCharaAt(3, 0, Chara(2, 0));
+    Stage.PutCharaAt(3, 0, Chara(3, 1));
+    EXPECT_EQ(3, CharaAt(3, 0));
+    EXPECT_EQ(2, CharaAt(1, 0));
+    EXPECT_EQ(1, CharaAt(0, 0));
+    // A player over the player just replaces it.
+    Stage.PutCharaAt(1, 0, Chara(4, 0));
+    EXPECT_EQ(4, CharaAt(1, 0));
+    // A player on another cell blanks the old player.
+    Stage.PutCharaAt(10, 10, Chara(5, 0));
+    EXPECT_EQ(0, CharaAt(1, 0));
+    EXPECT_EQ(5, CharaAt(10, 10));
+    int x, y;
+    Stage.FindPlayer(x, y);
+    EXPECT_EQ(10, x);
+    // A placed chara keeps its own operation whatever its source says.
+    cEdChara inherits = Chara(6, 1);
+    inherits.m_bbInherit[1] = 1;
+    Stage.PutCharaAt(2, 2, inherits);
+    EXPECT_EQ(0, Stage.m_vCharaLayer[(size_t)Stage.CellIndex(2, 2)].m_bbInherit[1]);
+    // An index outside the stage changes nothing.
+    Stage.PutChara(-1, Chara(7, 0));
+    Stage.PutChara(Stage.m_vCharaLayer.Size(), Chara(7, 0));
+    Stage.PutCharaAt(25, 0, Chara(7, 0));
+    EXPECT_EQ(5, CharaAt(10, 10));
+}
+
+TEST_F(EdStageTest, ADisplacedPlayerGoesToCellZeroWhenNoCellIsFree)
+{
+    Stage.SetSize(2, 1, 0, 0);
+    Stage.PutCharaAt(0, 0, Chara(1, 1));
+    Stage.PutCharaAt(1, 0, Chara(2, 0));
+    Stage.PutCharaAt(1, 0, Chara(3, 1));
+    EXPECT_EQ(2, CharaAt(0, 0));
+    EXPECT_EQ(3, CharaAt(1, 0));
+}
+
+TEST_F(EdStageTest, CopyFromTakesTheSettingsButNoCells)
+{
+    cEdStage other;
+    NumberBlocks();
+    Stage.m_strName = "元";
+    Stage.SetSize(40, 20, 0, 0);
+    Stage.m_vVarName[3].m_strName = "v3";
+    Stage.m_vBack.Reset(3);
+    Stage.m_EraseItem.m_nTop = 9;
+    Stage.m_vRankItem[2] = 0;
+    other.m_vBlock.Reset(4);
+    other.m_vBlockLayer[0] = Block(5);
+    other.CopyFrom(Stage, 0);
+    EXPECT_EQ(cStr("元"), other.m_strName);
+    EXPECT_EQ(40, other.m_nWidth);
+    EXPECT_EQ(3, other.m_vBack.Size());
+    EXPECT_EQ(cStr("v3"), other.m_vVarName[3].m_strName);
+    EXPECT_EQ(9, other.m_EraseItem.m_nTop);
+    EXPECT_EQ(0, other.m_vRankItem[2]);
+    EXPECT_EQ(4, other.m_vBlock.Size());  // palettes and cells are never copied
+    EXPECT_EQ(5, other.m_vBlockLayer[0].m_sGraphic);
+    other.CopyFrom(Stage, 1);
+    EXPECT_EQ(1, other.m_vBlock.Size());
+    ASSERT_EQ(64 * 20, other.m_vBlockLayer.Size());
+    for (const cEdBlock& b : other.m_vBlockLayer) ASSERT_EQ(0, b.m_sGraphic);
+}

@@ -1,0 +1,461 @@
+// Stage files: the current layout byte for byte, files of older versions, hostile files,
+// the threaded load with its quit, and take-latest.
+#include <gtest/gtest.h>
+
+#include "base/Thread.h"
+#include "data/Database.h"
+#include "data/PrjOption.h"
+#include "data/StageFile.h"
+#include "tests/data/StageFileBytes.h"
+#include "tests/support/ScriptedPrompts.h"
+
+using namespace stagefile;
+
+namespace {
+class StageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFileVersion(kCurrentDataVersion, 0);
+        CreateDirectoryA("data", nullptr);
+        CreateDirectoryA("data\\stg4", nullptr);
+        CreateDirectoryA("data\\work", nullptr);
+        m_SavedBgm = Database.m_vBgm;
+        Stage.Reset();
+    }
+    void TearDown() override
+    {
+        FileVersion = kCurrentDataVersion;
+        Database.m_vBgm = m_SavedBgm;
+        Stage.Reset();
+    }
+    cTempFolder m_Folder;
+    cScriptedPrompts m_Prompts;
+    cVec<cEdBgm> m_SavedBgm;
+};
+
+cEdBlock Block(int graphic)
+{
+    cEdBlock b;
+    b.m_sGraphic = (int16_t)graphic;
+    return b;
+}
+
+cEdChara Chara(int graphic, int operation)
+{
+    cEdChara c;
+    c.m_sGraphic = (int16_t)graphic;
+    c.m_cOperation = (int8_t)operation;
+    return c;
+}
+
+cEdItem Item(int graphic)
+{
+    cEdItem i;
+    i.m_sGraphic = (int16_t)graphic;
+    return i;
+}
+
+// A placed entry as the file holds it: its cell, and for a chara its held item.
+template <class T>
+cBytes Cell(int index, T entry, int x, int y)
+{
+    entry.m_sCellX = (int16_t)x;
+    entry.m_sCellY = (int16_t)y;
+    return cBytes().I32(index).Append(Raw(EntryBytes(entry)));
+}
+
+cBytes CharaCell(int index, cEdChara entry, int x, int y, int held)
+{
+    entry.m_nHeldItem = held;
+    return Cell(index, entry, x, y);
+}
+
+int LoadStage(const cBytes& file)
+{
+    return recfile::LoadWhole(Stage, file);
+}
+
+// A small valid stage (4 x 2, pitch 4) with a cell in every layer and three variable names:
+// short enough to cut at every byte.
+cParts SmallStage()
+{
+    Stage.Reset();
+    Stage.Validate();
+    cParts p;
+    p.header[hWidth] = 4;
+    p.header[hPitch] = 4;
+    p.header[hShift] = 2;
+    p.header[hHeight] = 2;
+    p.header[hPixelWidth] = 128;
+    p.header[hPixelHeight] = 64;
+    p.palettes = cBytes().Append(ListBytes(Stage.m_vBlock)).Append(ListBytes(Stage.m_vChara)).Append(ListBytes(Stage.m_vItem));
+    p.layers[0] = cBytes().I32(1).Append(Cell(1, Block(5), 1, 0));
+    p.layers[1] = cBytes().I32(1).Append(CharaCell(6, Chara(3, 1), 2, 1, 1));
+    p.layers[2] = cBytes().I32(2).Append(Cell(0, Item(2), 0, 0)).Append(Cell(6, Item(4), 2, 1));
+    p.backs = cBytes().I32(2).Append(Back(772, 1, 16, 0.1, "")).Append(Back(772, 0, 20, 0.5, "bmp\\back\\sky.bmp"));
+    return p;
+}
+}  // namespace
+
+TEST_F(StageFileTest, AResetStageWritesTheCurrentLayoutByteForByte)
+{
+    Stage.Validate();
+    cParts p;
+    p.palettes = cBytes().Append(ListBytes(Stage.m_vBlock)).Append(ListBytes(Stage.m_vChara)).Append(ListBytes(Stage.m_vItem));
+    p.names = VarNames(1000);
+    Stage.Reset();
+    EXPECT_SAME_BYTES(p.Build(), recfile::SaveWhole(Stage));
+    const Bytes saved = ReadAll("whole.bin");
+    ASSERT_GT(saved.size(), 8u);
+    EXPECT_EQ(98, saved[4]);  // F
+    EXPECT_EQ(0x15, saved[saved.size() - 4]);
+    EXPECT_EQ(0x07, saved[saved.size() - 1]);
+    EXPECT_EQ(2, Stage.m_vBlock.Size());  // validated before writing
+}
+
+TEST_F(StageFileTest, CellsAreWrittenSparselyInCellOrderWithTheirHeldItems)
+{
+    Stage.Validate();
+    const cVec<cEdBlock> blocks = Stage.m_vBlock;
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(3, 2)] = Block(9);
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(0, 3)] = Block(8);
+    cEdChara holder = Chara(3, 1);
+    holder.m_bHoldItem = 1;
+    cEdChara notHolding = Chara(6, 1);
+    notHolding.m_bHoldItem = 0;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(5, 1)] = holder;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 0)] = Chara(4, 0);  // the player on an item
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(7, 1)] = notHolding;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(8, 1)] = holder;        // no item under it
+    Stage.m_vItemLayer[0] = Item(1);
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(1, 0)] = Item(2);
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(5, 1)] = Item(3);
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(7, 1)] = Item(5);
+    const Bytes saved = recfile::SaveWhole(Stage);
+
+    cParts p;
+    p.palettes = cBytes().Append(ListBytes(blocks)).Append(ListBytes(Stage.m_vChara)).Append(ListBytes(Stage.m_vItem));
+    p.names = VarNames(1000);
+    p.layers[0] = cBytes().I32(2).Append(Cell(67, Block(9), 3, 2)).Append(Cell(96, Block(8), 0, 3));
+    p.layers[1] = cBytes().I32(4)
+                      .Append(CharaCell(1, Chara(4, 0), 1, 0, -1))
+                      .Append(CharaCell(37, holder, 5, 1, 2))
+                      .Append(CharaCell(39, notHolding, 7, 1, -1))
+                      .Append(CharaCell(40, holder, 8, 1, -1));
+    p.layers[2] = cBytes().I32(4).Append(Cell(0, Item(1), 0, 0)).Append(Cell(1, Item(2), 1, 0))
+                      .Append(Cell(37, Item(3), 5, 1)).Append(Cell(39, Item(5), 7, 1));
+    EXPECT_SAME_BYTES(p.Build(), saved);
+    EXPECT_EQ(3, Stage.m_vBlockLayer[67].m_sCellX);
+    EXPECT_EQ(2, Stage.m_vBlockLayer[67].m_sCellY);
+    EXPECT_EQ(2, Stage.m_vCharaLayer[37].m_nHeldItem);
+}
+
+TEST_F(StageFileTest, TheCurrentLayoutRoundTrips)
+{
+    Database.m_vBgm.Reset(3);
+    Stage.SetSize(40, 20, 0, 0);
+    Stage.m_strName = "はじまりの森";
+    Stage.m_nBgm = 2;
+    Stage.m_dGravity = 0.7;
+    Stage.SetHitLevel(15);
+    Stage.m_nUndoCount = 9;
+    Stage.m_EraseItem.Set(1, 0, 1, 0, 3, 4, 5, 6);
+    Stage.m_vBack.Reset(2);
+    Stage.m_vBack[1].m_strImage = "bmp\\back\\sky.bmp";
+    Stage.m_vBack[1].m_dBackValue2 = 2.5;
+    Stage.m_vVarName[999].m_strName = "最後";
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(39, 19)] = Block(7);
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(2, 3)] = Chara(5, 0);
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(0, 19)] = Item(6);
+    const Bytes first = recfile::SaveWhole(Stage);
+    Stage.Reset();
+    ASSERT_EQ(1, LoadStage(Raw(first)));
+    EXPECT_EQ(40, Stage.m_nWidth);
+    EXPECT_EQ(64, Stage.m_nPitch);
+    EXPECT_EQ(cStr("はじまりの森"), Stage.m_strName);
+    EXPECT_EQ(2, Stage.m_nBgm);
+    EXPECT_EQ(5, Stage.m_nLevel);
+    EXPECT_EQ(9, Stage.m_nUndoCount);
+    EXPECT_EQ(6, Stage.m_EraseItem.m_nBottom);
+    EXPECT_DOUBLE_EQ(2.5, Stage.m_vBack[1].m_dBackValue2);
+    EXPECT_EQ(cStr("最後"), Stage.m_vVarName[999].m_strName);
+    EXPECT_EQ(7, Stage.m_vBlockLayer[(size_t)Stage.CellIndex(39, 19)].m_sGraphic);
+    EXPECT_EQ(1, Stage.HasPlayer());
+    EXPECT_SAME_BYTES(first, recfile::SaveWhole(Stage));
+}
+
+// Older files: the fields and parts their version holds, then the migration steps.
+TEST_F(StageFileTest, AVersion150FileIsMigrated)
+{
+    std::vector<double> h = ResetHeader();
+    h[hPlayerWalkVsCharaW] = 14;
+    h[hPlayerWalkVsCharaH] = 22;
+    h[hEnemyWalkVsCharaW] = 10;
+    h[hEnemyWalkVsCharaH] = 20;
+    cParts p;
+    p.version = 150;
+    p.header = h;
+    p.rank = cBytes().I32(3).I32s({1, 1, 1});
+    p.rules = ResetIntSets(150);
+    p.backs = cBytes().I32(1).Append(Back(150, 0, 30, 0.25, "bmp\\back\\old.bmp"));
+    p.names = VarNames(10, "旧");
+    p.endMark = false;
+    ASSERT_EQ(1, LoadStage(p.Build()));
+    EXPECT_EQ(14, Stage.m_nBoxPlayerFlyVsCharaW);
+    EXPECT_EQ(22, Stage.m_nBoxPlayerFlyVsCharaH);
+    EXPECT_EQ(10, Stage.m_nBoxEnemyFlyVsCharaW);
+    EXPECT_EQ(20, Stage.m_nBoxEnemyFlyVsCharaH);
+    EXPECT_EQ(0, Stage.m_nBoxPlayerWalkVsCharaPos);
+    EXPECT_EQ(0, Stage.m_nBoxEnemyFlyVsCharaPos);
+    EXPECT_EQ(1, Stage.m_bBgmLoop);
+    EXPECT_EQ(cVec<int32_t>({1, 1, 1, 0, 0}), Stage.m_vRankItem);
+    EXPECT_EQ(1, Stage.m_bStatusWindow);
+    EXPECT_EQ(0, Stage.m_bSkipClearKey);
+    EXPECT_EQ(0, Stage.m_bShowReady);
+    EXPECT_EQ(30, Stage.m_nBoxEnemyWalkVsBlockH);
+    EXPECT_EQ(5, Stage.m_nBoxColorVsBlock);
+    EXPECT_EQ(1, Stage.m_nBoxEnemyFlyVsBlockPos);
+    EXPECT_EQ(1000, Stage.m_vVarName.Size());
+    EXPECT_EQ(cStr("旧"), Stage.m_vVarName[0].m_strName);
+    ASSERT_EQ(1, Stage.m_vBack.Size());
+    EXPECT_EQ(30, Stage.m_vBack[0].m_nColor);
+    EXPECT_DOUBLE_EQ(0.25, Stage.m_vBack[0].m_dScrollX);
+    EXPECT_EQ(2, Stage.m_vBlock.Size());  // validated
+}
+
+TEST_F(StageFileTest, EndMarksAndOlderLayoutsByVersion)
+{
+    struct Case {
+        int version;
+        bool endMark;
+        int names;
+        int wantReady, wantBgmKeep, wantStatus;
+    } cases[] = {
+        {100, false, 5, 0, 0, 1},  {172, false, 5, 0, 0, 1}, {173, true, 5, 0, 0, 1},
+        {200, true, 5, 0, 0, 0},   {225, true, 5, 1, 0, 0},  {754, true, 1000, 1, 0, 0},
+        {772, true, 1000, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> h = ResetHeader();
+        h[hShowReady] = 1;
+        h[hStatusWindow] = 0;
+        h[hBgmKeep] = 0;
+        h[hEnemyWalkVsBlockH] = 26;
+        cParts p;
+        p.version = c.version;
+        p.header = h;
+        p.rules = ResetIntSets(c.version);
+        p.backs = cBytes().I32(1).Append(Back(c.version, 1, 16, 0.1, ""));
+        p.names = VarNames(c.names);
+        p.endMark = c.endMark;
+        Stage.Reset();
+        ASSERT_EQ(1, LoadStage(p.Build())) << c.version;
+        EXPECT_EQ(c.wantReady, Stage.m_bShowReady) << c.version;
+        EXPECT_EQ(c.wantStatus, Stage.m_bStatusWindow) << c.version;
+        EXPECT_EQ(c.version < 200 ? 30 : 26, Stage.m_nBoxEnemyWalkVsBlockH) << c.version;
+        EXPECT_EQ(1000, Stage.m_vVarName.Size()) << c.version;
+        // Without its end mark a file of 173 or later is short; with one a file before 173
+        // has bytes left over, which are not read.
+        if (c.version >= 173) {
+            cParts cut = p;
+            cut.endMark = false;
+            EXPECT_EQ(0, LoadStage(cut.Build())) << c.version;
+        }
+    }
+}
+
+TEST_F(StageFileTest, BackgroundLayersOfEveryLayout)
+{
+    for (int version : {60, 61, 62, 772}) {
+        cParts p;
+        p.version = version;
+        p.rules = ResetIntSets(version);
+        p.backs = cBytes().I32(1).Append(Back(version, 1, 40, 0.75, "b.bmp"));
+        p.endMark = version >= 173;
+        ASSERT_EQ(1, LoadStage(p.Build())) << version;
+        const cEdStageBack& back = Stage.m_vBack.At(0);
+        EXPECT_EQ(40, back.m_nColor) << version;
+        EXPECT_EQ(1, back.m_bShowAtStart) << version;
+        EXPECT_DOUBLE_EQ(version >= 61 ? 0.75 : 0.1, back.m_dScrollX) << version;
+        EXPECT_EQ(cStr("b.bmp"), back.m_strImage) << version;
+        EXPECT_EQ(version >= 125 ? 1 : 1, Stage.m_ErasePlayerShot.m_bLeft) << version;
+    }
+}
+
+TEST_F(StageFileTest, TruncatingAValidFileAtEveryByteFailsTheLoad)
+{
+    const Bytes whole = SmallStage().Build();
+    Stage.Reset();
+    ASSERT_EQ(1, LoadStage(Raw(whole)));
+    EXPECT_EQ(5, Stage.m_vBlockLayer[1].m_sGraphic);
+    EXPECT_EQ(1, Stage.m_vCharaLayer[6].m_nHeldItem);
+    for (size_t cut = 0; cut < whole.size(); cut++) {
+        ASSERT_EQ(0, LoadStage(Raw(Bytes(whole.begin(), whole.begin() + cut)))) << "cut at " << cut;
+    }
+}
+
+// Every count, size and index a file holds is checked against what it can mean.
+TEST_F(StageFileTest, DamagedCountsSizesAndIndexesFailTheLoad)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(cParts& p);
+    } cases[] = {
+        {"width 0", [](cParts& p) { p.header[hWidth] = 0; }},
+        {"width 513", [](cParts& p) { p.header[hWidth] = 513; p.header[hPitch] = 1024; p.header[hShift] = 10; }},
+        {"negative width", [](cParts& p) { p.header[hWidth] = -4; }},
+        {"height 0", [](cParts& p) { p.header[hHeight] = 0; }},
+        {"height 600", [](cParts& p) { p.header[hHeight] = 600; }},
+        {"pitch of another width", [](cParts& p) { p.header[hPitch] = 8; p.header[hShift] = 3; }},
+        {"shift of another pitch", [](cParts& p) { p.header[hShift] = 31; }},
+        {"hit level 0", [](cParts& p) { p.header[hHitLevel] = 0; }},
+        {"negative hit level", [](cParts& p) { p.header[hHitLevel] = -10; }},
+        {"undo count 10", [](cParts& p) { p.header[hUndoCount] = 10; }},
+        {"negative undo count", [](cParts& p) { p.header[hUndoCount] = -1; }},
+        {"ranking count past the file", [](cParts& p) { p.rank = cBytes().I32(0x10000000); }},
+        {"block palette count past the file", [](cParts& p) { p.palettes = cBytes().I32(0x7FFFFFFF); }},
+        {"layer count past the file", [](cParts& p) { p.layers[0] = cBytes().I32(0x7FFFFFFF); }},
+        {"negative layer count", [](cParts& p) { p.layers[1] = cBytes().I32(-1); }},
+        {"more cells than the layer", [](cParts& p) {
+             cBytes b;
+             b.I32(9);
+             for (int i = 0; i < 9; i++) b.Append(Cell(i % 4, Item(1), i % 4, 0));
+             p.layers[2] = b;
+         }},
+        {"cell index past the layer", [](cParts& p) { p.layers[0] = cBytes().I32(1).Append(Cell(8, Block(5), 0, 2)); }},
+        {"huge cell index", [](cParts& p) { p.layers[0] = cBytes().I32(1).Append(Cell(0x40000000, Block(5), 0, 0)); }},
+        {"negative cell index", [](cParts& p) { p.layers[1] = cBytes().I32(1).Append(Cell(-1, Chara(1, 1), 0, 0)); }},
+        {"cell in a column past the width", [](cParts& p) {
+             p.header[hWidth] = 3;
+             p.layers[0] = cBytes().I32(1).Append(Cell(3, Block(5), 3, 0));
+         }},
+        {"background count past the file", [](cParts& p) { p.backs = cBytes().I32(0x0FFFFFFF); }},
+        {"name count past the file", [](cParts& p) { p.names = cBytes().I32(0x7FFFFFF0); }},
+        {"wrong end mark", [](cParts& p) { p.mark = 123456788; }},
+    };
+    for (const Case& c : cases) {
+        cParts p = SmallStage();
+        c.damage(p);
+        Stage.Reset();
+        EXPECT_EQ(0, LoadStage(p.Build())) << c.what;
+    }
+    // The untouched file loads, so each case fails for its own damage.
+    Stage.Reset();
+    EXPECT_EQ(1, LoadStage(SmallStage().Build()));
+}
+
+TEST_F(StageFileTest, LoadStageFileReadsOnTheWorkerAndHandsTheSettingsToATarget)
+{
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_strName = "保存";
+    Stage.m_vBlockLayer[5] = Block(3);
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\a.stg4_772"));
+    Stage.Reset();
+    cEdStage target;
+    target.m_vBlock.Reset(5);
+    ASSERT_EQ(1, LoadStageFile("data\\stg4\\a.stg4_772", 0, &target));
+    EXPECT_EQ(1, Stage.m_bLoaded);
+    EXPECT_EQ(cStr("data\\stg4\\a.stg4_772"), Stage.m_strLoadPath);
+    EXPECT_EQ(30, Stage.m_nWidth);
+    EXPECT_EQ(3, Stage.m_vBlockLayer[5].m_sGraphic);
+    EXPECT_EQ(cStr("保存"), target.m_strName);
+    EXPECT_EQ(30, target.m_nWidth);
+    EXPECT_EQ(1, target.m_vBlock.Size());
+    EXPECT_EQ(0, target.m_vBlockLayer[5].m_sGraphic);
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+TEST_F(StageFileTest, AMissingFileIsReportedAndLeavesTheStageAsItWas)
+{
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_vBlockLayer[5] = Block(3);
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\none.stg4_772", 0, nullptr));
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ("ステージファイル data\\stg4\\none.stg4_772 の読み込みに失敗しました！", m_Prompts.Seen()[0].text);
+    EXPECT_EQ("エラー", m_Prompts.Seen()[0].caption);
+    EXPECT_EQ(30, Stage.m_nWidth);
+    EXPECT_EQ(3, Stage.m_vBlockLayer[5].m_sGraphic);
+}
+
+TEST_F(StageFileTest, ADamagedFileIsReportedAndLeavesAResetStage)
+{
+    cParts p = SmallStage();
+    p.layers[0] = cBytes().I32(1).Append(Cell(8, Block(5), 0, 2));
+    ASSERT_TRUE(WriteAll("data\\stg4\\bad.stg4_772", p.Build()));
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_vBlockLayer[5] = Block(3);
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\bad.stg4_772", 0, nullptr));
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ("ステージファイル data\\stg4\\bad.stg4_772 の読み込みに失敗しました！", m_Prompts.Seen()[0].text);
+    EXPECT_EQ(0, Stage.m_bLoaded);
+    // Nothing of the half-read file remains: a reset stage.
+    EXPECT_EQ(20, Stage.m_nWidth);
+    EXPECT_EQ(15, Stage.m_nHeight);
+    EXPECT_EQ(1, Stage.m_vBlock.Size());
+    for (const cEdBlock& b : Stage.m_vBlockLayer) ASSERT_EQ(0, b.m_sGraphic);
+}
+
+TEST_F(StageFileTest, TakeLatestLoadsTheHighestNumber)
+{
+    for (int n : {770, 772, 771}) {
+        Stage.Reset();
+        Stage.m_strName.Format("v%d", n);
+        ASSERT_EQ(1, SaveStageFile(Stage, FormatStr("data\\stg4\\w.stg4_%d", n).GetStr()));
+    }
+    ASSERT_TRUE(WriteAll("data\\stg4\\w.stg4_99x", Bytes(8, 0)));
+    Stage.Reset();
+    ASSERT_EQ(1, LoadStageFile("data\\stg4\\w.stg4", 1, nullptr));
+    EXPECT_EQ(cStr("v772"), Stage.m_strName);
+    EXPECT_EQ(1, Stage.m_bLoadLatest);
+    EXPECT_EQ(cStr("data\\stg4\\w.stg4_772"), Stage.m_strLoadPath);
+    // No numbered file at all: 0 at once, nothing shown.
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\none.stg4", 1, nullptr));
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// The loader looks for the quit while it builds and fills the cells and gives up, so the
+// worker ends by itself long before the holder would terminate it: building the cells of
+// the largest stage alone takes far longer than that.
+TEST_F(StageFileTest, TheWorkerStopsCooperativelyOnQuit)
+{
+    cParts p;
+    p.header[hWidth] = 512;
+    p.header[hPitch] = 512;
+    p.header[hShift] = 9;
+    p.header[hHeight] = 512;
+    ASSERT_TRUE(WriteAll("data\\stg4\\big.stg4_772", p.Build()));
+    Stage.m_strLoadPath = "data\\stg4\\big.stg4_772";
+    Stage.m_bLoaded = 0;
+    // Nothing to free first: the quit arrives while the cells are being built.
+    Stage.m_vBlockLayer.Release();
+    Stage.m_vCharaLayer.Release();
+    Stage.m_vItemLayer.Release();
+    cStageLoadJob job = {&Stage, cStageLoadJob::kNotOpened};
+    cThread thread;
+    ASSERT_EQ(1, thread.Start(LoadStageWorker, &job));
+    HANDLE handle = nullptr;
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thread.GetHandle(), GetCurrentProcess(), &handle, 0, FALSE,
+                                DUPLICATE_SAME_ACCESS));
+    Sleep(50);  // past the header and the palettes
+    thread.Stop();
+    DWORD code = 0;
+    ASSERT_TRUE(GetExitCodeThread(handle, &code));
+    CloseHandle(handle);
+    EXPECT_EQ(kStageWorkerDone, code);  // it ended by itself: 200 polls would have terminated it
+    EXPECT_EQ(0, Stage.m_bLoaded);
+    EXPECT_EQ(cStageLoadJob::kReading, job.nState);
+    EXPECT_EQ(0, IsStageLoadAbandoned());  // only the worker watches its queue
+}
+
+TEST_F(StageFileTest, AQuitDuringTheLoadAbandonsItAndReachesTheMainLoop)
+{
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\q.stg4_772"));
+    PostQuitMessage(3);
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\q.stg4_772", 0, nullptr));
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(3u, msg.wParam);
+    EXPECT_EQ(20, Stage.m_nWidth);
+}
