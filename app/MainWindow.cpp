@@ -1,40 +1,202 @@
-// Main window: WM_CLOSE asks the exit confirmation, WM_DESTROY ends the message loop.
+// The main window's messages: activation, minimise and restore, the end of a test play, the
+// rebuild of the stage editor window and the end of the program.
 #include "app/MainWindow.h"
 
+#include "app/MainLoop.h"
+#include "app/StageEditState.h"
+#include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
+#include "data/EdStage.h"
+#include "resources/StageEditIds.h"
+#include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
 
 const char* const kMainWindowClass = "Velmora4_Editor";
+const char* const kMainWindowTitle = "Velmora4";
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+HWND& MainHwnd = MainWindowHandle;
+cWndMain MainWindow;
+
+LRESULT cWndTopLevel::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_CLOSE:
-        if (ConfirmExit(window)) DestroyWindow(window);
-        return 0;
+    LRESULT result = cWnd::WndProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_CREATE) OnCreate(wParam, lParam);
+    return result;
+}
+
+cWndMain::~cWndMain()
+{
+    SafeDelete(m_lpStageWnd);
+}
+
+void cWndMain::OnCreate(WPARAM wParam, LPARAM lParam)
+{
+    cWndTopLevel::OnCreate(wParam, lParam);
+    m_bCreated = 1;
+}
+
+void cWndMain::Create(int templateId, cWnd* parent, cWndRegistry*)
+{
+    SetTemplate(templateId, parent ? parent->m_hWnd : nullptr, nullptr);
+    m_lpfnDlgProc = nullptr;
+}
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return MainWindow.OnMessage(window, message, wParam, lParam);
+}
+
+static int StageWindowOpen(const cWndStageEdit* wnd)
+{
+    return wnd && wnd->m_hWnd;
+}
+
+LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT base = cWndTopLevel::WndProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
     case WM_DESTROY:
+        // A stage load holds its worker only while it runs, so none is left to stop here.
+        // The stage editor goes while its owner's handle is still valid.
+        SafeDelete(m_lpStageWnd);
         PostQuitMessage(0);
         return 0;
+    case WM_CLOSE:
+        if (ConfirmExit(hwnd)) DestroyWindow(hwnd);
+        return 0;
+    case WM_ACTIVATEAPP:
+        OnActivateApp(wParam, lParam);
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        SendMessageA(hwnd, WM_ACTIVATEAPP, 1, 0);
+        return 0;
+    case WM_COPYDATA:
+        OnCopyData(wParam, (const COPYDATASTRUCT*)lParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        // The low four bits of a system command are the system's own.
+        if (StageWindowOpen(m_lpStageWnd) && (wParam & 0xFFF0) == SC_RESTORE) RestoreTools();
+        return 0;
+    case WM_USER:
+        RebuildStageWindow(wParam);
+        return 0;
+    case WM_MOVE:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    if (base) return 0;
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// A deactivation while the editor is minimised hides again what an activation showed.
+void cWndMain::OnActivateApp(WPARAM wParam, LPARAM lParam)
+{
+    AppActive = (int)wParam;
+    if (!StageWindowOpen(m_lpStageWnd) || lParam == 0) return;
+    if (wParam) {
+        RestoreTools();
+        return;
+    }
+    if (m_nEditMode == 0 && m_lpStageWnd->m_bInit && m_lpStageWnd->m_bHiddenByMinimize) {
+        m_lpStageWnd->HideToolWindows();
+        ShowWindow(m_hWnd, SW_MINIMIZE);
+    }
+}
+
+void cWndMain::RestoreTools()
+{
+    ShowWindow(m_hWnd, SW_RESTORE);
+    RestoreFocusRequest = 1;
+    if (m_nEditMode == 0 && StageWindowOpen(m_lpStageWnd) && m_lpStageWnd->m_bInit &&
+        m_lpStageWnd->m_bHiddenByMinimize) {
+        m_lpStageWnd->ShowPaletteWindows();
+        m_lpStageWnd->m_bHiddenByMinimize = 0;
+    }
+}
+
+void cWndMain::CreateStageWindow()
+{
+    SafeDelete(m_lpStageWnd);
+    m_lpStageWnd = new cWndStageEdit(IDD_STAGE_EDIT, this, WndDialog, &WndRegistry);
+    m_lpStageWnd->Create(0, 1);
+}
+
+void cWndMain::PostRebuild()
+{
+    if (m_hWnd) PostMessageA(m_hWnd, WM_USER, 1, 0);
+}
+
+// Unsaved changes survive the rebuild: the modified flags are kept with the stage path and
+// the open flag, so the close question still asks about them.
+void cWndMain::RebuildStageWindow(WPARAM code)
+{
+    Sleep(100);
+    SafeDelete(m_lpStageWnd);
+    StageWindow = nullptr;
+    if (code != 1) return;
+    const cStr path = StageEditState.m_strPath;
+    const int open = StageEditState.m_bStageOpen;
+    const int stageModified = StageEditState.m_bStageModified;
+    const int commonModified = StageEditState.m_bCommonModified;
+    const int worldModified = StageEditState.m_bWorldModified;
+    StageEditState.Reset();
+    StageEditState.m_strPath = path;
+    StageEditState.m_bStageOpen = open;
+    StageEditState.m_bStageModified = stageModified;
+    StageEditState.m_bCommonModified = commonModified;
+    StageEditState.m_bWorldModified = worldModified;
+    StageCursor.Reset();
+    CreateStageWindow();
+    StageWindow = m_lpStageWnd;
+    if (!StageWindow) return;
+    StageWindow->PostCreate();
+    SetFocus(StageWindow->m_hWnd);
+}
+
+// Only the end of a test play that is running counts, and a stage editor window that is
+// being rebuilt is left alone.
+void cWndMain::OnCopyData(WPARAM, const COPYDATASTRUCT* data)
+{
+    if (!data || data->dwData != 0 || !TestPlayRunning) return;
+    if (*StageEditState.m_strPath.GetStr())
+        StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    if (StageWindow && StageWindow->m_hWnd) {
+        StageWindow->SyncUndoButtons();
+        StageWindow->SyncUndoMenu();
+        SetActiveWindow(StageWindow->m_hWnd);
+    }
+    TestPlayRunning = 0;
 }
 
 int RegisterMainWindowClass(HINSTANCE instance)
 {
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = MainWindowProc;
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_OWNDC;
+    wc.lpfnWndProc = MainWndProc;
     wc.hInstance = instance;
+    wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_EDITOR));
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
     wc.lpszClassName = kMainWindowClass;
     return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 HWND CreateMainWindow(HINSTANCE instance)
 {
-    HWND window = CreateWindowExA(0, kMainWindowClass, "Velmora", WS_OVERLAPPEDWINDOW, 9999, 9999,
-                                  320, 240, nullptr, nullptr, instance, nullptr);
-    if (window) SetMainWindowHandle(window);
+    MainWindow.SetLayout(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
+    HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, 0, 9999, 9999,
+                                  MainWindow.m_rcWindow.right, MainWindow.m_rcWindow.bottom,
+                                  nullptr, nullptr, instance, nullptr);
+    if (window) {
+        MainHwnd = window;
+        MainWindow.m_hWnd = window;
+    }
     return window;
 }

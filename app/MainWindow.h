@@ -1,10 +1,55 @@
-// The top-level window: the main window of the whole framework. Closing it asks first.
+// The top-level window: an invisible anchor far off screen that carries the taskbar button,
+// owns the stage editor window and takes the application-wide messages (activation,
+// minimise and restore, the end of a test play, the rebuild of the stage editor, the end).
 #pragma once
 #include <windows.h>
 
+#include "ui/Wnd.h"
+
+class cWndStageEdit;
+class cWndRegistry;
+
 extern const char* const kMainWindowClass;  // "Velmora4_Editor"
+extern const char* const kMainWindowTitle;  // "Velmora4"
+
+// The main window's handle; the framework ends the program through it.
+extern HWND& MainHwnd;
+
+// A framework window whose own procedure adds a creation hook.
+class cWndTopLevel : public cWnd {
+public:
+    LRESULT WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    virtual void OnCreate(WPARAM, LPARAM) {}
+
+    int m_bCreated = 0;
+};
+
+class cWndMain : public cWndTopLevel {
+public:
+    ~cWndMain() override;
+
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnCreate(WPARAM wParam, LPARAM lParam) override;
+
+    void Create(int templateId, cWnd* parent, cWndRegistry* registry);
+    void CreateStageWindow();
+    void RebuildStageWindow(WPARAM code);
+    void RestoreTools();
+    void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);
+    // Asks for a rebuild once the command that replaced the stage has returned.
+    void PostRebuild();
+
+    cWndStageEdit* m_lpStageWnd = nullptr;
+    int32_t m_nEditMode = 0;  // 0 the stage editor in front, 1 the world map editor
+
+private:
+    void OnActivateApp(WPARAM wParam, LPARAM lParam);
+};
+
+extern cWndMain MainWindow;
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 int RegisterMainWindowClass(HINSTANCE instance);
-// Creates the main window off screen and stores its handle as the program's main window.
+// Creates the main window at 9999, 9999 and stores its handle; null when it failed.
 HWND CreateMainWindow(HINSTANCE instance);
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

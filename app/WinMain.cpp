@@ -1,24 +1,9 @@
-// Entry point: starts the logs. The rest of start-up comes with the later subsystems.
+// The entry point. The editor takes no arguments and reads no environment.
 #include <windows.h>
-#include <mmsystem.h>
 
-#include "base/Log.h"
-#include "base/Path.h"
-#include "base/Record.h"
+#include "app/AppStart.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    timeBeginPeriod(1);
-    SetReportLog(0, "EC_Editor.txt");
-    char logPath[MAX_PATH] = "Report_Editor.txt";
-    MakeFullPath(logPath);
-    if (!CreateLog(logPath)) {
-        timeEndPeriod(1);
-        return 0;
-    }
-    Log("App : ver %s", "772");
-    WriteSystemReport();
-    SetFileVersion(kCurrentDataVersion, 0);
-    timeEndPeriod(1);
-    return 0;
+    return EditorMain(instance);
 }

@@ -7,9 +7,12 @@
 
 #include "base/RecordFile.h"
 #include "data/Database.h"
+#include "base/Path.h"
 #include "data/CommonPalette.h"
 #include "data/DefaultData.h"
+#include "data/EdStage.h"
 #include "data/EdSystem.h"
+#include "data/EdVarName.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "data/WorldMap.h"
@@ -45,6 +48,28 @@ int SaveDefaultRecord(int dataIndex, cStr* failed)
     if (Exists(path)) return 1;
     std::unique_ptr<T> record(new T());
     if (record->SaveFile(path)) return 1;
+    if (failed) *failed = path;
+    return 0;
+}
+
+int SaveDefaultVarNames(cStr* failed)
+{
+    cVec<cEdVarName> names((size_t)kVarNameCount);
+    return SaveDefaultList(names, kPathGValInfo, failed);
+}
+
+// "default\stg4\Default.stg4_772": the stage as a new one starts.
+int SaveDefaultStage(cStr* failed)
+{
+    char base[MAX_PATH];
+    if (!ChangeExt(base, PathTable.GetStr(kPathShippedDefaultStage), ExtTable.GetStr(kExtStage))) {
+        if (failed) *failed = PathTable.GetStr(kPathShippedDefaultStage);
+        return 0;
+    }
+    cStr path = FormatStr("%s_%03d", base, kCurrentDataVersion);
+    if (Exists(path.GetStr())) return 1;
+    std::unique_ptr<cEdStage> stage(new cEdStage());
+    if (stage->SaveFile(path.GetStr())) return 1;
     if (failed) *failed = path;
     return 0;
 }
@@ -104,11 +129,11 @@ int WriteStarterDefaultData(cStr* failed)
     if (!MakeFolder("default", failed) || !MakeFolder("default\\database", failed) ||
         !MakeFolder("default\\stg4", failed))
         return 0;
-    return SaveDefaultDatabase(failed) &&
+    return SaveDefaultVarNames(failed) && SaveDefaultDatabase(failed) &&
            SaveDefaultRecord<cEdSystem>(kPathSystem, failed) &&
            SaveDefaultRecord<cEdCommonPalette>(kPathCommonPalette, failed) &&
            SaveDefaultRecord<cEdPrjOption>(kPathPrjOption, failed) &&
-           SaveDefaultRecord<cEdWorldMap>(kPathWorldMap, failed);
+           SaveDefaultRecord<cEdWorldMap>(kPathWorldMap, failed) && SaveDefaultStage(failed);
 }
 
 int WriteStarterData(cStr* failed)

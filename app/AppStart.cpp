@@ -1,0 +1,173 @@
+// Start-up in its order and shutdown. Every question goes through the prompt seam; a failure
+// before the editor is ready ends the program with exit code 0.
+#include "app/AppStart.h"
+
+#include <commctrl.h>
+#include <mmsystem.h>
+
+#include "app/MainLoop.h"
+#include "app/MainWindow.h"
+#include "app/SoundPlayers.h"
+#include "app/StageEditState.h"
+#include "app/StageSettingNames.h"
+#include "app/WndStageEdit.h"
+#include "base/Log.h"
+#include "base/Path.h"
+#include "base/Record.h"
+#include "base/RecordFile.h"
+#include "data/Database.h"
+#include "data/DefaultData.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "data/ProjectLoad.h"
+#include "data/StatusTables.h"
+#include "ui/BarHeights.h"
+#include "ui/Dlg.h"
+#include "ui/Hook.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
+
+const char* const kMutexName = "エディター";
+const char* const kSecondInstanceText =
+    "既に起動しています。\n二重起動しますか？  ※非推奨。データの上書き保存に注意！\n";
+const char* const kSecondInstanceCaption = "二重起動";
+
+const char* InstanceMutexName = kMutexName;
+HINSTANCE AppInstance = nullptr;
+int AppInitialised = 0;
+static HANDLE InstanceMutex = nullptr;
+
+// The developers' own working folder: started there, the editor works on the game's folder.
+static const char* const kDevelopmentFolder = "C:\\velmora\\dev\\Editor";
+
+static void LeaveDevelopmentFolder()
+{
+    char folder[MAX_PATH] = "";
+    DWORD n = GetCurrentDirectoryA(sizeof(folder), folder);
+    if (n == 0 || n >= sizeof(folder) || lstrcmpA(folder, kDevelopmentFolder) != 0) return;
+    if (!SetCurrentDirectoryA("..\\Game")) ReportF("SetCurrentDirectory失敗？");
+}
+
+int TakeSingleInstance()
+{
+    InstanceMutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return 1;
+    if (MsgBoxOwner(nullptr, kSecondInstanceText, kSecondInstanceCaption, MB_YESNO) == IDYES) return 1;
+    ReleaseSingleInstance();
+    return 0;
+}
+
+void ReleaseSingleInstance()
+{
+    if (!InstanceMutex) return;
+    ReleaseMutex(InstanceMutex);
+    CloseHandle(InstanceMutex);
+    InstanceMutex = nullptr;
+}
+
+int EditorMain(HINSTANCE instance)
+{
+    timeBeginPeriod(1);
+    SetScrollCtrlIds(1008, 1009);
+    LeaveDevelopmentFolder();
+    SetReportLog(0, "EC_Editor.txt");
+    char logPath[MAX_PATH] = "Report_Editor.txt";
+    MakeFullPath(logPath);
+    if (!CreateLog(logPath)) {
+        timeEndPeriod(1);
+        return 0;
+    }
+    Log("App : ver %s", "772");
+    WriteSystemReport();
+    if (!TakeSingleInstance()) {
+        timeEndPeriod(1);
+        return 0;
+    }
+    AppInstance = instance;
+    if (!RegisterMainWindowClass(instance) || !AppInit()) {
+        timeEndPeriod(1);
+        return 0;
+    }
+    return RunMessageLoop();
+}
+
+// The project load reaches the stage edit state through these.
+static void SetOpenStage(int open, const char* path)
+{
+    StageEditState.m_bStageOpen = open;
+    StageEditState.m_strPath = path ? path : "";
+}
+
+static void AllocInitialUndo(int count, int pitch, int height)
+{
+    StageEditState.AllocUndo(count, pitch, height);
+}
+
+static const cStageEditHooks StageHooks = {SetOpenStage, AllocInitialUndo};
+
+// Bar heights from a damaged configuration would lay every window out wrongly.
+static void TakeBarHeights()
+{
+    if (EditConfig.m_nToolBarHeight > 0 && EditConfig.m_nToolBarHeight <= 128)
+        ToolBarRowHeight = EditConfig.m_nToolBarHeight;
+    if (EditConfig.m_nStatusBarHeight > 0 && EditConfig.m_nStatusBarHeight <= 128)
+        StatusBarHeight = EditConfig.m_nStatusBarHeight;
+}
+
+int AppInit()
+{
+    SetFileVersion(kCurrentDataVersion, 0);
+    BuildCmdParamTables();
+    BuildScrollTable(ScrollTable, StageScrollNames);
+    if (!CreateDefaultData(MainHwnd)) return 0;
+    CreateFolderTree();
+    if (!StartSoundPlayers()) return 0;
+    if (!EditConfig.LoadFile(PathTable.GetStr(kPathEditConfig))) ReportF("EditConfig.Load 失敗");
+    TakeBarHeights();
+    SetStageEditHooks(&StageHooks);
+    if (!LoadProject()) {
+        ErrorBoxText(kProjectLoadFailedText);
+        EditConfig.m_strStagePath = "";
+        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        return 0;
+    }
+    OpenInitialStage(EditConfig.m_strStagePath.GetStr());
+    InitCommonControls();
+    if (!CreateMainWindow(AppInstance)) {
+        OutOfMemory();
+        return 0;
+    }
+    ShowWindow(MainHwnd, SW_SHOW);
+    UpdateWindow(MainHwnd);
+    MainWindow.Create(0, nullptr, &WndRegistry);
+    MainWindow.CreateStageWindow();
+    StageWindow = MainWindow.m_lpStageWnd;
+    if (!StageWindow || !StageWindow->m_hWnd) return 0;
+    StageWindow->PostCreate();
+    SetFocus(StageWindow->m_hWnd);
+    AppInitialised = 1;
+    return 1;
+}
+
+// A file that cannot be written at the end of the run is named to the user, who may still
+// copy what they need before the next start.
+static void ReportSaveFailure(const char* path)
+{
+    Log(kDatabaseSaveFailureFormat, path);
+    ErrorBox(kDatabaseSaveFailureFormat, path);
+}
+
+void AppExit()
+{
+    timeEndPeriod(1);
+    if (AppInitialised) {
+        EditConfig.m_strStagePath = StageEditState.m_strPath;
+        const char* path = PathTable.GetStr(kPathEditConfig);
+        if (!EditConfig.SaveFile(path)) ReportSaveFailure(path);
+    }
+    const char* names = PathTable.GetStr(kPathGValInfo);
+    if (!SaveVectorFile(GValInfo, names)) ReportSaveFailure(names);
+    ReleaseSoundPlayers();
+    UnhookKeyboard();
+}

@@ -1,0 +1,70 @@
+// The message loop: every message is offered to the window registry (accelerators, closed
+// sheets, dialog navigation) before it is dispatched; with the queue empty the idle step runs
+// while the application is active, otherwise the loop sleeps until the next message.
+#include "app/MainLoop.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/AppStart.h"
+#include "app/MainWindow.h"
+#include "app/WndStageEdit.h"
+#include "ui/WndRegistry.h"
+
+int AppActive = 0;
+int RestoreFocusRequest = 0;
+
+static int EndLoop(int code)
+{
+    AppExit();
+    ReleaseSingleInstance();
+    return code;
+}
+
+int RunMessageLoop()
+{
+    MSG msg;
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) return EndLoop((int)msg.wParam);
+            if (WndRegistry.PreTranslate(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else if (!AppActive) {
+            WaitMessage();
+        } else if (!AppIdle()) {
+            return EndLoop(0);
+        }
+    }
+}
+
+// A 640 x 480 desktop stops the idle work until the next activation.
+static int IsSmallDesktop()
+{
+    RECT rc = {};
+    GetClientRect(GetDesktopWindow(), &rc);
+    return rc.right == 640 && rc.bottom == 480;
+}
+
+int AppIdle()
+{
+    if (!StageWindow) return 1;
+    // The animated previews of the database window pace the step at 60 frames a second;
+    // they come with that window. Otherwise the step runs once per arriving message.
+    WaitMessage();
+    if (AppActive && IsSmallDesktop()) {
+        AppActive = 0;
+        return 1;
+    }
+    if (RestoreFocusRequest) {
+        RestoreFocusRequest = 0;
+        if (MainWindow.m_nEditMode == 0 && StageWindow && StageWindow->m_hWnd)
+            SetFocus(StageWindow->m_hWnd);
+    }
+    // A window may leave the registry during another's idle call: only listed ones are run.
+    std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
+    for (cWnd* wnd : windows)
+        if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
+    return 1;
+}

@@ -1,0 +1,191 @@
+// The shared working state of the stage editor (open stage, layer, tool, brushes, clipboards,
+// hand-over fields of the data pages) with the undo and redo histories of the three layers,
+// and the cursor cell stack of the stage and world map editors.
+#pragma once
+#include <cstdint>
+
+#include <boost/shared_ptr.hpp>
+
+#include "base/Str.h"
+#include "base/Vec.h"
+#include "data/EdBlock.h"
+#include "data/EdChara.h"
+#include "data/EdCommand.h"
+#include "data/EdCond.h"
+#include "data/EdFlow.h"
+#include "data/EdItem.h"
+#include "data/EdKeyCond.h"
+
+class cSheetBlock;
+class cSheetChara;
+class cSheetItem;
+class cDlgCharaFlow;
+class cEdAnime;
+
+// Layer masks of the undo history.
+enum {
+    LayerMaskBlock = 1,
+    LayerMaskChara = 2,
+    LayerMaskItem = 4,
+    LayerMaskAll = 7
+};
+
+// Estimated bytes of one cell of each layer; they size the history against free memory.
+const int BlockCellBytes = 459;
+const int CharaCellBytes = 276 + 1137;
+const int ItemCellBytes = 453;
+
+struct cLayerMemo {
+    int32_t m_nSelIndex = 0;
+    int32_t m_nBrushW = 1;
+    int32_t m_nBrushH = 1;
+};
+
+typedef cVec<cVec<cEdBlock>> cBlockHistory;
+typedef cVec<cVec<cEdChara>> cCharaHistory;
+typedef cVec<cVec<cEdItem>> cItemHistory;
+
+class cStageEditState {
+public:
+    cStageEditState();
+
+    void Reset();
+    void SwitchLayer(int layer);
+    void SetLayer(int layer);
+    void ApplyLayer(int layer);
+    void NextLayer();
+    void SetTool(int tool);
+    void SetRightClickMode(int mode);
+    void ClearCopiedData();
+    void ClearCopiedBlock() { m_spCopyBlock.reset(); }
+    void ClearCopiedChara() { m_spCopyChara.reset(); }
+    void ClearCopiedItem() { m_spCopyItem.reset(); }
+    void SaveLayerMemo(int layer);
+    void LoadLayerMemo(int layer);
+
+    // Estimated bytes of one snapshot of all three layers of a stage of this size.
+    static int64_t SnapshotBytes(int width, int height);
+
+    // The history. Every step costs an undo and a redo snapshot, so the steps are sized
+    // against the free memory; the stage's own setting is never changed by a shortage.
+    int PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& charas, cItemHistory& items,
+                 const cVec<cEdBlock>& curBlocks, const cVec<cEdChara>& curCharas,
+                 const cVec<cEdItem>& curItems, int32_t& count, cVec<int32_t>& masks);
+    void Undo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
+    void Redo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
+    void FreeUndo();
+    void AllocUndo(int n, int pitch, int height);
+    // The steps the history holds room for: at most the stage's setting, fewer when memory
+    // was short at the last allocation, 0 while no history is allocated.
+    int UndoSteps() const { return m_nUndoSteps; }
+
+    static void CopyMaskedLayers(cVec<cEdBlock>& dstBlocks, cVec<cEdChara>& dstCharas,
+                                 cVec<cEdItem>& dstItems, const cVec<cEdBlock>& srcBlocks,
+                                 const cVec<cEdChara>& srcCharas, const cVec<cEdItem>& srcItems,
+                                 int mask);
+    static void CopyBlockLayer(cVec<cEdBlock>& dst, const cVec<cEdBlock>& src);
+    static void CopyCharaLayer(cVec<cEdChara>& dst, const cVec<cEdChara>& src);
+    static void CopyItemLayer(cVec<cEdItem>& dst, const cVec<cEdItem>& src);
+    static void ReapplyInherit(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas,
+                               cVec<cEdItem>& items, int mask);
+
+    cStr m_strPath;
+    int32_t m_bStageOpen = 0;
+    int32_t m_bStageModified = 0;
+    int32_t m_bCommonModified = 0;
+    int32_t m_bWorldModified = 0;
+    int32_t m_nLayer = 0;
+    int32_t m_nPrevLayer = 0;
+    int32_t m_nTool = 0;
+    int32_t m_nMode = 0;
+    int32_t m_nRClickMode = 0;
+    cVec<cEdBlock> m_vBrushBlock;
+    cVec<cEdChara> m_vBrushChara;
+    cVec<cEdItem> m_vBrushItem;
+    cEdBlock* m_lpEditBlock = nullptr;
+    cEdChara* m_lpEditChara = nullptr;
+    cEdItem* m_lpEditItem = nullptr;
+    int32_t DataEditMode = 0;
+    cSheetBlock* m_lpCurSheetBlock = nullptr;
+    cSheetChara* m_lpCurSheetChara = nullptr;
+    cSheetItem* m_lpCurSheetItem = nullptr;
+    int32_t m_nChipSheet = 0;
+    int32_t m_nChipParam = 0;
+    cVec<cEdFlow>* m_lpFlowHandOver = nullptr;
+    cDlgCharaFlow* m_lpFlowPage = nullptr;
+    int32_t m_nFlowChoiceA = 0;
+    int32_t m_nFlowChoiceB = 0;
+    cVec<cEdCond> m_vCondClip;
+    cVec<cEdFlow> m_vFlowClip;
+    cVec<cEdCond> m_vFlowCondClip;
+    cVec<cEdKeyCond> m_vKeyCondClip;
+    cVec<cEdCommand> m_vCmdClip;
+    cVec<cEdCommand> m_vEffectClip;
+    cEdAnime* m_lpAnimePattern = nullptr;
+    boost::shared_ptr<cEdBlock> m_spCopyBlock;
+    boost::shared_ptr<cEdChara> m_spCopyChara;
+    boost::shared_ptr<cEdItem> m_spCopyItem;
+    int32_t m_bCopied = 0;
+    int32_t m_nCopyIndex = 0;
+    int32_t m_nCopySide = 0;
+    int32_t m_bCutPending = 0;
+    int32_t m_nSelSide = 0;
+    int32_t m_nSelIndex = 0;
+    int32_t m_nSelAnchorX = -1;
+    int32_t m_nSelAnchorY = -1;
+    int32_t m_nBrushW = 1;
+    int32_t m_nBrushH = 1;
+    int32_t m_bDragging = 0;
+    int32_t m_nLineX = 0;
+    int32_t m_nLineY = 0;
+    int32_t m_nRectX = 0;
+    int32_t m_nRectY = 0;
+    int32_t m_nRectW = 0;
+    int32_t m_nRectH = 0;
+    cLayerMemo m_aLayerMemo[3];
+    cBlockHistory m_vUndoBlock;
+    cCharaHistory m_vUndoChara;
+    cItemHistory m_vUndoItem;
+    cBlockHistory m_vRedoBlock;
+    cCharaHistory m_vRedoChara;
+    cItemHistory m_vRedoItem;
+    cVec<int32_t> m_vUndoMask;
+    cVec<int32_t> m_vRedoMask;
+    int32_t m_nUndoCount = 0;
+    int32_t m_nRedoCount = 0;
+
+private:
+    int32_t m_nUndoSteps = 0;
+};
+
+extern cStageEditState StageEditState;
+
+// Replaces the free-memory query of AllocUndo (null: the system's), so tests can make
+// memory short; returns the previous one.
+typedef uint64_t (*FreeMemoryProbe)();
+FreeMemoryProbe SetFreeMemoryProbe(FreeMemoryProbe probe);
+
+// The test play is running: the history records nothing meanwhile.
+extern int TestPlayRunning;
+
+struct cCursorCell {
+    int32_t m_nX = 0;
+    int32_t m_nY = 0;
+    int32_t m_nPixelX = 0;
+    int32_t m_nPixelY = 0;
+};
+
+class cStageCursor {
+public:
+    cStageCursor() { Reset(); }
+    cStageCursor(const cStageCursor&) = delete;
+    cStageCursor& operator=(const cStageCursor&) = delete;
+
+    void Reset();
+
+    cCursorCell* m_lpCur = nullptr;
+    cCursorCell* m_lpPrev = nullptr;
+    cVec<cCursorCell> m_vRecords;
+};
+
+extern cStageCursor StageCursor;

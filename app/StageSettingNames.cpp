@@ -1,0 +1,4 @@
+// The stage settings' string tables.
+#include "app/StageSettingNames.h"
+
+const cStr StageScrollNames[3] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};

@@ -1,0 +1,216 @@
+// The stage editor window's life: construction, initialisation (status bar, menu, toolbar,
+// canvas, first scroll position), layout, the undo entry points, the title and teardown.
+#include "app/WndStageEdit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "data/PrjOption.h"
+#include "resources/StageEditIds.h"
+#include "ui/BarHeights.h"
+#include "ui/WndRegistry.h"
+
+cWndStageEdit* StageWindow = nullptr;
+
+// The largest view: a 640 x 480 game screen.
+static const int kMaxViewW = 640, kMaxViewH = 480;
+static const int kMinViewW = 384, kMinViewH = 160;
+
+static const cEdWndPos& Placement()
+{
+    return EditConfig.m_WndPos[kWndPosStageEdit];
+}
+
+static int InitialX()
+{
+    return Placement().m_bValid ? Placement().m_nX : 50;
+}
+
+static int InitialY()
+{
+    return Placement().m_bValid ? Placement().m_nY : 50;
+}
+
+cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
+    : cDlg(templateId, parent, kind, registry, InitialX(), InitialY())
+{
+    m_aToolProc[0] = &cWndStageEdit::PenTool;
+    m_aToolProc[1] = &cWndStageEdit::LineTool;
+    m_aToolProc[2] = &cWndStageEdit::RectTool;
+    m_aToolProc[3] = &cWndStageEdit::FillTool;
+    m_aToolProc[4] = &cWndStageEdit::EditTool;
+    MainWindow.m_nEditMode = 0;
+    int width = kMaxViewW, height = kMaxViewH;
+    if (Placement().m_bValid) {
+        // A size read from the configuration file is kept within what the layout allows.
+        width = std::max(kMinViewW, std::min((int)Placement().m_nWidth, kMaxViewW));
+        height = std::max(kMinViewH, std::min((int)Placement().m_nHeight, kMaxViewH));
+    }
+    SetLayout(width, height, kMinViewW, kMinViewH, kMaxViewW, kMaxViewH, 0, 1, 1, 1, 0, 3);
+    m_cgCanvas.m_Desc.Set(IDC_STAGE_CANVAS, kMaxViewW, kMaxViewH);
+}
+
+cWndStageEdit::~cWndStageEdit()
+{
+    // The tool windows and the dialogs this window owns are deleted with their own classes.
+    Destroy();
+    if (StageWindow == this) StageWindow = nullptr;
+}
+
+void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    HICON icon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0);
+    if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
+    UpdateTitle();
+    m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "",
+                                    m_hWnd, IDC_STAGE_STATUS);
+    if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_STAGE_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
+    AddToolBar();
+    SyncMenuEnable();
+    SyncFileButtons();
+    SyncViewMenu();
+    SyncLayerMenu();
+    SyncLayerButtons();
+    SyncUndoMenu();
+    SyncUndoButtons();
+    AddCtrl(m_cgCanvas);
+    m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
+    m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
+    OnSize();
+    ScrollToPlayer();
+    AddAccel(m_hWnd, IDR_STAGE_ACCEL);
+    RECT rc;
+    if (m_hStatus && GetWindowRect(m_hStatus, &rc)) EditConfig.m_nStatusBarHeight = rc.bottom - rc.top;
+    if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) EditConfig.m_nToolBarHeight = rc.bottom - rc.top;
+    DataToCtrls();
+    m_bInit = 1;
+}
+
+void cWndStageEdit::AddToolBar()
+{
+    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_STAGE_TOOLBAR, 0, nullptr, 0,
+                                 nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
+    if (!m_hToolBar) return;
+    cToolButton file[7], palette[3], separator[1], play[2];
+    file[0].Set(STD_FILENEW, IDM_NEW_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規作成");
+    file[1].Set(STD_FILEOPEN, IDM_OPEN_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "開く");
+    file[2].Set(STD_FILESAVE, IDM_SAVE_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "上書き保存");
+    file[3].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    file[4].Set(STD_UNDO, IDM_UNDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "元に戻す");
+    file[5].Set(STD_REDOW, IDM_REDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "やり直し");
+    file[6].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    const BYTE group = TBSTYLE_CHECKGROUP;
+    palette[0].Set(0, IDM_TB_BLOCK, TBSTATE_ENABLED, group, "ブロックパレット");
+    palette[1].Set(1, IDM_TB_CHARA, TBSTATE_ENABLED, group, "キャラパレット");
+    palette[2].Set(2, IDM_TB_ITEM, TBSTATE_ENABLED, group, "アイテムパレット");
+    separator[0].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    play[0].Set(0, IDM_TB_TESTPLAY, TBSTATE_ENABLED, TBSTYLE_BUTTON, "テストプレイ");
+    play[1].Set(1, IDM_TB_TESTPLAY_GAME, TBSTATE_ENABLED, TBSTYLE_BUTTON,
+                "ゲーム全体のテストプレイ");
+    AddToolButtons(file, 7);
+    AddToolButtonsFromFile(palette, 3, "e_bmp\\ToolBar_Palette.bmp");
+    AddToolButtons(separator, 1);
+    AddToolButtonsFromFile(play, 2, "e_bmp\\ToolBar_TestPlay.bmp");
+}
+
+// The player stands ten columns from the left and seven rows from the top of a full view.
+void cWndStageEdit::ScrollToPlayer()
+{
+    if (Stage.m_vBlockLayer.empty()) return;
+    int x = -1, y = -1;
+    Stage.FindPlayer(x, y);
+    if (x < 0 || y < 0) return;
+    m_nScrollX = std::max(0, std::min(x - 10, Stage.m_nWidth - 20));
+    m_nScrollY = std::max(0, std::min(y - 7, Stage.m_nHeight - 15));
+    if (m_cgHScroll.m_Ctrl.m_hWnd) m_cgHScroll.m_Ctrl.SetPos(m_nScrollX);
+    if (m_cgVScroll.m_Ctrl.m_hWnd) m_cgVScroll.m_Ctrl.SetPos(m_nScrollY);
+    if (m_cgHScroll.m_Ctrl.m_hWnd) m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
+    if (m_cgVScroll.m_Ctrl.m_hWnd) m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
+}
+
+// Scroll ranges in whole cells: the view never starts past the stage's last column or row.
+void cWndStageEdit::OnSize()
+{
+    if (m_cgCanvas.m_Ctrl.m_hWnd) {
+        m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
+        m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
+    }
+    if (m_cgHScroll.m_Ctrl.m_hWnd) {
+        m_cgHScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nWidth - 1));
+        m_cgHScroll.m_Ctrl.SetPage(m_nViewW / 32);
+        m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
+    }
+    if (m_cgVScroll.m_Ctrl.m_hWnd) {
+        m_cgVScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nHeight - 1));
+        m_cgVScroll.m_Ctrl.SetPage(m_nViewH / 32);
+        m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
+    }
+}
+
+void cWndStageEdit::OnDestroyWindow()
+{
+    EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
+    // The data windows edit the project's default entries in place; they live in PrjOption.
+    PrjOption.SaveFile(PathTable.GetStr(kPathPrjOption));
+    if (StageWindow == this) StageWindow = nullptr;
+}
+
+void cWndStageEdit::PostCreate()
+{
+    // The palette windows and the chara group window are made here once their classes
+    // exist; until then the stage editor stands alone.
+}
+
+void cWndStageEdit::PushUndo(int mask)
+{
+    StageEditState.PushUndo(mask, StageEditState.m_vUndoBlock, StageEditState.m_vUndoChara,
+                            StageEditState.m_vUndoItem, Stage.m_vBlockLayer, Stage.m_vCharaLayer,
+                            Stage.m_vItemLayer, StageEditState.m_nUndoCount,
+                            StageEditState.m_vUndoMask);
+    StageEditState.m_nRedoCount = 0;
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::PushUndoLayer(int layer)
+{
+    if (layer >= 0 && layer <= 2) PushUndo(1 << layer);
+}
+
+void cWndStageEdit::ClearUndo()
+{
+    StageEditState.FreeUndo();
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::ReallocUndo()
+{
+    StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::UpdateTitle()
+{
+    if (!m_hWnd) return;
+    cStr title;
+    if (*StageEditState.m_strPath.GetStr())
+        title.Format("Velmora4  %s", StageEditState.m_strPath.GetStr());
+    else
+        title = "Velmora4";
+    SetWindowTextA(m_hWnd, title.GetStr());
+}
+
+int IsShiftDown()
+{
+    return GetAsyncKeyState(VK_SHIFT) < 0 ? 1 : 0;
+}

@@ -1,0 +1,152 @@
+// The stage editor's commands from its menu, toolbar and accelerators. Commands that open
+// the windows of the stage dialogs, the data windows and the project editors, and the file
+// and test-play commands, are added with those windows; until then they do nothing.
+#include "app/MainWindow.h"
+#include "app/WndStageEdit.h"
+#include "base/Log.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "resources/StageEditIds.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
+
+static const char* const kClearCaption = "データクリアの確認";
+
+// A layer reset empties every cell: the layer keeps its size with default entries.
+template <class T>
+static void ClearLayer(cVec<T>& layer)
+{
+    layer.Reset(layer.Size());
+}
+
+static int ConfirmClear(HWND owner, const char* text)
+{
+    return MsgBoxOwner(owner, text, kClearCaption, MB_YESNO) == IDYES;
+}
+
+static void SaveCommonPalette()
+{
+    CommonPalette.SaveFile(PathTable.GetStr(kPathCommonPalette));
+    StageEditState.m_bCommonModified = 0;
+}
+
+// The view flags of the three palettes of one side always change together.
+static void ToggleViewFlags(int first)
+{
+    for (int tool = first; tool <= ToolStageItem; tool += 2) {
+        cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockCommon + tool];
+        pos.m_bVisible = !pos.m_bVisible;
+    }
+    EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+}
+
+void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const int id = LOWORD(wParam);
+    const int open = StageEditState.m_bStageOpen;
+    cVec<cEdBlock>& blocks = Stage.m_vBlockLayer;
+    cVec<cEdChara>& charas = Stage.m_vCharaLayer;
+    cVec<cEdItem>& items = Stage.m_vItemLayer;
+    switch (id) {
+    case IDM_SAVE_COMMON:
+        SaveCommonPalette();
+        break;
+    case IDM_CLOSE_STAGE:
+        SetWaitCursor();
+        StageEditState.m_bStageOpen = 0;
+        StageEditState.m_strPath = "";
+        Stage.Reset();
+        ReallocUndo();
+        MainWindow.PostRebuild();
+        StageEditState.m_bStageModified = 0;
+        SetArrowCursor();
+        break;
+    case IDM_ACC_UNDO:
+    case IDM_UNDO:
+        ReportF("Undo !!! LOWORD(wParam) = %d", id);
+        if (!open) break;
+        StageEditState.Undo(blocks, charas, items);
+        SyncUndoButtons();
+        SyncUndoMenu();
+        RedrawPalettes();
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_ACC_REDO:
+    case IDM_REDO:
+        if (!open) break;
+        StageEditState.Redo(blocks, charas, items);
+        SyncUndoButtons();
+        SyncUndoMenu();
+        RedrawPalettes();
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_TB_BLOCK:
+    case IDM_LAYER_BLOCK:
+    case IDM_TB_CHARA:
+    case IDM_LAYER_CHARA:
+    case IDM_TB_ITEM:
+    case IDM_LAYER_ITEM: {
+        if (!open) break;
+        const int layer = (id == IDM_TB_BLOCK || id == IDM_LAYER_BLOCK) ? 0
+                          : (id == IDM_TB_CHARA || id == IDM_LAYER_CHARA) ? 1 : 2;
+        StageEditState.SetLayer(layer);
+        SetFocus(m_hWnd);
+        break;
+    }
+    case IDM_ACC_SPACE:
+        // Accelerator table 105 takes Space before the key handler sees it: it switches the
+        // layer here, as the key does.
+        if (!open) break;
+        StageEditState.NextLayer();
+        SetFocus(m_hWnd);
+        break;
+    case IDM_CLEAR_ALL:
+        if (!ConfirmClear(m_hWnd, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？")) break;
+        PushUndo(LayerMaskAll);
+        ClearLayer(blocks);
+        ClearLayer(charas);
+        ClearLayer(items);
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_CLEAR_BLOCKS:
+        if (!ConfirmClear(m_hWnd, "全てのブロックをクリアしますか？")) break;
+        PushUndo(LayerMaskBlock);
+        ClearLayer(blocks);
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_CLEAR_CHARAS:
+        if (!ConfirmClear(m_hWnd, "全てのキャラをクリアしますか？")) break;
+        PushUndo(LayerMaskChara);
+        ClearLayer(charas);
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_CLEAR_ITEMS:
+        if (!ConfirmClear(m_hWnd, "全てのアイテムをクリアしますか？")) break;
+        PushUndo(LayerMaskItem);
+        ClearLayer(items);
+        StageEditState.m_bStageModified = 1;
+        break;
+    case IDM_VIEW_COMMON:
+    case IDM_VIEW_STAGE: {
+        if (!open) break;
+        const int first = (id == IDM_VIEW_COMMON) ? ToolCommonBlock : ToolStageBlock;
+        ToggleViewFlags(first);
+        CheckMenu(id, ToolViewFlag(first));
+        const int tool = first + 2 * StageEditState.m_nLayer;
+        ShowTool(tool, ToolViewFlag(tool));
+        break;
+    }
+    case IDM_VIEW_GROUP: {
+        if (!open) break;
+        cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];
+        pos.m_bVisible = !pos.m_bVisible;
+        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        CheckMenu(IDM_VIEW_GROUP, pos.m_bVisible);
+        if (StageEditState.m_nLayer == 1) ShowTool(ToolCharaGroup, pos.m_bVisible);
+        break;
+    }
+    }
+}

@@ -1,0 +1,100 @@
+// Undo history cost by stage size: the time to allocate the history, to push one step of all
+// three layers and to undo it on stages whose every cell is placed, and the memory one
+// history step holds (an undo and a redo snapshot), so the growth with the stage size shows.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "app/StageEditState.h"
+#include "data/EdStage.h"
+
+namespace {
+double Now()
+{
+    LARGE_INTEGER counter, freq;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&freq);
+    return (double)counter.QuadPart * 1000.0 / (double)freq.QuadPart;
+}
+
+// The bytes a fresh cell record holds: the record itself and its field registries, which
+// every record keeps on the heap.
+template <class T>
+struct cProbe : T {
+    size_t Bytes() const
+    {
+        return sizeof(T) + this->m_Fields.capacity() * sizeof(cFieldEntry) +
+               this->m_Strs.capacity() * sizeof(cStrEntry) + this->m_bbInherit.capacity();
+    }
+};
+
+size_t CellBytes()
+{
+    return cProbe<cEdBlock>().Bytes() + cProbe<cEdChara>().Bytes() + cProbe<cEdItem>().Bytes();
+}
+
+template <class T>
+void Fill(cVec<T>& layer, const char* name)
+{
+    for (size_t i = 0; i < layer.size(); i++) {
+        layer[i].m_sGraphic = (int16_t)(1 + i % 40);
+        layer[i].m_strName = name;
+    }
+}
+
+void Push()
+{
+    cStageEditState& s = StageEditState;
+    s.PushUndo(LayerMaskAll, s.m_vUndoBlock, s.m_vUndoChara, s.m_vUndoItem, Stage.m_vBlockLayer,
+               Stage.m_vCharaLayer, Stage.m_vItemLayer, s.m_nUndoCount, s.m_vUndoMask);
+    s.m_nRedoCount = 0;
+}
+
+void Measure(int size, int steps)
+{
+    Stage.Reset();
+    Stage.SetSize(size, size, 0, 0);
+    Fill(Stage.m_vBlockLayer, "ブロック");
+    Fill(Stage.m_vCharaLayer, "キャラ");
+    Fill(Stage.m_vItemLayer, "アイテム");
+    double t = Now();
+    StageEditState.AllocUndo(steps, Stage.m_nPitch, Stage.m_nHeight);
+    const double alloc = Now() - t;
+    const int got = StageEditState.UndoSteps();
+    if (got == 0) {
+        printf("%4d x %-4d  no history: memory too short\n", size, size);
+        return;
+    }
+    // The first pushes fill fresh records; the figures are for a history in use.
+    const int rounds = 4;
+    for (int i = 0; i < got; i++) Push();
+    double push = 0, undo = 0;
+    for (int i = 0; i < rounds; i++) {
+        t = Now();
+        Push();
+        push += Now() - t;
+        t = Now();
+        StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+        undo += Now() - t;
+    }
+    // An undo and a redo snapshot of the three layers.
+    const double perStep = 2.0 * (double)Stage.m_nPitch * Stage.m_nHeight * (double)CellBytes();
+    printf("%4d x %-4d  steps %d  allocation %8.0f ms  push %8.2f ms  undo %8.2f ms  "
+           "one step holds %7.1f MB (estimated %7.1f MB)\n",
+           size, size, got, alloc, push / rounds, undo / rounds, perStep / 1048576.0,
+           2.0 * (double)cStageEditState::SnapshotBytes(size, size) / 1048576.0);
+    fflush(stdout);
+    StageEditState.FreeUndo();
+}
+}  // namespace
+
+int main()
+{
+    printf("Undo history, all three layers placed in every cell; a cell of the three layers\n"
+           "holds %d bytes in a fresh record, %d bytes by the sizing estimate\n",
+           (int)CellBytes(), BlockCellBytes + CharaCellBytes + ItemCellBytes);
+    Measure(64, 1);
+    Measure(256, 1);
+    Measure(512, 1);
+    return 0;
+}

@@ -1,0 +1,311 @@
+// The stage edit state: undo and redo for each layer mask, the history's limits, its sizing
+// against free memory, layers with their memos, tools and the cursor stack.
+#include <gtest/gtest.h>
+
+#include "app/StageEditState.h"
+#include "data/EdStage.h"
+
+namespace {
+uint64_t Plenty()
+{
+    return (uint64_t)1 << 40;
+}
+
+uint64_t FreeBytes = 0;
+uint64_t ScriptedFree()
+{
+    return FreeBytes;
+}
+
+class StageUndoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Previous = SetFreeMemoryProbe(Plenty);
+        Stage.Reset();
+        Stage.SetSize(24, 16, 0, 0);
+        StageEditState.Reset();
+        StageEditState.FreeUndo();
+        TestPlayRunning = 0;
+    }
+    void TearDown() override
+    {
+        StageEditState.FreeUndo();
+        SetFreeMemoryProbe(m_Previous);
+        TestPlayRunning = 0;
+    }
+
+    void Alloc(int steps)
+    {
+        Stage.m_nUndoCount = steps;
+        StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    }
+    void Push(int mask)
+    {
+        cStageEditState& s = StageEditState;
+        s.PushUndo(mask, s.m_vUndoBlock, s.m_vUndoChara, s.m_vUndoItem, Stage.m_vBlockLayer,
+                   Stage.m_vCharaLayer, Stage.m_vItemLayer, s.m_nUndoCount, s.m_vUndoMask);
+        s.m_nRedoCount = 0;
+    }
+    void Undo() { StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer); }
+    void Redo() { StageEditState.Redo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer); }
+
+    // The graphic numbers of one cell on the three layers.
+    void Put(int x, int y, int block, int chara, int item)
+    {
+        const int i = Stage.CellIndex(x, y);
+        Stage.m_vBlockLayer[(size_t)i].m_sGraphic = (int16_t)block;
+        Stage.m_vCharaLayer[(size_t)i].m_sGraphic = (int16_t)chara;
+        Stage.m_vItemLayer[(size_t)i].m_sGraphic = (int16_t)item;
+    }
+    int Block(int x, int y) { return Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, y)].m_sGraphic; }
+    int Chara(int x, int y) { return Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)].m_sGraphic; }
+    int Item(int x, int y) { return Stage.m_vItemLayer[(size_t)Stage.CellIndex(x, y)].m_sGraphic; }
+
+    FreeMemoryProbe m_Previous = nullptr;
+};
+
+struct MaskCase {
+    int mask;
+    // What each layer shows after the undo: the old value (1) or the edited one (0).
+    bool blockRestored, charaRestored, itemRestored;
+};
+
+class UndoMaskTest : public StageUndoTest, public ::testing::WithParamInterface<MaskCase> {};
+
+const MaskCase MaskCases[] = {
+    {1, true, false, false}, {2, false, true, false}, {4, false, false, true},
+    {3, true, true, false},  {5, true, false, true},  {6, false, true, true},
+    {7, true, true, true},
+};
+}  // namespace
+
+TEST_P(UndoMaskTest, UndoRestoresExactlyTheMaskedLayersAndRedoTakesThemBack)
+{
+    const MaskCase& c = GetParam();
+    Alloc(3);
+    Put(2, 3, 11, 21, 31);
+    Push(c.mask);
+    Put(2, 3, 12, 22, 32);
+    Undo();
+    EXPECT_EQ(c.blockRestored ? 11 : 12, Block(2, 3));
+    EXPECT_EQ(c.charaRestored ? 21 : 22, Chara(2, 3));
+    EXPECT_EQ(c.itemRestored ? 31 : 32, Item(2, 3));
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(1, StageEditState.m_nRedoCount);
+    Redo();
+    EXPECT_EQ(12, Block(2, 3));
+    EXPECT_EQ(22, Chara(2, 3));
+    EXPECT_EQ(32, Item(2, 3));
+    EXPECT_EQ(1, StageEditState.m_nUndoCount);
+    EXPECT_EQ(0, StageEditState.m_nRedoCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMask, UndoMaskTest, ::testing::ValuesIn(MaskCases));
+
+TEST_F(StageUndoTest, OneStepReplacesTheEntryAndUndoRedoRoundTrips)
+{
+    Alloc(1);
+    Put(0, 0, 1, 0, 0);
+    Push(7);
+    Put(0, 0, 2, 0, 0);
+    Push(7);
+    Put(0, 0, 3, 0, 0);
+    EXPECT_EQ(1, StageEditState.m_nUndoCount);
+    Undo();
+    EXPECT_EQ(2, Block(0, 0));
+    Undo();  // nothing left
+    EXPECT_EQ(2, Block(0, 0));
+    Redo();
+    EXPECT_EQ(3, Block(0, 0));
+}
+
+TEST_F(StageUndoTest, AFullHistoryDropsTheOldestStep)
+{
+    Alloc(3);
+    for (int v = 1; v <= 5; v++) {
+        Put(1, 1, v, 0, 0);
+        Push(1);
+    }
+    Put(1, 1, 6, 0, 0);
+    EXPECT_EQ(3, StageEditState.m_nUndoCount);
+    const int expected[] = {5, 4, 3, 3};
+    for (int v : expected) {
+        Undo();
+        EXPECT_EQ(v, Block(1, 1));
+    }
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(3, StageEditState.m_nRedoCount);
+}
+
+TEST_F(StageUndoTest, StepsOfDifferentMasksComeBackInOrder)
+{
+    Alloc(4);
+    Put(0, 0, 1, 1, 1);
+    Push(1);
+    Put(0, 0, 2, 1, 1);
+    Push(2);
+    Put(0, 0, 2, 2, 1);
+    Push(4);
+    Put(0, 0, 2, 2, 2);
+    Undo();
+    EXPECT_EQ(1, Item(0, 0));
+    EXPECT_EQ(2, Chara(0, 0));
+    Undo();
+    EXPECT_EQ(1, Chara(0, 0));
+    EXPECT_EQ(2, Block(0, 0));
+    Undo();
+    EXPECT_EQ(1, Block(0, 0));
+    Redo();
+    Redo();
+    Redo();
+    EXPECT_EQ(2, Block(0, 0));
+    EXPECT_EQ(2, Chara(0, 0));
+    EXPECT_EQ(2, Item(0, 0));
+}
+
+TEST_F(StageUndoTest, UndoingAStrokeOnAnEmptyCellOnlyBlanksItsGraphic)
+{
+    Alloc(2);
+    Push(1);
+    cEdBlock& cell = Stage.m_vBlockLayer[(size_t)Stage.CellIndex(4, 4)];
+    cell.m_sGraphic = 9;
+    cell.m_strName = "描いたブロック";
+    Undo();
+    EXPECT_EQ(0, cell.m_sGraphic);
+    EXPECT_EQ("描いたブロック", cell.m_strName);
+}
+
+TEST_F(StageUndoTest, APushDuringATestPlayRecordsNothing)
+{
+    Alloc(2);
+    TestPlayRunning = 1;
+    Push(7);
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+}
+
+TEST_F(StageUndoTest, WithoutAHistoryPushUndoAndRedoDoNothing)
+{
+    Put(0, 0, 5, 0, 0);
+    Push(7);
+    Undo();
+    Redo();
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(0, StageEditState.m_nRedoCount);
+    EXPECT_EQ(5, Block(0, 0));
+}
+
+// Short memory lowers the steps of this run; the stage keeps (and saves) its own setting.
+TEST_F(StageUndoTest, ShortMemoryLowersTheStepsButNotTheStageSetting)
+{
+    const uint64_t s = (uint64_t)cStageEditState::SnapshotBytes(Stage.m_nPitch, Stage.m_nHeight);
+    SetFreeMemoryProbe(ScriptedFree);
+    struct Case {
+        uint64_t free;
+        int steps;
+    } cases[] = {{s + 2 * s * 5, 5}, {s + 2 * s * 2 + 1, 2}, {3 * s - 1, 0}, {s - 1, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        FreeBytes = c.free;
+        Alloc(5);
+        EXPECT_EQ(c.steps, StageEditState.UndoSteps()) << c.free;
+        EXPECT_EQ(5, Stage.m_nUndoCount) << c.free;
+        EXPECT_EQ((size_t)c.steps, StageEditState.m_vUndoBlock.size());
+    }
+    // The history that got two steps uses two, never the five the stage asks for.
+    FreeBytes = s + 2 * s * 2;
+    Alloc(5);
+    for (int v = 1; v <= 4; v++) {
+        Put(0, 0, v, 0, 0);
+        Push(1);
+    }
+    EXPECT_EQ(2, StageEditState.m_nUndoCount);
+    Undo();
+    Undo();
+    Undo();
+    EXPECT_EQ(3, Block(0, 0));
+}
+
+TEST_F(StageUndoTest, SnapshotBytesDoNotOverflowForLargeStages)
+{
+    EXPECT_EQ((int64_t)1024 * 1000 * 2325, cStageEditState::SnapshotBytes(1000, 1000));
+    EXPECT_EQ((int64_t)32 * 15 * 2325, cStageEditState::SnapshotBytes(20, 15));
+}
+
+TEST_F(StageUndoTest, FreeUndoEmptiesTheHistory)
+{
+    Alloc(2);
+    Push(7);
+    StageEditState.FreeUndo();
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    EXPECT_TRUE(StageEditState.m_vUndoItem.empty());
+}
+
+TEST_F(StageUndoTest, LayersKeepTheirSelectionAndBrushSizeButNotTheBrush)
+{
+    cStageEditState& s = StageEditState;
+    s.m_nSelIndex = 4;
+    s.m_nBrushW = 3;
+    s.m_nBrushH = 2;
+    s.m_vBrushBlock[0].m_sGraphic = 7;
+    s.NextLayer();
+    EXPECT_EQ(1, s.m_nLayer);
+    EXPECT_EQ(0, s.m_nSelIndex);
+    EXPECT_EQ(1, s.m_nBrushW);
+    s.NextLayer();
+    s.NextLayer();
+    EXPECT_EQ(0, s.m_nLayer);
+    EXPECT_EQ(4, s.m_nSelIndex);
+    EXPECT_EQ(3, s.m_nBrushW);
+    EXPECT_EQ(2, s.m_nBrushH);
+    EXPECT_EQ(7, s.m_vBrushBlock[0].m_sGraphic);
+}
+
+TEST_F(StageUndoTest, ToolsGiveTheirModesAndLayerChangesEndASelection)
+{
+    cStageEditState& s = StageEditState;
+    const int modes[] = {0, 1, 2, 3, 3};
+    for (int tool = 0; tool < 5; tool++) {
+        s.SetTool(tool);
+        EXPECT_EQ(modes[tool], s.m_nMode) << tool;
+    }
+    s.SetTool(1);
+    s.m_nMode = 5;
+    s.SetLayer(2);
+    EXPECT_EQ(1, s.m_nMode);
+    EXPECT_EQ(2, s.m_nPrevLayer);
+    s.SwitchLayer(0);
+    EXPECT_EQ(2, s.m_nPrevLayer);
+    EXPECT_EQ(0, s.m_nLayer);
+}
+
+TEST_F(StageUndoTest, ResetKeepsTheHistoryAndClearsTheRest)
+{
+    cStageEditState& s = StageEditState;
+    Alloc(2);
+    Push(7);
+    s.m_bStageModified = 1;
+    s.m_nLayer = 2;
+    s.m_bCopied = 1;
+    s.m_strPath = "data\\stg4\\a.stg4_772";
+    s.m_vBrushChara.resize(4);
+    s.Reset();
+    EXPECT_EQ(0, s.m_bStageModified);
+    EXPECT_EQ(0, s.m_nLayer);
+    EXPECT_EQ(0, s.m_bCopied);
+    EXPECT_EQ("", s.m_strPath);
+    EXPECT_EQ(1u, s.m_vBrushChara.size());
+    EXPECT_EQ(1, s.m_nUndoCount);
+}
+
+TEST_F(StageUndoTest, CursorResetLeavesOneRecordAtTheOrigin)
+{
+    StageCursor.m_vRecords.resize(3);
+    StageCursor.m_lpCur = &StageCursor.m_vRecords[2];
+    StageCursor.m_lpCur->m_nX = 9;
+    StageCursor.Reset();
+    ASSERT_EQ(1u, StageCursor.m_vRecords.size());
+    EXPECT_EQ(&StageCursor.m_vRecords[0], StageCursor.m_lpCur);
+    EXPECT_EQ(nullptr, StageCursor.m_lpPrev);
+    EXPECT_EQ(0, StageCursor.m_lpCur->m_nX);
+}

@@ -1,0 +1,286 @@
+// The stage editor window: wheel and system commands, first scroll position, cursor cell,
+// title, menu and toolbar states, undo and clear commands; and the main window's rebuild and
+// the end of a test play.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "app/MainLoop.h"
+#include "app/MainWindow.h"
+#include "data/EdStage.h"
+#include "resources/StageEditIds.h"
+#include "tests/app/StageWindowFixture.h"
+
+namespace {
+uint64_t Plenty()
+{
+    return (uint64_t)1 << 40;
+}
+
+struct WheelCase {
+    int delta;
+    int ctrl;
+    int wheelDir;
+    int dx, dy;
+};
+
+// A forward turn scrolls back, a backward turn forward, by whole notches either way.
+const WheelCase WheelCases[] = {
+    {120, 0, 0, -1, 0},   {360, 0, 0, -3, 0},  {-120, 0, 0, 1, 0}, {-360, 0, 0, 3, 0},
+    {1200, 0, 0, -10, 0}, {-1200, 0, 0, 10, 0}, {60, 0, 0, 0, 0},  {-60, 0, 0, 0, 0},
+    {120, 1, 0, 0, -1},   {-240, 1, 0, 0, 2},  {120, 0, 1, 0, -1}, {-120, 1, 1, 1, 0},
+    {120, 0, 2, 0, 0},    {-120, 1, 2, 0, 0},
+};
+
+class WheelTest : public StageWindowTest, public ::testing::WithParamInterface<WheelCase> {};
+}  // namespace
+
+TEST_P(WheelTest, TheWheelScrollsByWholeNotches)
+{
+    const WheelCase& c = GetParam();
+    Stage.SetSize(100, 100, 0, 0);
+    Stage.m_nWheelDir = c.wheelDir;
+    OpenWindow();
+    Wnd().m_cgHScroll.m_Ctrl.SetPos(40);
+    Wnd().m_cgVScroll.m_Ctrl.SetPos(40);
+    Wnd().m_nScrollX = Wnd().m_nScrollY = 40;
+    WPARAM wParam = MAKEWPARAM(c.ctrl ? MK_CONTROL : 0, (WORD)(short)c.delta);
+    SendMessageA(Wnd().m_hWnd, WM_MOUSEWHEEL, wParam, 0);
+    EXPECT_EQ(40 + c.dx, Wnd().m_nScrollX);
+    EXPECT_EQ(40 + c.dy, Wnd().m_nScrollY);
+    EXPECT_EQ(40 + c.dx, Wnd().m_cgHScroll.m_Ctrl.GetPos());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WheelTest, ::testing::ValuesIn(WheelCases));
+
+TEST_F(StageWindowTest, TheWheelStopsAtTheScrollRange)
+{
+    OpenWindow();
+    SendMessageA(Wnd().m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)360), 0);
+    EXPECT_EQ(0, Wnd().m_nScrollX);
+}
+
+// Minimise arrives with the system's own low bits set, from the caption's button too.
+TEST_F(StageWindowTest, MinimiseHidesTheEditorWhateverTheLowBits)
+{
+    OpenWindow();
+    // Any other system command goes on to the default processing.
+    EXPECT_EQ(0, SendMessageA(Wnd().m_hWnd, WM_SYSCOMMAND, SC_RESTORE, 0));
+    EXPECT_EQ(0, Wnd().m_bHiddenByMinimize);
+    SendMessageA(Wnd().m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE | 2, 0);
+    EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
+    EXPECT_FALSE(IsWindowVisible(Wnd().m_hWnd));
+    // The taskbar's restore brings it back and clears the flag.
+    SendMessageA(MainHwnd, WM_SYSCOMMAND, SC_RESTORE | 3, 0);
+    EXPECT_EQ(0, Wnd().m_bHiddenByMinimize);
+    EXPECT_TRUE(IsWindowVisible(Wnd().m_hWnd));
+    EXPECT_EQ(1, RestoreFocusRequest);
+}
+
+TEST_F(StageWindowTest, TheViewStartsAtThePlayer)
+{
+    struct Case {
+        int x, y, scrollX, scrollY;
+    } cases[] = {{3, 2, 0, 0}, {38, 28, 20, 15}, {20, 12, 10, 5}};
+    for (const Case& c : cases) {
+        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+        cEdChara& player = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(c.x, c.y)];
+        player.m_sGraphic = 1;
+        player.m_cOperation = 0;
+        OpenWindow();
+        EXPECT_EQ(c.scrollX, Wnd().m_nScrollX) << c.x;
+        EXPECT_EQ(c.scrollY, Wnd().m_nScrollY) << c.y;
+        EXPECT_EQ(c.scrollX, Wnd().m_cgHScroll.m_Ctrl.GetPos());
+    }
+}
+
+TEST_F(StageWindowTest, TheCursorStaysOnTheStage)
+{
+    Stage.SetSize(24, 16, 0, 0);
+    OpenWindow();
+    Wnd().m_nScrollX = 10;
+    cCursorCell cursor;
+    cursor.m_nX = 3;
+    Wnd().MouseToCell(&cursor, POINT{19 * 32 + 5, 5});  // column 29: past the stage
+    EXPECT_EQ(3, cursor.m_nX);
+    Wnd().MouseToCell(&cursor, POINT{2 * 32 + 5, 3 * 32 + 5});
+    EXPECT_EQ(12, cursor.m_nX);
+    EXPECT_EQ(3, cursor.m_nY);
+    EXPECT_EQ(64, cursor.m_nPixelX);
+    Wnd().MouseToCell(&cursor, POINT{900, -40});  // a drag out of the view
+    EXPECT_EQ(23, cursor.m_nX);
+    EXPECT_EQ(0, cursor.m_nY);
+}
+
+TEST_F(StageWindowTest, TheTitleNamesTheStageFile)
+{
+    StageEditState.m_strPath = "data\\stg4\\森.stg4_772";
+    OpenWindow();
+    char title[260] = "";
+    GetWindowTextA(Wnd().m_hWnd, title, sizeof(title));
+    EXPECT_STREQ("Velmora4  data\\stg4\\森.stg4_772", title);
+    StageEditState.m_strPath = "";
+    Wnd().UpdateTitle();
+    GetWindowTextA(Wnd().m_hWnd, title, sizeof(title));
+    EXPECT_STREQ("Velmora4", title);
+}
+
+namespace {
+UINT MenuState(HWND window, int id)
+{
+    return GetMenuState(GetMenu(window), id, MF_BYCOMMAND);
+}
+int ButtonState(HWND toolbar, int id)
+{
+    return (int)SendMessageA(toolbar, TB_GETSTATE, id, 0);
+}
+}  // namespace
+
+TEST_F(StageWindowTest, WithoutAStageTheStageCommandsAreGreyed)
+{
+    StageEditState.m_bStageOpen = 0;
+    OpenWindow();
+    HWND w = Wnd().m_hWnd;
+    EXPECT_TRUE(MenuState(w, IDM_SAVE_STAGE) & MF_GRAYED);
+    EXPECT_TRUE(MenuState(w, IDM_CLEAR_BLOCKS) & MF_GRAYED);
+    EXPECT_FALSE(MenuState(w, IDM_NEW_STAGE) & MF_GRAYED);
+    EXPECT_FALSE(MenuState(w, IDM_CLEAR_ALL) & MF_GRAYED);
+    EXPECT_EQ(0, ButtonState(Wnd().m_hToolBar, IDM_SAVE_STAGE));
+    EXPECT_EQ(TBSTATE_ENABLED, ButtonState(Wnd().m_hToolBar, IDM_NEW_STAGE));
+}
+
+TEST_F(StageWindowTest, TheLayerShowsInTheMenuAndTheToolbar)
+{
+    OpenWindow();
+    HWND w = Wnd().m_hWnd;
+    EXPECT_TRUE(MenuState(w, IDM_LAYER_BLOCK) & MF_CHECKED);
+    SendMessageA(w, WM_COMMAND, IDM_LAYER_ITEM, 0);
+    EXPECT_EQ(2, StageEditState.m_nLayer);
+    EXPECT_TRUE(MenuState(w, IDM_LAYER_ITEM) & MF_CHECKED);
+    EXPECT_FALSE(MenuState(w, IDM_LAYER_BLOCK) & MF_CHECKED);
+    SendMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    SendMessageA(w, WM_COMMAND, IDM_ACC_SPACE, 0);
+    EXPECT_EQ(1, StageEditState.m_nLayer);
+    EXPECT_EQ(TBSTATE_ENABLED | TBSTATE_CHECKED, ButtonState(Wnd().m_hToolBar, IDM_TB_CHARA));
+}
+
+TEST_F(StageWindowTest, UndoAndRedoCommandsRestoreTheStage)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 3;
+    OpenWindow();
+    Wnd().ReallocUndo();
+    HWND w = Wnd().m_hWnd;
+    EXPECT_TRUE(MenuState(w, IDM_UNDO) & MF_GRAYED);
+    cEdBlock& cell = Stage.m_vBlockLayer[(size_t)Stage.CellIndex(2, 2)];
+    Wnd().PushUndo(LayerMaskBlock);
+    cell.m_sGraphic = 4;
+    EXPECT_FALSE(MenuState(w, IDM_UNDO) & MF_GRAYED);
+    EXPECT_EQ(TBSTATE_ENABLED, ButtonState(Wnd().m_hToolBar, IDM_UNDO));
+    SendMessageA(w, WM_COMMAND, IDM_ACC_UNDO, 0);
+    EXPECT_EQ(0, cell.m_sGraphic);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_FALSE(MenuState(w, IDM_REDO) & MF_GRAYED);
+    SendMessageA(w, WM_COMMAND, IDM_REDO, 0);
+    EXPECT_EQ(4, cell.m_sGraphic);
+}
+
+TEST_F(StageWindowTest, AClearAsksFirstAndCanBeUndone)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 2;
+    cEdChara& chara = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 1)];
+    chara.m_sGraphic = 3;
+    OpenWindow();
+    Wnd().ReallocUndo();
+    m_Prompts.AnswerMessage(IDNO);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_CHARAS, 0);
+    EXPECT_EQ(3, chara.m_sGraphic);
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_CHARAS, 0);
+    cEdChara& cleared = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 1)];
+    EXPECT_EQ(0, cleared.m_sGraphic);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ("全てのキャラをクリアしますか？", m_Prompts.Seen()[1].text);
+    EXPECT_EQ("データクリアの確認", m_Prompts.Seen()[1].caption);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(3, Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 1)].m_sGraphic);
+}
+
+// A rebuild keeps every unsaved change's flag, so the close question still asks about it.
+TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
+{
+    OpenWindow();
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    StageEditState.m_bStageModified = 1;
+    StageEditState.m_bCommonModified = 1;
+    StageEditState.m_bWorldModified = 1;
+    StageEditState.SetLayer(2);
+    StageEditState.SetTool(3);
+    HWND old = StageWindow->m_hWnd;
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_TRUE(IsWindow(StageWindow->m_hWnd));
+    EXPECT_EQ(StageWindow, MainWindow.m_lpStageWnd);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+    EXPECT_EQ(1, StageEditState.m_bWorldModified);
+    EXPECT_EQ(1, StageEditState.m_bStageOpen);
+    EXPECT_EQ("data\\stg4\\a.stg4_772", StageEditState.m_strPath);
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    EXPECT_EQ(0, StageEditState.m_nTool);
+}
+
+namespace {
+void SendCopyData(ULONG_PTR kind)
+{
+    COPYDATASTRUCT data = {};
+    data.dwData = kind;
+    SendMessageA(MainHwnd, WM_COPYDATA, 0, (LPARAM)&data);
+}
+}  // namespace
+
+TEST_F(StageWindowTest, TheEndOfARunningTestPlayBringsTheHistoryBack)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 2;
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    OpenWindow();
+    TestPlayRunning = 1;
+    SendCopyData(1);
+    EXPECT_EQ(1, TestPlayRunning);
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    SendCopyData(0);
+    EXPECT_EQ(0, TestPlayRunning);
+    EXPECT_EQ(2, StageEditState.UndoSteps());
+}
+
+TEST_F(StageWindowTest, ACopyDataWithoutATestPlayChangesNothing)
+{
+    SetFreeMemoryProbe(Plenty);
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    OpenWindow();
+    TestPlayRunning = 0;
+    SendCopyData(0);
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    // Nor while the stage editor is being rebuilt.
+    TestPlayRunning = 1;
+    cWndStageEdit* wnd = StageWindow;
+    StageWindow = nullptr;
+    SendCopyData(0);
+    StageWindow = wnd;
+    EXPECT_EQ(0, TestPlayRunning);
+}
+
+TEST_F(StageWindowTest, EscapeOnTheMainWindowAsksToExit)
+{
+    OpenWindow();
+    m_Prompts.AnswerMessage(IDNO);
+    SendMessageA(MainHwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump();
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ("終了しますか？\n", m_Prompts.Seen()[0].text);
+    EXPECT_TRUE(IsWindow(MainHwnd));
+}

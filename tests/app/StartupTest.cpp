@@ -1,0 +1,254 @@
+// Start-up and shutdown through the editor's own entry path on the starter project in a
+// temporary folder; every question is answered by the test seam, and a timer closes the
+// editor once it is ready.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/AppStart.h"
+#include "app/MainWindow.h"
+#include "app/StageEditState.h"
+#include "app/WndStageEdit.h"
+#include "base/RecordFile.h"
+#include "data/CommonPalette.h"
+#include "data/DefaultData.h"
+#include "data/EdSystem.h"
+#include "data/EdVarName.h"
+#include "data/PrjOption.h"
+#include "data/WorldMap.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "starter/Starter.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+// What the editor looked like once it was ready.
+struct cReadyState {
+    int ready = 0;
+    int stageWindow = 0;
+    int stageOpen = 0;
+    std::string title;
+};
+cReadyState Ready;
+DWORD StartTick = 0;
+
+// Closes the editor once it is ready, as the user would; an editor that is still there
+// a while later (an unexpected question kept it) is ended so the test reports instead of
+// hanging.
+void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
+{
+    const DWORD now = GetTickCount();
+    if (Ready.ready) {
+        if (now - StartTick > 10000 && MainHwnd) DestroyWindow(MainHwnd);
+        return;
+    }
+    if (AppInitialised && MainHwnd) {
+        Ready.ready = 1;
+        Ready.stageWindow = StageWindow && StageWindow->m_hWnd;
+        Ready.stageOpen = StageEditState.m_bStageOpen;
+        char title[260] = "";
+        if (Ready.stageWindow) GetWindowTextA(StageWindow->m_hWnd, title, sizeof(title));
+        Ready.title = title;
+        StartTick = now;
+        PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
+    } else if (now - StartTick > 30000) {
+        KillTimer(nullptr, id);
+        PostQuitMessage(99);
+    }
+}
+
+void RemoveTree(const char* path)
+{
+    char from[MAX_PATH + 2] = {};
+    lstrcpynA(from, path, MAX_PATH);
+    SHFILEOPSTRUCTA op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from;
+    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationA(&op);
+}
+
+// Project files the starter project may not write yet come from the records' defaults.
+void WriteIfMissing(cRecord& record, int pathIndex)
+{
+    const char* path = PathTable.GetStr(pathIndex);
+    if (!FileExists(path)) record.SaveFile(path);
+}
+
+void CompleteProject()
+{
+    for (int names : {kPathGValInfo, kPathDefaultGValInfo}) {
+        if (FileExists(PathTable.GetStr(names))) continue;
+        cVec<cEdVarName> empty(kVarNameCount);
+        SaveVectorFile(empty, PathTable.GetStr(names));
+    }
+    // Each "data" path is followed by its "default" twin in the path table.
+    for (int shift : {0, 1}) {
+        WriteIfMissing(SystemData, kPathSystem + shift);
+        WriteIfMissing(CommonPalette, kPathCommonPalette + shift);
+        WriteIfMissing(PrjOption, kPathPrjOption + shift);
+        WriteIfMissing(WorldMap, kPathWorldMap + shift);
+    }
+}
+
+// A file dated long ago, to see whether the editor writes it again.
+const FILETIME kOld = {0x2AC18000, 0x01BF53EB};  // 2000-01-01
+void MakeOld(const char* path)
+{
+    HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    SetFileTime(file, nullptr, nullptr, &kOld);
+    CloseHandle(file);
+}
+bool IsOld(const char* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return false;
+    return CompareFileTime(&data.ftLastWriteTime, &kOld) == 0;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cStr failed;
+        ASSERT_EQ(1, MakeStarterProject("proj", &failed)) << failed.GetStr();
+        // Tests run side by side: each process guards its own instance.
+        m_strMutex = FormatStr("%s-%lu", kMutexName, GetCurrentProcessId());
+        InstanceMutexName = m_strMutex.GetStr();
+        ASSERT_TRUE(SetCurrentDirectoryA("proj"));
+        CompleteProject();
+        DeleteFileA("e_data\\EditConfig.dat");
+        MakeOld("data\\GValInfo.dat");
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const cSeenPrompt& p : m_Prompts.Seen())
+                printf("prompt: %s / %s\n", p.caption.c_str(), p.text.c_str());
+        SetCurrentDirectoryA(m_Folder.Path().c_str());
+    }
+
+    // The editor from its entry path; the exit question is answered Yes.
+    int Run()
+    {
+        Ready = cReadyState();
+        StartTick = GetTickCount();
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseWhenReady);
+        const int code = EditorMain(GetModuleHandleA(nullptr));
+        KillTimer(nullptr, timer);
+        return code;
+    }
+    int Asked(const char* caption) const
+    {
+        int n = 0;
+        for (const cSeenPrompt& p : m_Prompts.Seen()) n += p.caption == caption;
+        return n;
+    }
+
+    cTempFolder m_Folder;
+    cScriptedPrompts m_Prompts;
+    cStr m_strMutex;
+};
+}  // namespace
+
+TEST_F(StartupTest, StartsWithoutAStageAndWritesItsFilesAtShutdown)
+{
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(1, Ready.ready);
+    EXPECT_EQ(1, Ready.stageWindow);
+    EXPECT_EQ(0, Ready.stageOpen);
+    EXPECT_EQ("Velmora4", Ready.title);
+    EXPECT_EQ(1, Asked("終了確認"));
+    EXPECT_TRUE(FileExists("e_data\\EditConfig.dat"));
+    EXPECT_FALSE(IsOld("data\\GValInfo.dat"));
+    EXPECT_TRUE(FileExists("Report_Editor.txt"));
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+TEST_F(StartupTest, OpensTheLastStageAndKeepsItsPathAtShutdown)
+{
+    const char* path = "data\\stg4\\test.stg4_772";
+    Stage.Reset();
+    Stage.SetSize(30, 20, 0, 0);
+    ASSERT_TRUE(Stage.SaveFile(path));
+    EditConfig.m_strStagePath = path;
+    ASSERT_TRUE(EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig)));
+    EditConfig.m_strStagePath = "";
+    m_Prompts.AnswerMessage(IDYES);
+    Run();
+    EXPECT_EQ(1, Ready.stageOpen);
+    EXPECT_EQ(std::string("Velmora4  ") + path, Ready.title);
+    cEditConfig stored;
+    ASSERT_TRUE(stored.LoadFile(PathTable.GetStr(kPathEditConfig)));
+    EXPECT_EQ(path, stored.m_strStagePath);
+}
+
+TEST_F(StartupTest, ASecondInstanceAnsweredNoEndsAtOnce)
+{
+    EXPECT_STREQ("エディター", kMutexName);
+    HANDLE first = CreateMutexA(nullptr, FALSE, InstanceMutexName);
+    m_Prompts.AnswerMessage(IDNO);
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(0, Ready.ready);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(kSecondInstanceText, m_Prompts.Seen()[0].text);
+    EXPECT_EQ("二重起動", m_Prompts.Seen()[0].caption);
+    EXPECT_FALSE(FileExists("e_data\\EditConfig.dat"));
+    EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
+    CloseHandle(first);
+}
+
+TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts)
+{
+    HANDLE first = CreateMutexA(nullptr, FALSE, InstanceMutexName);
+    m_Prompts.AnswerMessage(IDYES);  // 二重起動
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Ready.ready);
+    EXPECT_EQ(1, Asked("二重起動"));
+    CloseHandle(first);
+}
+
+TEST_F(StartupTest, MissingDataAnsweredYesIsCopiedFromTheDefaults)
+{
+    RemoveTree("data");
+    ASSERT_FALSE(FileExists("data"));
+    m_Prompts.AnswerMessage(IDYES);  // デフォルトデータを作成しますか？
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Ready.ready);
+    EXPECT_EQ(1, Asked(kDefaultDataCaption));
+    EXPECT_EQ(kDefaultDataQuestion, m_Prompts.Seen()[0].text);
+    EXPECT_TRUE(FileExists("data\\database"));
+}
+
+TEST_F(StartupTest, MissingDataAnsweredNoEndsWithoutWritingAnything)
+{
+    RemoveTree("data");
+    m_Prompts.AnswerMessage(IDNO);
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(0, Ready.ready);
+    EXPECT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_FALSE(FileExists("data"));
+    EXPECT_FALSE(FileExists("e_data\\EditConfig.dat"));
+}
+
+// A configuration that cannot be written at shutdown is named to the user.
+TEST_F(StartupTest, AFailedSaveAtShutdownIsReported)
+{
+    ASSERT_TRUE(CreateDirectoryA("e_data\\EditConfig.dat", nullptr));
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    m_Prompts.AnswerMessage(IDOK);   // the save failure
+    Run();
+    EXPECT_EQ(1, Ready.ready);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ("e_data\\EditConfig.dat の保存に失敗しました！", m_Prompts.Seen()[1].text);
+    EXPECT_EQ("エラー", m_Prompts.Seen()[1].caption);
+}
