@@ -84,6 +84,12 @@ void SetReportLog(int enable, const char* path)
     ReportLogPath = path;
 }
 
+void RestartReportLog()
+{
+    std::lock_guard<std::mutex> lock(LogMutex);
+    ReportLogCreated = false;
+}
+
 int Report(const char* text)
 {
     if (!ReportLogEnabled) return 0;

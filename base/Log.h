@@ -13,6 +13,8 @@ int Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void SetReportLog(int enable, const char* path);
+// Makes the next report log write truncate the file again, as the first one of a run does.
+void RestartReportLog();
 // One literal line to the report log while it is enabled.
 int Report(const char* text);
 int ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct BmpSpec {
+struct BmpFields {
     int32_t width = 1;
     int32_t height = 1;  // negative: stored top-down
     uint16_t bits = 8;
@@ -28,7 +28,7 @@ inline void PutU32(std::vector<uint8_t>& b, uint32_t v)
 
 // rows: the image rows from the top, unpadded (width x bytes per pixel each); they are
 // stored bottom-up unless the height is negative. table: BGRA entries (missing: grey ramp).
-inline std::vector<uint8_t> MakeBmp(const BmpSpec& s, const std::vector<std::vector<uint8_t>>& rows,
+inline std::vector<uint8_t> MakeBmp(const BmpFields& s, const std::vector<std::vector<uint8_t>>& rows,
                                     const std::vector<uint8_t>& table = {})
 {
     int height = s.height < 0 ? -s.height : s.height;

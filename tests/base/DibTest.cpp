@@ -92,7 +92,7 @@ TEST_F(DibTest, EightBitSurfacesAreBlackAtZeroAndWhiteAt255)
 
 struct LoadCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
 };
 void PrintTo(const LoadCase& c, std::ostream* os)
 {
@@ -103,7 +103,7 @@ class DibLoad : public DibTest, public ::testing::WithParamInterface<LoadCase> {
 
 TEST_P(DibLoad, PixelsReadBackAsStored)
 {
-    const BmpSpec& s = GetParam().spec;
+    const BmpFields& s = GetParam().fields;
     int height = s.height < 0 ? -s.height : s.height;
     std::vector<Bytes> rows = Pattern(s.width, height, s.bits / 8);
     std::string path = Write("image.bmp", MakeBmp(s, rows));
@@ -117,15 +117,15 @@ TEST_P(DibLoad, PixelsReadBackAsStored)
         EXPECT_EQ(rows[y], Row(dib, y)) << GetParam().name << " row " << y;
 }
 
-BmpSpec Spec(int width, int height, int bits)
+BmpFields Fields(int width, int height, int bits)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = width;
     s.height = height;
     s.bits = (uint16_t)bits;
     return s;
 }
-BmpSpec With(BmpSpec s, void (*change)(BmpSpec&))
+BmpFields With(BmpFields s, void (*change)(BmpFields&))
 {
     change(s);
     return s;
@@ -135,23 +135,23 @@ const Bytes kPlainMasks = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0};
 INSTANTIATE_TEST_SUITE_P(
     Files, DibLoad,
     ::testing::Values(
-        LoadCase{"8 bits bottom-up, width 5", Spec(5, 3, 8)},
-        LoadCase{"8 bits top-down", Spec(5, -3, 8)}, LoadCase{"24 bits, width 3", Spec(3, 2, 24)},
-        LoadCase{"24 bits top-down", Spec(3, -2, 24)}, LoadCase{"32 bits", Spec(2, 3, 32)},
+        LoadCase{"8 bits bottom-up, width 5", Fields(5, 3, 8)},
+        LoadCase{"8 bits top-down", Fields(5, -3, 8)}, LoadCase{"24 bits, width 3", Fields(3, 2, 24)},
+        LoadCase{"24 bits top-down", Fields(3, -2, 24)}, LoadCase{"32 bits", Fields(2, 3, 32)},
         LoadCase{"8 bits, 16-entry table",
-                 With(Spec(6, 2, 8), [](BmpSpec& s) { s.tableEntries = s.clrUsed = 16; })},
+                 With(Fields(6, 2, 8), [](BmpFields& s) { s.tableEntries = s.clrUsed = 16; })},
         LoadCase{"8 bits, 124-byte header",
-                 With(Spec(6, 2, 8), [](BmpSpec& s) { s.headerSize = 124; })},
+                 With(Fields(6, 2, 8), [](BmpFields& s) { s.headerSize = 124; })},
         LoadCase{"8 bits, gap before the pixels",
-                 With(Spec(6, 2, 8), [](BmpSpec& s) { s.gap = 10; })},
+                 With(Fields(6, 2, 8), [](BmpFields& s) { s.gap = 10; })},
         LoadCase{"8 bits, no pixel offset",
-                 With(Spec(6, 2, 8), [](BmpSpec& s) { s.zeroOffset = true; })},
-        LoadCase{"32 bits, bit fields", With(Spec(2, 2, 32),
-                                             [](BmpSpec& s) {
+                 With(Fields(6, 2, 8), [](BmpFields& s) { s.zeroOffset = true; })},
+        LoadCase{"32 bits, bit fields", With(Fields(2, 2, 32),
+                                             [](BmpFields& s) {
                                                  s.compression = 3;
                                                  s.masks = kPlainMasks;
                                              })},
-        LoadCase{"32 bits, bit fields in a v5 header", With(Spec(2, -2, 32), [](BmpSpec& s) {
+        LoadCase{"32 bits, bit fields in a v5 header", With(Fields(2, -2, 32), [](BmpFields& s) {
                      s.compression = 3;
                      s.headerSize = 124;
                      s.masks = kPlainMasks;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DibTest, RefusedFilesLeaveTheSurfaceEmptyWithTheirMessage)
 {
-    Bytes good = MakeBmp(Spec(8, 8, 8), Pattern(8, 8, 1));
+    Bytes good = MakeBmp(Fields(8, 8, 8), Pattern(8, 8, 1));
     Bytes notBmp = good;
     notBmp[1] = 'X';
     Bytes hugeWidth = good;
@@ -169,7 +169,7 @@ TEST_F(DibTest, RefusedFilesLeaveTheSurfaceEmptyWithTheirMessage)
     Bytes badOffset = good;
     badOffset[10] = 20;  // inside the headers
     badOffset[11] = 0;
-    BmpSpec odd = Spec(2, 2, 32);
+    BmpFields odd = Fields(2, 2, 32);
     odd.compression = 3;
     odd.masks = {0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0};
     struct Case {
@@ -178,10 +178,10 @@ TEST_F(DibTest, RefusedFilesLeaveTheSurfaceEmptyWithTheirMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"4 bits", MakeBmp(With(Spec(8, 2, 4), [](BmpSpec& s) { s.tableEntries = 16; }), {}),
+        {"4 bits", MakeBmp(With(Fields(8, 2, 4), [](BmpFields& s) { s.tableEntries = 16; }), {}),
          kUnsupported},
-        {"16 bits", MakeBmp(Spec(4, 2, 16), {}), kUnsupported},
-        {"RLE8", MakeBmp(With(Spec(8, 8, 8), [](BmpSpec& s) { s.compression = 1; }), {}),
+        {"16 bits", MakeBmp(Fields(4, 2, 16), {}), kUnsupported},
+        {"RLE8", MakeBmp(With(Fields(8, 8, 8), [](BmpFields& s) { s.compression = 1; }), {}),
          kUnsupported},
         {"odd bit fields", MakeBmp(odd, {}), kUnsupported},
         {"truncated pixels", Bytes(good.begin(), good.end() - 5), kCannotRead},
@@ -189,8 +189,8 @@ TEST_F(DibTest, RefusedFilesLeaveTheSurfaceEmptyWithTheirMessage)
         {"not a bmp", notBmp, kCannotRead},
         {"too wide", hugeWidth, kCannotRead},
         {"offset inside the headers", badOffset, kCannotRead},
-        {"width 0", MakeBmp(Spec(0, 4, 8), {}), kCannotRead},
-        {"height 0", MakeBmp(Spec(4, 0, 8), {}), kCannotRead},
+        {"width 0", MakeBmp(Fields(0, 4, 8), {}), kCannotRead},
+        {"height 0", MakeBmp(Fields(4, 0, 8), {}), kCannotRead},
     };
     for (const Case& c : cases) {
         cScriptedPrompts prompts;
@@ -236,14 +236,14 @@ TEST_F(DibTest, ColourImagesGetBlackTransparencyAndAWhiteMask)
     const uint8_t trans[4] = {10, 20, 30, 99};  // the fourth byte is never compared
     SetTransColor(trans);
     std::string path24 =
-        Write("a24.bmp", MakeBmp(Spec(3, 1, 24), {{10, 20, 30, 10, 20, 31, 0, 0, 0}}));
+        Write("a24.bmp", MakeBmp(Fields(3, 1, 24), {{10, 20, 30, 10, 20, 31, 0, 0, 0}}));
     cDib dib;
     ASSERT_EQ(1, dib.Load(path24.c_str(), 0, 1, 0, 0));
     EXPECT_EQ((Bytes{0, 0, 0, 10, 20, 31, 0, 0, 0}), Row(dib, 0));
     EXPECT_EQ((Bytes{255, 255, 255, 0, 0, 0, 0, 0, 0}), Row(dib, 0, true));
 
     std::string path32 =
-        Write("a32.bmp", MakeBmp(Spec(2, 1, 32), {{10, 20, 30, 0x11, 1, 2, 3, 0x22}}));
+        Write("a32.bmp", MakeBmp(Fields(2, 1, 32), {{10, 20, 30, 0x11, 1, 2, 3, 0x22}}));
     cDib dib32;
     ASSERT_EQ(1, dib32.Load(path32.c_str(), 0, 1, 0, 0));
     EXPECT_EQ((Bytes{0, 0, 0, 0x11, 1, 2, 3, 0x22}), Row(dib32, 0));
@@ -260,7 +260,7 @@ TEST_F(DibTest, EightBitMaskMarksTheTransparentIndexWhite)
 {
     TransIndex = 3;
     MaskIndex = 15;
-    std::string path = Write("a8.bmp", MakeBmp(Spec(5, 1, 8), {{3, 4, 255, 3, 0}}));
+    std::string path = Write("a8.bmp", MakeBmp(Fields(5, 1, 8), {{3, 4, 255, 3, 0}}));
     cDib dib;
     ASSERT_EQ(1, dib.Load(path.c_str(), 0, 1, 0, 0));
     EXPECT_EQ((Bytes{3, 4, 255, 3, 0}), Row(dib, 0));
@@ -272,7 +272,7 @@ TEST_F(DibTest, MirroringTurnsWholeCellsAndLeavesTheRest)
     // flipWidth 32 on a 100-pixel sheet: three strips, the last 4 columns stay.
     Bytes row;
     for (int x = 0; x < 100; x++) row.push_back((uint8_t)(x + 1));
-    std::string wide = Write("wide.bmp", MakeBmp(Spec(100, 2, 8), {row, row}));
+    std::string wide = Write("wide.bmp", MakeBmp(Fields(100, 2, 8), {row, row}));
     cDib dib;
     ASSERT_EQ(1, dib.Load(wide.c_str(), 0, 0, 32, 0));
     Bytes expected;
@@ -313,7 +313,7 @@ TEST_F(DibTest, MirroringTurnsWholeCellsAndLeavesTheRest)
          {{4, 5, 6, 1, 2, 3, 7, 8, 9}}},
     };
     for (const Case& c : cases) {
-        std::string path = Write("m.bmp", MakeBmp(Spec(c.width, c.height, c.bits), c.in));
+        std::string path = Write("m.bmp", MakeBmp(Fields(c.width, c.height, c.bits), c.in));
         cDib m;
         ASSERT_EQ(1, m.Load(path.c_str(), 0, 0, c.flipWidth, c.flipHeight)) << c.name;
         for (int y = 0; y < c.height; y++) EXPECT_EQ(c.out[y], Row(m, y)) << c.name << " row " << y;
@@ -324,7 +324,7 @@ TEST_F(DibTest, MaskIsBuiltFromTheMirroredImage)
 {
     TransIndex = 1;
     MaskIndex = 15;
-    std::string path = Write("m.bmp", MakeBmp(Spec(2, 1, 8), {{1, 2}}));
+    std::string path = Write("m.bmp", MakeBmp(Fields(2, 1, 8), {{1, 2}}));
     cDib dib;
     ASSERT_EQ(1, dib.Load(path.c_str(), 0, 1, 2, 0));
     EXPECT_EQ((Bytes{2, 1}), Row(dib, 0));
@@ -336,7 +336,7 @@ TEST_F(DibTest, MaskedSourcesDrawOnlyTheirOpaquePixels)
     const uint8_t trans[4] = {0, 255, 0, 0};
     SetTransColor(trans);
     std::string path =
-        Write("s.bmp", MakeBmp(Spec(4, 1, 24), {{0, 255, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0}}));
+        Write("s.bmp", MakeBmp(Fields(4, 1, 24), {{0, 255, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0}}));
     cDib source;
     ASSERT_EQ(1, source.Load(path.c_str(), 0, 1, 0, 0));
     const COLORREF back = RGB(1, 2, 200);  // blue 200, green 2, red 1
@@ -360,7 +360,7 @@ TEST_F(DibTest, MaskedSourcesDrawOnlyTheirOpaquePixels)
     EditorPalette[7] = RGBQUAD{70, 80, 90, 0};
     TransIndex = 0;
     MaskIndex = 15;
-    std::string path8 = Write("s8.bmp", MakeBmp(Spec(3, 1, 8), {{0, 7, 0}}));
+    std::string path8 = Write("s8.bmp", MakeBmp(Fields(3, 1, 8), {{0, 7, 0}}));
     cDib source8;
     ASSERT_EQ(1, source8.Load(path8.c_str(), 0, 1, 0, 0));
     dest.Fill(back);
@@ -489,8 +489,8 @@ TEST_F(DibTest, PrintfDrawsTheFormattedTextInWhite)
 
 TEST_F(DibTest, ReloadingReplacesTheSurface)
 {
-    std::string a = Write("a.bmp", MakeBmp(Spec(4, 2, 8), Pattern(4, 2, 1)));
-    std::string b = Write("b.bmp", MakeBmp(Spec(3, 3, 24), Pattern(3, 3, 3)));
+    std::string a = Write("a.bmp", MakeBmp(Fields(4, 2, 8), Pattern(4, 2, 1)));
+    std::string b = Write("b.bmp", MakeBmp(Fields(3, 3, 24), Pattern(3, 3, 3)));
     cDib dib;
     ASSERT_EQ(1, dib.Load(a.c_str(), 0, 1, 0, 0));
     ASSERT_EQ(1, dib.Load(b.c_str(), 0, 0, 0, 0));

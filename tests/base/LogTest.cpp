@@ -56,6 +56,7 @@ TEST_F(LogTest, ReportIsSilentWhileDisabled)
 TEST_F(LogTest, ReportTruncatesOnFirstWriteThenAppendsLiterally)
 {
     WriteAll("EC_Editor.txt", {'o', 'l', 'd', '\n'});
+    RestartReportLog();  // as at program start, whatever earlier tests wrote
     SetReportLog(1, "EC_Editor.txt");
     Report("100% done");
     ReportF("%s", "%d literal");

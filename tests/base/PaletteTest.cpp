@@ -29,7 +29,7 @@ bool EntryIs(const RGBQUAD& e, int b, int g, int r, int reserved)
 
 struct PaletteCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     int entriesRead;  // entries expected from the file; the rest black
 };
 void PrintTo(const PaletteCase& c, std::ostream* os)
@@ -43,7 +43,7 @@ TEST_P(PaletteRead, ReadsTheTableTheHeadersDescribe)
 {
     cTempFolder folder;
     const PaletteCase& c = GetParam();
-    WriteAll(folder.File("pal.bmp"), MakeBmp(c.spec, {{1, 2}}, FixtureTable(256)));
+    WriteAll(folder.File("pal.bmp"), MakeBmp(c.fields, {{1, 2}}, FixtureTable(256)));
     RGBQUAD table[256];
     memset(table, 0xAA, sizeof(table));
     // Relative: taken from the current folder.
@@ -56,9 +56,9 @@ TEST_P(PaletteRead, ReadsTheTableTheHeadersDescribe)
     }
 }
 
-BmpSpec PaletteSpec(uint32_t headerSize, uint32_t entries, uint32_t clrUsed)
+BmpFields PaletteFields(uint32_t headerSize, uint32_t entries, uint32_t clrUsed)
 {
-    BmpSpec s;
+    BmpFields s;
     s.width = 2;
     s.headerSize = headerSize;
     s.tableEntries = entries;
@@ -68,19 +68,19 @@ BmpSpec PaletteSpec(uint32_t headerSize, uint32_t entries, uint32_t clrUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PaletteRead,
-    ::testing::Values(PaletteCase{"full", PaletteSpec(40, 256, 0), 256},
-                      PaletteCase{"full, counted", PaletteSpec(40, 256, 256), 256},
-                      PaletteCase{"v5 header", PaletteSpec(124, 256, 0), 256},
-                      PaletteCase{"16 entries", PaletteSpec(40, 16, 16), 16},
+    ::testing::Values(PaletteCase{"full", PaletteFields(40, 256, 0), 256},
+                      PaletteCase{"full, counted", PaletteFields(40, 256, 256), 256},
+                      PaletteCase{"v5 header", PaletteFields(124, 256, 0), 256},
+                      PaletteCase{"16 entries", PaletteFields(40, 16, 16), 16},
                       // The count says 0 (all), but the pixels start after 20 entries.
-                      PaletteCase{"short, uncounted", PaletteSpec(40, 20, 0), 20}));
+                      PaletteCase{"short, uncounted", PaletteFields(40, 20, 0), 20}));
 
 TEST(Palette, RefusesFilesThatHoldNoEightBitTable)
 {
     cTempFolder folder;
-    BmpSpec colour;
+    BmpFields colour;
     colour.bits = 24;
-    std::vector<uint8_t> good = MakeBmp(PaletteSpec(40, 256, 0), {{1, 2}}, FixtureTable(256));
+    std::vector<uint8_t> good = MakeBmp(PaletteFields(40, 256, 0), {{1, 2}}, FixtureTable(256));
     std::vector<uint8_t> notBmp = good;
     notBmp[0] = 'X';
     std::vector<uint8_t> cut(good.begin(), good.begin() + 14 + 40 + 100);
@@ -106,7 +106,7 @@ TEST(Palette, LoadPaletteFillsTheEditorPalette)
 {
     cTempFolder folder;
     WriteAll(folder.File("Palette.bmp"),
-             MakeBmp(PaletteSpec(40, 256, 0), {{0}}, FixtureTable(256)));
+             MakeBmp(PaletteFields(40, 256, 0), {{0}}, FixtureTable(256)));
     ASSERT_EQ(1, LoadPalette(folder.File("Palette.bmp").c_str()));
     EXPECT_TRUE(EntryIs(EditorPalette[200], 200, 55, 100, 7));
 }

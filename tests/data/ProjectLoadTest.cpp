@@ -9,11 +9,13 @@
 #include "base/Palette.h"
 #include "base/RecordFile.h"
 #include "data/CharaExcBitmaps.h"
+#include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EdSystem.h"
 #include "data/GraphicSlots.h"
 #include "data/PathTable.h"
+#include "data/PrjOption.h"
 #include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
@@ -62,6 +64,12 @@ protected:
         SetStageEditHooks(nullptr);
         for (cDib& slot : GraphicSlots) slot.Release();
         SetCurrentDirectoryA(m_Folder.Path().c_str());
+        // Later tests expect the globals the load filled as constructed.
+        Database.SetDefaults();
+        SystemData.SetDefaults();
+        CommonPalette.SetDefaults();
+        PrjOption.SetDefaults();
+        WorldMap.SetDefaults();
     }
 
     cTempFolder m_Folder;
