@@ -10,10 +10,25 @@
 #include "app/AppStart.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "base/FrameTiming.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;
 int RestoreFocusRequest = 0;
+
+static const cDatabasePreviewHooks* DatabaseHooks = nullptr;
+
+const cDatabasePreviewHooks* SetDatabasePreviewHooks(const cDatabasePreviewHooks* hooks)
+{
+    const cDatabasePreviewHooks* previous = DatabaseHooks;
+    DatabaseHooks = hooks;
+    return previous;
+}
+
+static int DatabasePage()
+{
+    return DatabaseHooks && DatabaseHooks->CurPage ? DatabaseHooks->CurPage() : -1;
+}
 
 static int EndLoop(int code)
 {
@@ -51,8 +66,13 @@ int AppIdle()
 {
     if (!StageWindow) return 1;
     // The animated previews of the database window pace the step at 60 frames a second;
-    // they come with that window. Otherwise the step runs once per arriving message.
-    WaitMessage();
+    // otherwise the step runs once per arriving message.
+    const int page = DatabasePage();
+    if (page >= 0 && page < kAnimePreviewPages) {
+        while (!WaitFrame(60)) Sleep(1);
+    } else {
+        WaitMessage();
+    }
     if (AppActive && IsSmallDesktop()) {
         AppActive = 0;
         return 1;
@@ -66,5 +86,8 @@ int AppIdle()
     std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
+    // The pages of the open data windows and the palette windows are redrawn here once
+    // their classes exist.
+    if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
     return 1;
 }

@@ -97,6 +97,8 @@ public:
     void RectTool(UINT) {}
     void FillTool(UINT) {}
     void EditTool(UINT) {}
+    // The right-button selection follows the mouse through this.
+    void OnSelectMouse(UINT) {}
 
     // The window of a tool window, or null while it does not exist.
     HWND ToolHwnd(int tool) const;

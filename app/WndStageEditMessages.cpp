@@ -132,7 +132,14 @@ void cWndStageEdit::OnIdle()
     if (!StageEditState.m_bDragging) return;
     MouseToCell(StageCursor.m_lpCur, pt);
     const int tool = StageEditState.m_nTool;
-    if (StageEditState.m_nMode != 5 && (tool == 1 || tool == 2)) {
+    if (StageEditState.m_nMode == 5) {
+        if (m_Mouse.rightPressed) {
+            StageEditState.m_bDragging = 0;
+            return;
+        }
+        if (m_Mouse.rightDown) OnSelectMouse(WM_MOUSEMOVE);
+        if (m_Mouse.rightReleased) OnSelectMouse(WM_RBUTTONUP);
+    } else if (tool == 1 || tool == 2) {
         if (m_Mouse.leftPressed) {
             StageEditState.m_bDragging = 0;
             return;

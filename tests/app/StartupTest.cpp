@@ -132,6 +132,9 @@ protected:
             for (const cSeenPrompt& p : m_Prompts.Seen())
                 printf("prompt: %s / %s\n", p.caption.c_str(), p.text.c_str());
         SetCurrentDirectoryA(m_Folder.Path().c_str());
+        // A start-up that failed keeps its mutex to the end of the process: the next test
+        // of this process must not meet it.
+        ReleaseSingleInstance();
     }
 
     // The editor from its entry path; the exit question is answered Yes.

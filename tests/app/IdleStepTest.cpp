@@ -1,0 +1,109 @@
+// The idle step: it waits for a message unless the database window shows an animated page,
+// which it paces at 60 frames a second; it does nothing while the stage editor is rebuilt.
+#include <windows.h>
+
+#include "app/MainLoop.h"
+#include "app/MainWindow.h"
+#include "base/FrameTiming.h"
+#include "tests/app/StageWindowFixture.h"
+
+namespace {
+int Page = -1;
+int Redraws = 0;
+int CurPage()
+{
+    return Page;
+}
+void RedrawPreview(int tick)
+{
+    Redraws += tick;
+}
+const cDatabasePreviewHooks Hooks = {CurPage, RedrawPreview};
+
+class IdleStepTest : public StageWindowTest {
+protected:
+    void SetUp() override
+    {
+        StageWindowTest::SetUp();
+        Page = -1;
+        Redraws = 0;
+        m_lpPrevious = SetDatabasePreviewHooks(&Hooks);
+        SetFrameClock(nullptr);
+        OpenWindow();
+        // A message already waiting would end the wait at once.
+        Pump();
+    }
+    void TearDown() override
+    {
+        SetDatabasePreviewHooks(m_lpPrevious);
+        if (m_uTimer) KillTimer(nullptr, m_uTimer);
+        StageWindowTest::TearDown();
+    }
+    // Milliseconds one idle pass took; a timer ends a pass that waits for a message.
+    DWORD TimedPass(UINT timerMs)
+    {
+        if (m_uTimer) KillTimer(nullptr, m_uTimer);
+        m_uTimer = SetTimer(nullptr, 0, timerMs, nullptr);
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(1, AppIdle());
+        const DWORD took = GetTickCount() - start;
+        KillTimer(nullptr, m_uTimer);
+        m_uTimer = 0;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        }
+        return took;
+    }
+
+    const cDatabasePreviewHooks* m_lpPrevious = nullptr;
+    UINT_PTR m_uTimer = 0;
+};
+}  // namespace
+
+TEST_F(IdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
+{
+    for (int page : {0, 1}) {
+        Page = page;
+        Redraws = 0;
+        TimedPass(3000);
+        // Later passes wait for the next frame, about 16 ms, never for a message.
+        const DWORD start = GetTickCount();
+        for (int i = 0; i < 6; i++) EXPECT_GT(1000u, TimedPass(3000)) << "page " << page;
+        const DWORD took = GetTickCount() - start;
+        EXPECT_LE(6u * 16u - 16u, took) << "page " << page;
+        EXPECT_EQ(7, Redraws);
+    }
+}
+
+TEST_F(IdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
+{
+    Page = 2;
+    EXPECT_LE(250u, TimedPass(400));
+    EXPECT_EQ(1, Redraws);  // the open database window is still redrawn
+    Page = -1;
+    EXPECT_LE(250u, TimedPass(400));
+    EXPECT_EQ(1, Redraws);
+}
+
+TEST_F(IdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
+{
+    Page = 0;
+    cWndStageEdit* window = StageWindow;
+    StageWindow = nullptr;
+    EXPECT_GT(1000u, TimedPass(3000));
+    EXPECT_EQ(0, Redraws);
+    StageWindow = window;
+}
+
+TEST_F(IdleStepTest, ARestoreRequestIsConsumed)
+{
+    Page = 0;
+    SetFocus(MainHwnd);
+    ASSERT_EQ(MainHwnd, GetFocus());
+    RestoreFocusRequest = 1;
+    TimedPass(3000);
+    EXPECT_EQ(0, RestoreFocusRequest);
+    // The dialog hands its focus on to the control that last held it.
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == Wnd().m_hWnd || IsChild(Wnd().m_hWnd, focus));
+}
