@@ -170,6 +170,71 @@ TEST_F(EditStrTest, BackspaceJoinsALineToOneWithRoomAndWrapsTheRest)
     EXPECT_EQ("xy\r\nabcd\r\ne", ItemText(edit));
 }
 
+TEST_F(EditStrTest, DoubleByteTextWrapsAndIsRefusedOnWholeCharacters)
+{
+    // Lines counted in characters (mbcs 1, 4 per line) or in bytes (mbcs 0, 5 per line), three
+    // lines each. caret: where the caret is put first; -1 in after: not looked at.
+    struct {
+        int mbcs;
+        const char* initial;
+        int caret;
+        const char* input;  // pasted at the caret; "\b" is a Backspace
+        const char* shown;
+        int after;
+    } cases[] = {
+        {1, "", 0, "あいうえお", "あいうえ\r\nお", 12},
+        {1, "あいうえ", 8, "か", "あいうえ\r\nか", 12},
+        {1, "あいうえ\r\nかきくけ\r\nさ", 0, "ん", "んあいう\r\nえかきく\r\nけさ", 2},
+        {1, "あいうえ\r\nかきくけ\r\nさしすせ", 28, "そ", "あいうえ\r\nかきくけ\r\nさしすせ", 28},
+        {1, "あいうえ\r\nかきくけ\r\nさしすせ", 0, "ん", "あいうえ\r\nかきくけ\r\nさしすせ", -1},
+        {1, "あい\r\nかき\r\nさし", 2, "\r\n", "あい\r\nかき\r\nさし", -1},
+        {1, "あいうえ\r\nか", 10, "\b", "あいうえ\r\nか", 8},
+        {1, "あい\r\nかきく", 6, "\b", "あいかき\r\nく", -1},
+        {1, "aあいう", 7, "b", "aあいう\r\nb", 10},
+        // In bytes a double-byte character that does not fit moves to the next line whole.
+        {0, "", 0, "abあい", "abあ\r\nい", 8},
+        {0, "", 0, "あいうえおか", "あい\r\nうえ\r\nおか", 16},
+        {0, "abcd", 4, "あ", "abcd\r\nあ", 8},
+        {0, "あい\r\nうえ\r\nおか", 0, "xy", "あい\r\nうえ\r\nおか", -1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.initial) + " + " + c.input);
+        m_strText = "";
+        HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, c.mbcs, c.mbcs ? 4 : 5, 3));
+        m_Binding.m_Ctrl.SetString(c.initial);
+        ASSERT_EQ(c.initial, ItemText(edit));
+        PutCaretAtByte(edit, c.caret);
+        if (std::string(c.input) == "\b") {
+            PressBackspace(edit);
+        } else {
+            Paste(edit, c.input);
+        }
+        EXPECT_EQ(c.shown, ItemText(edit));
+        if (c.after >= 0) {
+            EXPECT_EQ(c.after, CaretByte(edit));
+        }
+        m_lpDlg->CtrlsToData();
+        EXPECT_EQ(c.shown, m_strText);
+        SafeDeleteDlg();
+    }
+}
+
+TEST_F(EditStrTest, ADoubleByteTextSetByTheProgramIsCutOnWholeCharacters)
+{
+    m_strText = "あいうえおかきくけこさしすせ";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 1, 4, 3));
+    EXPECT_EQ("あいうえ\r\nおかきく\r\nけこさし", ItemText(edit));
+    SafeDeleteDlg();
+    // Five bytes a line: each line holds two double-byte characters and a byte to spare.
+    m_strText = "あいうえおかきく";
+    edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 5, 3));
+    EXPECT_EQ("あい\r\nうえ\r\nおか", ItemText(edit));
+    m_Binding.m_Ctrl.SetString("xあいうえおかきく");
+    EXPECT_EQ("xあい\r\nうえ\r\nおか", ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ("xあい\r\nうえ\r\nおか", m_strText);
+}
+
 TEST_F(EditStrTest, TextsSetByTheProgramKeepTheirFirstLines)
 {
     m_strText = "a\r\nb\r\nc\r\nd";

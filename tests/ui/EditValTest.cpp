@@ -18,11 +18,14 @@
 
 namespace {
 
+enum eInput { Typed, Pasted, Ime };
+
 template <class T>
 struct cValueCase {
     const char* typed;
     const char* shown;  // the field's text right after the last keystroke
     T stored;           // what CtrlsToData puts into the variable
+    eInput how = Typed;  // Ime: handed over as the input method's result
 };
 
 // Input method results handed to the edit instead of a real composition.
@@ -37,6 +40,11 @@ int ScriptedIme(HWND, char* buffer, int size)
 
 class EditValTest : public FrameworkTest {
 protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        ReadImeResult = ScriptedIme;
+    }
     void TearDown() override
     {
         ReadImeResult = ReadImeResultFromContext;
@@ -65,7 +73,10 @@ protected:
         for (const cValueCase<T>& c : cases) {
             SCOPED_TRACE(std::string("typed '") + c.typed + "'");
             SetWindowTextA(edit, "");
-            if (paste)
+            if (c.how == Ime) {
+                ImeText = c.typed;
+                SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+            } else if (paste || c.how == Pasted)
                 Paste(edit, c.typed);
             else
                 TypeChars(edit, c.typed);
@@ -129,6 +140,70 @@ TEST_F(EditValTest, RealFieldsKeepTheTypedTextAndStoreItsDecimals)
                          {"", "", 0.0},
                          {"3x.2", "3.2", 3.2}});
     CheckTyping<float>(0.0f, 5.0f, 0.5f, {{"2.26", "2.26", 2.3f}, {"9", "5.0", 5.0f}, {"", "", 0.0f}});
+}
+
+TEST_F(EditValTest, EveryValueTypeTakesItsLimitsEmptyMinusFullWidthDigitsAndDecimals)
+{
+    // Per type: above and below the binding's limits, an empty field, a begun '-', full-width
+    // digits from the input method, and a decimal text. A '.' typed into an integer field goes
+    // at once, so the digits after it join the number; a pasted one cuts the number there.
+    CheckTyping<char>(-100, 100, 1,
+                      {{"101", "100", 100},
+                       {"-101", "-100", -100},
+                       {"", "", 0},
+                       {"-", "-", 0},
+                       {"４２", "42", 42, Ime},
+                       {"－７", "-7", -7, Ime},
+                       {"12.9", "100", 100}, {"12.9", "12", 12, Pasted}});
+    CheckTyping<unsigned char>(5, 200, 1,
+                               {{"201", "200", 200},
+                                {"3", "5", 5},
+                                {"", "", 5},
+                                {"-", "-", 5},
+                                {"７８", "78", 78, Ime},
+                                {"7.5", "75", 75}, {"7.5", "7", 7, Pasted}});
+    CheckTyping<short>(-1000, 1000, 1,
+                       {{"1001", "1000", 1000},
+                        {"-1001", "-1000", -1000},
+                        {"", "", 0},
+                        {"-", "-", 0},
+                        {"－１２", "-12", -12, Ime},
+                        {"3.99", "399", 399}, {"3.99", "3", 3, Pasted}});
+    CheckTyping<unsigned short>(0, 60000, 1,
+                                {{"60001", "60000", 60000},
+                                 {"", "", 0},
+                                 {"-", "-", 0},
+                                 {"６５５３５", "60000", 60000, Ime},
+                                 {".5", "5", 5}, {".5", "0", 0, Pasted}});
+    CheckTyping<int>(-5000, 5000, 1,
+                     {{"5001", "5000", 5000},
+                      {"-5001", "-5000", -5000},
+                      {"", "", 0},
+                      {"-", "-", 0},
+                      {"－４９９９", "-4999", -4999, Ime},
+                      {"１ａ２", "12", 12, Ime},
+                      {"-8.5", "-85", -85}, {"-8.5", "-8", -8, Pasted}});
+    CheckTyping<unsigned int>(10u, 100000u, 1u,
+                              {{"100001", "100000", 100000u},
+                               {"9", "10", 10u},
+                               {"", "", 10u},
+                               {"-", "-", 10u},
+                               {"５", "10", 10u, Ime},
+                               {"11.1", "111", 111u}, {"11.1", "11", 11u, Pasted}});
+    CheckTyping<float>(-1.0f, 1.0f, 0.5f,
+                       {{"1.5", "1.0", 1.0f},
+                        {"-1.5", "-1.0", -1.0f},
+                        {"", "", 0.0f},
+                        {"-", "-", 0.0f},
+                        {"０．３", "0.3", 0.3f, Ime},
+                        {"0.26", "0.26", 0.3f}});
+    CheckTyping<double>(0.0, 100.0, 0.25,
+                        {{"100.5", "100.00", 100.0},
+                         {"-3", "0.00", 0.0},
+                         {"", "", 0.0},
+                         {"-", "-", 0.0},
+                         {"１２．５", "12.5", 12.5, Ime},
+                         {"3.14159", "3.14159", 3.14}});
 }
 
 TEST_F(EditValTest, PastedTextIsCleanedByTheNextChange)

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CommonIds.h"
 #include "CtrlSampleDialog.h"
@@ -69,7 +72,128 @@ void PostKey(HWND window, WPARAM key)
     PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
 
+// A template's own window: no bindings, so every style is as the template gives it.
+INT_PTR CALLBACK PlainDlgProc(HWND, UINT msg, WPARAM, LPARAM)
+{
+    return msg == WM_INITDIALOG;
+}
+
+struct cItemSpec {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD style;  // bits the item must have
+    RECT rect;    // dialog units: left, top, width, height
+};
+
+struct cTemplateSpec {
+    int id;
+    const char* caption;
+    int width, height;
+    int sysMenu;
+    std::vector<cItemSpec> items;
+};
+
+RECT ItemRect(HWND dialog, HWND item)
+{
+    RECT rc;
+    GetWindowRect(item, &rc);
+    MapWindowPoints(nullptr, dialog, (POINT*)&rc, 2);
+    return rc;
+}
+
+// Left, top, width and height in dialog units to pixels, each converted on its own as the
+// dialog manager does; the result holds width and height in right and bottom.
+RECT DialogUnits(HWND dialog, RECT box)
+{
+    MapDialogRect(dialog, &box);
+    return box;
+}
+
+RECT PlaceAndSize(HWND dialog, HWND item)
+{
+    RECT rc = ItemRect(dialog, item);
+    return {rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};
+}
+
 }  // namespace
+
+TEST_F(InputDlgTest, TemplatesHoldTheirControlsWithTheirIdsStylesAndPlaces)
+{
+    const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+    const cTemplateSpec specs[] = {
+        {IDD_INPUT_VALUE, "値の入力", 125, 75, 1,
+         {{IDC_INPUT_ICON, "Static", "", SS_BITMAP, {7, 7, 20, 21}},
+          {IDC_INPUT_EDIT, "Edit", "", ES_RIGHT | ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP,
+           {45, 20, 32, 14}},
+          {IDC_INPUT_SPIN, "msctls_updown32", "Spin1", spin, {75, 20, 10, 14}},
+          {IDC_OK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {10, 50, 50, 14}},
+          {IDC_CANCEL, "Button", "ｷｬﾝｾﾙ", WS_TABSTOP, {65, 50, 50, 14}}}},
+        {IDD_INPUT_STRING, "文字列の入力", 150, 75, 1,
+         {{IDC_INPUT_ICON, "Static", "", SS_BITMAP, {7, 7, 20, 21}},
+          {IDC_INPUT_EDIT, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP, {15, 20, 116, 14}},
+          {IDC_OK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {35, 50, 50, 14}},
+          {IDC_CANCEL, "Button", "ｷｬﾝｾﾙ", WS_TABSTOP, {90, 50, 50, 14}}}},
+        {IDD_MESSAGE, "", 150, 55, 0,
+         {{IDC_MESSAGE_TEXT, "Static", "Static", SS_CENTER | SS_CENTERIMAGE | WS_GROUP,
+           {15, 15, 120, 30}}}},
+    };
+    for (const cTemplateSpec& spec : specs) {
+        SCOPED_TRACE(spec.id);
+        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(spec.id),
+                                         nullptr, PlainDlgProc, 0);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(spec.caption, ItemText(dialog));
+        LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
+        EXPECT_EQ((LONG_PTR)(WS_POPUP | WS_CAPTION), style & (WS_POPUP | WS_CAPTION));
+        EXPECT_EQ(spec.sysMenu, (style & WS_SYSMENU) ? 1 : 0);
+        EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT size = DialogUnits(dialog, {0, 0, spec.width, spec.height});
+        EXPECT_EQ(size.right, client.right);
+        EXPECT_EQ(size.bottom, client.bottom);
+        LOGFONTA font = {};
+        GetObjectA((HFONT)SendMessageA(dialog, WM_GETFONT, 0, 0), sizeof(font), &font);
+        EXPECT_STREQ("MS PGothic", font.lfFaceName);
+
+        int count = 0;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            count++;
+        EXPECT_EQ((int)spec.items.size(), count);
+        for (const cItemSpec& item : spec.items) {
+            SCOPED_TRACE(item.id);
+            HWND hwnd = GetDlgItem(dialog, item.id);
+            ASSERT_NE(nullptr, hwnd);
+            char className[64] = "";
+            GetClassNameA(hwnd, className, sizeof(className));
+            EXPECT_EQ(0, lstrcmpiA(item.className, className)) << className;
+            EXPECT_EQ(item.text, ItemText(hwnd));
+            EXPECT_EQ(item.style, (DWORD)GetWindowLongPtrA(hwnd, GWL_STYLE) & item.style);
+            if (item.id == IDC_INPUT_EDIT) {
+                // The dialog manager draws an edit's border as a sunken client edge.
+                EXPECT_TRUE((GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_BORDER) ||
+                            (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE));
+            }
+            RECT expected = DialogUnits(dialog, item.rect);
+            RECT actual = PlaceAndSize(dialog, hwnd);
+            EXPECT_EQ(expected.top, actual.top);
+            EXPECT_EQ(expected.bottom, actual.bottom);
+            if (item.id == IDC_INPUT_SPIN) continue;  // moved to its buddy, as below
+            EXPECT_EQ(expected.left, actual.left);
+            if (spec.id == IDD_INPUT_VALUE && item.id == IDC_INPUT_EDIT) {
+                // The up-down control takes its place at the right end of its buddy, which
+                // gives up that much of its width.
+                RECT updown = ItemRect(dialog, GetDlgItem(dialog, IDC_INPUT_SPIN));
+                EXPECT_LE(updown.right, expected.left + expected.right);
+                EXPECT_GE(updown.left, expected.left);
+                continue;
+            }
+            EXPECT_EQ(expected.right, actual.right);
+        }
+        DestroyWindow(dialog);
+    }
+}
 
 TEST_F(InputDlgTest, ValueInputShowsTheValueAndStoresTheEditOnOk)
 {
