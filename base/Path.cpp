@@ -144,7 +144,8 @@ int RemoveExt(cStr& path)
 int GetExt(char* dest, const char* path)
 {
     int dot = FindExtDot(path);
-    if (dot < 0) return 0;
+    // dest is a path buffer: an extension that would not fit it is refused.
+    if (dot < 0 || strlen(path + dot + 1) >= MAX_PATH) return 0;
     strcpy(dest, path + dot + 1);
     return 1;
 }

@@ -34,7 +34,8 @@ int ChangeExt(char* dest, const char* source, const char* ext);
 // Removes the extension of the last component; 0 when it has none.
 int RemoveExt(char* path);
 int RemoveExt(cStr& path);
-// The extension of the last component (without '.') into dest; 0 when there is none.
+// The extension of the last component (without '.') into dest (MAX_PATH bytes); 0 when there
+// is none or it would not fit (dest untouched).
 int GetExt(char* dest, const char* path);
 // 1 when the extension equals ext exactly (case-sensitive).
 int HasExt(const char* path, const char* ext);

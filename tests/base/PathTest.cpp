@@ -72,6 +72,13 @@ TEST(Path, ExtensionQueries)
     strcpy(ext, "untouched");
     EXPECT_EQ(0, GetExt(ext, "dir.old\\file"));
     EXPECT_STREQ("untouched", ext);
+    // An extension longer than a path buffer is refused, never copied past its end.
+    std::string longExt = "a." + std::string(400, 'e');
+    char guarded[MAX_PATH + 16];
+    memset(guarded, 'g', sizeof(guarded));
+    EXPECT_EQ(0, GetExt(guarded, longExt.c_str()));
+    EXPECT_EQ('g', guarded[0]);
+    EXPECT_EQ('g', guarded[MAX_PATH + 15]);
     EXPECT_EQ(0, HasExt("a.BMP", "bmp"));
     EXPECT_EQ(1, HasExt("a.bmp", "bmp"));
     EXPECT_EQ(0, HasExt("dir.bmp\\file", "bmp"));
