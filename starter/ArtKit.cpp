@@ -12,7 +12,7 @@ void Bevel(cPixelCanvas& c, int x, int y, int w, int h, int ramp, int shade, int
     c.FillRect(x + w - 1, y, 1, h, Shade(ramp, shade - depth));
 }
 
-void Speckle(cPixelCanvas& c, int x, int y, int w, int h, uint8_t colour, int every, uint32_t seed)
+void Sprinkle(cPixelCanvas& c, int x, int y, int w, int h, uint8_t colour, int every, uint32_t seed)
 {
     cArtRandom rnd(seed);
     for (int j = 0; j < h; j++)

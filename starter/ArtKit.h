@@ -1,4 +1,4 @@
-// Small drawing helpers shared by the starter's sheets: bevels, speckles, stripes.
+// Small drawing helpers shared by the starter's sheets: bevels, sprinkles, stripes.
 #pragma once
 #include <cstdint>
 
@@ -25,7 +25,7 @@ private:
 // A filled rectangle lit from the top left: light top and left edges, dark bottom and right.
 void Bevel(cPixelCanvas& c, int x, int y, int w, int h, int ramp, int shade, int depth = 3);
 // Scattered dots of colour over a rectangle, about one pixel in every `every`.
-void Speckle(cPixelCanvas& c, int x, int y, int w, int h, uint8_t colour, int every, uint32_t seed);
+void Sprinkle(cPixelCanvas& c, int x, int y, int w, int h, uint8_t colour, int every, uint32_t seed);
 // A five-pointed star centred at (cx, cy).
 void Star(cPixelCanvas& c, double cx, double cy, double outer, double inner, uint8_t colour);
 // A heart centred at (cx, cy), size about 2 r wide.

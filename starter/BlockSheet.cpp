@@ -15,8 +15,8 @@ uint8_t SkyColour() { return Shade(RampSky, 12); }
 void Dirt(cPixelCanvas& c, int x, int y, int top, int ramp, int shade, uint32_t seed)
 {
     c.FillRect(x, y + top, 32, 32 - top, Shade(ramp, shade));
-    Speckle(c, x, y + top, 32, 32 - top, Shade(ramp, shade - 2), 9, seed);
-    Speckle(c, x, y + top, 32, 32 - top, Shade(ramp, shade + 2), 14, seed + 7);
+    Sprinkle(c, x, y + top, 32, 32 - top, Shade(ramp, shade - 2), 9, seed);
+    Sprinkle(c, x, y + top, 32, 32 - top, Shade(ramp, shade + 2), 14, seed + 7);
 }
 
 void GrassTop(cPixelCanvas& c, int x, int y, int ramp, uint32_t seed)
@@ -58,7 +58,7 @@ void StoneBlock(cPixelCanvas& c, int x, int y, int ramp, int shade, uint32_t see
 {
     Bevel(c, x, y, 32, 32, ramp, shade, 4);
     Bevel(c, x + 3, y + 3, 26, 26, ramp, shade, 2);
-    Speckle(c, x + 4, y + 4, 24, 24, Shade(ramp, shade - 2), 12, seed);
+    Sprinkle(c, x + 4, y + 4, 24, 24, Shade(ramp, shade - 2), 12, seed);
 }
 
 void Cobble(cPixelCanvas& c, int x, int y)
@@ -254,7 +254,7 @@ std::vector<BlockDrawer> Families()
         for (int k = 0; k < 5; k++)
             for (int i = 0; i < 32; i++)
                 c.Set(x + i, y + 3 + k * 6 + (int)std::lround(1.2 * std::sin((i + k * 5) * 0.4)), Shade(RampGrey, 4));
-        Speckle(c, x, y, 32, 32, Shade(RampGrey, 10), 15, 13);
+        Sprinkle(c, x, y, 32, 32, Shade(RampGrey, 10), 15, 13);
     });
     add([](cPixelCanvas& c, int x, int y) {
         StoneBlock(c, x, y, RampGrey, 8, 14);
@@ -745,7 +745,7 @@ std::vector<BlockDrawer> Families()
     });
     add([](cPixelCanvas& c, int x, int y) {
         c.FillRect(x, y, 32, 32, Shade(RampBlue, 1));
-        Speckle(c, x, y, 32, 32, Shade(RampGrey, 13), 40, 79);
+        Sprinkle(c, x, y, 32, 32, Shade(RampGrey, 13), 40, 79);
         Star(c, x + 20, y + 11, 5, 2.2, Shade(RampYellow, 14));
     });
     return b;

@@ -63,8 +63,8 @@ void Cave(cPixelCanvas& c)
 void Night(cPixelCanvas& c)
 {
     c.Gradient(0, 0, kScreenWidth, kScreenHeight, Ramp(RampBlue, 1, 6));
-    Speckle(c, 0, 0, kScreenWidth, 300, Shade(RampGrey, 13), 400, 223);
-    Speckle(c, 0, 0, kScreenWidth, 300, Shade(RampYellow, 14), 1500, 224);
+    Sprinkle(c, 0, 0, kScreenWidth, 300, Shade(RampGrey, 13), 400, 223);
+    Sprinkle(c, 0, 0, kScreenWidth, 300, Shade(RampYellow, 14), 1500, 224);
     c.FillEllipse(500, 90, 36, 36, Shade(RampYellow, 14));
     c.FillEllipse(485, 80, 34, 34, Shade(RampBlue, 2));
     Hills(c, 390, 50, 80, 1.0, Shade(RampPurple, 3));

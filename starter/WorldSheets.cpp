@@ -45,16 +45,16 @@ void Chip(cPixelCanvas& c, int n, int x, int y)
         break;
     case 5:  // grass
         c.FillRect(x, y, 32, 32, Shade(RampGreen, 9));
-        Speckle(c, x, y, 32, 32, Shade(RampGreen, 11), 14, 105);
+        Sprinkle(c, x, y, 32, 32, Shade(RampGreen, 11), 14, 105);
         break;
     case 6:  // sand
         c.FillRect(x, y, 32, 32, Shade(RampYellow, 12));
-        Speckle(c, x, y, 32, 32, Shade(RampYellow, 9), 12, 106);
+        Sprinkle(c, x, y, 32, 32, Shade(RampYellow, 9), 12, 106);
         break;
     case 7:  // road
         c.FillRect(x, y, 32, 32, Shade(RampGreen, 9));
         c.FillRect(x, y + 9, 32, 14, Shade(RampBrown, 10));
-        Speckle(c, x, y + 9, 32, 14, Shade(RampBrown, 8), 10, 107);
+        Sprinkle(c, x, y + 9, 32, 14, Shade(RampBrown, 8), 10, 107);
         break;
     case 8:  // bridge
         c.FillRect(x, y, 32, 32, Shade(RampBlue, 8));
@@ -65,7 +65,7 @@ void Chip(cPixelCanvas& c, int n, int x, int y)
         break;
     default:  // snow
         c.FillRect(x, y, 32, 32, Shade(RampGrey, 15));
-        Speckle(c, x, y, 32, 32, Shade(RampSky, 13), 12, 109);
+        Sprinkle(c, x, y, 32, 32, Shade(RampSky, 13), 12, 109);
         break;
     }
 }
