@@ -50,7 +50,8 @@ int MakeStarterProject(const char* folder, cStr* failed)
     }
     // "data" is copied before the folder tree makes an empty one.
     int ok = WriteStarterDefaultData(failed) && WriteStarterData(failed) &&
-             WriteStarterFolders(failed) && WriteStarterBitmaps(failed) && WriteStarterSounds(failed);
+             WriteStarterStage(failed) && WriteStarterFolders(failed) &&
+             WriteStarterBitmaps(failed) && WriteStarterSounds(failed);
     SetCurrentDirectoryA(previous);
     return ok;
 }

@@ -18,6 +18,10 @@ int WriteStarterDefaultData(cStr* failed);
 // Copies "default" to "data" when "data" is missing; an existing "data" only gets the files
 // it lacks.
 int WriteStarterData(cStr* failed);
+// The first stage into "data\stg4" and, when the project has no editor configuration, one
+// that names it as the stage open last.
+int WriteStarterStage(cStr* failed);
+extern const char* const kStarterStagePath;
 
 // The bitmap files of the starter project, relative to the project folder.
 int StarterBitmapCount();

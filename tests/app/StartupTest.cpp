@@ -255,3 +255,16 @@ TEST_F(StartupTest, AFailedSaveAtShutdownIsReported)
     EXPECT_EQ("e_data\\EditConfig.dat の保存に失敗しました！", m_Prompts.Seen()[1].text);
     EXPECT_EQ("エラー", m_Prompts.Seen()[1].caption);
 }
+
+// A new starter project opens on its first stage, with the view on the player.
+TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
+{
+    cStr failed;
+    ASSERT_EQ(1, WriteStarterStage(&failed)) << failed.GetStr();
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Ready.ready);
+    EXPECT_EQ(1, Ready.stageOpen);
+    EXPECT_EQ(std::string("Velmora4  ") + kStarterStagePath, Ready.title);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
