@@ -78,7 +78,7 @@ INT_PTR CALLBACK PlainDlgProc(HWND, UINT msg, WPARAM, LPARAM)
     return msg == WM_INITDIALOG;
 }
 
-struct cItemSpec {
+struct cExpectedItem {
     int id;
     const char* className;
     const char* text;
@@ -86,12 +86,12 @@ struct cItemSpec {
     RECT rect;    // dialog units: left, top, width, height
 };
 
-struct cTemplateSpec {
+struct cExpectedTemplate {
     int id;
     const char* caption;
     int width, height;
     int sysMenu;
-    std::vector<cItemSpec> items;
+    std::vector<cExpectedItem> items;
 };
 
 RECT ItemRect(HWND dialog, HWND item)
@@ -121,7 +121,7 @@ RECT PlaceAndSize(HWND dialog, HWND item)
 TEST_F(InputDlgTest, TemplatesHoldTheirControlsWithTheirIdsStylesAndPlaces)
 {
     const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
-    const cTemplateSpec specs[] = {
+    const cExpectedTemplate templates[] = {
         {IDD_INPUT_VALUE, "値の入力", 125, 75, 1,
          {{IDC_INPUT_ICON, "Static", "", SS_BITMAP, {7, 7, 20, 21}},
           {IDC_INPUT_EDIT, "Edit", "", ES_RIGHT | ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP,
@@ -138,19 +138,19 @@ TEST_F(InputDlgTest, TemplatesHoldTheirControlsWithTheirIdsStylesAndPlaces)
          {{IDC_MESSAGE_TEXT, "Static", "Static", SS_CENTER | SS_CENTERIMAGE | WS_GROUP,
            {15, 15, 120, 30}}}},
     };
-    for (const cTemplateSpec& spec : specs) {
-        SCOPED_TRACE(spec.id);
-        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(spec.id),
+    for (const cExpectedTemplate& tmpl : templates) {
+        SCOPED_TRACE(tmpl.id);
+        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(tmpl.id),
                                          nullptr, PlainDlgProc, 0);
         ASSERT_NE(nullptr, dialog);
-        EXPECT_EQ(spec.caption, ItemText(dialog));
+        EXPECT_EQ(tmpl.caption, ItemText(dialog));
         LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
         EXPECT_EQ((LONG_PTR)(WS_POPUP | WS_CAPTION), style & (WS_POPUP | WS_CAPTION));
-        EXPECT_EQ(spec.sysMenu, (style & WS_SYSMENU) ? 1 : 0);
+        EXPECT_EQ(tmpl.sysMenu, (style & WS_SYSMENU) ? 1 : 0);
         EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
         RECT client;
         GetClientRect(dialog, &client);
-        RECT size = DialogUnits(dialog, {0, 0, spec.width, spec.height});
+        RECT size = DialogUnits(dialog, {0, 0, tmpl.width, tmpl.height});
         EXPECT_EQ(size.right, client.right);
         EXPECT_EQ(size.bottom, client.bottom);
         LOGFONTA font = {};
@@ -160,8 +160,8 @@ TEST_F(InputDlgTest, TemplatesHoldTheirControlsWithTheirIdsStylesAndPlaces)
         int count = 0;
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             count++;
-        EXPECT_EQ((int)spec.items.size(), count);
-        for (const cItemSpec& item : spec.items) {
+        EXPECT_EQ((int)tmpl.items.size(), count);
+        for (const cExpectedItem& item : tmpl.items) {
             SCOPED_TRACE(item.id);
             HWND hwnd = GetDlgItem(dialog, item.id);
             ASSERT_NE(nullptr, hwnd);
@@ -181,7 +181,7 @@ TEST_F(InputDlgTest, TemplatesHoldTheirControlsWithTheirIdsStylesAndPlaces)
             EXPECT_EQ(expected.bottom, actual.bottom);
             if (item.id == IDC_INPUT_SPIN) continue;  // moved to its buddy, as below
             EXPECT_EQ(expected.left, actual.left);
-            if (spec.id == IDD_INPUT_VALUE && item.id == IDC_INPUT_EDIT) {
+            if (tmpl.id == IDD_INPUT_VALUE && item.id == IDC_INPUT_EDIT) {
                 // The up-down control takes its place at the right end of its buddy, which
                 // gives up that much of its width.
                 RECT updown = ItemRect(dialog, GetDlgItem(dialog, IDC_INPUT_SPIN));
