@@ -85,6 +85,8 @@ void cEdAnime::Validate()
 {
     // The preview and the game step through the frames; none would leave nothing to show.
     if (m_vFrame.empty()) m_vFrame.Reset(1);
+    // The sample sheet picks a graphic sheet and a choice text: a damaged one is "キャラ".
+    if (m_cSampleKind < 0 || m_cSampleKind >= kSampleKindCount) m_cSampleKind = 1;
 }
 
 // ---- cEdAnimeSet

@@ -19,6 +19,9 @@ public:
     int32_t m_bRunCommand;  // the frame at which the command is carried out
 };
 
+// Sheets a preview sample can come from (GraphicKindNames).
+const int kSampleKindCount = 5;
+
 class cEdAnime : public cRecord {
 public:
     cEdAnime() { RegisterFields(kCurrentDataVersion); Init(); }
@@ -29,7 +32,7 @@ public:
     void Init();
     int Load(FILE* file) override;
     int Save(FILE* file) override;
-    // An anime plays at least one frame.
+    // An anime plays at least one frame and its sample sheet is one of the five.
     void Validate();
 
     cStr m_strName;

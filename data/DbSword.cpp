@@ -1,7 +1,7 @@
 // Sword types and sword positions, with their version fix-ups.
 #include "data/DbSword.h"
 
-const cStr SwordDirNames[5] = {"前", "後", "上", "下", ""};
+const cStr SwordDirNames[kSwordDirCount + 1] = {"前", "後", "上", "下", ""};
 
 namespace {
 // The position a new sword starts with: shown for a tenth of a second.
@@ -102,4 +102,7 @@ int cEdSwordType::Save(FILE* file)
 void cEdSwordType::Validate()
 {
     if (m_vPos.empty()) m_vPos.push_back(FirstPosition());
+    // The direction names the position in the list: a damaged one becomes "前".
+    for (size_t i = 0; i < m_vPos.size(); i++)
+        if (m_vPos[i].m_nDir < 0 || m_vPos[i].m_nDir >= kSwordDirCount) m_vPos[i].m_nDir = 0;
 }

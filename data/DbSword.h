@@ -6,7 +6,8 @@
 #include "base/Record.h"
 
 // Attack directions of a sword position: "前", "後", "上", "下" and an empty end string.
-extern const cStr SwordDirNames[5];
+const int kSwordDirCount = 4;
+extern const cStr SwordDirNames[kSwordDirCount + 1];
 
 class cEdSwordPos : public cRecord {
 public:
@@ -39,7 +40,7 @@ public:
     void Init();
     int Load(FILE* file) override;
     int Save(FILE* file) override;
-    // A sword has at least one position.
+    // A sword has at least one position, each with one of the four directions.
     void Validate();
 
     cStr m_strName;

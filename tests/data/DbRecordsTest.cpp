@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/RecordFile.h"
+#include "data/ChoiceTable.h"
 #include "data/DbAnime.h"
 #include "data/DbBmpCharaExc.h"
 #include "data/DbEffect.h"
@@ -343,4 +344,31 @@ TEST_F(DbRecordsTest, CopiesShareNothingWithTheirSource)
     other.m_vPos[0].m_nDir = 3;
     EXPECT_EQ(0, sword.m_vPos[0].m_nDir);
     EXPECT_FALSE(other == sword);
+}
+
+TEST_F(DbRecordsTest, ChoicesOutsideTheirTablesAreReset)
+{
+    // A sample sheet names a graphic sheet; a sword direction names a text of the list.
+    const struct {
+        int stored;
+        int expected;
+    } kinds[] = {{0, 0}, {4, 4}, {5, 1}, {-1, 1}, {127, 1}};
+    for (const auto& c : kinds) {
+        cBytes b = cBytes().I32(3).I16(0).I8(c.stored).I16(0).I32(1).Str("a").I32(1).I32(3).I32s({0, 1, 0}).I32(0);
+        EXPECT_EQ(c.expected, LoadOne<cEdAnime>(772, b).m_cSampleKind) << c.stored;
+    }
+    const struct {
+        int stored;
+        int expected;
+    } dirs[] = {{0, 0}, {3, 3}, {4, 0}, {-1, 0}, {1000000, 0}};
+    for (const auto& c : dirs) {
+        cBytes b = cBytes().I32(1).I32(0).I32(3).Str("s").Str("").Str("").I32(2);
+        b.I32(10).I32s({0, 0, 1, 0, 2, 0, 0, 0, 0, 1}).I32(0);
+        b.I32(10).I32s({0, 0, 1, 0, c.stored, 0, 0, 0, 0, 1}).I32(0);
+        cEdSwordType sword = LoadOne<cEdSwordType>(772, b);
+        ASSERT_EQ(2, sword.m_vPos.Size());
+        EXPECT_EQ(2, sword.m_vPos[0].m_nDir);
+        EXPECT_EQ(c.expected, sword.m_vPos[1].m_nDir) << c.stored;
+        EXPECT_EQ(cStr(c.expected == 0 ? "前" : "下"), ChoiceText(SwordDirNames, sword.m_vPos[1].m_nDir));
+    }
 }
