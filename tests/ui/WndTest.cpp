@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -218,6 +219,34 @@ HWND CreateToolBar(cWnd& wnd)
     return wnd.m_hToolBar;
 }
 
+// The texts of the tooltips owned by a window, one per tooltip window, in no set order.
+struct sTipTexts {
+    HWND owner;
+    std::vector<std::string> texts;
+};
+
+BOOL CALLBACK CollectTipText(HWND hwnd, LPARAM lParam)
+{
+    sTipTexts* tips = (sTipTexts*)lParam;
+    char cls[64] = "";
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (lstrcmpiA(cls, TOOLTIPS_CLASSA) || GetWindow(hwnd, GW_OWNER) != tips->owner) return TRUE;
+    char text[80] = "";
+    TOOLINFOA info = {};
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.lpszText = text;
+    if (SendMessageA(hwnd, TTM_ENUMTOOLSA, 0, (LPARAM)&info)) tips->texts.push_back(text);
+    return TRUE;
+}
+
+std::vector<std::string> TipTexts(HWND owner)
+{
+    sTipTexts tips = {owner, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectTipText, (LPARAM)&tips);
+    std::sort(tips.texts.begin(), tips.texts.end());
+    return tips.texts;
+}
+
 int ButtonImage(HWND toolbar, int index)
 {
     TBBUTTON button = {};
@@ -251,6 +280,9 @@ TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
         EXPECT_EQ(2 + STD_FILENEW, ButtonImage(toolbar, 0));
         EXPECT_EQ(2 + STD_FILESAVE, ButtonImage(toolbar, 2));
         EXPECT_EQ(3, CountTips(wnd.m_hWnd));  // one tooltip window per button
+        std::vector<std::string> tips = {"", "新規", "保存"};
+        std::sort(tips.begin(), tips.end());
+        EXPECT_EQ(tips, TipTexts(wnd.m_hWnd));
         DestroyWindow(wnd.m_hWnd);
         DeleteObject(own);
     }
@@ -309,5 +341,121 @@ TEST_F(WndTest, AcceleratorTablesAreListedInOrderAdded)
     EXPECT_NE(nullptr, wnd.m_lAccel.At(0).m_hTable);
     EXPECT_EQ(hwnd, wnd.m_lAccel.At(0).m_hTarget);
     EXPECT_EQ(nullptr, wnd.m_lAccel.At(1).m_hTable);  // a table that does not load
+    DestroyWindow(hwnd);
+}
+
+namespace {
+// A plain window that records which of its operations the dispatcher called.
+class cWndSlots : public cWnd {
+public:
+    void OnCommand(WPARAM w, LPARAM l) override { Note(2, w, l); }
+    void OnMouseMove(WPARAM w, LPARAM l) override { Note(3, w, l); }
+    void OnLButtonDown(WPARAM w, LPARAM l) override { Note(4, w, l); }
+    void OnRButtonDown(WPARAM w, LPARAM l) override { Note(5, w, l); }
+    void OnLButtonDblClk(WPARAM w, LPARAM l) override { Note(6, w, l); }
+    void OnRButtonDblClk(WPARAM w, LPARAM l) override { Note(7, w, l); }
+    void OnLButtonUp(WPARAM w, LPARAM l) override { Note(8, w, l); }
+    void OnRButtonUp(WPARAM w, LPARAM l) override { Note(9, w, l); }
+    void OnDraw() override { Note(13, 0, 0); }
+
+    void Note(int slot, WPARAM w, LPARAM l)
+    {
+        m_vSlots.push_back(slot);
+        m_wParam = w;
+        m_lParam = l;
+    }
+    std::vector<int> m_vSlots;
+    WPARAM m_wParam = 0;
+    LPARAM m_lParam = 0;
+};
+}  // namespace
+
+TEST_F(WndTest, EachMessageReachesItsOperationAndOthersAreLeftToTheCaller)
+{
+    cWndSlots wnd;
+    HWND hwnd = CreatePlainWindow(&wnd, "slots", WS_OVERLAPPEDWINDOW, 200, 100);
+    ASSERT_NE(nullptr, hwnd);
+    struct {
+        UINT msg;
+        int slot;  // 0: no operation
+        LRESULT handled;
+    } cases[] = {
+        {WM_COMMAND, 2, 1},      {WM_MOUSEMOVE, 3, 1},     {WM_LBUTTONDOWN, 4, 1},
+        {WM_RBUTTONDOWN, 5, 1},  {WM_LBUTTONDBLCLK, 6, 1}, {WM_RBUTTONDBLCLK, 7, 1},
+        {WM_LBUTTONUP, 8, 1},    {WM_RBUTTONUP, 9, 1},     {WM_PAINT, 13, 1},
+        {WM_ACTIVATEAPP, 0, 1},  {WM_KEYDOWN, 0, 0},       {WM_APP + 3, 0, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(WmName(c.msg));
+        wnd.m_vSlots.clear();
+        EXPECT_EQ(c.handled, wnd.WndProc(hwnd, c.msg, 0x12345, 0x00300040));
+        if (c.slot) {
+            EXPECT_EQ(std::vector<int>({c.slot}), wnd.m_vSlots);
+            if (c.slot != 13) {
+                EXPECT_EQ(0x12345u, wnd.m_wParam);
+                EXPECT_EQ(0x00300040, wnd.m_lParam);
+            }
+        } else {
+            EXPECT_TRUE(wnd.m_vSlots.empty());
+        }
+    }
+    EXPECT_EQ(0, wnd.m_bInCommand);
+
+    // The window limits come from the layout, in window sizes.
+    wnd.SetLayout(0, 0, 150, 120, 500, 400, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+    MINMAXINFO info = {};
+    EXPECT_EQ(1, wnd.WndProc(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info));
+    EXPECT_EQ(150 + wnd.m_nFrameL + wnd.m_nFrameR, info.ptMinTrackSize.x);
+    EXPECT_EQ(400 + wnd.m_nFrameT + wnd.m_nFrameB, info.ptMaxTrackSize.y);
+
+    DestroyWindow(hwnd);
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+}
+
+TEST_F(WndTest, GeometryFollowsTheWindowAndNeedsOne)
+{
+    cWnd wnd;
+    cRect rc{7, 7, 7, 7};
+    EXPECT_EQ(nullptr, wnd.GetClientRect(&rc));
+    EXPECT_EQ(7, rc.left);  // left alone
+    EXPECT_EQ(7, rc.bottom);
+
+    // Sizes within the limits of the layout (WM_GETMINMAXINFO applies them).
+    wnd.SetLayout(0, 0, 100, 50, 640, 480, 0, 0, 0, 0, 0, 0);
+    HWND hwnd = CreatePlainWindow(&wnd, "geometry", WS_OVERLAPPEDWINDOW, 200, 100);
+    wnd.UpdateStyle();
+    wnd.SetClientSize(180, 90);
+    ASSERT_EQ(&rc, wnd.GetClientRect(&rc));
+    EXPECT_EQ(0, rc.left);
+    EXPECT_EQ(180, rc.right);
+    EXPECT_EQ(90, rc.bottom);
+
+    wnd.MoveTo(33, 44);
+    int pos[2] = {0, 0};
+    wnd.GetPos(pos);
+    EXPECT_EQ(33, pos[0]);
+    EXPECT_EQ(44, pos[1]);
+    EXPECT_EQ(33, wnd.m_nPosX);
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(wnd.m_rcWindow.right, outer.right - outer.left);
+    EXPECT_EQ(wnd.m_rcWindow.bottom, outer.bottom - outer.top);
+    ASSERT_EQ(&rc, wnd.GetClientRect(&rc));
+    EXPECT_EQ(180, rc.right);  // moving keeps the client size
+
+    // Moved by anyone: WM_MOVE keeps the position current.
+    SetWindowPos(hwnd, nullptr, 61, 52, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(61, wnd.m_nPosX);
+    EXPECT_EQ(52, wnd.m_nPosY);
+
+    wnd.Enable(0);
+    EXPECT_TRUE(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_TRUE(wnd.m_dwStyle & WS_DISABLED);
+    wnd.Enable(1);
+    EXPECT_FALSE(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_DISABLED);
+    wnd.Show(1);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    wnd.Show(0);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
     DestroyWindow(hwnd);
 }
