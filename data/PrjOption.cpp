@@ -118,6 +118,18 @@ void cEdPrjOption::SetDefaults()
 
 int cEdPrjOption::Load(FILE* file)
 {
+    // A file cut short or damaged leaves the options as they were, not half read: old files
+    // migrate from the values before the load, so a half-read state would mix two files.
+    const cEdPrjOption before = *this;
+    if (!LoadWhole(file)) {
+        *this = before;
+        return 0;
+    }
+    return 1;
+}
+
+int cEdPrjOption::LoadWhole(FILE* file)
+{
     if (!cRecord::Load(file)) return 0;
     const int version = FileVersion;
     if (version >= 120) {

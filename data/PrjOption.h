@@ -17,6 +17,7 @@ public:
     bool operator==(const cEdPrjOption& o) const;
 
     void RegisterFields(int nVersion) override;
+    // A file that cannot be read whole leaves the options as they were and returns 0.
     int Load(FILE* file) override;
     int Save(FILE* file) override;
 
@@ -54,6 +55,7 @@ private:
     // The nine flag vectors in file order.
     cVec<uint8_t>* FlagVector(int i);
     const cVec<uint8_t>* FlagVector(int i) const { return const_cast<cEdPrjOption*>(this)->FlagVector(i); }
+    int LoadWhole(FILE* file);
     void Migrate();
     void ValidateLoaded();
 };

@@ -214,3 +214,51 @@ TEST_F(CommonPaletteTest, RoundTripKeepsEveryEntry)
     ASSERT_EQ(1, CommonPalette.SaveFile("again.cplt4"));
     EXPECT_EQ(ReadAll("p.cplt4"), ReadAll("again.cplt4"));
 }
+
+TEST_F(CommonPaletteTest, EntriesOfAnOlderFileMigrateAsTheyAreRead)
+{
+    // Entries written under the layout of version 200: no auto-scroll or hit-range fields,
+    // 35 chara flags, shot-sheet numbers from 0.
+    cEdBlock block = NamedBlock("shot", 5);
+    block.m_cGraphicKind = 3;
+    cEdChara chara;
+    chara.m_sGraphic = 5;
+    chara.m_cGraphicKind = 3;
+    chara.m_nHP = 55;
+    chara.m_cInvincibleFx = 4;
+    chara.m_bbInherit.assign(35, 1);
+    cEdItem item;
+    item.m_sGraphic = 118;
+    item.m_cGraphicKind = 3;
+    cEdBlock blank;
+    cEdChara blankChara;
+    cEdItem blankItem;
+    cFixture f;
+    f.I32(200).U32(0).U32(0);
+    DataVersion = 200;
+    f.U32(2).Append(SaveEntryBytes(blank)).Append(SaveEntryBytes(block));
+    f.U32(2).Append(SaveEntryBytes(blankChara)).Append(SaveEntryBytes(chara));
+    f.U32(2).Append(SaveEntryBytes(blankItem)).Append(SaveEntryBytes(item));
+    DataVersion = kCurrentDataVersion;
+    ASSERT_TRUE(WriteAll("old.cplt4", f.Get()));
+
+    CommonPalette.SetDefaults();
+    ASSERT_EQ(1, CommonPalette.LoadFile("old.cplt4"));
+    EXPECT_EQ(6, CommonPalette.m_vBlock[1].m_sGraphic);
+    EXPECT_EQ(cStr("shot"), CommonPalette.m_vBlock[1].m_strName);
+    const cEdChara& c = CommonPalette.m_vChara[1];
+    EXPECT_EQ(6, c.m_sGraphic);
+    EXPECT_EQ(55, c.m_nHP);
+    EXPECT_EQ(1, c.m_cInvincibleFx);
+    EXPECT_EQ(0, c.m_bScrollSync);
+    EXPECT_EQ(cVec<uint8_t>(37, 0), c.m_bbInherit);
+    EXPECT_EQ(119, CommonPalette.m_vItem[1].m_sGraphic);
+
+    // Saved again, the palette is a file of the current version that reads back unchanged.
+    ASSERT_EQ(1, CommonPalette.SaveFile("new.cplt4"));
+    const cEdCommonPalette loaded = CommonPalette;
+    CommonPalette.SetDefaults();
+    ASSERT_EQ(1, CommonPalette.LoadFile("new.cplt4"));
+    EXPECT_EQ(loaded.m_vChara, CommonPalette.m_vChara);
+    EXPECT_EQ(772, ReadAll("new.cplt4")[0] | (ReadAll("new.cplt4")[1] << 8));
+}

@@ -68,6 +68,7 @@ TEST_F(EdBlockTest, SavesItsStoredFormByteForByte)
     EXPECT_EQ(-3, back.m_sCellY);
     EXPECT_EQ(-250, back.m_nActionX);
     EXPECT_EQ(5, back.m_cImmuneForce);
+    EXPECT_EQ(BlockBytes(1, 1, "岩", 300, 4, flags, 12, -3), SaveEntryBytes(back));
 }
 
 TEST_F(EdBlockTest, ConditionsFollowTheFlags)

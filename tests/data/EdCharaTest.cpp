@@ -322,3 +322,14 @@ TEST_F(EdCharaTest, ATruncatedCharaIsAFailedLoad)
         EXPECT_EQ(0, LoadEntryBytes(c, 772, Bytes(whole.begin(), whole.begin() + (long)cut))) << cut;
     }
 }
+
+TEST_F(EdCharaTest, FlagsStoredWithAnotherLengthAreBroughtToThirtySevenGroups)
+{
+    for (int n : {0, 20, 37, 40}) {
+        cEdChara c;
+        ASSERT_EQ(1, LoadEntryBytes(c, 772, CharaBytes(772, Repeat(1, n)))) << n;
+        ASSERT_EQ(37, c.m_bbInherit.Size()) << n;
+        EXPECT_EQ(n > 0 ? 1 : 0, c.m_bbInherit[0]) << n;
+        EXPECT_EQ(n >= 37 ? 1 : 0, c.m_bbInherit[36]) << n;
+    }
+}

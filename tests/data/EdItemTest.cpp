@@ -60,6 +60,7 @@ TEST_F(EdItemTest, ShowAboveIsStoredBeforeTheGetType)
     EXPECT_TRUE(back == i);
     EXPECT_EQ(0, back.m_bShowAbove);
     EXPECT_EQ(2, back.m_cGetType);
+    EXPECT_EQ(want, SaveEntryBytes(back));
 }
 
 TEST_F(EdItemTest, EffectCommandsFollowTheConditions)
@@ -151,5 +152,16 @@ TEST_F(EdItemTest, ATruncatedItemIsAFailedLoad)
     for (size_t cut = 0; cut < whole.size(); cut++) {
         cEdItem i;
         EXPECT_EQ(0, LoadEntryBytes(i, 772, Bytes(whole.begin(), whole.begin() + (long)cut))) << cut;
+    }
+}
+
+TEST_F(EdItemTest, FlagsStoredWithAnotherLengthAreBroughtToThirteenGroups)
+{
+    for (int n : {0, 5, 13, 20}) {
+        cEdItem i;
+        ASSERT_EQ(1, LoadEntryBytes(i, 772, ItemBytes(2, 1, 1, 0, Repeat(1, n)))) << n;
+        ASSERT_EQ(13, i.m_bbInherit.Size()) << n;
+        EXPECT_EQ(n > 0 ? 1 : 0, i.m_bbInherit[0]) << n;
+        EXPECT_EQ(n >= 13 ? 1 : 0, i.m_bbInherit[12]) << n;
     }
 }

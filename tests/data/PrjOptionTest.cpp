@@ -243,7 +243,7 @@ TEST_F(PrjOptionTest, Versions129And130DifferInPlacementsAndObsoleteFields)
 {
     std::vector<std::vector<int>> vectors;
     for (int s = 0; s < 3; s++) vectors.push_back(Old(11)), vectors.push_back(Old(34)), vectors.push_back(Old(13));
-    for (int version : {71, 100, 120, 129, 130}) {
+    for (int version : {71, 100, 119, 120, 129, 130}) {
         const std::set<int> opened = version < 88    ? std::set<int>{3, 15, 21, 25, 29}
                                      : version < 105 ? std::set<int>{3, 21, 25, 29}
                                                      : std::set<int>{21, 25, 29};
@@ -315,4 +315,58 @@ TEST_F(PrjOptionTest, KindsAndChoicesNoPageCanStoreAreReset)
     EXPECT_EQ(0, back.m_nCommonPutInheritChara);
     EXPECT_EQ(2, back.m_nStagePutInheritItem);
     EXPECT_EQ(0, back.m_nOldStage);
+}
+
+TEST_F(PrjOptionTest, EarlyVersionsStoreTheKindsAndVectorsOneStepAtATime)
+{
+    // New-entry vectors from 50, new-entry and stage-placement kinds from 51, common-placement
+    // kinds and the six placement vectors from 70, window placements from 71.
+    for (int version : {49, 50, 51, 69, 70, 71}) {
+        std::vector<std::vector<int>> vectors;
+        if (version >= 50) vectors = {Old(10), Old(30), Old(12)};
+        if (version >= 70)
+            for (int s = 0; s < 2; s++) vectors.push_back(Old(10)), vectors.push_back(Old(30)), vectors.push_back(Old(12));
+        ASSERT_TRUE(WriteAll("PrjOption.dat", OptionsFile(version, vectors)));
+        cEdPrjOption o;
+        o.m_nNewEntryInheritBlock = 2;
+        o.m_nCommonPutInheritBlock = 2;
+        o.m_nStagePutInheritBlock = 1;
+        o.m_bbNewEntryInheritBlock.assign(11, 7);
+        o.m_bbCommonPutInheritBlock.assign(11, 7);
+        ASSERT_EQ(1, o.LoadFile("PrjOption.dat")) << version;
+        EXPECT_EQ(version >= 51 ? 1 : 2, o.m_nNewEntryInheritBlock) << version;
+        EXPECT_EQ(version >= 70 ? 0 : 2, o.m_nCommonPutInheritBlock) << version;
+        EXPECT_EQ(version >= 51 ? 0 : 1, o.m_nStagePutInheritBlock) << version;
+        cVec<uint8_t> kept(11, 7);
+        kept[5] = 0;
+        EXPECT_EQ(version >= 50 ? Opened(11, {5}, 0) : kept, o.m_bbNewEntryInheritBlock) << version;
+        kept[5] = 1;
+        EXPECT_EQ(version >= 70 ? Opened(11, {5}, 1) : kept, o.m_bbCommonPutInheritBlock) << version;
+    }
+}
+
+TEST_F(PrjOptionTest, ADamagedFileLeavesTheOptionsAsTheyWere)
+{
+    cEdPrjOption saved;
+    saved.m_strGameExe = "game.exe";
+    saved.m_DefaultChara.m_strName = "saved";
+    ASSERT_EQ(1, saved.SaveFile("PrjOption.dat"));
+    Bytes whole = ReadAll("PrjOption.dat");
+    std::vector<std::vector<int>> vectors;
+    for (int s = 0; s < 3; s++) vectors.push_back(Old(11)), vectors.push_back(Old(34)), vectors.push_back(Old(13));
+    Bytes old = OptionsFile(100, vectors);
+    for (const Bytes* file : {&whole, &old}) {
+        for (size_t cut : {size_t(8), size_t(30), file->size() / 2, file->size() - 1}) {
+            ASSERT_TRUE(WriteAll("cut.dat", Bytes(file->begin(), file->begin() + (long)cut)));
+            cEdPrjOption o;
+            o.m_strGameExe = "before.exe";
+            o.m_nOldStage = 1;
+            o.m_DefaultChara.m_strName = "before";
+            o.m_bbNewEntryInheritChara[3] = 1;
+            const cEdPrjOption before = o;
+            EXPECT_EQ(0, o.LoadFile("cut.dat")) << cut;
+            EXPECT_TRUE(o == before) << cut;
+            EXPECT_EQ(cStr("before.exe"), o.m_strGameExe) << cut;
+        }
+    }
 }
