@@ -253,6 +253,8 @@ TEST_F(PrjOptionTest, Versions129And130DifferInPlacementsAndObsoleteFields)
         ASSERT_EQ(1, o.LoadFile("PrjOption.dat")) << version;
         EXPECT_EQ(cStr("game.exe"), o.m_strGameExe) << version;
         EXPECT_EQ(version >= 120 ? 4 : 1, o.m_DefaultChara.m_sGraphic) << version;
+        // A stored default chara migrates like any chara: before 285 its invincibility effect is 1.
+        EXPECT_EQ(version >= 120 ? 1 : 0, o.m_DefaultChara.m_cInvincibleFx) << version;
         EXPECT_EQ(Opened(37, opened, 1), o.m_bbStagePutInheritChara) << version;
         // A file cut before its last vector is a failed load, not a short one.
         ASSERT_TRUE(WriteAll("cut.dat", Bytes(file.begin(), file.end() - 2)));
