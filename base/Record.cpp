@@ -2,7 +2,9 @@
 #include "base/Record.h"
 
 #include <windows.h>
+#include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "base/Path.h"
 #include "base/RecordFile.h"
@@ -34,10 +36,48 @@ void cRecord::ClearFields()
     m_Strs.clear();
 }
 
+namespace {
+// Registry sizes by record class. A registry that grows while it is built frees a block for
+// every record, and the small allocations that follow split those holes: with the hundreds
+// of thousands of records of a large stage some heaps then search the holes on every
+// allocation. Once a class has grown its registry, its later records allocate it once at
+// that size. Per thread, so the stage-loading worker needs no lock.
+struct cRegistryHint {
+    const std::type_info* lpType;
+    size_t nFields;
+    size_t nStrs;
+};
+const int kRegistryHints = 64;
+thread_local cRegistryHint RegistryHints[kRegistryHints];
+
+cRegistryHint* HintOf(const std::type_info& type)
+{
+    for (cRegistryHint& h : RegistryHints) {
+        if (h.lpType == &type) return &h;
+        if (!h.lpType) {
+            h.lpType = &type;
+            return &h;
+        }
+    }
+    return nullptr;  // more classes than slots: those grow as a plain vector would
+}
+
+// Room for one more entry: the class's known size, or double the current capacity.
+template <class T>
+void MakeRoom(T& registry, size_t firstSize, size_t cRegistryHint::*known, const std::type_info& type)
+{
+    if (registry.size() < registry.capacity()) return;
+    cRegistryHint* hint = HintOf(type);
+    size_t size = registry.capacity() ? registry.capacity() * 2 : firstSize;
+    if (hint && registry.capacity()) hint->*known = std::max(hint->*known, size);
+    if (hint) size = std::max(size, hint->*known);
+    registry.reserve(size);
+}
+}  // namespace
+
 void cRecord::AddField(void* data, int count, int width)
 {
-    // One allocation for a typical record instead of a doubling series.
-    if (m_Fields.capacity() == 0) m_Fields.reserve(16);
+    MakeRoom(m_Fields, 16, &cRegistryHint::nFields, typeid(*this));
     m_Fields.push_back(cFieldEntry{this, data, count, (int8_t)width});
 }
 
@@ -48,8 +88,10 @@ void cRecord::AddDouble(void* data, int count) { AddField(data, count, 8); }
 
 void cRecord::AddStr(cStr* str, int count)
 {
-    if (m_Strs.capacity() == 0) m_Strs.reserve(4);
-    for (int i = 0; i < count; i++) m_Strs.push_back(cStrEntry{this, str});
+    for (int i = 0; i < count; i++) {
+        MakeRoom(m_Strs, 4, &cRegistryHint::nStrs, typeid(*this));
+        m_Strs.push_back(cStrEntry{this, str});
+    }
 }
 
 // ---- generic operations

@@ -84,7 +84,15 @@ int main(int argc, char** argv)
     const long long bytes = FileSize(path);
     const double mb = (double)bytes / 1048576.0;
     printf("file %.2f MB\n", mb);
-    Report("save (file-level, backup)", save, mb);
+    Report("save (new file)", save, mb);
+
+    // Over the existing file: the previous file goes to "data\work\" and is removed last.
+    t0 = Now();
+    if (!SaveStageFile(Stage, path)) {
+        printf("save over the file failed\n");
+        return 1;
+    }
+    Report("save over it (backup)", Now() - t0, mb);
 
     Stage.Reset();
     t0 = Now();

@@ -24,6 +24,8 @@ const int kFirstCheckedVersion = 174;
 
 thread_local int WatchQuit = 0;
 thread_local int QuitSeen = 0;
+thread_local DWORD LastQuitCheck = 0;
+const DWORD kQuitCheckMs = 4;
 
 // ---- file helpers
 
@@ -86,11 +88,15 @@ const cStageSaveOps* SaveOps = &RealSaveOps;
 
 // ---- load
 
+// The queue is looked at once every few milliseconds: a look costs far more than a cell.
 int IsStageLoadAbandoned()
 {
     if (!WatchQuit) return 0;
+    const DWORD now = GetTickCount();
+    if (QuitSeen || now - LastQuitCheck < kQuitCheckMs) return QuitSeen;
+    LastQuitCheck = now;
     MSG msg;
-    if (!QuitSeen && PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) QuitSeen = 1;
+    if (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) QuitSeen = 1;
     return QuitSeen;
 }
 
@@ -101,6 +107,7 @@ void RunLoadJob(cStageLoadJob* job, int watchQuit)
     cEdStage& stage = *job->lpStage;
     WatchQuit = watchQuit;
     QuitSeen = 0;
+    LastQuitCheck = GetTickCount() - kQuitCheckMs;
     FILE* file = OpenRecordFileRead(stage.m_strLoadPath.GetStr());
     if (file) {
         InterlockedExchange(&job->nState, cStageLoadJob::kReading);
