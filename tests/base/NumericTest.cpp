@@ -57,6 +57,20 @@ TEST(Numeric, StepTowardWalksOneCellPerCall)
     EXPECT_EQ((Cells{{4, 0}, {3, 0}, {2, 1}, {1, 1}, {0, 1}}), LineCells(4, 0, 0, 1));
     EXPECT_EQ((Cells{{2, 2}, {2, 2}}), LineCells(2, 2, 2, 2));
 
+    // A shallow line: y follows every third sub-step; the third call reaches (3, 1) after
+    // its fifth sub-step and stops there.
+    {
+        double px = 0.5, py = 0.5;
+        EXPECT_FALSE(StepToward(px, py, 3, 1, 1.0));
+        EXPECT_NEAR(1.5, px, 1e-9);
+        EXPECT_NEAR(0.8, py, 1e-9);
+        EXPECT_FALSE(StepToward(px, py, 3, 1, 1.0));
+        EXPECT_NEAR(2.5, px, 1e-9);
+        EXPECT_NEAR(1.3, py, 1e-9);
+        EXPECT_TRUE(StepToward(px, py, 3, 1, 1.0));
+        EXPECT_NEAR(3.0, px, 1e-9);
+        EXPECT_NEAR(1.3, py, 1e-9);
+    }
     // Ten sub-steps of 0.1 x speed: far targets are not reached in one call.
     double x = 0.5, y = 0.5;
     EXPECT_FALSE(StepToward(x, y, 10, 0, 1.0));

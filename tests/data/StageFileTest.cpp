@@ -265,6 +265,79 @@ TEST_F(StageFileTest, EndMarksAndOlderLayoutsByVersion)
     }
 }
 
+namespace {
+// The header members in file order, beside kHeader, which says from which version each is stored.
+struct cMember {
+    int32_t cEdStage::*n;
+    double cEdStage::*d;
+};
+#define I_(m) {&cEdStage::m, nullptr}
+#define D_(m) {nullptr, &cEdStage::m}
+const cMember kMembers[98] = {
+    I_(m_nWidth), I_(m_nPitch), I_(m_nPitchShift), I_(m_nHeight),
+    I_(m_bScrollMinX), I_(m_bScrollMaxX), I_(m_bScrollMinY), I_(m_bScrollMaxY),
+    I_(m_nScrollMinX), I_(m_nScrollMaxX), I_(m_nScrollMinY), I_(m_nScrollMaxY),
+    I_(m_nFrameRate), I_(m_bTimeLimit), I_(m_nTimeLimit), I_(m_nWarningTime),
+    I_(m_nScrollKindX), I_(m_nScrollKindY), I_(m_nAutoScrollX), I_(m_nAutoScrollY),
+    D_(m_dGravity), I_(m_nHitLevel), I_(m_nHitPrecision), I_(m_nBgm), I_(m_bBgmLoop), I_(m_bBgmKeep),
+    I_(m_bUseZ), I_(m_bStockLoad), I_(m_bStockSave), I_(m_bStatusWindow), I_(m_bSkipClearKey),
+    I_(m_bShowStageNo), I_(m_bShowReady), I_(m_bShowClear), I_(m_bShowGameOver),
+    I_(m_nBoxPlayerWalkVsBlockW), I_(m_nBoxPlayerWalkVsBlockH), I_(m_nBoxPlayerFlyVsBlockW), I_(m_nBoxPlayerFlyVsBlockH),
+    I_(m_nBoxPlayerWalkVsCharaW), I_(m_nBoxPlayerWalkVsCharaH), I_(m_nBoxPlayerFlyVsCharaW), I_(m_nBoxPlayerFlyVsCharaH),
+    I_(m_nBoxPlayerVsShotW), I_(m_nBoxPlayerVsShotH), I_(m_nBoxPlayerVsItemW), I_(m_nBoxPlayerVsItemH),
+    I_(m_nBoxPlayerWalkVsBlockPos), I_(m_nBoxPlayerFlyVsBlockPos),
+    I_(m_nBoxPlayerWalkVsCharaPos), I_(m_nBoxPlayerFlyVsCharaPos),
+    I_(m_nBoxShowVsBlock), I_(m_nBoxShowVsChara), I_(m_nBoxShowVsShot), I_(m_nBoxShowVsItem),
+    I_(m_nBoxColorVsBlock), I_(m_nBoxColorVsChara), I_(m_nBoxColorVsShot), I_(m_nBoxColorVsItem),
+    I_(m_nBoxEnemyWalkVsBlockW), I_(m_nBoxEnemyWalkVsBlockH), I_(m_nBoxEnemyFlyVsBlockW), I_(m_nBoxEnemyFlyVsBlockH),
+    I_(m_nBoxEnemyWalkVsCharaW), I_(m_nBoxEnemyWalkVsCharaH), I_(m_nBoxEnemyFlyVsCharaW), I_(m_nBoxEnemyFlyVsCharaH),
+    I_(m_nBoxEnemyVsShotW), I_(m_nBoxEnemyVsShotH),
+    I_(m_nBoxEnemyWalkVsBlockPos), I_(m_nBoxEnemyFlyVsBlockPos),
+    I_(m_nBoxEnemyWalkVsCharaPos), I_(m_nBoxEnemyFlyVsCharaPos),
+    I_(m_nBoxItemVsCharaW), I_(m_nBoxItemVsCharaH),
+    I_(m_nBoxPlayerShotVsCharaW), I_(m_nBoxPlayerShotVsCharaH), I_(m_nBoxPlayerShotVsShotW), I_(m_nBoxPlayerShotVsShotH),
+    I_(m_nBoxEnemyShotVsCharaW), I_(m_nBoxEnemyShotVsCharaH), I_(m_nBoxEnemyShotVsShotW), I_(m_nBoxEnemyShotVsShotH),
+    I_(m_nUndoCount), I_(m_nPixelWidth), I_(m_nPixelHeight), I_(m_nLevel),
+    D_(m_dLevel), D_(m_dLevelSq), D_(m_dSpeedLimit), D_(m_dGravityStep), D_(m_dSpeedStep), I_(m_nLevel8),
+    I_(m_bNoOffscreenDamage), I_(m_nPlayerSameImmune), I_(m_nPlayerImmune), I_(m_nEnemySameImmune), I_(m_nEnemyImmune),
+};
+#undef I_
+#undef D_
+}  // namespace
+
+// Each stored field lands in its own member at every version on either side of the version
+// that added a field: a field registered from the wrong version shifts every later value.
+TEST_F(StageFileTest, EveryHeaderFieldLandsInItsMemberAtEveryVersion)
+{
+    Database.m_vBgm.Reset(300);
+    for (int version : {100, 154, 155, 165, 166, 182, 183, 184, 198, 199, 200, 224, 225, 771, 772}) {
+        // A distinct value per field, within what the load and the validation leave alone.
+        std::vector<double> h(98);
+        for (size_t i = 0; i < 98; i++) h[i] = 200 + (double)i;
+        h[hWidth] = 40, h[hPitch] = 64, h[hShift] = 6, h[hHeight] = 30;
+        h[8] = 11, h[9] = 12, h[10] = 13, h[11] = 14;  // scroll limits inside the stage
+        h[hGravity] = 0.3;
+        h[hHitLevel] = 7;
+        h[hUndoCount] = 7;
+        cParts p;
+        p.version = version;
+        p.header = h;
+        p.rules = ResetIntSets(version);
+        p.backs = cBytes().I32(1).Append(Back(version, 1, 16, 0.1, ""));
+        p.endMark = version >= 173;
+        Stage.Reset();
+        ASSERT_EQ(1, LoadStage(p.Build())) << version;
+        for (size_t i = 0; i < 98; i++) {
+            if (version < kHeader[i].from) continue;
+            if (i >= hPixelWidth && i <= hLevel + 6) continue;  // derived again from the size and hit level
+            if (kMembers[i].d)
+                EXPECT_DOUBLE_EQ(h[i], Stage.*kMembers[i].d) << "field " << i + 1 << " at " << version;
+            else
+                EXPECT_EQ((int32_t)h[i], Stage.*kMembers[i].n) << "field " << i + 1 << " at " << version;
+        }
+    }
+}
+
 TEST_F(StageFileTest, BackgroundLayersOfEveryLayout)
 {
     for (int version : {60, 61, 62, 772}) {
