@@ -532,3 +532,55 @@ TEST_F(StageFileTest, AQuitDuringTheLoadAbandonsItAndReachesTheMainLoop)
     EXPECT_EQ(3u, msg.wParam);
     EXPECT_EQ(20, Stage.m_nWidth);
 }
+
+namespace {
+struct cQuitWhenReading {
+    DWORD guiThread;
+    volatile LONG posted;
+};
+
+// Posts WM_QUIT to the loading thread once the worker has read the header of the big stage.
+unsigned __stdcall QuitWhenReading(void* argument)
+{
+    cQuitWhenReading* q = static_cast<cQuitWhenReading*>(argument);
+    for (int i = 0; i < 20000; i++) {
+        if (*static_cast<volatile int32_t*>(&Stage.m_nWidth) == 512) {
+            PostThreadMessageA(q->guiThread, WM_QUIT, 5, 0);
+            InterlockedExchange(&q->posted, 1);
+            return 0;
+        }
+        Sleep(0);
+    }
+    return 0;
+}
+}  // namespace
+
+// A load abandoned after the worker began to fill the stage leaves a reset stage, never
+// half of the file over what the stage held before.
+TEST_F(StageFileTest, ALoadAbandonedHalfWayLeavesAResetStage)
+{
+    cParts p;
+    p.header[hWidth] = 512;
+    p.header[hPitch] = 512;
+    p.header[hShift] = 9;
+    p.header[hHeight] = 512;
+    ASSERT_TRUE(WriteAll("data\\stg4\\big.stg4_772", p.Build()));
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_vBlockLayer[5] = Block(3);
+    cQuitWhenReading quit = {GetCurrentThreadId(), 0};
+    cThread watcher;
+    ASSERT_EQ(1, watcher.Start(QuitWhenReading, &quit));
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\big.stg4_772", 0, nullptr));
+    WaitForSingleObject(watcher.GetHandle(), 5000);
+    ASSERT_EQ(1, quit.posted);
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // passed on to the main loop
+    EXPECT_EQ(5u, msg.wParam);
+    EXPECT_EQ(0, Stage.m_bLoaded);
+    EXPECT_EQ(20, Stage.m_nWidth);
+    EXPECT_EQ(15, Stage.m_nHeight);
+    ASSERT_EQ(480, Stage.m_vBlockLayer.Size());
+    ASSERT_EQ(480, Stage.m_vCharaLayer.Size());
+    for (const cEdBlock& b : Stage.m_vBlockLayer) ASSERT_EQ(0, b.m_sGraphic);
+}
