@@ -14,15 +14,27 @@ TEST(CommandKindsTest, CharaTableHoldsEveryKindWithItsParameterCount)
         EXPECT_EQ(counts[kind], CommandKindTable[kind].m_nParamCount) << kind;
         EXPECT_EQ(kind != 0, !CommandKindTable[kind].m_strName.empty()) << kind;
     }
+    const char* const names[kCharaKindCount] = {
+        "", "ウエイト", "直線移動", "地上折り返し移動", "円移動", "突撃移動", "誘導移動",
+        "画面外回避移動", "移動の無効化", "向き変更", "ジャンプ", "ショット", "ソード",
+        "ブロック召喚", "キャラ召喚", "アイテム召喚", "フローの操作", "ステージクリア",
+        "ゲームウエイト", "メッセージ", "ワープ", "ターゲットの設定", "ステータスの操作",
+        "ステータスの操作2", "消滅", "アイテムの取得", "グラフィックの変更",
+        "基本アニメセットの変更", "アニメの実行", "エフェクトの実行", "キャラエフェクトの実行",
+        "画面エフェクトの実行", "ピクチャーの表示", "画面の色を変更", "背景の変更", "効果音の再生",
+        "BGMの再生", "コードの実行", "アレンジ", "ループ"};
+    for (int kind = 0; kind < kCharaKindCount; kind++)
+        EXPECT_EQ(cStr(names[kind]), CmdKindName(kCmdSetChara, kind)) << kind;
+    // The kind constants name the same entries.
     struct {
         int kind;
         const char* name;
-    } names[] = {{kCmdWait, "ウエイト"},           {kCmdMoveStop, "移動の無効化"},
-                 {kCmdShot, "ショット"},           {kCmdFlowOp, "フローの操作"},
-                 {kCmdStatus2, "ステータスの操作2"}, {kCmdVanish, "消滅"},
-                 {kCmdBgm, "BGMの再生"},           {kCmdArrange, "アレンジ"},
-                 {kCmdLoop, "ループ"}};
-    for (const auto& n : names) EXPECT_EQ(cStr(n.name), CmdKindName(kCmdSetChara, n.kind));
+    } constants[] = {{kCmdWait, "ウエイト"},           {kCmdMoveStop, "移動の無効化"},
+                     {kCmdShot, "ショット"},           {kCmdFlowOp, "フローの操作"},
+                     {kCmdStatus2, "ステータスの操作2"}, {kCmdVanish, "消滅"},
+                     {kCmdBgm, "BGMの再生"},           {kCmdArrange, "アレンジ"},
+                     {kCmdLoop, "ループ"}};
+    for (const auto& n : constants) EXPECT_EQ(cStr(n.name), CmdKindName(kCmdSetChara, n.kind));
 }
 
 TEST(CommandKindsTest, ItemKindsAreFlowChangeThenTheLastCharaKinds)

@@ -75,43 +75,67 @@ TEST_F(CommandTest, ParameterMigrationsFromEveryThreshold)
          {0, 0, 0, 0, 6, 0, 2, 0, 0, 0, 0, 0, 1, 4, 0, 0, 0, 0}},
         {203, 0, 22, {0, 0, 0, 0, 5, 0, 2, 0, 0, 0, 0, 0, 1, 5, 0, 0, 0, 0}, 22,
          {0, 0, 0, 0, 5, 0, 2, 0, 0, 0, 0, 0, 1, 5, 0, 0, 0, 0}},
+        {168, 0, 22, {0, 0, 0, 1, 10, 0, 2, 0, 0, 0, 0, 0, 1, 10, 0, 0, 0, 0}, 22,
+         {0, 0, 0, 1, 11, 0, 2, 0, 0, 0, 0, 0, 1, 11, 0, 0, 0, 0}},
         {766, 0, 22, {0, 0, 0, 2, 1, 0, 2, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0}, 22,
          {0, 0, 0, 5, 1, 0, 2, 0, 0, 0, 0, 0, 6, 1, 0, 0, 0, 0}},
+        {767, 0, 22, {0, 0, 0, 2, 1, 0, 2, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0}, 22,
+         {0, 0, 0, 2, 1, 0, 2, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0}},
         {766, 0, 22, {1, 0, 0, 2, 1, 0, 3, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0}, 22,
          {1, 0, 0, 2, 1, 0, 3, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0}},
         // A short status vector of a damaged file: nothing read past its end.
         {160, 0, 22, {0, 0}, 22, Params(18, 0)},
         // Set target: a range at 2, the chara variable switches, then which target at 0.
         {188, 0, 21, Iota(14), 21, {0, 1, 2, 0, 3, 4, 5, 6, 7, 8, 9, 0, 1, 12, 13, 0}},
+        {189, 0, 21, Iota(16), 21, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 13, 14, 0}},
         {746, 1, 6, Iota(16), 6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 13, 14, 0}},
+        {747, 1, 6, Iota(16), 6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {766, 0, 21, Iota(16), 21, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {767, 0, 21, Iota(16), 21, Iota(16)},
         // Picture: in front of charas (on), follow screen, IDs and instant display (off).
         {193, 0, 31, {3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 32,
          {3, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 0, 0, 0, 0}},
+        {194, 0, 31, {3, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 9, 9, 9, 9}, 32,
+         {3, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 0, 0, 0, 0}},
         {546, 1, 16, {3, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 9, 9, 9, 9}, 17,
          {3, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 9, 0, 0, 0}},
+        {545, 0, 31, Iota(15, 0), 32, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0}},
+        {547, 0, 31, Iota(15, 0), 32, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}},
+        {723, 0, 31, Iota(15, 0), 32, Iota(15, 0)},
         // Chara and screen effects gain their play mode at 1.
         {194, 0, 29, {4, 1}, 30, {4, 0, 1}},
         {194, 1, 15, {4, 1}, 16, {4, 0, 1}},
+        {195, 0, 29, {4, 2, 1}, 30, {4, 2, 1}},
+        {195, 1, 15, {4, 2, 1}, 16, {4, 2, 1}},
         // Status 2: a flag inserted at 6 (210); four targets (767).
         {209, 0, 23, {0, 6, 1}, 23, {0, 7, 1}},
         {209, 0, 23, {2, 6, 1}, 23, {5, 6, 1}},
+        {210, 0, 23, {0, 6, 1}, 23, {0, 6, 1}},
         {766, 1, 8, {1, 6, 1}, 8, {1, 6, 1}},
+        {767, 0, 23, {2, 6, 1}, 23, {2, 6, 1}},
         // Graphic change of a shot: numbers move up by one and end at 119.
         {218, 0, 25, {3, 119, 5}, 26, {3, 119, 5}},
         {218, 1, 10, {3, 50, 5}, 11, {3, 51, 5}},
         {218, 0, 25, {2, 50, 5}, 26, {2, 50, 5}},
+        {219, 0, 25, {3, 50, 5}, 26, {3, 50, 5}},
         // Message: follow screen by place (545, 546), IDs (547), interval (556), instant (723).
         {544, 0, 19, Iota(10, 3), 19, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 1, 0, 1, 0}},
         {544, 1, 4, Iota(10, 7), 4, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 0, 0, 0, 1, 0, 1, 0}},
         {545, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 0, 0, 0, 1, 0, 1, 0}},
+        {545, 0, 19, Iota(18, 1), 19, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 1, 0, 1, 0}},
+        {546, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 1, 0, 1, 0}},
+        {547, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 0}},
         {555, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 0}},
+        {556, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0}},
         {722, 0, 19, Iota(18, 0), 19, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0}},
+        {723, 1, 4, Iota(18, 0), 4, Iota(18, 0)},
         // Arrange: shots only (726), shot parameters inserted (727), kinds renumbered (734).
         {725, 0, 37, {}, 38, {11, 0, 0, 0, 0}},
         {726, 0, 37, {11, 14, 2, 1, 3}, 38, {11, 21, 2, 1, 3}},
         {726, 0, 37, {11, 2, 2, 1, 3}, 38, {11, 5, 2, 1, 3}},
         {726, 1, 22, {11, 1, 2, 1, 3}, 23, {11, 1, 2, 1, 3}},
+        {727, 0, 37, {11, 14, 2, 1, 3}, 38, {11, 14, 2, 1, 3}},
+        {726, 0, 37, {25, 1, 0, 0, 1}, 38, {26, 1, 0, 0, 1}},
         {730, 0, 37, {25, 1, 0, 0, 1}, 38, {26, 1, 0, 0, 1}},
         {730, 1, 22, {24, 1, 0, 0, 1}, 23, {25, 1, 0, 0, 1}},
         {730, 0, 37, {23, 1, 0, 0, 1}, 38, {23, 1, 0, 0, 1}},
@@ -124,6 +148,7 @@ TEST_F(CommandTest, ParameterMigrationsFromEveryThreshold)
         // Flow operation: 4 parameters (203), whose flows (760).
         {759, 0, 16, {1, 2, 3, 4}, 16, {1, 2, 3, 0}},
         {202, 0, 16, {1, 1}, 16, {1, 1, 0, 0}},
+        {760, 0, 16, {1, 2, 3, 4}, 16, {1, 2, 3, 4}},
         // Turn: four target pairs before the two block choices.
         {766, 0, 9, {3}, 9, {3}},
         {766, 0, 9, {4}, 9, {10}},
@@ -343,6 +368,32 @@ TEST_F(CommandTest, SwordTimeComesFromItsSwordType)
     Database.m_vSwordType[2].m_vPos.Release();
     EXPECT_EQ(0, SwordTypeTotalTime(2));
     EXPECT_EQ(0, SwordTypeTotalTime(3));
+}
+
+TEST_F(CommandTest, SwordTypeStaysOneSignedByte)
+{
+    // More sword types than a signed byte can name: the stored byte keeps its signed meaning,
+    // so 0x80 is no sword type 128 but a negative index, reset like any index past the list.
+    Database.m_vSwordType.Reset(200);
+    Database.m_vSwordType[127].m_vPos[0].m_nTime = 12;
+    Database.m_vSwordType[0].m_vPos[0].m_nTime = 3;
+    Database.m_vSwordType[128].m_vPos[0].m_nTime = 99;
+    struct {
+        int stored, expectedType, expectedTime;
+    } cases[] = {{127, 127, 12}, {-128, 0, 3}, {-1, 0, 3}};
+    for (const auto& c : cases) {
+        cEdShot shot;
+        shot.m_cMoveType = (int8_t)c.stored;
+        cCmdFile file;
+        file.nKind = kCmdSword;
+        file.shot = SaveBytes(shot);
+        cEdCommand command = Load(kCurrentDataVersion, file);
+        EXPECT_EQ(c.expectedType, command.m_pShot.Get()->m_cMoveType) << c.stored;
+        EXPECT_EQ(c.expectedTime, command.m_sTime) << c.stored;
+        // What loads is what saves and loads again.
+        cEdCommand back = RoundTrip(command);
+        EXPECT_TRUE(back == command) << c.stored;
+    }
 }
 
 TEST_F(CommandTest, CurrentLayoutIsByteExactAndSaveTruncatesParameters)
