@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/StageEditState.h"
 #include "data/EdStage.h"
@@ -86,15 +87,39 @@ void Measure(int size, int steps)
     fflush(stdout);
     StageEditState.FreeUndo();
 }
+
+// Each size runs in a process of its own: the heap that a larger size's records are taken
+// from is then not fragmented by the records a smaller size has just freed.
+int RunChild(const char* self, int size)
+{
+    char command[MAX_PATH + 32];
+    snprintf(command, sizeof(command), "\"%s\" %d", self, size);
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        printf("%4d x %-4d  could not be started\n", size, size);
+        return 0;
+    }
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return 1;
+}
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1) {
+        Measure(atoi(argv[1]), 1);
+        return 0;
+    }
     printf("Undo history, all three layers placed in every cell; a cell of the three layers\n"
            "holds %d bytes in a fresh record, %d bytes by the sizing estimate\n",
            (int)CellBytes(), BlockCellBytes + CharaCellBytes + ItemCellBytes);
-    Measure(64, 1);
-    Measure(256, 1);
-    Measure(512, 1);
+    fflush(stdout);
+    char self[MAX_PATH];
+    if (!GetModuleFileNameA(nullptr, self, sizeof(self))) return 1;
+    for (int size : {64, 256, 512}) RunChild(self, size);
     return 0;
 }
