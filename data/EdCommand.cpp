@@ -64,7 +64,10 @@ cEdCommand& cEdCommand::operator=(const cEdCommand& o)
     CopyShared(m_pMove, o.m_pMove);
     CopyShared(m_pShot, o.m_pShot);
     CopyShared(m_pCondList, o.m_pCondList);
-    m_vFlow = o.m_vFlow;
+    // The source may live inside one of our own flows: copied aside first, so replacing
+    // the flows cannot free or move it while it is read.
+    cVec<cEdFlow> flows(o.m_vFlow);
+    m_vFlow.swap(flows);
     return *this;
 }
 

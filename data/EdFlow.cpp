@@ -20,11 +20,14 @@ cEdFlow::cEdFlow(const cEdFlow& o)
 
 cEdFlow& cEdFlow::operator=(const cEdFlow& o)
 {
+    if (this == &o) return *this;
     cRecord::operator=(o);
     Copy(o);
     m_vCond = o.m_vCond;
     m_vKeyCond = o.m_vKeyCond;
-    m_vCommand = o.m_vCommand;
+    // The source may be a flow carried by one of our own commands: copied aside first.
+    cVec<cEdCommand> commands(o.m_vCommand);
+    m_vCommand.swap(commands);
     return *this;
 }
 

@@ -476,6 +476,38 @@ TEST_F(CommandTest, CopiesOwnTheirParts)
     EXPECT_TRUE(copy.m_vFlow.empty());
 }
 
+TEST_F(CommandTest, AssigningARecordCarriedInsideTheTargetIsSafe)
+{
+    // An item command takes the value of a chara command inside its own flow; that command
+    // carries more flows than the target, so replacing them moves the target's storage.
+    cEdCommand outer;
+    outer.m_cSet = kCmdSetItem;
+    outer.m_cKind = kItemCmdFlowChange;
+    outer.m_vFlow.resize(1);
+    outer.m_vFlow[0].m_vCommand.resize(1);
+    cEdCommand& inner = outer.m_vFlow[0].m_vCommand[0];
+    inner.m_cKind = kCmdShot;
+    inner.Validate();
+    inner.m_pShot.Get()->m_cCount = 4;
+    inner.m_vFlow.resize(3);
+    for (int i = 0; i < 3; i++) inner.m_vFlow[(size_t)i].m_cId = (int8_t)(i + 1);
+    const cEdCommand expected(inner);
+    outer = outer.m_vFlow[0].m_vCommand[0];
+    EXPECT_TRUE(outer == expected);
+
+    // A flow takes the value of a flow carried by one of its own commands.
+    cEdFlow flow;
+    flow.m_vCommand.resize(1);
+    flow.m_vCommand[0].m_vFlow.resize(1);
+    cEdFlow& nested = flow.m_vCommand[0].m_vFlow[0];
+    nested.m_cId = 7;
+    nested.m_vCommand.resize(4);
+    nested.m_vCommand[3].m_sTime = 9;
+    const cEdFlow expectedFlow(nested);
+    flow = flow.m_vCommand[0].m_vFlow[0];
+    EXPECT_TRUE(flow == expectedFlow);
+}
+
 TEST_F(CommandTest, ComparisonSeesEveryPart)
 {
     cEdCommand a;
