@@ -1,8 +1,6 @@
 // The window registry and the pre-translation passes of the main loop.
 #include "ui/WndRegistry.h"
 
-#include <vector>
-
 #include "ui/Sheet.h"
 #include "ui/Wnd.h"
 
@@ -81,16 +79,23 @@ int cWndRegistry::TranslateAccelerators(MSG* msg)
 
 void cWndRegistry::DeleteClosedSheets()
 {
-    // Collected first: deleting a sheet erases its own entry from the list.
-    std::vector<cSheetEntry> closed;
-    for (const cSheetEntry& entry : m_lSheet) {
-        HWND sheet = entry.m_lpSheet->m_hWnd;
-        if (sheet && !SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) closed.push_back(entry);
-    }
-    for (const cSheetEntry& entry : closed) {
-        entry.m_lpSheet->DestroyWnd(0);
-        delete entry.m_lpSheet;
-        if (entry.m_lpOwnerPtr && entry.m_lpfnClearOwner) entry.m_lpfnClearOwner(entry.m_lpOwnerPtr);
+    // One at a time, looked up afresh: deleting a sheet may delete other sheets it owns.
+    for (;;) {
+        cSheetEntry closed = {};
+        for (const cSheetEntry& entry : m_lSheet) {
+            HWND sheet = entry.m_lpSheet->m_hWnd;
+            if (sheet && !SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+                closed = entry;
+                break;
+            }
+        }
+        if (!closed.m_lpSheet) return;
+        closed.m_lpSheet->DestroyWnd(0);
+        delete closed.m_lpSheet;
+        if (closed.m_lpOwnerPtr && closed.m_lpfnClearOwner)
+            closed.m_lpfnClearOwner(closed.m_lpOwnerPtr);
+        // A sheet that did not take its own entry away must not be met again.
+        RemoveSheet(closed.m_lpSheet);
     }
 }
 

@@ -169,6 +169,28 @@ TEST_F(RegistryTest, AClosedSheetIsDeletedAndTheMessageStillGoesOn)
     DestroyWindow(target);
 }
 
+TEST_F(RegistryTest, ASheetThatDeletesTheSheetsItOwnsIsDeletedOnce)
+{
+    cFormRecord record{"勇者", "10"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    sheet->m_lpChild = new cSheetFw(nullptr, &sheet->m_lpChild, &record);
+    // Both closed before the loop takes its next message.
+    PropSheet_PressButton(sheet->m_lpChild->m_hWnd, PSBTN_CANCEL);
+    PropSheet_PressButton(sheet->m_hWnd, PSBTN_CANCEL);
+    DispatchWaiting();
+    int deleted = cSheetFw::Deleted;
+
+    MSG msg = {};
+    msg.hwnd = m_hMain;
+    msg.message = WM_APP + 5;
+    EXPECT_EQ(0, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(nullptr, sheet);
+    EXPECT_EQ(deleted + 2, cSheetFw::Deleted);
+    EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
 TEST_F(RegistryTest, ShowAllAndEnableAllReachWindowsAndOpenSheets)
 {
     cFormRecord record{"a", "1"};

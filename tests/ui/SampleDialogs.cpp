@@ -5,6 +5,7 @@
 
 #include "CommonIds.h"
 #include "FrameworkIds.h"
+#include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
 static const UINT_PTR kWatchdog = 77;
@@ -226,6 +227,7 @@ cSheetFw::cSheetFw(cWnd* owner, cSheetFw** ownerPtr, cFormRecord* record)
 
 cSheetFw::~cSheetFw()
 {
+    SafeDelete(m_lpChild);
     delete m_lpBasic;
     delete m_lpDetail;
     Deleted++;

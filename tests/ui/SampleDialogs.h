@@ -132,6 +132,7 @@ public:
 
     cDlgFwPage* m_lpBasic;
     cDlgFwPage* m_lpDetail;
+    cSheetFw* m_lpChild = nullptr;  // a sheet this one opened and owns
     static int Deleted;  // destructor runs, for tests of the registry's deletion
 };
 
