@@ -193,3 +193,81 @@ TEST_F(MapViewTest, TheStatusBarShowsTheCursorCell)
     SendMessageA(Wnd().m_hStatus, SB_GETTEXTA, 0, (LPARAM)text);
     EXPECT_STREQ("座標 (5,7)", text);
 }
+
+namespace {
+const COLORREF kCursor = RGB(128, 0, 255);
+const COLORREF kSelection = RGB(255, 0, 128);
+
+// A drag of the line or rectangle tool with the left button held.
+void StartDrag(int tool)
+{
+    StageEditState.SetTool(tool);
+    StageEditState.m_bDragging = 1;
+    StageEditState.m_vBrushBlock[0].m_cGraphicKind = GraphicBlock;
+    StageEditState.m_vBrushBlock[0].m_sGraphic = 1;
+}
+}  // namespace
+
+TEST_F(MapViewTest, TheLinePreviewShowsTheBrushAlongTheLine)
+{
+    Open();
+    StartDrag(1);
+    StageEditState.m_nLineX = 1;
+    StageEditState.m_nLineY = 1;
+    StageCursor.m_lpCur->m_nX = 4;
+    StageCursor.m_lpCur->m_nY = 1;
+    Wnd().m_Mouse.leftDown = 1;
+    Draw();
+    for (int x = 1; x <= 4; x++) EXPECT_EQ(kBlockColour, Pixel(x * 32 + 10, 32 + 10)) << x;
+    EXPECT_EQ(kBlack, Pixel(5 * 32 + 10, 32 + 10));
+    EXPECT_EQ(kCursor, Pixel(5 * 32, 32 + 10));
+    // Without the button the cursor is a single cell's frame.
+    Wnd().m_Mouse.leftDown = 0;
+    Draw();
+    EXPECT_EQ(kBlack, Pixel(32 + 10, 32 + 10));
+    EXPECT_EQ(kCursor, Pixel(4 * 32, 32 + 10));
+}
+
+// A brush two cells wide whose vector holds one entry (as after a copy with Shift): the
+// missing entry draws nothing.
+TEST_F(MapViewTest, TheRectanglePreviewRepeatsTheBrushAndSkipsMissingEntries)
+{
+    Open();
+    StartDrag(2);
+    StageEditState.m_nBrushW = 2;
+    StageEditState.m_nRectX = 1;
+    StageEditState.m_nRectY = 1;
+    StageEditState.m_nRectW = 3;
+    StageEditState.m_nRectH = 2;
+    StageCursor.m_lpCur->m_nX = 3;
+    StageCursor.m_lpCur->m_nY = 2;
+    Wnd().m_Mouse.leftDown = 1;
+    Draw();
+    for (int y = 1; y <= 2; y++) {
+        EXPECT_EQ(kBlockColour, Pixel(32 + 10, y * 32 + 10)) << y;
+        EXPECT_EQ(kBlack, Pixel(64 + 10, y * 32 + 10)) << y;
+        EXPECT_EQ(kBlockColour, Pixel(96 + 10, y * 32 + 10)) << y;
+    }
+    EXPECT_EQ(kCursor, Pixel(128, 32 + 10));
+    EXPECT_EQ(kCursor, Pixel(32 + 10, 96));
+}
+
+TEST_F(MapViewTest, TheSelectionFramesAnchorAndCursor)
+{
+    Open();
+    StageEditState.m_nMode = 5;
+    StageEditState.m_bDragging = 1;
+    StageEditState.m_nSelAnchorX = 3;
+    StageEditState.m_nSelAnchorY = 3;
+    StageCursor.m_lpCur->m_nX = 1;
+    StageCursor.m_lpCur->m_nY = 1;
+    Draw();
+    EXPECT_EQ(kSelection, Pixel(32, 64 + 10));
+    EXPECT_EQ(kSelection, Pixel(128, 64 + 10));
+    EXPECT_EQ(kSelection, Pixel(64 + 10, 128));
+    EXPECT_NE(kSelection, Pixel(64 + 10, 64 + 10));
+    // No frame before the drag begins.
+    StageEditState.m_bDragging = 0;
+    Draw();
+    EXPECT_NE(kSelection, Pixel(32, 64 + 10));
+}

@@ -1,0 +1,83 @@
+// The cell drawers by graphic source, at full and half size, drawn into a canvas of their
+// own from sheets filled with one colour each.
+#include <windows.h>
+
+#include "app/CellDraw.h"
+#include "data/GraphicSlots.h"
+#include "tests/app/StageWindowFixture.h"
+
+namespace {
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kShotMirrorColour = RGB(40, 80, 120);
+
+struct CellCase {
+    const char* name;
+    int kind, source, number, offset, facing, mark, half;
+    POINT on;       // a pixel the picture covers
+    COLORREF colour;
+    POINT off;      // a pixel it leaves alone
+};
+
+const CellCase CellCases[] = {
+    {"block", DataKindBlock, GraphicBlock, 1, 0, 0, 0, 0, {10, 10}, kBlockColour, {40, 10}},
+    {"block half", DataKindBlock, GraphicBlock, 1, 0, 0, 0, 1, {20, 4}, kBlockColour, {4, 4}},
+    {"block showing a chara frame", DataKindBlock, GraphicChara, 1, 3, 0, 0, 0, {10, 10},
+     kCharaColour, {40, 10}},
+    // Offsets from 20 on select the mirrored sheet.
+    {"block showing a mirrored frame", DataKindBlock, GraphicChara, 1, 23, 0, 0, 0, {10, 10},
+     kCharaMirrorColour, {40, 10}},
+    {"chara facing", DataKindChara, GraphicChara, 1, 0, 1, 0, 0, {10, 10}, kCharaMirrorColour,
+     {40, 10}},
+    {"chara half", DataKindChara, GraphicChara, 1, 0, 0, 0, 1, {20, 4}, kCharaColour, {20, 20}},
+    {"item", DataKindItem, GraphicItem, 1, 0, 0, 0, 0, {10, 10}, kItemColour, {40, 10}},
+    {"item half", DataKindItem, GraphicItem, 1, 0, 0, 0, 1, {20, 4}, kItemMiniColour, {4, 4}},
+    {"shot", DataKindItem, GraphicShot, 1, 0, 0, 0, 0, {12, 12}, kShotColour, {4, 4}},
+    {"shot half", DataKindItem, GraphicShot, 1, 0, 0, 0, 1, {22, 6}, kShotColour, {10, 10}},
+    {"shot of a chara facing", DataKindChara, GraphicShot, 1, 0, 1, 0, 0, {12, 12},
+     kShotMirrorColour, {4, 4}},
+    // A source outside the table draws only the mark; number 0 draws nothing at all.
+    {"unknown source", DataKindBlock, 9, 1, 0, 0, 1, 0, {10, 10}, kMarkColour, {40, 10}},
+    {"empty with a mark", DataKindBlock, GraphicBlock, 0, 0, 0, 1, 0, {40, 10}, kBlack, {10, 10}},
+    // Past the eighth chara sheet pair, and past the loaded sheet's columns.
+    {"chara past the sheets", DataKindBlock, GraphicChara, 120, 0, 0, 0, 0, {40, 10}, kBlack,
+     {10, 10}},
+    {"chara column past the sheet", DataKindBlock, GraphicChara, 1, 19, 0, 0, 0, {40, 10},
+     kBlack, {10, 10}},
+    {"block past the sheet", DataKindBlock, GraphicBlock, 30, 0, 0, 0, 0, {40, 10}, kBlack,
+     {10, 10}},
+};
+
+class CellDrawTest : public StageWindowTest, public ::testing::WithParamInterface<CellCase> {
+protected:
+    COLORREF At(const cDib& canvas, POINT pt) const
+    {
+        const uint8_t* p =
+            canvas.m_pBits + (size_t)pt.y * canvas.GetPitch() + (size_t)pt.x * 4;
+        return RGB(p[2], p[1], p[0]);
+    }
+};
+}  // namespace
+
+TEST_P(CellDrawTest, EachSourceDrawsFromItsSheet)
+{
+    const CellCase& c = GetParam();
+    GraphicSlots[kSlotShotMirror].Create(64, 480, 32, 0);
+    GraphicSlots[kSlotShotMirror].Fill(kShotMirrorColour);
+    // The chara sheet holds 20 columns; this one is narrowed to check the column bound.
+    if (c.offset == 19) {
+        GraphicSlots[kSlotChara].Release();
+        GraphicSlots[kSlotChara].Create(320, 480, 32, 0);
+        GraphicSlots[kSlotChara].Fill(kCharaColour);
+    }
+    cEdChara chara;
+    chara.m_bFaceRight = (int8_t)c.facing;
+    cDib canvas;
+    ASSERT_TRUE(canvas.Create(64, 64, 32, 0));
+    canvas.Fill(kBlack);
+    DrawDataGraphic(canvas, 0, 0, c.kind, c.source, c.number, c.offset,
+                    c.kind == DataKindChara ? &chara : nullptr, c.mark, 1, c.half);
+    EXPECT_EQ(c.colour, At(canvas, c.on)) << c.name;
+    EXPECT_EQ(kBlack, At(canvas, c.off)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, CellDrawTest, ::testing::ValuesIn(CellCases));
