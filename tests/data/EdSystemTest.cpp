@@ -382,6 +382,74 @@ TEST_F(EdSystemTest, SwitchThresholds)
     }
 }
 
+// Each step of the migration table that sets a field runs for files older than its version
+// and for no other: one version below, the field takes the step's value; at the version, the
+// file's own value stays.
+TEST_F(EdSystemTest, EveryFieldStepRunsBelowItsVersionOnly)
+{
+    struct Step {
+        int below;
+        int32_t cEdSystem::*field;
+        int32_t migrated, stored;
+    } steps[] = {
+        {113, &cEdSystem::m_bTestFlowsAlways, 0, 1},
+        {157, &cEdSystem::m_bTitleImage, 0, 1},
+        {167, &cEdSystem::m_bStoryShowHighScore, 1, 0},
+        {167, &cEdSystem::m_bStoryShowTotalScore, 1, 0},
+        {167, &cEdSystem::m_bChallengeShowHighScore, 1, 0},
+        {167, &cEdSystem::m_bChallengeShowTotalScore, 1, 0},
+        {170, &cEdSystem::m_bEvenSpacing, 0, 1},
+        {184, &cEdSystem::m_bReplayKeys, 1, 0},
+        {185, &cEdSystem::m_bClearOneUp, 1, 0},
+        {188, &cEdSystem::m_bStoryResetVarsOnMap, 1, 0},
+        {188, &cEdSystem::m_bChallengeResetVarsOnDeath, 1, 0},
+        {188, &cEdSystem::m_bFreeResetVarsOnDeath, 1, 0},
+        {191, &cEdSystem::m_bStoryMapOnDeath, 0, 1},
+        {191, &cEdSystem::m_bMapShowLives, 0, 1},
+        {192, &cEdSystem::m_bTestResetVarsOnDeath, 1, 0},
+        {205, &cEdSystem::m_nFont, 60, 61},
+        {214, &cEdSystem::m_bCompatAutoScroll, 1, 0},
+        {224, &cEdSystem::m_bStoryRetryCleared, 0, 1},
+        {224, &cEdSystem::m_bChallengeRetryCleared, 0, 1},
+        {261, &cEdSystem::m_bCompatGiantFlyer, 1, 0},
+        {272, &cEdSystem::m_bDeathEffectByCommand, 0, 1},
+        {287, &cEdSystem::m_bInvincibleEffect, 0, 1},
+        {515, &cEdSystem::m_nEffectSpeed, 16, 5},
+        {525, &cEdSystem::m_bCompatFlowCheck, 1, 0},
+        {555, &cEdSystem::m_bCompatThunderShot, 1, 0},
+        {669, &cEdSystem::m_bCompatKeyCond, 1, 0},
+        {670, &cEdSystem::m_nD3DDepth, 0, 1},
+        {670, &cEdSystem::m_nDDDepth, 2, 0},
+        {677, &cEdSystem::m_bCompatBlockRide, 1, 0},
+        {695, &cEdSystem::m_bCompatNegativeSpeed, 1, 0},
+        {696, &cEdSystem::m_bCompatHidden696, 1, 0},
+        {697, &cEdSystem::m_bCompatPreStartFlow, 1, 0},
+        {721, &cEdSystem::m_bCompatWarpDirection, 1, 0},
+        {728, &cEdSystem::m_bCompatRushAngle, 1, 0},
+        {733, &cEdSystem::m_bCompatDistanceCond, 1, 0},
+        {744, &cEdSystem::m_bCompatFlowRepeat, 1, 0},
+        {749, &cEdSystem::m_bCompatCpuJump, 1, 0},
+        {752, &cEdSystem::m_bCompatCodeExpr, 1, 0},
+        {757, &cEdSystem::m_bStoryMapFromPause, 0, 1},
+        {763, &cEdSystem::m_bCompatDamageTiming, 1, 0},
+        {763, &cEdSystem::m_bCompatNoEffectShot, 1, 0},
+        {768, &cEdSystem::m_bCompatLineMoveRel, 1, 0},
+    };
+    for (const Step& step : steps) {
+        for (int version : {step.below - 1, step.below}) {
+            cEdSystem old;
+            old.*step.field = step.stored;
+            // What the record held before the load: a field the file lacks keeps it unless
+            // the step sets it.
+            cEdSystem s;
+            s.*step.field = step.stored;
+            ASSERT_EQ(1, LoadSystem(s, FileAt(version, old, DefaultVectors(version)))) << version;
+            EXPECT_EQ(version < step.below ? step.migrated : step.stored, s.*step.field)
+                << "step below " << step.below << ", file version " << version;
+        }
+    }
+}
+
 // Versions 221 to 259 hold one more int32 right after the auto-scroll switch.
 TEST_F(EdSystemTest, TheObsoleteFieldOf230IsReadAndDropped)
 {
