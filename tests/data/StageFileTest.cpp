@@ -338,6 +338,60 @@ TEST_F(StageFileTest, EveryHeaderFieldLandsInItsMemberAtEveryVersion)
     }
 }
 
+// Each migration step runs for files older than its version and for no other: one version
+// below, the member takes the step's value; at the version, the file's own value stays.
+TEST_F(StageFileTest, EveryMigrationStepRunsBelowItsVersionOnly)
+{
+    struct Step {
+        int below;
+        int32_t cEdStage::*member;
+        int32_t migrated, stored;
+    } steps[] = {
+        {155, &cEdStage::m_nBoxPlayerFlyVsCharaW, 16, 9},  // takes the walking box, 16
+        {155, &cEdStage::m_nBoxEnemyFlyVsCharaH, 24, 9},
+        {155, &cEdStage::m_nBoxPlayerWalkVsCharaPos, 0, 1},
+        {155, &cEdStage::m_nBoxEnemyFlyVsCharaPos, 0, 1},
+        {166, &cEdStage::m_bBgmLoop, 1, 0},
+        {183, &cEdStage::m_bStatusWindow, 1, 0},
+        {184, &cEdStage::m_bSkipClearKey, 0, 1},
+        {199, &cEdStage::m_bBgmKeep, 0, 1},
+        {200, &cEdStage::m_nBoxColorVsBlock, 5, 3},
+        {200, &cEdStage::m_nBoxEnemyWalkVsBlockH, 30, 20},
+        {200, &cEdStage::m_nBoxEnemyFlyVsBlockPos, 1, 0},
+        {225, &cEdStage::m_bShowReady, 0, 1},
+    };
+    for (const Step& step : steps) {
+        size_t field = 0;
+        while (kMembers[field].n != step.member) field++;
+        for (int version : {step.below - 1, step.below}) {
+            std::vector<double> h = ResetHeader();
+            h[hEnemyWalkVsCharaH] = 24;
+            h[field] = step.stored;
+            cParts p;
+            p.version = version;
+            p.header = h;
+            p.rules = ResetIntSets(version);
+            p.backs = cBytes().I32(1).Append(Back(version, 1, 16, 0.1, ""));
+            p.endMark = version >= 173;
+            Stage.Reset();
+            Stage.*step.member = step.stored;  // what a field the file lacks keeps
+            ASSERT_EQ(1, LoadStage(p.Build())) << version;
+            EXPECT_EQ(version < step.below ? step.migrated : step.stored, Stage.*step.member)
+                << "field " << field + 1 << ", step below " << step.below << ", file version " << version;
+        }
+    }
+    // Before 181 the ranking had three items: the two new ones are off.
+    for (int version : {180, 181}) {
+        cParts p;
+        p.version = version;
+        p.rules = ResetIntSets(version);
+        p.backs = cBytes().I32(1).Append(Back(version, 1, 16, 0.1, ""));
+        p.endMark = version >= 173;
+        ASSERT_EQ(1, LoadStage(p.Build())) << version;
+        EXPECT_EQ(version < 181 ? cVec<int32_t>({1, 1, 1, 0, 0}) : cVec<int32_t>(5, 1), Stage.m_vRankItem) << version;
+    }
+}
+
 TEST_F(StageFileTest, BackgroundLayersOfEveryLayout)
 {
     for (int version : {60, 61, 62, 772}) {
