@@ -256,6 +256,19 @@ TEST_F(StartupTest, AFailedSaveAtShutdownIsReported)
     EXPECT_EQ("エラー", m_Prompts.Seen()[1].caption);
 }
 
+TEST_F(StartupTest, AFailedSaveOfTheVariableNamesIsReported)
+{
+    ASSERT_TRUE(SetFileAttributesA("data\\GValInfo.dat", FILE_ATTRIBUTE_READONLY));
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    m_Prompts.AnswerMessage(IDOK);   // the save failure
+    Run();
+    SetFileAttributesA("data\\GValInfo.dat", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(1, Ready.ready);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", m_Prompts.Seen()[1].text);
+    EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
+}
+
 // A new starter project opens on its first stage, with the view on the player.
 TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
 {
