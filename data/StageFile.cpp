@@ -210,6 +210,8 @@ int SaveStageFile(cEdStage& stage, const char* path)
     const cStr backup = BackupPath(path);
     if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) return 0;
 
+    // A new file left behind by a save that was cut short is stale as well.
+    SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
     FILE* file = SaveOps->Open(temp.GetStr());
     if (!file) return 0;
     int ok = WriteI32(file, DataVersion) && stage.Save(file);

@@ -93,8 +93,13 @@ TEST_F(StageSaveTest, AStaleBackupDoesNotBlockTheSave)
     WriteOldStage();
     ASSERT_TRUE(WriteAll(kBackup, Bytes(10, 1)));
     SetFileAttributesA(kBackup, FILE_ATTRIBUTE_READONLY);
+    // Nor does the new file of a save that was cut short.
+    const std::string temp = std::string(kPath) + ".tmp";
+    ASSERT_TRUE(WriteAll(temp, Bytes(10, 2)));
+    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY);
     ASSERT_EQ(1, SaveStageFile(Stage, kPath));
     EXPECT_FALSE(FileExists(kBackup));
+    EXPECT_FALSE(FileExists(temp));
     EXPECT_EQ(recfile::SaveWhole(Stage), ReadAll(kPath));
 }
 
