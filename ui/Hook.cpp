@@ -46,7 +46,7 @@ int cHook::IsHookKey(WPARAM key)
 }
 
 // Reads whether a composition is open and gives the context back; -1 without a context.
-static int IsComposing(HWND window)
+static int SystemComposing(HWND window)
 {
     HIMC context = ImmGetContext(window);
     if (!context) {
@@ -56,6 +56,15 @@ static int IsComposing(HWND window)
     int composing = ImmGetCompositionStringA(context, GCS_COMPSTR, nullptr, 0) > 0;
     ImmReleaseContext(window, context);
     return composing;
+}
+
+static CompositionReader IsComposing = SystemComposing;
+
+CompositionReader SetCompositionReader(CompositionReader reader)
+{
+    CompositionReader previous = IsComposing;
+    IsComposing = reader ? reader : SystemComposing;
+    return previous;
 }
 
 // Ctrl must follow the keyboard, not the dialogs: a release seen while some other window

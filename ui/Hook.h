@@ -28,6 +28,12 @@ public:
     int m_bModeless;
 };
 
+// Whether an input-method composition is open in the window's input context: 1 open,
+// 0 none, -1 no context. Tests that cannot compose install a reader of their own; null
+// restores the system's. Returns the previous reader.
+typedef int (*CompositionReader)(HWND window);
+CompositionReader SetCompositionReader(CompositionReader reader);
+
 // Removes the hook at exit; nothing when none is installed.
 void UnhookKeyboard();
 // Whether the hook is in place.

@@ -47,10 +47,17 @@ void SetCtrlState(bool down)
     SetKeyboardState(state);
 }
 
+int FakeComposing = 0;
+int FakeCompositionReader(HWND)
+{
+    return FakeComposing;
+}
+
 class HookTest : public FrameworkTest {
 protected:
     void TearDown() override
     {
+        SetCompositionReader(nullptr);
         SetCtrlState(false);
         HookCtrlDown = 0;
         FrameworkTest::TearDown();
@@ -114,6 +121,46 @@ TEST_F(HookTest, EveryKeyButTabReachesTheActiveModalDialog)
         // HC_NOREMOVE is a peek: nothing is posted for it.
         cHook::HookProc(HC_NOREMOVE, 'A', Down());
         EXPECT_TRUE(TakeKeys(d.m_hWnd).empty());
+        d.End(0);
+    };
+    dlg.DoModal(0);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(HookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    bool ran = false;
+    dlg.m_fnScript = [](cDlgFwForm& d) {
+        PostMessageA(d.m_hWnd, WM_COMMAND, kRunChecks, 0);
+    };
+    dlg.m_fnOnCommand = [&](cDlgFwForm& d, WPARAM wParam) {
+        if (LOWORD(wParam) != kRunChecks) return;
+        ran = true;
+        SetCompositionReader(FakeCompositionReader);
+        struct {
+            int composing;  // 1 open, 0 none, -1 no input context
+            WPARAM key;
+            std::vector<sPosted> expected;
+        } cases[] = {
+            {1, VK_RETURN, {}},
+            {0, VK_RETURN, {{WM_KEYDOWN, VK_RETURN}}},
+            {-1, VK_RETURN, {{WM_KEYDOWN, VK_RETURN}}},
+            {1, VK_DOWN, {{WM_KEYDOWN, VK_DOWN}}},
+            {0, VK_DOWN, {{WM_HOOKKEY, VK_DOWN}}},
+            {-1, VK_DOWN, {{WM_KEYDOWN, VK_DOWN}}},
+            {1, 'A', {{WM_KEYDOWN, 'A'}}},
+            {1, VK_TAB, {}},
+        };
+        for (auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.key << " composing " << c.composing);
+            FakeComposing = c.composing;
+            EXPECT_TRUE(Same(c.expected, Hook(d.m_hWnd, c.key, Down())));
+        }
+        // Releases are posted whatever the composition.
+        FakeComposing = 1;
+        EXPECT_TRUE(Same({{WM_KEYUP, VK_RETURN}}, Hook(d.m_hWnd, VK_RETURN, Up())));
         d.End(0);
     };
     dlg.DoModal(0);
