@@ -2,6 +2,8 @@
 // own from sheets filled with one colour each.
 #include <windows.h>
 
+#include <ostream>
+
 #include "app/CellDraw.h"
 #include "data/GraphicSlots.h"
 #include "tests/app/StageWindowFixture.h"
@@ -17,6 +19,11 @@ struct CellCase {
     COLORREF colour;
     POINT off;      // a pixel it leaves alone
 };
+
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CellCase CellCases[] = {
     {"block", DataKindBlock, GraphicBlock, 1, 0, 0, 0, 0, {10, 10}, kBlockColour, {40, 10}},
