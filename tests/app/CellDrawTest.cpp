@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "app/CellDraw.h"
+#include "data/CharaExcBitmaps.h"
+#include "data/Database.h"
 #include "data/GraphicSlots.h"
 #include "tests/app/StageWindowFixture.h"
 
@@ -88,3 +90,66 @@ TEST_P(CellDrawTest, EachSourceDrawsFromItsSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, CellDrawTest, ::testing::ValuesIn(CellCases));
+
+namespace {
+const COLORREF kExcColour = RGB(10, 120, 10);
+const COLORREF kExcMirrorColour = RGB(120, 10, 120);
+
+class CharaExcDrawTest : public StageWindowTest {
+protected:
+    void SetUp() override
+    {
+        StageWindowTest::SetUp();
+        m_vSaved = Database.m_vBmpCharaExc;
+        // Entry 1 a giant of 2 x 2 cells, entry 2 with a size below 1 read from a file.
+        Database.m_vBmpCharaExc.resize(3);
+        Database.m_vBmpCharaExc[1].m_bGiant = 1;
+        Database.m_vBmpCharaExc[1].m_nGiantSize = 2;
+        Database.m_vBmpCharaExc[2].m_bGiant = 1;
+        Database.m_vBmpCharaExc[2].m_nGiantSize = 0;
+        CharaExcBitmaps.Reset(6);
+        for (int i = 2; i < 6; i++) {
+            CharaExcBitmaps.Get(i)->Create(512, 128, 32, 0);
+            CharaExcBitmaps.Get(i)->Fill(i % 2 ? kExcMirrorColour : kExcColour);
+        }
+    }
+    void TearDown() override
+    {
+        Database.m_vBmpCharaExc = m_vSaved;
+        CharaExcBitmaps.Reset(0);
+        StageWindowTest::TearDown();
+    }
+    COLORREF Draw(int kind, int number, int offset, int facing, int half, POINT pt)
+    {
+        cEdChara chara;
+        chara.m_bFaceRight = (int8_t)facing;
+        cDib canvas;
+        canvas.Create(64, 64, 32, 0);
+        canvas.Fill(kBlack);
+        DrawDataGraphic(canvas, 0, 0, kind, GraphicCharaExc, number, offset,
+                        kind == DataKindChara ? &chara : nullptr, 0, 0, half);
+        const uint8_t* p =
+            canvas.m_pBits + (size_t)pt.y * canvas.GetPitch() + (size_t)pt.x * 4;
+        return RGB(p[2], p[1], p[0]);
+    }
+
+    cVec<cEdBmpCharaExc> m_vSaved;
+};
+}  // namespace
+
+TEST_F(CharaExcDrawTest, DedicatedBitmapsDrawByFacingSizeAndBounds)
+{
+    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 1, 0, 1, 0, {10, 10}));  // facing is a chara's
+    EXPECT_EQ(kExcMirrorColour, Draw(DataKindChara, 1, 0, 1, 0, {30, 30}));
+    EXPECT_EQ(kBlack, Draw(DataKindChara, 1, 0, 1, 0, {40, 10}));       // shrunk into 32 x 32
+    EXPECT_EQ(kExcColour, Draw(DataKindChara, 1, 0, 0, 1, {20, 4}));
+    EXPECT_EQ(kBlack, Draw(DataKindChara, 1, 0, 0, 1, {4, 4}));
+    // Giant cells of 64 pixels, eight a row: offset 15 lies on the second row, 16 past the
+    // bitmap's 128 pixels.
+    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 1, 15, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(DataKindBlock, 1, 16, 0, 0, {10, 10}));
+    // A size below 1 is drawn in plain cells; numbers past the list draw nothing.
+    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 2, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(DataKindBlock, 3, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(DataKindBlock, -1, 0, 0, 0, {10, 10}));
+}
