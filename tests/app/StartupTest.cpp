@@ -10,6 +10,7 @@
 
 #include "app/AppStart.h"
 #include "app/MainWindow.h"
+#include "app/SoundPlayers.h"
 #include "app/StageEditState.h"
 #include "app/WndStageEdit.h"
 #include "base/RecordFile.h"
@@ -280,4 +281,48 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     EXPECT_EQ(1, Ready.stageOpen);
     EXPECT_EQ(std::string("Velmora4  ") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+namespace {
+std::string SoundCalls;
+int MciStarts = 1;
+void StartBgm()
+{
+    SoundCalls += "bgm ";
+}
+int StartMci()
+{
+    SoundCalls += "mci ";
+    return MciStarts;
+}
+void ReleaseMci()
+{
+    SoundCalls += "-mci ";
+}
+void ReleaseBgm()
+{
+    SoundCalls += "-bgm ";
+}
+const cSoundPlayerHooks SoundHooks = {StartBgm, StartMci, ReleaseMci, ReleaseBgm};
+}  // namespace
+
+// The sound players start before the configuration is read and are released at shutdown,
+// the effect player first; one whose device table cannot be made ends the start-up.
+TEST_F(StartupTest, SoundPlayersStartAndEndWithTheEditor)
+{
+    const cSoundPlayerHooks* previous = SetSoundPlayerHooks(&SoundHooks);
+    SoundCalls.clear();
+    MciStarts = 1;
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Ready.ready);
+    EXPECT_EQ("bgm mci -mci -bgm ", SoundCalls);
+    SoundCalls.clear();
+    MciStarts = 0;
+    MakeOld("data\\GValInfo.dat");
+    EXPECT_EQ(0, Run());
+    SetSoundPlayerHooks(previous);
+    EXPECT_EQ(0, Ready.ready);
+    EXPECT_EQ("bgm mci ", SoundCalls);
+    EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
 }
