@@ -4,7 +4,8 @@
 #include <windows.h>
 #include <algorithm>
 #include <cstring>
-#include <typeinfo>
+#include <memory>
+#include <vector>
 
 #include "base/Path.h"
 #include "base/RecordFile.h"
@@ -32,53 +33,42 @@ cRecord& cRecord::operator=(const cRecord&)
 
 void cRecord::ClearFields()
 {
-    m_Fields.clear();
-    m_Strs.clear();
+    if (!m_lpRegistry) return;
+    Fields().clear();
+    Strs().clear();
 }
 
 namespace {
-// Registry sizes by record class. A registry that grows while it is built frees a block for
-// every record, and the small allocations that follow split those holes: with the hundreds
-// of thousands of records of a large stage some heaps then search the holes on every
-// allocation. Once a class has grown its registry, its later records allocate it once at
-// that size. Per thread, so the stage-loading worker needs no lock.
-struct cRegistryHint {
-    const std::type_info* lpType;
-    size_t nFields;
-    size_t nStrs;
-};
-const int kRegistryHints = 64;
-thread_local cRegistryHint RegistryHints[kRegistryHints];
-
-cRegistryHint* HintOf(const std::type_info& type)
-{
-    for (cRegistryHint& h : RegistryHints) {
-        if (h.lpType == &type) return &h;
-        if (!h.lpType) {
-            h.lpType = &type;
-            return &h;
-        }
-    }
-    return nullptr;  // more classes than slots: those grow as a plain vector would
-}
-
-// Room for one more entry: the class's known size, or double the current capacity.
-template <class T>
-void MakeRoom(T& registry, size_t firstSize, size_t cRegistryHint::*known, const std::type_info& type)
-{
-    if (registry.size() < registry.capacity()) return;
-    cRegistryHint* hint = HintOf(type);
-    size_t size = registry.capacity() ? registry.capacity() * 2 : firstSize;
-    if (hint && registry.capacity()) hint->*known = std::max(hint->*known, size);
-    if (hint) size = std::max(size, hint->*known);
-    registry.reserve(size);
-}
+// Registries not in use, kept with their capacity so that registering allocates nothing once
+// each record class has run. Per thread, so the stage-loading worker needs no lock.
+thread_local std::vector<std::unique_ptr<cFieldRegistry>> FreeRegistries;
 }  // namespace
+
+cRegistryScope::cRegistryScope(const cRecord& record)
+    : m_Record(const_cast<cRecord&>(record)), m_bOwner(record.m_lpRegistry == nullptr)
+{
+    if (!m_bOwner) return;
+    if (FreeRegistries.empty()) {
+        m_Record.m_lpRegistry = new cFieldRegistry();
+    } else {
+        m_Record.m_lpRegistry = FreeRegistries.back().release();
+        FreeRegistries.pop_back();
+    }
+}
+
+cRegistryScope::~cRegistryScope()
+{
+    if (!m_bOwner) return;
+    cFieldRegistry* registry = m_Record.m_lpRegistry;
+    m_Record.m_lpRegistry = nullptr;
+    registry->m_Fields.clear();
+    registry->m_Strs.clear();
+    FreeRegistries.emplace_back(registry);
+}
 
 void cRecord::AddField(void* data, int count, int width)
 {
-    MakeRoom(m_Fields, 16, &cRegistryHint::nFields, typeid(*this));
-    m_Fields.push_back(cFieldEntry{this, data, count, (int8_t)width});
+    if (m_lpRegistry) Fields().push_back(cFieldEntry{this, data, count, (int8_t)width});
 }
 
 void cRecord::AddByte(void* data, int count) { AddField(data, count, 1); }
@@ -88,34 +78,34 @@ void cRecord::AddDouble(void* data, int count) { AddField(data, count, 8); }
 
 void cRecord::AddStr(cStr* str, int count)
 {
-    for (int i = 0; i < count; i++) {
-        MakeRoom(m_Strs, 4, &cRegistryHint::nStrs, typeid(*this));
-        m_Strs.push_back(cStrEntry{this, str});
-    }
+    if (!m_lpRegistry) return;
+    for (int i = 0; i < count; i++) Strs().push_back(cStrEntry{this, str});
 }
 
 // ---- generic operations
 
 void cRecord::Clear()
 {
+    cRegistryScope scope(*this);
     RegisterFields(DataVersion);
-    for (int i = 0; i < m_Fields.Size(); i++) {
-        cFieldEntry& f = m_Fields[(size_t)i];
+    for (int i = 0; i < Fields().Size(); i++) {
+        cFieldEntry& f = Fields()[(size_t)i];
         memset(f.lpData, 0, (size_t)f.cWidth * (size_t)f.nCount);
     }
-    for (int i = 0; i < m_Strs.Size(); i++) m_Strs[(size_t)i].lpStr->clear();
+    for (int i = 0; i < Strs().Size(); i++) Strs()[(size_t)i].lpStr->clear();
 }
 
 void cRecord::Copy(const cRecord& src)
 {
     cRecord& from = const_cast<cRecord&>(src);
+    cRegistryScope scope(*this), fromScope(from);
     RegisterFields(DataVersion);
     from.RegisterFields(DataVersion);
-    for (int i = 0; i < m_Fields.Size(); i++) {
-        cFieldEntry& f = m_Fields[(size_t)i];
-        memmove(f.lpData, from.m_Fields.At(i).lpData, (size_t)f.cWidth * (size_t)f.nCount);
+    for (int i = 0; i < Fields().Size(); i++) {
+        cFieldEntry& f = Fields()[(size_t)i];
+        memmove(f.lpData, from.Fields().At(i).lpData, (size_t)f.cWidth * (size_t)f.nCount);
     }
-    for (int i = 0; i < m_Strs.Size(); i++) *m_Strs[(size_t)i].lpStr = *from.m_Strs.At(i).lpStr;
+    for (int i = 0; i < Strs().Size(); i++) *Strs()[(size_t)i].lpStr = *from.Strs().At(i).lpStr;
 }
 
 namespace {
@@ -148,15 +138,16 @@ int IsEqualRecord(const cRecord& ca, const cRecord& cb)
 {
     cRecord& a = const_cast<cRecord&>(ca);
     cRecord& b = const_cast<cRecord&>(cb);
+    cRegistryScope scopeA(a), scopeB(b);
     a.RegisterFields(DataVersion);
     b.RegisterFields(DataVersion);
-    for (int i = 0; i < a.m_Fields.Size(); i++) {
-        const cFieldEntry& fa = a.m_Fields[(size_t)i];
-        const cFieldEntry& fb = b.m_Fields.At(i);
+    for (int i = 0; i < a.Fields().Size(); i++) {
+        const cFieldEntry& fa = a.Fields()[(size_t)i];
+        const cFieldEntry& fb = b.Fields().At(i);
         if (!ElementsEqual(fa.lpData, fb.lpData, fa.cWidth, fa.nCount)) return 0;
     }
-    for (int i = 0; i < a.m_Strs.Size(); i++)
-        if (*a.m_Strs[(size_t)i].lpStr != *b.m_Strs.At(i).lpStr) return 0;
+    for (int i = 0; i < a.Strs().Size(); i++)
+        if (*a.Strs()[(size_t)i].lpStr != *b.Strs().At(i).lpStr) return 0;
     return 1;
 }
 
@@ -201,21 +192,22 @@ int cRecord::LoadRegistered(FILE* file)
     uint32_t fields = 0;
     if (!ReadU32(file, &fields)) return 0;
     // More stored fields than the version registers: the layout is not this record's.
-    if (fields > (uint32_t)m_Fields.Size()) return 0;
+    if (fields > (uint32_t)Fields().Size()) return 0;
     for (uint32_t i = 0; i < fields; i++) {
-        cFieldEntry& f = m_Fields[i];
+        cFieldEntry& f = Fields()[i];
         if (!ReadBytes(file, f.lpData, (size_t)f.cWidth * (size_t)f.nCount)) return 0;
     }
     uint32_t strs = 0;
     if (!ReadU32(file, &strs)) return 0;
-    if (strs > (uint32_t)m_Strs.Size()) return 0;
+    if (strs > (uint32_t)Strs().Size()) return 0;
     for (uint32_t i = 0; i < strs; i++)
-        if (!LoadStr(*m_Strs[i].lpStr, file)) return 0;
+        if (!LoadStr(*Strs()[i].lpStr, file)) return 0;
     return 1;
 }
 
 int cRecord::Load(FILE* file)
 {
+    cRegistryScope scope(*this);
     RegisterFields(FileVersion);
     int ok = LoadRegistered(file);
     if (ok && StripCROnLoad) StripCR();
@@ -225,22 +217,27 @@ int cRecord::Load(FILE* file)
 
 int cRecord::Save(FILE* file)
 {
+    cRegistryScope scope(*this);
     RegisterFields(DataVersion);
-    if (!WriteU32(file, (uint32_t)m_Fields.Size())) return 0;
-    for (int i = 0; i < m_Fields.Size(); i++) {
-        const cFieldEntry& f = m_Fields[(size_t)i];
+    if (!WriteU32(file, (uint32_t)Fields().Size())) return 0;
+    for (int i = 0; i < Fields().Size(); i++) {
+        const cFieldEntry& f = Fields()[(size_t)i];
         if (!WriteBytes(file, f.lpData, (size_t)f.cWidth * (size_t)f.nCount)) return 0;
     }
-    if (!WriteU32(file, (uint32_t)m_Strs.Size())) return 0;
-    for (int i = 0; i < m_Strs.Size(); i++)
-        if (!SaveStr(*m_Strs[(size_t)i].lpStr, file)) return 0;
+    if (!WriteU32(file, (uint32_t)Strs().Size())) return 0;
+    for (int i = 0; i < Strs().Size(); i++)
+        if (!SaveStr(*Strs()[(size_t)i].lpStr, file)) return 0;
     return 1;
 }
 
 void cRecord::StripCR()
 {
-    for (int i = 0; i < m_Strs.Size(); i++) {
-        cStr& s = *m_Strs[(size_t)i].lpStr;
+    // Within a load, the strings of the file's version; on its own, those of the current one.
+    const bool registered = m_lpRegistry != nullptr;
+    cRegistryScope scope(*this);
+    if (!registered) RegisterFields(DataVersion);
+    for (int i = 0; i < Strs().Size(); i++) {
+        cStr& s = *Strs()[(size_t)i].lpStr;
         size_t out = 0;
         for (size_t k = 0; k < s.size(); k++)
             if (s[k] != '\r') s[out++] = s[k];

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "base/Str.h"
 #include "base/Vec.h"
@@ -37,10 +38,16 @@ const int32_t kCurrentDataVersion = 772;
 
 void SetFileVersion(int version, int stripCR);
 
+// The fields and strings one record registered for the operation that runs on it.
+struct cFieldRegistry {
+    cVec<cFieldEntry, FailClose> m_Fields;
+    cVec<cStrEntry, FailClose> m_Strs;
+};
+
 class cRecord {
 public:
     cRecord() {}
-    // Registries are scratch state pointing into their own record: never copied.
+    // A registry is scratch state pointing into its own record: never copied.
     cRecord(const cRecord&) {}
     cRecord& operator=(const cRecord&);
     virtual ~cRecord() {}
@@ -114,13 +121,33 @@ protected:
     void AddStr(cStr* str, int count = 1);
 
     friend int IsEqualRecord(const cRecord& a, const cRecord& b);
-
-    cVec<cFieldEntry, FailClose> m_Fields;
-    cVec<cStrEntry, FailClose> m_Strs;
+    friend class cRegistryScope;
 
 private:
     void AddField(void* data, int count, int width);
     int LoadRegistered(FILE* file);
+    cVec<cFieldEntry, FailClose>& Fields() { return m_lpRegistry->m_Fields; }
+    cVec<cStrEntry, FailClose>& Strs() { return m_lpRegistry->m_Strs; }
+
+    // Set only while an operation (load, save, clear, copy, compare) runs on the record: the
+    // registration lives in a per-thread pool, so a record costs no heap for it between
+    // operations; a stage holds hundreds of thousands of records. Registering outside an
+    // operation records nothing.
+    cFieldRegistry* m_lpRegistry = nullptr;
+};
+
+// Gives a record a registry from the calling thread's pool for one operation and takes it
+// back at the end; an operation nested on the same record keeps the outer one's registry.
+class cRegistryScope {
+public:
+    explicit cRegistryScope(const cRecord& record);
+    ~cRegistryScope();
+    cRegistryScope(const cRegistryScope&) = delete;
+    cRegistryScope& operator=(const cRegistryScope&) = delete;
+
+private:
+    cRecord& m_Record;
+    bool m_bOwner;
 };
 
 // Compares the registered fields and strings of two records of one class: 1 equal, 0 not.

@@ -18,14 +18,13 @@ double Now()
     return (double)counter.QuadPart * 1000.0 / (double)freq.QuadPart;
 }
 
-// The bytes a fresh cell record holds: the record itself and its field registries, which
-// every record keeps on the heap.
+// The bytes a fresh cell record holds: the record itself and its inheritance flags (records
+// keep no field registry between operations).
 template <class T>
 struct cProbe : T {
     size_t Bytes() const
     {
-        return sizeof(T) + this->m_Fields.capacity() * sizeof(cFieldEntry) +
-               this->m_Strs.capacity() * sizeof(cStrEntry) + this->m_bbInherit.capacity();
+        return sizeof(T) + this->m_bbInherit.capacity();
     }
 };
 
