@@ -174,8 +174,9 @@ int ListFiles(cVec<cStr>& result, const char* folder, const char* ext)
 int FindNumberedFile(char* dest, const char* path, const char* ext)
 {
     if (!FitsPath(path)) return 0;
+    // The path with its extension replaced; a name without one is searched as it stands.
     char base[MAX_PATH];
-    if (!ChangeExt(base, path, ext)) strcpy(base, path);
+    if (FindExtDot(path) < 0 || !ChangeExt(base, path, ext)) strcpy(base, path);
     if (strlen(base) + 4 >= MAX_PATH) return 0;
     // One listing of "base_*" in place of a thousand look-ups; the highest _ddd wins.
     cStr pattern = FormatStr("%s_*", base);

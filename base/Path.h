@@ -42,6 +42,7 @@ int HasExt(const char* path, const char* ext);
 // Appends "folder\name" for each entry matching folder\*.ext; 0 when nothing matches.
 int ListFiles(cVec<cStr>& result, const char* folder, const char* ext);
 // Of the files named like path with the extension ext followed by "_" and three digits, the
-// one with the highest number into dest; 0 when there is none (dest untouched).
+// one with the highest number into dest; 0 when there is none (dest untouched). A path
+// without an extension is numbered as it stands.
 int FindNumberedFile(char* dest, const char* path, const char* ext);
 int FindNumberedFile(cStr& dest, const cStr& path, const char* ext);

@@ -148,6 +148,11 @@ TEST(Path, FindNumberedFile)
     EXPECT_EQ(1, FindNumberedFile(out, "stg\\s.stg4_770", "stg4"));
     EXPECT_STREQ("stg\\s.stg4_772", out);
     cStr found;
-    EXPECT_EQ(1, FindNumberedFile(found, cStr("stg\\s"), "stg4"));
+    EXPECT_EQ(1, FindNumberedFile(found, cStr("stg\\s.old"), "stg4"));
     EXPECT_EQ(cStr("stg\\s.stg4_772"), found);
+    // A name without an extension is numbered as it stands.
+    EXPECT_EQ(0, FindNumberedFile(found, cStr("stg\\s"), "stg4"));
+    WriteAll("stg\\s_005", {1});
+    EXPECT_EQ(1, FindNumberedFile(found, cStr("stg\\s"), "stg4"));
+    EXPECT_EQ(cStr("stg\\s_005"), found);
 }
