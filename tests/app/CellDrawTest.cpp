@@ -153,3 +153,34 @@ TEST_F(CharaExcDrawTest, DedicatedBitmapsDrawByFacingSizeAndBounds)
     EXPECT_EQ(kBlack, Draw(DataKindBlock, 3, 0, 0, 0, {10, 10}));
     EXPECT_EQ(kBlack, Draw(DataKindBlock, -1, 0, 0, 0, {10, 10}));
 }
+
+TEST_F(CharaExcDrawTest, ValidatedIndexesPastShortListsDrawNothing)
+{
+    // Validation puts 1 into a dedicated-bitmap number past the list; a list holding only
+    // its "none" entry still lacks entry 1, and the anime set read for the state shift is
+    // past its list as well: the drawer checks both instead of indexing them.
+    Database.m_vBmpCharaExc.resize(1);
+    cEdChara chara;
+    chara.m_cGraphicKind = 4;
+    chara.m_sGraphic = 7;
+    chara.Validate();
+    ASSERT_EQ(1, chara.m_sGraphic);
+    chara.m_sAnimeSet = 500;
+    chara.m_cFlying = 1;
+    cDib canvas;
+    canvas.Create(64, 64, 32, 0);
+    canvas.Fill(kBlack);
+    DrawCharaGraphic(canvas, 0, 0, chara, 0);
+    DrawCharaGraphic(canvas, 32, 0, chara, 1);
+    for (int y = 0; y < 64; y += 4)
+        for (int x = 0; x < 64; x += 4) {
+            const uint8_t* p = canvas.m_pBits + (size_t)y * canvas.GetPitch() + (size_t)x * 4;
+            ASSERT_EQ(kBlack, RGB(p[2], p[1], p[0])) << x << "," << y;
+        }
+    // With the entry there the same chara draws, past an anime set it cannot find.
+    Database.m_vBmpCharaExc.resize(2);
+    EXPECT_EQ(kExcColour, Draw(DataKindBlock, chara.m_sGraphic, 0, 0, 0, {10, 10}));
+    DrawCharaGraphic(canvas, 0, 0, chara, 0);
+    const uint8_t* p = canvas.m_pBits + 10 * canvas.GetPitch() + 10 * 4;
+    EXPECT_EQ(kExcColour, RGB(p[2], p[1], p[0]));
+}

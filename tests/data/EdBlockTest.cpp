@@ -86,6 +86,7 @@ TEST_F(EdBlockTest, ConditionsFollowTheFlags)
     ASSERT_EQ(1, LoadEntryBytes(back, 772, bytes));
     ASSERT_EQ(2, back.m_vCond.Size());
     EXPECT_EQ(42, back.m_vCond[1].m_nValue);
+    EXPECT_EQ(bytes, SaveEntryBytes(back));
 }
 
 TEST_F(EdBlockTest, ShotSheetNumbersMoveUpBefore219)

@@ -115,6 +115,7 @@ TEST_F(EdCharaTest, FlowsAndConditionsFollowTheFlags)
     ASSERT_EQ(2, back.m_vFlow.Size());
     EXPECT_EQ(cStr("a"), back.m_vFlow[0].m_strMemo);
     EXPECT_EQ(2, back.m_vFlow[1].m_cTiming);
+    EXPECT_EQ(bytes, SaveEntryBytes(back));
 }
 
 TEST_F(EdCharaTest, Version167OpensTheThreeNewGroups)

@@ -71,11 +71,14 @@ TEST_F(EdItemTest, EffectCommandsFollowTheConditions)
     i.m_vEffect[1].m_cSet = kCmdSetItem;
     i.m_vEffect[1].m_cKind = 2;
     i.m_vEffect[1].m_strText = "x";
+    i.m_vCond.resize(1);
+    const Bytes bytes = SaveEntryBytes(i);
     cEdItem back;
-    ASSERT_EQ(1, LoadEntryBytes(back, 772, SaveEntryBytes(i)));
+    ASSERT_EQ(1, LoadEntryBytes(back, 772, bytes));
     EXPECT_TRUE(back == i);
     ASSERT_EQ(2, back.m_vEffect.Size());
     EXPECT_EQ(cStr("x"), back.m_vEffect[1].m_strText);
+    EXPECT_EQ(bytes, SaveEntryBytes(back));
 }
 
 TEST_F(EdItemTest, ShotSheetNumbersMoveUpBefore219)

@@ -311,3 +311,32 @@ TEST_F(EditConfigTest, EachVersionGateReadsOnlyWhatItsFilesHold)
         EXPECT_EQ(version >= 130 ? 1 : 0, c.m_WndPos[kWndPosItemStage].m_bValid) << version;
     }
 }
+
+TEST_F(EditConfigTest, APlacementReadsTheFieldsOfItsVersion)
+{
+    // Old project option files hold placements of every layout: the valid flag from 72,
+    // the visible flag from 122. A field the version lacks keeps its value from before.
+    const struct {
+        int version;
+        int fields, wantValid, wantVisible;
+    } cases[] = {{71, 4, 0, 0}, {72, 5, 1, 0}, {121, 5, 1, 0}, {122, 6, 1, 1}, {772, 6, 1, 1}};
+    for (const auto& k : cases) {
+        cFixture f;
+        f.I32(k.version).U32((uint32_t)k.fields);
+        if (k.version >= 72) f.I32(1);
+        f.I32(-7).I32(8).I32(90).I32(60);
+        if (k.version >= 122) f.I32(1);
+        f.U32(0);
+        ASSERT_TRUE(WriteAll("pos.dat", f.Get()));
+        cEdWndPos pos;
+        pos.m_bValid = 0;
+        pos.m_bVisible = 0;
+        ASSERT_EQ(1, pos.LoadFile("pos.dat")) << k.version;
+        EXPECT_EQ(k.wantValid, pos.m_bValid) << k.version;
+        EXPECT_EQ(k.wantVisible, pos.m_bVisible) << k.version;
+        EXPECT_EQ(0, pos.m_nX) << k.version;  // pulled onto the screen
+        EXPECT_EQ(8, pos.m_nY) << k.version;
+        EXPECT_EQ(90, pos.m_nWidth) << k.version;
+        EXPECT_EQ(60, pos.m_nHeight) << k.version;
+    }
+}

@@ -4,9 +4,11 @@
 #include <set>
 #include <string>
 
+#include "base/Log.h"
 #include "data/ChoiceTable.h"
 #include "data/Inherit.h"
 #include "tests/data/EntryTestSupport.h"
+#include "tests/support/ScriptedPrompts.h"
 
 namespace {
 template <class T>
@@ -333,6 +335,19 @@ TEST_F(InheritTest, SetInheritSourceWithDefaultsOfTheWrongLengthKeepsTheGroupCou
     CommonPalette.m_vChara.resize(2);
     CommonPalette.m_vChara[1].m_strName = "src";
     cEdChara c;
+    {
+        // The internal report, seen only while the report log is on.
+        cScriptedPrompts prompts;
+        prompts.AnswerMessage(IDOK);
+        SetReportLog(1, "EC_Editor.txt");
+        SetInheritSource(&c, kEntryChara, kPaletteCommon, 1, cVec<uint8_t>(36, 1));
+        SetReportLog(0, "EC_Editor.txt");
+        ASSERT_EQ(1u, prompts.Seen().size());
+        EXPECT_EQ("lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？",
+                  prompts.Seen()[0].text);
+        SetInheritSource(&c, kEntryChara, kPaletteCommon, 1, cVec<uint8_t>(37, 0));
+        EXPECT_EQ(1u, prompts.Seen().size());
+    }
     SetInheritSource(&c, kEntryChara, kPaletteCommon, 1, cVec<uint8_t>(36, 1));
     ASSERT_EQ(37, c.m_bbInherit.Size());
     EXPECT_EQ(1, c.m_bbInherit[35]);
