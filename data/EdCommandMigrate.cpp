@@ -24,9 +24,10 @@ void SetP(cEdCommand& c, int i, int value)
 {
     if (i >= 0 && i < c.m_vParam.Size()) c.m_vParam[(size_t)i] = value;
 }
+// Wraps like the stored int32 instead of overflowing on a damaged value.
 void AddP(cEdCommand& c, int i, int delta)
 {
-    SetP(c, i, P(c, i) + delta);
+    SetP(c, i, (int32_t)((uint32_t)P(c, i) + (uint32_t)delta));
 }
 void Resize(cEdCommand& c, int size)
 {
@@ -59,19 +60,21 @@ void Status2Flag(cEdCommand& c)
 {
     if (P(c, 0) != kOldSystem && P(c, 1) >= 6) AddP(c, 1, 1);
 }
-// Graphic numbers of shots moved up by one; the sheet ends at 119.
+// Graphic numbers of shots moved up by one; the sheet ends at 119. Counted wider than the
+// stored value, so the largest number ends at 119 too instead of wrapping to a negative one.
+const int kLastShotGraphic = 119;
 void GraphicShotNumber(cEdCommand& c)
 {
     if (P(c, 0) != 3) return;
-    AddP(c, 1, 1);
-    if (P(c, 1) > 119) SetP(c, 1, 119);
+    long long number = (long long)P(c, 1) + 1;
+    SetP(c, 1, number > kLastShotGraphic ? kLastShotGraphic : (int)number);
 }
 void ShotGraphicNumber(cEdCommand& c)
 {
     cEdShot* shot = c.m_pShot.Get();
     if (!shot) return;
-    shot->m_sGraphic += 1;
-    if (shot->m_sGraphic > 119) shot->m_sGraphic = 119;
+    int number = shot->m_sGraphic + 1;
+    shot->m_sGraphic = (int16_t)(number > kLastShotGraphic ? kLastShotGraphic : number);
 }
 void ChargeAngle(cEdCommand& c)
 {

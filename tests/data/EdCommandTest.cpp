@@ -117,6 +117,8 @@ TEST_F(CommandTest, ParameterMigrationsFromEveryThreshold)
         {218, 0, 25, {3, 119, 5}, 26, {3, 119, 5}},
         {218, 1, 10, {3, 50, 5}, 11, {3, 51, 5}},
         {218, 0, 25, {2, 50, 5}, 26, {2, 50, 5}},
+        {218, 0, 25, {3, 2147483647, 5}, 26, {3, 119, 5}},
+        {218, 0, 25, {3, -1, 5}, 26, {3, 0, 5}},
         {219, 0, 25, {3, 50, 5}, 26, {3, 50, 5}},
         // Message: follow screen by place (545, 546), IDs (547), interval (556), instant (723).
         {544, 0, 19, Iota(10, 3), 19, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 1, 0, 1, 0}},
@@ -173,7 +175,8 @@ TEST_F(CommandTest, PartMigrations)
     // Shot graphic numbers moved up by one below 220, ending at 119.
     struct {
         int version, graphic, expected;
-    } shots[] = {{219, 50, 51}, {219, 119, 119}, {219, 200, 119}, {220, 50, 50}};
+    } shots[] = {{219, 50, 51}, {219, 119, 119}, {219, 200, 119}, {219, 32767, 119},
+                 {219, -1, 0}, {220, 50, 50}};
     for (const auto& s : shots) {
         cEdShot shot;
         shot.m_sGraphic = (int16_t)s.graphic;
