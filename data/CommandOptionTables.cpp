@@ -1,6 +1,8 @@
 // The option tables of commands and conditions.
 #include "data/CommandOptionTables.h"
 
+#include "data/EntryOptionTables.h"
+
 // Flows.
 const cStr FlowIdTable[28] = {"-", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                               "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", ""};
@@ -170,6 +172,16 @@ const cStr BlockSummonTable[4] = {"ブロックを召喚", "ブロックを消�
 const cStr SummonPaletteTable[3] = {"コモンパレット", "ステージパレット", ""};
 const cStr SummonPaletteCommonTable[2] = {"コモンパレット", ""};
 const cStr SummonForceTable[4] = {"パレットの設定に準ずる", "使用者と同じ", "番号で指定", ""};
+
+const cStr* ObtainPaletteTableFor(int mode)
+{
+    return mode == kEditCommonPalette ? PaletteCommonTable : PaletteBothTable;
+}
+
+const cStr* SummonPaletteTableFor(int mode)
+{
+    return mode == kEditCommonPalette ? SummonPaletteCommonTable : SummonPaletteTable;
+}
 
 namespace {
 const cParamDesc kUnused;

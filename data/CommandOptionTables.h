@@ -54,6 +54,9 @@ extern const cStr VanishWhatTable[7];
 extern const cStr VanishRangeTable[3];
 extern const cStr PaletteBothTable[3];
 extern const cStr PaletteCommonTable[2];
+// The palettes the item to be obtained may come from, by the role of the edited entry
+// (DataEditMode): a common palette entry cannot name a stage palette entry.
+const cStr* ObtainPaletteTableFor(int mode);
 extern const cStr PlayModeTable[4];
 extern const cStr BackShowTable[4];
 
@@ -77,6 +80,8 @@ extern const cStr ShotMoveTypeTable[11];
 extern const cStr BlockSummonTable[4];
 extern const cStr SummonPaletteTable[3];
 extern const cStr SummonPaletteCommonTable[2];
+// The same choice for the palette a summon comes from.
+const cStr* SummonPaletteTableFor(int mode);
 extern const cStr SummonForceTable[4];
 
 // Three generic parameters per formation and per shot movement type.

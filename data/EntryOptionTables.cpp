@@ -5,6 +5,22 @@ const cStr InheritSourceNames[4] = {"継承しない", "コモンパレット", 
 const cStr InheritSourceNamesCommon[3] = {"継承しない", "コモンパレット", ""};
 const cStr InheritSourceNamesStage[3] = {"継承しない", "ステージパレット", ""};
 const cStr InheritSourceNamesNone[2] = {"継承しない", ""};
+const int InheritSourceStageValues[2] = {0, 2};
+
+const cStr* InheritSourceNamesFor(int mode)
+{
+    switch (mode) {
+    case kEditPlaced: return InheritSourceNames;
+    case kEditStagePalette: return InheritSourceNamesCommon;
+    default: return InheritSourceNamesNone;
+    }
+}
+
+const cStr* ItemSourceNamesFor(int mode)
+{
+    return mode == kEditPlaced || mode == kEditStagePalette ? ItemSourceNames
+                                                            : ItemSourceNamesCommon;
+}
 
 const cStr BlockGraphicKindNames[6] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
 const cStr OffOnNames[3] = {"OFF", "ON", ""};

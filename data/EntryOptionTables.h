@@ -10,6 +10,22 @@ extern const cStr InheritSourceNames[4];        // placed entry: none, common, s
 extern const cStr InheritSourceNamesCommon[3];  // stage palette entry
 extern const cStr InheritSourceNamesStage[3];   // bound with the conversion table 0, 2
 extern const cStr InheritSourceNamesNone[2];    // common palette entry and default data
+// The kinds the choices of InheritSourceNamesStage store.
+extern const int InheritSourceStageValues[2];
+
+// Roles of the entry a data page edits (DataEditMode).
+enum eDataEditMode {
+    kEditPlaced = 0,          // an entry placed in a stage cell
+    kEditStagePalette = 1,    // a stage palette entry
+    kEditCommonPalette = 2,   // a common palette entry
+    kEditDefaultData = 3      // the project's default entry
+};
+// The inheritance sources an entry of the role may name: a palette entry cannot inherit from
+// its own palette or one below it.
+const cStr* InheritSourceNamesFor(int mode);
+// The palettes an entry of the role may take its item from: only the common palette for the
+// common palette and the default data, which have no stage palette to name.
+const cStr* ItemSourceNamesFor(int mode);
 
 // Blocks.
 extern const cStr BlockGraphicKindNames[6];

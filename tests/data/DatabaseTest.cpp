@@ -231,3 +231,28 @@ TEST_F(DatabaseTest, SaveWithoutTheFolderNamesEveryFile)
     expected += " の保存に失敗しました！";
     EXPECT_EQ(std::string(expected), prompts.Seen()[0].text);
 }
+
+TEST_F(DatabaseTest, EmptyListsAreBroughtToTheirMinimumBeforeSaving)
+{
+    cEdDatabase db;
+    db.m_vCharaEffect.clear();
+    db.m_vScrEffect.clear();
+    db.ResetFirstEffects();  // no entry 0 to reset: nothing happens
+    db.m_vAnimeSet.clear();
+    db.m_vSwordType.clear();
+    db.m_vBgm.clear();
+    cScriptedPrompts prompts;
+    ASSERT_EQ(1, db.SaveAll());
+    cEdDatabase loaded;
+    ASSERT_EQ(1, loaded.LoadAll());
+    for (const cEdDatabase* d : {&db, &loaded}) {
+        ASSERT_EQ(1, d->m_vCharaEffect.Size());
+        ASSERT_EQ(1, d->m_vScrEffect.Size());
+        EXPECT_EQ(0, d->m_vCharaEffect[0].m_nKind);
+        EXPECT_EQ(0, d->m_vScrEffect[0].m_nKind);
+        EXPECT_EQ(1, d->m_vAnimeSet.Size());
+        EXPECT_EQ(1, d->m_vSwordType.Size());
+        EXPECT_EQ(1, d->m_vBgm.Size());
+    }
+    EXPECT_TRUE(prompts.Seen().empty());
+}

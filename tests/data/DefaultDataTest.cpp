@@ -160,3 +160,35 @@ TEST_F(DefaultDataTest, ReadOnlyShippedFilesBecomeWritableCopies)
     EXPECT_FALSE(GetFileAttributesA("data\\System.dat") & FILE_ATTRIBUTE_READONLY);
     SetFileAttributesA("default\\System.dat", FILE_ATTRIBUTE_NORMAL);
 }
+
+TEST_F(DefaultDataTest, PathsTooLongForTheirBuffersFailTheCopyAndTakeItBack)
+{
+    // A file that fits under the source folder but not under a longer destination name: the
+    // copy stops at that file and removes the folders it had made.
+    std::string base = m_Folder.Path() + "\\";
+    std::string name((size_t)(250 - (base.size() + 12)), 'f');  // source path of 250 bytes
+    ASSERT_TRUE(CreateDirectoryA("default", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("default\\sub", nullptr));
+    ASSERT_TRUE(WriteAll("default\\sub\\" + name, {'x'}));
+    std::string longDest = base + std::string(30, 'd');
+    ASSERT_LT(base.size() + 30, (size_t)MAX_PATH);
+
+    const std::string longest(MAX_PATH, 'p');
+    const struct {
+        std::string source, dest;
+    } cases[] = {
+        {base + "default", longDest},
+        {longest, base + "data"},
+        {base + "default", longest},
+        {"", base + "data"},
+        {base + "default", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(0, CopyFolderTree(c.source.c_str(), c.dest.c_str())) << c.dest.size();
+        EXPECT_FALSE(PathFileExistsA(longDest.c_str()));
+        EXPECT_FALSE(PathFileExistsA("data"));
+    }
+    EXPECT_TRUE(FileExists("default\\sub\\" + name));
+    EXPECT_EQ(1, CopyFolderTree((base + "default").c_str(), (base + "data").c_str()));
+    EXPECT_TRUE(FileExists("data\\sub\\" + name));
+}

@@ -221,3 +221,33 @@ TEST(OptionTables, ParameterLookupsOutsideTheTablesAreUnused)
     EXPECT_FALSE(FormationParam(3, 3).IsUsed());
     EXPECT_FALSE(ShotMoveParam(5, -1).IsUsed());
 }
+
+TEST(OptionTables, ChoicesFollowTheRoleOfTheEditedEntry)
+{
+    // Placed entries may name both palettes; palette entries only what lies above them.
+    const struct {
+        int mode;
+        const cStr* inherit;
+        const cStr* itemSource;
+        const cStr* obtain;
+        const cStr* summon;
+    } cases[] = {
+        {kEditPlaced, InheritSourceNames, ItemSourceNames, PaletteBothTable, SummonPaletteTable},
+        {kEditStagePalette, InheritSourceNamesCommon, ItemSourceNames, PaletteBothTable,
+         SummonPaletteTable},
+        {kEditCommonPalette, InheritSourceNamesNone, ItemSourceNamesCommon, PaletteCommonTable,
+         SummonPaletteCommonTable},
+        {kEditDefaultData, InheritSourceNamesNone, ItemSourceNamesCommon, PaletteBothTable,
+         SummonPaletteTable},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inherit, InheritSourceNamesFor(c.mode)) << c.mode;
+        EXPECT_EQ(c.itemSource, ItemSourceNamesFor(c.mode)) << c.mode;
+        EXPECT_EQ(c.obtain, ObtainPaletteTableFor(c.mode)) << c.mode;
+        EXPECT_EQ(c.summon, SummonPaletteTableFor(c.mode)) << c.mode;
+    }
+    // The second choice of the stage-to-placed default source stores the kind 2.
+    EXPECT_EQ(0, InheritSourceStageValues[0]);
+    EXPECT_EQ(2, InheritSourceStageValues[1]);
+    EXPECT_EQ(cStr("ステージパレット"), InheritSourceNamesStage[1]);
+}
