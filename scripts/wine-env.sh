@@ -10,24 +10,21 @@ velmora_xvfb_pid=""
 
 wine_env_start() {
   if [ -z "${DISPLAY:-}" ]; then
-    # A free display: another run may start its own at the same moment, so try the next one
-    # when this Xvfb does not come up.
-    local n
-    for n in $(seq 99 160); do
-      [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      velmora_xvfb_pid=$!
-      for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$velmora_xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-      done
-      if kill -0 "$velmora_xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-        export DISPLAY=":$n"
-        break
-      fi
+    # Xvfb picks a free display itself and writes its number once it accepts connections, so
+    # runs that start at the same moment never share (and later lose) one display.
+    local fifo n=""
+    fifo=$(mktemp -u /tmp/velmora-xvfb.XXXXXX)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    velmora_xvfb_pid=$!
+    read -r -t 30 n <"$fifo" || true
+    rm -f "$fifo"
+    if [ -n "$n" ] && kill -0 "$velmora_xvfb_pid" 2>/dev/null; then
+      export DISPLAY=":$n"
+    else
+      echo "wine-env: Xvfb did not start" >&2
       velmora_xvfb_pid=""
-    done
+    fi
   fi
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine-env: creating the Wine prefix in $WINEPREFIX"
