@@ -258,9 +258,13 @@ void CALLBACK TypingDone(HWND hwnd, UINT, UINT_PTR id, DWORD)
 }
 }  // namespace
 
-TEST_F(HookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialog)
+TEST_F(HookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialogOnce)
 {
     cFormRecord record{"", "1"};
+    // The hook comes with this first dialog; the modal one below must not add a second,
+    // which would forward every key twice.
+    cDlgFwForm first(nullptr, &record);
+    first.Create(0, 0);
     cDlgFwForm dlg(nullptr, &record);
     Typing = &dlg;
     Typed.clear();
@@ -283,4 +287,5 @@ TEST_F(HookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialog)
         EXPECT_EQ(1, Count(dlg.Edit(i).m_Ctrl.m_vKeys, VK_DOWN));
     }
     Typing = nullptr;
+    first.Destroy();
 }
