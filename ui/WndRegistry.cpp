@@ -91,9 +91,11 @@ void cWndRegistry::DeleteClosedSheets()
         }
         if (!closed.m_lpSheet) return;
         closed.m_lpSheet->DestroyWnd(0);
-        delete closed.m_lpSheet;
+        // As SafeDelete does: the owner lets go first, so nothing reached while the sheet
+        // is being deleted finds it through its owner.
         if (closed.m_lpOwnerPtr && closed.m_lpfnClearOwner)
             closed.m_lpfnClearOwner(closed.m_lpOwnerPtr);
+        delete closed.m_lpSheet;
         // A sheet that did not take its own entry away must not be met again.
         RemoveSheet(closed.m_lpSheet);
     }
@@ -116,8 +118,10 @@ int cWndRegistry::PreTranslate(MSG* msg)
 
 void cWndRegistry::ShowAll(int flag)
 {
+    // Property pages go with their sheet: showing each one would bring back the pages the
+    // sheet keeps hidden behind its current page.
     for (cWnd* wnd : m_lWnd)
-        if (wnd->m_hWnd) wnd->Show(flag);
+        if (wnd->m_hWnd && wnd->m_nKind != WndPage) wnd->Show(flag);
     for (const cSheetEntry& entry : m_lSheet)
         if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, flag ? SW_SHOW : SW_HIDE);
 }

@@ -229,3 +229,63 @@ TEST_F(HookTest, UnhookRemovesTheHookAndTheNextDialogInstallsIt)
     EXPECT_TRUE(IsKeyboardHooked());
     EXPECT_EQ(dlg.m_hWnd, dlg.m_Hook.m_hWnd);
 }
+
+namespace {
+cDlgFwForm* Typing = nullptr;
+DWORD TypingStart = 0;
+std::string Typed;
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+// Ends the typing dialog once the keys have come through, or after a while.
+void CALLBACK TypingDone(HWND hwnd, UINT, UINT_PTR id, DWORD)
+{
+    const std::vector<int>& keys = Typing->Edit(0).m_Ctrl.m_vKeys;
+    bool done = Count(keys, 'A') && Count(keys, VK_DOWN);
+    if (!done && GetTickCount() - TypingStart < 5000) return;
+    KillTimer(hwnd, id);
+    char text[32] = "";
+    GetDlgItemTextA(hwnd, IDC_FW_NAME, text, sizeof(text));
+    Typed = text;
+    Typing->End(1);
+}
+}  // namespace
+
+TEST_F(HookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialogOnce)
+{
+    cFormRecord record{"", "1"};
+    // The hook comes with this first dialog; the modal one below must not add a second,
+    // which would forward every key twice.
+    cDlgFwForm first(nullptr, &record);
+    first.Create(0, 0);
+    cDlgFwForm dlg(nullptr, &record);
+    Typing = &dlg;
+    Typed.clear();
+    dlg.m_fnScript = [](cDlgFwForm& d) {
+        SetForegroundWindow(d.m_hWnd);
+        SetFocus(GetDlgItem(d.m_hWnd, IDC_FW_NAME));
+        SendKey('A', 0);
+        SendKey('A', KEYEVENTF_KEYUP);
+        SendKey(VK_DOWN, 0);
+        SendKey(VK_DOWN, KEYEVENTF_KEYUP);
+        TypingStart = GetTickCount();
+        SetTimer(d.m_hWnd, 1, 50, TypingDone);
+    };
+    EXPECT_EQ(1, dlg.DoModal(0));
+    EXPECT_EQ("a", Typed);  // the edit still got its key
+    // 'A' as WM_KEYDOWN, the arrow through message 2024; each reached every control once.
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(1, Count(dlg.Edit(i).m_Ctrl.m_vKeys, 'A'));
+        EXPECT_EQ(1, Count(dlg.Edit(i).m_Ctrl.m_vKeys, VK_DOWN));
+    }
+    Typing = nullptr;
+    first.Destroy();
+}

@@ -223,3 +223,22 @@ TEST_F(RegistryTest, ShowAllAndEnableAllReachWindowsAndOpenSheets)
     SafeDelete(sheet);
     dlg.Destroy();
 }
+
+TEST_F(RegistryTest, ShowAllBringsASheetBackWithOnlyItsCurrentPage)
+{
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    sheet->SelectPage(1);
+    sheet->SelectPage(0);  // both pages have windows now, the detail page hidden
+    ASSERT_NE(nullptr, sheet->m_lpDetail->m_hWnd);
+    ASSERT_FALSE(IsWindowVisible(sheet->m_lpDetail->m_hWnd));
+
+    WndRegistry.ShowAll(0);
+    EXPECT_FALSE(IsWindowVisible(sheet->m_hWnd));
+    WndRegistry.ShowAll(1);
+    EXPECT_TRUE(IsWindowVisible(sheet->m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(sheet->m_lpBasic->m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(sheet->m_lpDetail->m_hWnd));
+    SafeDelete(sheet);
+}
