@@ -258,7 +258,10 @@ void CALLBACK TypingDone(HWND hwnd, UINT, UINT_PTR id, DWORD)
 }
 }  // namespace
 
-TEST_F(HookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialogOnce)
+// Typed keys go to whichever window is in front: run alone.
+using RealInputHookTest = HookTest;
+
+TEST_F(RealInputHookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialogOnce)
 {
     cFormRecord record{"", "1"};
     // The hook comes with this first dialog; the modal one below must not add a second,
