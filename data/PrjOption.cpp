@@ -133,13 +133,9 @@ int cEdPrjOption::LoadWhole(FILE* file)
     if (!cRecord::Load(file)) return 0;
     const int version = FileVersion;
     if (version >= 120) {
-        // A default entry never inherits: its stored values are taken as they stand.
-        if (!m_DefaultBlock.LoadStored(file) || !m_DefaultChara.LoadStored(file) ||
-            !m_DefaultItem.LoadStored(file))
-            return 0;
-        m_DefaultBlock.Validate();
-        m_DefaultChara.Validate();
-        m_DefaultItem.Validate();
+        // Each entry migrates, takes what its stored source and flags name (the common
+        // palette is read before the options) and validates; the flags go afterwards.
+        if (!m_DefaultBlock.Load(file) || !m_DefaultChara.Load(file) || !m_DefaultItem.Load(file)) return 0;
     }
     if (version >= 71 && version <= 129) {
         cEdWndPos dropped;

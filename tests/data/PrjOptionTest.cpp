@@ -262,23 +262,39 @@ TEST_F(PrjOptionTest, Versions129And130DifferInPlacementsAndObsoleteFields)
     }
 }
 
-TEST_F(PrjOptionTest, DefaultEntriesKeepTheirStoredValuesAndNeverInherit)
+TEST_F(PrjOptionTest, DefaultEntriesApplyTheirStoredSourceOnceAndThenLoseTheirFlags)
 {
+    // A default entry reads itself like any entry: what its stored source and flags name is
+    // taken (the common palette is read first); afterwards it inherits nothing.
     CommonPalette.m_vChara.resize(2);
     CommonPalette.m_vChara[1].m_strName = "common";
+    CommonPalette.m_vChara[1].m_nHP = 55;
     cEdPrjOption o;
     o.m_DefaultChara.m_strName = "own";
+    o.m_DefaultChara.m_nHP = 7;
     o.m_DefaultChara.m_cInheritKind = 1;
     o.m_DefaultChara.m_sInheritIndex = 1;
-    o.m_DefaultChara.m_bbInherit.assign(37, 1);
-    o.m_DefaultBlock.m_bbInherit.assign(11, 1);
+    o.m_DefaultChara.m_bbInherit.assign(37, 0);
+    o.m_DefaultChara.m_bbInherit[0] = 1;  // the name only
+    o.m_DefaultBlock.m_strName = "block";
+    o.m_DefaultBlock.m_bbInherit.assign(11, 1);  // flags without a source take nothing
     ASSERT_EQ(1, o.SaveFile("PrjOption.dat"));
     cEdPrjOption back;
     ASSERT_EQ(1, back.LoadFile("PrjOption.dat"));
-    EXPECT_EQ(cStr("own"), back.m_DefaultChara.m_strName);
+    EXPECT_EQ(cStr("common"), back.m_DefaultChara.m_strName);
+    EXPECT_EQ(7, back.m_DefaultChara.m_nHP);
+    EXPECT_EQ(1, back.m_DefaultChara.m_cInheritKind);
+    EXPECT_EQ(1, back.m_DefaultChara.m_sInheritIndex);
+    EXPECT_EQ(cStr("block"), back.m_DefaultBlock.m_strName);
     EXPECT_EQ(cVec<uint8_t>(37, 0), back.m_DefaultChara.m_bbInherit);
     EXPECT_EQ(cVec<uint8_t>(11, 0), back.m_DefaultBlock.m_bbInherit);
     EXPECT_EQ(cVec<uint8_t>(13, 0), back.m_DefaultItem.m_bbInherit);
+    // Saved again, the options hold the taken values and no flags.
+    CommonPalette.m_vChara[1].m_strName = "changed";
+    ASSERT_EQ(1, back.SaveFile("PrjOption.dat"));
+    cEdPrjOption again;
+    ASSERT_EQ(1, again.LoadFile("PrjOption.dat"));
+    EXPECT_EQ(cStr("common"), again.m_DefaultChara.m_strName);
 }
 
 TEST_F(PrjOptionTest, FlagVectorsOfTheWrongLengthAreBroughtToTheirGroupCount)
