@@ -213,6 +213,32 @@ TEST_F(HookTest, CtrlReleasedWhileAnotherWindowIsActiveIsSeen)
     dlg.Destroy();
 }
 
+TEST_F(HookTest, KeysWhileAWindowTheHookDoesNotServeIsActiveAreOnlyPassedOn)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    cWnd plain;
+    HWND other = CreatePlainWindow(&plain, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    struct {
+        const char* how;
+        bool marked;  // carries the mark of the dialog's hook object, not its own
+    } windows[] = {{"unmarked", false}, {"marked for another window", true}};
+    for (auto& w : windows) {
+        SCOPED_TRACE(w.how);
+        if (w.marked) SetPropA(other, kHookProp, &dlg.m_Hook);
+        for (WPARAM key : {(WPARAM)'A', (WPARAM)VK_DOWN, (WPARAM)VK_RETURN, (WPARAM)VK_F1}) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(Same({}, Hook(other, key, Down())));
+            EXPECT_TRUE(Same({}, Hook(other, key, Up())));
+            EXPECT_TRUE(TakeKeys(dlg.m_hWnd).empty());
+        }
+    }
+    RemovePropA(other, kHookProp);
+    DestroyWindow(other);
+    dlg.Destroy();
+}
+
 TEST_F(HookTest, UnhookRemovesTheHookAndTheNextDialogInstallsIt)
 {
     cFormRecord record{"a", "1"};

@@ -65,6 +65,21 @@ TEST_F(RegistryTest, AcceleratorsActOnlyForTheActiveWindow)
     second.Destroy();
 }
 
+TEST_F(RegistryTest, ATableThatDidNotLoadIsSkippedAndTheNextOneActs)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    EXPECT_EQ(1, dlg.AddAccel(dlg.m_hWnd, 12345));  // no such table
+    EXPECT_EQ(2, dlg.AddAccel(dlg.m_hWnd, IDR_FW_ACCEL));
+    ASSERT_EQ(nullptr, dlg.m_lAccel.front().m_hTable);
+    Activate(dlg.m_hWnd);
+    MSG msg = KeyMsg(GetDlgItem(dlg.m_hWnd, IDC_FW_NAME), VK_F5);
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    EXPECT_EQ(1, Count(dlg.m_vCommands, IDM_FW_REFRESH));
+    dlg.Destroy();
+}
+
 TEST_F(RegistryTest, AListsTableActsOnlyWhileTheListHasTheFocus)
 {
     cFormRecord record{"a", "1"};
