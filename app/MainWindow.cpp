@@ -7,6 +7,7 @@
 #include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
+#include "data/StageFile.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
@@ -57,7 +58,7 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     LRESULT base = cWndTopLevel::WndProc(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_DESTROY:
-        // A stage load holds its worker only while it runs, so none is left to stop here.
+        StageLoadThread.Stop();
         // The stage editor goes while its owner's handle is still valid.
         SafeDelete(m_lpStageWnd);
         PostQuitMessage(0);

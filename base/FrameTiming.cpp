@@ -13,6 +13,7 @@ DWORD PeriodStart = 0;
 int LastCount = 0;
 bool FrameStarted = false;
 DWORD NextFrameTime = 0;
+DWORD FrameInterval = 0;  // the wait before NextFrameTime, as it was scheduled
 DWORD StartTime = 0;
 
 DWORD Now()
@@ -48,8 +49,12 @@ bool WaitFrame(int fps)
         FrameStarted = true;
     }
     if (fps == 0) return true;
-    if ((LONG)(now - NextFrameTime) < 0) return false;
-    NextFrameTime = now + (DWORD)(1000 / fps);
+    // The frame is still ahead only while the time left lies within the wait it was
+    // scheduled with: after a pause of any length, across the wrap too, it is due.
+    const DWORD left = NextFrameTime - now;
+    if (left != 0 && left <= FrameInterval) return false;
+    FrameInterval = (DWORD)(1000 / fps);
+    NextFrameTime = now + FrameInterval;
     return true;
 }
 
@@ -69,4 +74,5 @@ void SetFrameClock(DWORD (*clock)())
     LastCount = 0;
     FrameStarted = false;
     NextFrameTime = 0;
+    FrameInterval = 0;
 }

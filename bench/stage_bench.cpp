@@ -114,19 +114,26 @@ int main(int argc, char** argv)
 
     std::vector<char> data((size_t)bytes);
     FILE* in = fopen(path, "rb");
-    fread(data.data(), 1, data.size(), in);
+    if (!in || fread(data.data(), 1, data.size(), in) != data.size()) {
+        printf("reading the stage file back failed\n");
+        return 1;
+    }
     fclose(in);
     t0 = Now();
     FILE* out = fopen(rawPath, "wb");
-    fwrite(data.data(), 1, data.size(), out);
-    fclose(out);
+    const bool written = out && fwrite(data.data(), 1, data.size(), out) == data.size();
+    if (out) fclose(out);
     const double rawWrite = Now() - t0;
     std::vector<char> again((size_t)bytes);
     t0 = Now();
     in = fopen(rawPath, "rb");
-    fread(again.data(), 1, again.size(), in);
-    fclose(in);
+    const bool read = in && fread(again.data(), 1, again.size(), in) == again.size();
+    if (in) fclose(in);
     const double rawRead = Now() - t0;
+    if (!written || !read) {
+        printf("plain write or read failed\n");
+        return 1;
+    }
     DeleteFileA(path);
     DeleteFileA(rawPath);
 

@@ -16,6 +16,8 @@ const char* const kStageRecoveredFormat =
 const char* const kStageRecoveredCaption = "ファイルの復旧";
 const char* const kStageLoadFailedFormat = "ステージファイル %s の読み込みに失敗しました！";
 
+cThread StageLoadThread;
+
 namespace {
 // The oldest version whose files end with the end mark the recovery checks.
 const int kFirstCheckedVersion = 174;
@@ -142,7 +144,7 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
 
     stage.m_bLoaded = 0;
     cStageLoadJob job = {&stage, cStageLoadJob::kNotOpened};
-    cThread thread;
+    cThread& thread = StageLoadThread;
     if (!thread.Start(LoadStageWorker, &job)) {
         RunLoadJob(&job, 0);  // no second thread to be had: load here instead
     } else {

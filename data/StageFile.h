@@ -5,7 +5,13 @@
 #include <windows.h>
 #include <cstdio>
 
+#include "base/Thread.h"
+
 class cEdStage;
+
+// The worker that loads a stage file; it runs only while LoadStageFile waits for it, and
+// the main window stops it when it goes.
+extern cThread StageLoadThread;
 
 // The worker's job: the stage to load into (its m_strLoadPath names the file) and how far
 // the worker got, read by the starting thread once the worker has ended.

@@ -55,6 +55,22 @@ TEST_F(FrameTiming, WaitFrameSurvivesTheClockWrap)
     EXPECT_TRUE(WaitFrame(60));
 }
 
+// The limiter is asked only while an anime page shows: a frame scheduled weeks ago is due,
+// however far the clock moved meanwhile (a signed difference would call it 19 days ahead).
+TEST_F(FrameTiming, AFrameScheduledLongAgoIsDue)
+{
+    const DWORD pauses[] = {0x7FFFFFF0u, 0x80000000u, 0x80000010u, 0xC0000000u, 0xFFFFFFF0u};
+    for (DWORD pause : pauses) {
+        SetFrameClock(FakeClock);
+        FakeNow = 1000;
+        EXPECT_TRUE(WaitFrame(60));
+        FakeNow += pause;
+        EXPECT_TRUE(WaitFrame(60)) << pause;
+        FakeNow += 1;
+        EXPECT_FALSE(WaitFrame(60)) << pause;
+    }
+}
+
 TEST_F(FrameTiming, CountFpsPublishesWholeSeconds)
 {
     FakeNow = 1000;

@@ -491,6 +491,7 @@ TEST_F(StageFileTest, LoadStageFileReadsOnTheWorkerAndHandsTheSettingsToATarget)
     EXPECT_EQ(1, target.m_vBlock.Size());
     EXPECT_EQ(0, target.m_vBlockLayer[5].m_sGraphic);
     EXPECT_TRUE(m_Prompts.Seen().empty());
+    EXPECT_EQ(nullptr, StageLoadThread.GetHandle());  // the worker is gone with its handle
 }
 
 TEST_F(StageFileTest, AMissingFileIsReportedAndLeavesTheStageAsItWas)
