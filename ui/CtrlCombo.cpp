@@ -49,6 +49,12 @@ void cCtrlCombo<T>::CtrlToData()
     // Nothing selected says nothing about the value: the variable keeps what it holds.
     int position = (int)SendMessageA(m_hWnd, CB_GETCURSEL, 0, 0);
     if (position == CB_ERR) return;
+    // Nor does an entry the conversion table has no value for: it is reported, and the
+    // variable is not given the -1 that stands for the failure.
+    if (m_lpConv && position >= m_lpConv->Size()) {
+        PosToData(position);
+        return;
+    }
     *m_lpValue = PosToData(position);
 }
 

@@ -34,11 +34,20 @@ void cCtrlScroll::Attach(cDlg* dialog, const cDescScroll* desc)
     HWND window = BarWindow(&bar);
     SetScrollInfo(window, bar, &si, m_bRedraw);
 
-    // Each attach is to a newly created item, so the item is subclassed every time.
+    // Each attach is normally to a newly created item, so the item is subclassed every time.
+    // An item attached again while still subclassed keeps the procedure saved first: saving
+    // the subclass procedure as the original would make every message call itself.
     if (m_hWnd) {
-        SetPropA(m_hWnd, kScrollProp, this);
-        m_lpfnOrgProc = (WNDPROC)GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC);
-        SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)ScrollSubclassProc);
+        WNDPROC current = (WNDPROC)GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC);
+        cCtrlScroll* prior = (cCtrlScroll*)GetPropA(m_hWnd, kScrollProp);
+        if (current == ScrollSubclassProc && prior) {
+            m_lpfnOrgProc = prior->m_lpfnOrgProc;
+            SetPropA(m_hWnd, kScrollProp, this);
+        } else {
+            SetPropA(m_hWnd, kScrollProp, this);
+            m_lpfnOrgProc = current;
+            SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)ScrollSubclassProc);
+        }
     }
 }
 

@@ -98,7 +98,11 @@ TEST_F(ComboCheckTest, AConversionTableNamesTheValueOfEachEntry)
     EXPECT_EQ(CB_ERR, Selected(combo));
     m_lpDlg->CtrlsToData();
     EXPECT_EQ(30, value);
-    // An entry beyond the table: a programming error, reported only to the debug log.
+    // An entry beyond the table: a programming error, reported only to the debug log; the
+    // variable keeps its value rather than taking the -1 of the failure.
+    Choose(combo, 3);
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ(30, value);
     EXPECT_EQ(-1, binding.m_Ctrl.PosToData(3));
     EXPECT_EQ(-1, binding.m_Ctrl.PosToData(-2));
     EXPECT_EQ(2, binding.m_Ctrl.DataToPos(40));

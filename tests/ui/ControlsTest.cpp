@@ -103,3 +103,37 @@ TEST_F(ControlsTest, AScrollControlThatDiesFirstHandsItsItemBack)
     EXPECT_TRUE(IsWindow(item));
     view.Destroy();
 }
+
+TEST_F(ControlsTest, AScrollBarAttachedTwiceStillReachesItsOwnProcedure)
+{
+    cDlgFwView view(nullptr);
+    view.Create(0, 0);
+    HWND item = GetDlgItem(view.m_hWnd, IDC_FW_CANVAS);
+    LONG_PTR original = GetWindowLongPtrA(item, GWLP_WNDPROC);
+    {
+        cgScroll first, second;
+        first.m_Desc = cDescScroll();
+        first.m_Desc.m_nId = IDC_FW_CANVAS;
+        second.m_Desc = first.m_Desc;
+        view.AttachCtrl(first);
+        view.AttachCtrl(first);  // the same object again
+        view.AttachCtrl(second);  // and another one on the same item
+        EXPECT_EQ(original, (LONG_PTR)first.m_Ctrl.m_lpfnOrgProc);
+        EXPECT_EQ(original, (LONG_PTR)second.m_Ctrl.m_lpfnOrgProc);
+        EXPECT_EQ(&second.m_Ctrl, GetPropA(item, kScrollProp));
+        EXPECT_EQ(0, SendMessageA(item, WM_RBUTTONUP, 0, 0));
+    }
+    EXPECT_EQ(original, GetWindowLongPtrA(item, GWLP_WNDPROC));
+    EXPECT_EQ(nullptr, GetPropA(item, kScrollProp));
+
+    // The dialog's own bar attached again: the messages it passes on still reach the bar.
+    cCtrlScroll& bar = view.m_cgVScroll.m_Ctrl;
+    WNDPROC barProc = bar.m_lpfnOrgProc;
+    view.AttachCtrl(view.m_cgVScroll);
+    EXPECT_EQ(barProc, bar.m_lpfnOrgProc);
+    bar.SetRange(0, 50);
+    bar.SetPos(3);
+    EXPECT_EQ(3, bar.GetPos());
+    EXPECT_EQ(1, bar.Scroll(1));
+    view.Destroy();
+}
