@@ -260,6 +260,21 @@ TEST_F(StageWindowTest, TheEndOfARunningTestPlayBringsTheHistoryBack)
     EXPECT_EQ(2, StageEditState.UndoSteps());
 }
 
+// A stage that has no file yet (or none open) gets no history back; the editor is only
+// brought to the front and the test play is over.
+TEST_F(StageWindowTest, TheEndOfATestPlayWithoutAStageFileAllocatesNothing)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 2;
+    StageEditState.m_strPath = "";
+    OpenWindow();
+    TestPlayRunning = 1;
+    SendCopyData(0);
+    EXPECT_EQ(0, TestPlayRunning);
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    EXPECT_EQ(Wnd().m_hWnd, GetActiveWindow());
+}
+
 TEST_F(StageWindowTest, ACopyDataWithoutATestPlayChangesNothing)
 {
     SetFreeMemoryProbe(Plenty);
