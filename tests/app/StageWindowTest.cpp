@@ -1,14 +1,17 @@
 // The stage editor window: wheel and system commands, first scroll position, cursor cell,
 // title, menu and toolbar states, undo and clear commands; and the main window's rebuild and
-// the end of a test play.
+// the end of a test play, activation and the window's placement.
 #include <windows.h>
 #include <commctrl.h>
 
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
+#include "ui/CtrlLookup.h"
 
 namespace {
 uint64_t Plenty()
@@ -257,6 +260,21 @@ TEST_F(StageWindowTest, TheEndOfARunningTestPlayBringsTheHistoryBack)
     EXPECT_EQ(2, StageEditState.UndoSteps());
 }
 
+// A stage that has no file yet (or none open) gets no history back; the editor is only
+// brought to the front and the test play is over.
+TEST_F(StageWindowTest, TheEndOfATestPlayWithoutAStageFileAllocatesNothing)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 2;
+    StageEditState.m_strPath = "";
+    OpenWindow();
+    TestPlayRunning = 1;
+    SendCopyData(0);
+    EXPECT_EQ(0, TestPlayRunning);
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    EXPECT_EQ(Wnd().m_hWnd, GetActiveWindow());
+}
+
 TEST_F(StageWindowTest, ACopyDataWithoutATestPlayChangesNothing)
 {
     SetFreeMemoryProbe(Plenty);
@@ -283,4 +301,70 @@ TEST_F(StageWindowTest, EscapeOnTheMainWindowAsksToExit)
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("終了しますか？\n", m_Prompts.Seen()[0].text);
     EXPECT_TRUE(IsWindow(MainHwnd));
+}
+
+// Activation shows what a minimise hid; a deactivation while minimised hides it again and
+// minimises the main window; without a minimise only the idle switch follows.
+TEST_F(StageWindowTest, ActivationCycleFollowsTheMinimise)
+{
+    OpenWindow();
+    HWND w = Wnd().m_hWnd;
+    ShowWindow(w, SW_SHOW);
+    AppActive = 1;
+    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 0, 1);
+    EXPECT_EQ(0, AppActive);
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_FALSE(IsIconic(MainHwnd));
+
+    Wnd().m_bHiddenByMinimize = 1;
+    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 0, 1);
+    EXPECT_FALSE(IsWindowVisible(w));
+    EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
+    EXPECT_TRUE(IsIconic(MainHwnd));
+
+    // A moved main window only turns the idle step on again.
+    SendMessageA(MainHwnd, WM_WINDOWPOSCHANGING, 0, 0);
+    EXPECT_EQ(1, AppActive);
+    EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
+    EXPECT_FALSE(IsWindowVisible(w));
+
+    // Without the other thread's id the activation changes only the switch.
+    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 1, 0);
+    EXPECT_FALSE(IsWindowVisible(w));
+
+    RestoreFocusRequest = 0;
+    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 1, 1);
+    EXPECT_TRUE(IsWindowVisible(w));
+    EXPECT_EQ(0, Wnd().m_bHiddenByMinimize);
+    EXPECT_FALSE(IsIconic(MainHwnd));
+    EXPECT_EQ(1, RestoreFocusRequest);
+    AppActive = 0;
+}
+
+// Closing the window keeps its place for the next one and writes the project options, whose
+// default entries the data windows edit in place.
+TEST_F(StageWindowTest, TheWindowKeepsItsPlacementForTheNextOne)
+{
+    EditConfig.m_WndPos[kWndPosStageEdit].Init();
+    DeleteFileA(PathTable.GetStr(kPathPrjOption));
+    OpenWindow();
+    SetWindowPos(Wnd().m_hWnd, nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump();
+    const int viewW = Wnd().m_nViewW, viewH = Wnd().m_nViewH;
+    SafeDelete(MainWindow.m_lpStageWnd);
+    EXPECT_EQ(nullptr, StageWindow);
+    const cEdWndPos& pos = EditConfig.m_WndPos[kWndPosStageEdit];
+    EXPECT_TRUE(pos.m_bValid);
+    EXPECT_EQ(120, pos.m_nX);
+    EXPECT_EQ(80, pos.m_nY);
+    EXPECT_EQ(viewW, pos.m_nWidth);
+    EXPECT_EQ(viewH, pos.m_nHeight);
+    EXPECT_TRUE(FileExists(PathTable.GetStr(kPathPrjOption)));
+
+    OpenWindow();
+    RECT rc = {};
+    GetWindowRect(Wnd().m_hWnd, &rc);
+    EXPECT_EQ(120, rc.left);
+    EXPECT_EQ(80, rc.top);
+    EditConfig.m_WndPos[kWndPosStageEdit].Init();
 }

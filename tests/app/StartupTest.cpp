@@ -23,6 +23,7 @@
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
+#include "data/ProjectLoad.h"
 #include "starter/Starter.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -242,6 +243,26 @@ TEST_F(StartupTest, MissingDataAnsweredNoEndsWithoutWritingAnything)
     EXPECT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_FALSE(FileExists("data"));
     EXPECT_FALSE(FileExists("e_data\\EditConfig.dat"));
+}
+
+// A project that cannot be loaded ends the start-up after its messages; the last stage is
+// forgotten so that the next start does not try it again, and nothing else is written.
+TEST_F(StartupTest, AFailedProjectLoadForgetsTheLastStage)
+{
+    EditConfig.m_strStagePath = "data\\stg4\\gone.stg4_772";
+    ASSERT_TRUE(EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig)));
+    EditConfig.m_strStagePath = "";
+    ASSERT_TRUE(DeleteFileA(kPalettePath));
+    m_Prompts.AnswerMessage(IDOK);  // the palette
+    m_Prompts.AnswerMessage(IDOK);  // the project
+    EXPECT_EQ(0, Run());
+    EXPECT_EQ(0, Ready.ready);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ(kProjectLoadFailedText, m_Prompts.Seen()[1].text);
+    cEditConfig stored;
+    ASSERT_TRUE(stored.LoadFile(PathTable.GetStr(kPathEditConfig)));
+    EXPECT_EQ("", stored.m_strStagePath);
+    EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
 }
 
 // A configuration that cannot be written at shutdown is named to the user.
