@@ -1,6 +1,6 @@
 // Frame-sequence player. The current sequence and step always name existing elements:
-// a switch to a missing sequence and a sequence without its closing step both hold the
-// last cell instead of reading past the end.
+// a switch to a missing or empty sequence and a sequence without its closing step all hold
+// the last cell instead of reading past the end.
 #include "base/AnimPlayer.h"
 
 #include "base/Log.h"
@@ -60,7 +60,14 @@ void cAnimPlayer::NextStep(const AnimSeq& seq)
     m_nStep = next;
     const AnimStep& step = seq.At(next);
     if (step.code == AnimSwitch) {
-        if (!Play(step.ticks, 1)) m_nStep = next - 1;
+        // A sequence that is missing or has no steps cannot start: hold the last cell,
+        // quietly, since this comes round again on every tick that ends the cell.
+        int target = step.ticks;
+        if (target >= 0 && target < m_Seqs.Size() && !m_Seqs.At(target).empty()) {
+            Play(target, 1);
+        } else {
+            m_nStep = next - 1;
+        }
     } else if (step.code == AnimLoop) {
         m_nStep = 0;
     } else if (step.code == AnimHold) {

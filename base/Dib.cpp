@@ -132,9 +132,12 @@ int cDib::LoadBmp(const DibLoadInfo& info)
     char path[MAX_PATH];
     memcpy(path, info.path, MAX_PATH);
     path[MAX_PATH - 1] = '\0';
+    // Whatever happens, the previous image is gone: a failure leaves the surface empty.
+    Release();
 
     if (strcmp(path, "E") == 0) {
         if (Create(info.width, info.height, info.bits, info.mask)) return 1;
+        Release();
         ShowLoadError(kCannotReadText, path);
         return 0;
     }
@@ -174,7 +177,14 @@ int cDib::LoadBmp(const DibLoadInfo& info)
 int cDib::Load(const char* path, int bits, int withMask, int flipWidth, int flipHeight)
 {
     DibLoadInfo info = {};
-    if (path) strncpy(info.path, path, MAX_PATH - 1);
+    if (!path) path = "";
+    // A cut path would name another file: refuse it instead.
+    if (strlen(path) >= MAX_PATH) {
+        Release();
+        ShowLoadError(kCannotReadText, path);
+        return 0;
+    }
+    strcpy(info.path, path);
     info.bits = bits;
     info.mask = withMask;
     info.flipWidth = flipWidth;

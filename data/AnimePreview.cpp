@@ -1,6 +1,9 @@
 // The anime preview sequence.
 #include "data/AnimePreview.h"
 
+#include <algorithm>
+#include <cstdint>
+
 cAnimPlayer AnimePreview;
 
 AnimSeqList MakeAnimePreview(const cEdAnime& anime)
@@ -14,7 +17,9 @@ AnimSeqList MakeAnimePreview(const cEdAnime& anime)
         const cEdAnimeFrame& frame = anime.m_vFrame[(size_t)i];
         // A negative cell from a damaged file would read as a control code.
         steps[(size_t)i].code = frame.m_nFrame < 0 ? 0 : frame.m_nFrame;
-        steps[(size_t)i].ticks = frame.m_nTime * kAnimePreviewTicksPerTenth;
+        // A display time from a damaged file must not overflow the duration.
+        int64_t ticks = (int64_t)frame.m_nTime * kAnimePreviewTicksPerTenth;
+        steps[(size_t)i].ticks = (int32_t)std::clamp<int64_t>(ticks, 0, INT32_MAX);
     }
     steps[(size_t)frames].code = AnimLoop;
     seqs.push_back(steps);

@@ -40,6 +40,8 @@ TEST(AnimPlayer, TicksFollowTheCodes)
          {1, 8, 9, 9}},
         // Mended: a switch to a missing sequence holds the last cell.
         {"switch to a missing sequence", Seqs({{{1, 1, 0}, {2, 1, 0}, {-3, 7, 0}}}), {2, 2, 2, 2}},
+        // Mended: a switch to a sequence without steps holds as well.
+        {"switch to an empty sequence", Seqs({{{1, 1, 0}, {-3, 1, 0}}, {}}), {1, 1, 1}},
         // Mended: a sequence without its closing step stays on its last step.
         {"no closing step", Seqs({{{1, 1, 0}, {2, 2, 0}}}), {2, 2, 2, 2}},
         // Mended: an empty sequence (an anime of no frames) shows cell 0.

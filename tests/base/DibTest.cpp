@@ -498,3 +498,27 @@ TEST_F(DibTest, ReloadingReplacesTheSurface)
     EXPECT_EQ(nullptr, dib.m_hMaskDc);
     EXPECT_EQ(Pattern(3, 3, 3)[2], Row(dib, 2));
 }
+
+TEST_F(DibTest, AFailedLoadLeavesTheSurfaceEmpty)
+{
+    std::string a = Write("a.bmp", MakeBmp(Fields(4, 2, 8), Pattern(4, 2, 1)));
+    cDib dib;
+    ASSERT_EQ(1, dib.Load(a.c_str(), 0, 1, 0, 0));
+    EXPECT_EQ(0, dib.Load(m_Folder.File("gone.bmp").c_str(), 0, 1, 0, 0));
+    EXPECT_TRUE(dib.IsEmpty());
+    EXPECT_EQ(nullptr, dib.m_hMaskDc);
+
+    // Mended: a path longer than the load block is refused, not cut to the name of another
+    // file (here one whose path is exactly what the cut would leave).
+    std::string cut = m_Folder.File("");
+    ASSERT_LT(cut.size() + 5, (size_t)MAX_PATH);
+    cut += std::string(MAX_PATH - 1 - cut.size(), 'c');
+    WriteAll(cut, MakeBmp(Fields(4, 2, 8), Pattern(4, 2, 1)));
+    ASSERT_EQ(1, dib.Load(cut.c_str(), 0, 1, 0, 0));
+    std::string longPath = cut + ".bmp";
+    cScriptedPrompts prompts;
+    EXPECT_EQ(0, dib.Load(longPath.c_str(), 0, 1, 0, 0));
+    EXPECT_TRUE(dib.IsEmpty());
+    ASSERT_EQ(1u, prompts.Seen().size());
+    EXPECT_EQ(longPath + " が読み込めません！", prompts.Seen()[0].text);
+}

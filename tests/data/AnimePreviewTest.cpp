@@ -68,6 +68,16 @@ TEST(AnimePreview, ANegativeCellIsNotTakenForAControlCode)
     EXPECT_EQ(player.GetSeq(), 0);
 }
 
+TEST(AnimePreview, DisplayTimesFromDamagedFilesStayInRange)
+{
+    // Mended: the time in ticks would overflow, or a negative time stand as a duration.
+    AnimSeqList seqs = MakeAnimePreview(Anime({{1, 0x7FFFFFFF}, {2, -0x7FFFFFFF}, {3, 2}}));
+    ASSERT_EQ(seqs.Size(), 1);
+    EXPECT_EQ(seqs[0][0].ticks, 0x7FFFFFFF);
+    EXPECT_EQ(seqs[0][1].ticks, 0);
+    EXPECT_EQ(seqs[0][2].ticks, 12);
+}
+
 TEST(AnimePreview, TheProgramWidePlayerIsTheDefault)
 {
     BuildAnimePreview(Anime({{9, 1}}));

@@ -153,6 +153,28 @@ TEST_F(ProjectLoadTest, EachPaletteAndSheetMissingOrCutShortStopsTheLoadWithItsN
     for (const char* sheet : sheets) ExpectEachBreakageFails(sheet, std::string(sheet) + " が読み込めません！");
 }
 
+TEST_F(ProjectLoadTest, FilesAreReadInTheirOrder)
+{
+    // Breaking every file from one onwards, the load must stop at that one: nothing after it
+    // is read before it.
+    std::vector<std::pair<std::string, std::string>> order;
+    std::vector<int> data = {kPathGValInfo};
+    for (int i = kPathAnimeSet; i <= kPathBgm; i += 2) data.push_back(i);
+    for (int i : {kPathSystem, kPathCommonPalette, kPathPrjOption, kPathWorldMap}) data.push_back(i);
+    for (int i : data) order.push_back({PathTable.GetStr(i), LoadFailure(PathTable.GetStr(i))});
+    order.push_back({"bmp\\plt\\Palette.bmp", PaletteMissing("bmp\\plt\\Palette.bmp")});
+    order.push_back({"bmp\\plt\\Palette2.bmp", PaletteMissing("bmp\\plt\\Palette2.bmp")});
+    order.push_back({"bmp\\Block.bmp", "bmp\\Block.bmp が読み込めません！"});
+    order.push_back({"bmp\\Accessory.bmp", "bmp\\Accessory.bmp が読み込めません！"});
+    for (size_t k = order.size(); k-- > 0;) {
+        ASSERT_TRUE(DeleteFileA(order[k].first.c_str())) << order[k].first;
+        cScriptedPrompts prompts;
+        EXPECT_EQ(LoadProject(), 0) << order[k].first;
+        ASSERT_FALSE(prompts.Seen().empty()) << order[k].first;
+        EXPECT_EQ(prompts.Seen().back().text, order[k].second);
+    }
+}
+
 TEST_F(ProjectLoadTest, TheWorldMapBackgroundMayBeMissing)
 {
     WorldMap.SetDefaults();
