@@ -21,16 +21,17 @@ public:
 
     // Every list emptied and given its default entries.
     void SetDefaults();
-    // Reads the ten files in order. A file that cannot be opened or fully read is named to
-    // the user and ends the load with 0: the lists before it are loaded, it and those after
-    // it keep what they held.
+    // Reads the ten files in order; a list read shorter than its minimum is filled up to it.
+    // A file that cannot be opened or fully read is named to the user and ends the load
+    // with 0: the lists before it are loaded, it and those after it keep what they held.
     int LoadAll();
     // Writes the ten files; every file is attempted. A file that cannot be written is named
     // to the user; 1 when all ten were written.
     int SaveAll();
     // Entry 0 of the chara-effect and screen-effect lists stands for "none": kind 0.
     void ResetFirstEffects();
-    // Every list keeps its minimum of entries and entry 0 of the effect lists has kind 0.
+    // Every list keeps its minimum of entries (one for the anime sets and sword types, the
+    // placeholder and one entry for the others) and entry 0 of the effect lists has kind 0.
     void Validate();
 
     // Entry 0 of every list but the anime sets and sword types is the placeholder "none".
