@@ -147,9 +147,10 @@ void cEdCommand::Validate()
 
     switch (CharaKind()) {
     case kCmdSword: {
+        // The byte is kept as the file holds it while it names a sword type of the database.
         cEdShot& shot = *m_pShot.Get();
-        if (IsPast(shot.m_cMoveType, Database.m_vSwordType.Size())) shot.m_cMoveType = 0;
-        m_sTime = SwordTypeTotalTime(shot.m_cMoveType);
+        if (IsPast(shot.SwordType(), Database.m_vSwordType.Size())) shot.m_cMoveType = 0;
+        m_sTime = SwordTypeTotalTime(shot.SwordType());
         break;
     }
     case kCmdAnimeSet: CheckParam0(m_vParam, Database.m_vAnimeSet, 0); break;

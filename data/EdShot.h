@@ -18,6 +18,9 @@ public:
     int Save(FILE* file) override;
     // The scale is at least 1 and the effect names an entry of the database.
     void Validate();
+    // The sword type of a "ソード": the stored byte read as unsigned, so a byte above 127
+    // names sword type 128 and up rather than a negative index.
+    int SwordType() const { return (uint8_t)m_cMoveType; }
 
     int8_t m_cCount;           // shots, or summoned entries
     int8_t m_cFormation;       // FormationTable

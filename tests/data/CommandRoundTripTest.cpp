@@ -11,6 +11,8 @@
 
 namespace {
 const int kListSize = 50;
+// Past 127, so sword types of a byte above 127 are chosen too.
+const int kSwordTypes = 200;
 
 class cCommandGenerator {
 public:
@@ -108,9 +110,9 @@ public:
             CreateShared(c.m_pShot);
             std::map<std::string, int> chosen = {{"m_cScale", Range(1, 127)},
                                                  {"m_sEffect", Range(0, kListSize - 1)}};
-            if (chara == kCmdSword) chosen["m_cMoveType"] = Range(0, kListSize - 1);
+            if (chara == kCmdSword) chosen["m_cMoveType"] = Range(0, kSwordTypes - 1);
             Fill(*c.m_pShot.Get(), ShotFields(), chosen);
-            if (chara == kCmdSword) c.m_sTime = SwordTypeTotalTime(c.m_pShot.Get()->m_cMoveType);
+            if (chara == kCmdSword) c.m_sTime = SwordTypeTotalTime(c.m_pShot.Get()->SwordType());
         }
         if (chara == kCmdFlowOp || Chance(20)) {
             CreateShared(c.m_pCondList);
@@ -140,7 +142,7 @@ protected:
         Database.m_vPicture.Reset(kListSize);
         Database.m_vSound.Reset(kListSize);
         Database.m_vBgm.Reset(kListSize);
-        Database.m_vSwordType.Reset(kListSize);
+        Database.m_vSwordType.Reset(kSwordTypes);
         std::mt19937 random(7);
         for (auto& sword : Database.m_vSwordType) {
             sword.m_vPos.resize((size_t)(random() % 4));

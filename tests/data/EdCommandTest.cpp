@@ -354,7 +354,7 @@ TEST_F(CommandTest, SwordTimeComesFromItsSwordType)
     Database.m_vSwordType[0].m_vPos[0].m_nTime = 7;
     struct {
         int type, expectedType, expectedTime;
-    } cases[] = {{1, 1, 9999}, {2, 2, 9999}, {0, 0, 7}, {3, 0, 7}, {-1, 0, 7}};
+    } cases[] = {{1, 1, 9999}, {2, 2, 9999}, {0, 0, 7}, {3, 0, 7}, {0xFF, 0, 7}};
     for (const auto& c : cases) {
         cEdShot shot;
         shot.m_cMoveType = (int8_t)c.type;
@@ -373,17 +373,18 @@ TEST_F(CommandTest, SwordTimeComesFromItsSwordType)
     EXPECT_EQ(0, SwordTypeTotalTime(3));
 }
 
-TEST_F(CommandTest, SwordTypeStaysOneSignedByte)
+TEST_F(CommandTest, SwordTypeByteIsKeptWhileItNamesASwordType)
 {
-    // More sword types than a signed byte can name: the stored byte keeps its signed meaning,
-    // so 0x80 is no sword type 128 but a negative index, reset like any index past the list.
+    // The sword type is one stored byte. With more sword types than a signed byte counts, a
+    // byte above 127 names sword type 128 and up: loading keeps it, and saving writes it back.
     Database.m_vSwordType.Reset(200);
     Database.m_vSwordType[127].m_vPos[0].m_nTime = 12;
     Database.m_vSwordType[0].m_vPos[0].m_nTime = 3;
     Database.m_vSwordType[128].m_vPos[0].m_nTime = 99;
+    Database.m_vSwordType[199].m_vPos[0].m_nTime = 45;
     struct {
         int stored, expectedType, expectedTime;
-    } cases[] = {{127, 127, 12}, {-128, 0, 3}, {-1, 0, 3}};
+    } cases[] = {{127, 127, 12}, {0x80, 0x80, 99}, {199, 199, 45}, {200, 0, 3}, {0xFF, 0, 3}};
     for (const auto& c : cases) {
         cEdShot shot;
         shot.m_cMoveType = (int8_t)c.stored;
@@ -391,12 +392,21 @@ TEST_F(CommandTest, SwordTypeStaysOneSignedByte)
         file.nKind = kCmdSword;
         file.shot = SaveBytes(shot);
         cEdCommand command = Load(kCurrentDataVersion, file);
-        EXPECT_EQ(c.expectedType, command.m_pShot.Get()->m_cMoveType) << c.stored;
+        EXPECT_EQ(c.expectedType, command.m_pShot.Get()->SwordType()) << c.stored;
+        EXPECT_EQ((int8_t)c.expectedType, command.m_pShot.Get()->m_cMoveType) << c.stored;
         EXPECT_EQ(c.expectedTime, command.m_sTime) << c.stored;
         // What loads is what saves and loads again.
         cEdCommand back = RoundTrip(command);
         EXPECT_TRUE(back == command) << c.stored;
     }
+    // With fewer sword types the same byte names none and is reset like any stale index.
+    Database.m_vSwordType.Reset(100);
+    cEdShot shot;
+    shot.m_cMoveType = (int8_t)0x80;
+    cCmdFile file;
+    file.nKind = kCmdSword;
+    file.shot = SaveBytes(shot);
+    EXPECT_EQ(0, Load(kCurrentDataVersion, file).m_pShot.Get()->m_cMoveType);
 }
 
 TEST_F(CommandTest, CurrentLayoutIsByteExactAndSaveTruncatesParameters)

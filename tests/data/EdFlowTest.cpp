@@ -206,3 +206,25 @@ TEST_F(FlowTest, CopiesAreDeepAndComparisonSeesEveryList)
     assigned.m_strMemo = "x";
     EXPECT_FALSE(assigned == flow);
 }
+
+TEST_F(FlowTest, SavingAFlowValidatesEveryCommand)
+{
+    // Commands edited in place: a stale anime, a parameter list too long, an unknown kind.
+    Database.m_vAnime.Reset(3);
+    cEdFlow flow;
+    flow.m_vCommand.resize(2);
+    flow.m_vCommand[0].m_cKind = kCmdAnime;
+    flow.m_vCommand[0].m_vParam = {3, 7, 8};
+    flow.m_vCommand[0].m_sAnime = 3;
+    flow.m_vCommand[1].m_cKind = 60;
+    flow.m_vCommand[1].m_vParam = {1};
+    cEdFlow back = RoundTrip(flow);
+    ASSERT_EQ(2, back.m_vCommand.Size());
+    EXPECT_EQ(std::vector<int32_t>({1}),
+              std::vector<int32_t>(back.m_vCommand[0].m_vParam.begin(), back.m_vCommand[0].m_vParam.end()));
+    EXPECT_EQ(0, back.m_vCommand[0].m_sAnime);
+    EXPECT_EQ(kCmdNone, back.m_vCommand[1].m_cKind);
+    EXPECT_TRUE(back.m_vCommand[1].m_vParam.empty());
+    // The flow saved is the flow it holds afterwards.
+    EXPECT_TRUE(back == flow);
+}
