@@ -20,7 +20,8 @@ void RedrawPreview(int tick)
 }
 const cDatabasePreviewHooks Hooks = {CurPage, RedrawPreview};
 
-class IdleStepTest : public StageWindowTest {
+// Timed: windows of tests running beside it would end its waits early, so it runs alone.
+class TimedIdleStepTest : public StageWindowTest {
 protected:
     void SetUp() override
     {
@@ -60,7 +61,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(IdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
+TEST_F(TimedIdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
 {
     for (int page : {0, 1}) {
         Page = page;
@@ -75,7 +76,7 @@ TEST_F(IdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
     }
 }
 
-TEST_F(IdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
+TEST_F(TimedIdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
 {
     Page = 2;
     EXPECT_LE(250u, TimedPass(400));
@@ -85,7 +86,7 @@ TEST_F(IdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
     EXPECT_EQ(1, Redraws);
 }
 
-TEST_F(IdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
+TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 {
     Page = 0;
     cWndStageEdit* window = StageWindow;
@@ -95,7 +96,7 @@ TEST_F(IdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
     StageWindow = window;
 }
 
-TEST_F(IdleStepTest, ARestoreRequestIsConsumed)
+TEST_F(TimedIdleStepTest, ARestoreRequestIsConsumed)
 {
     Page = 0;
     SetFocus(MainHwnd);
