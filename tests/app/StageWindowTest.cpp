@@ -262,7 +262,10 @@ TEST_F(StageWindowTest, TheEndOfARunningTestPlayBringsTheHistoryBack)
 
 // A stage that has no file yet (or none open) gets no history back; the editor is only
 // brought to the front and the test play is over.
-TEST_F(StageWindowTest, TheEndOfATestPlayWithoutAStageFileAllocatesNothing)
+// Asserts on the active window: runs alone.
+using FocusStageWindowTest = StageWindowTest;
+
+TEST_F(FocusStageWindowTest, TheEndOfATestPlayWithoutAStageFileAllocatesNothing)
 {
     SetFreeMemoryProbe(Plenty);
     Stage.m_nUndoCount = 2;

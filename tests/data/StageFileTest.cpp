@@ -598,7 +598,9 @@ struct cQuitWhenReading {
 unsigned __stdcall QuitWhenReading(void* argument)
 {
     cQuitWhenReading* q = static_cast<cQuitWhenReading*>(argument);
-    for (int i = 0; i < 20000; i++) {
+    // Bounded by time, not by a count of polls: on a busy machine the worker may start late.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 10000) {
         if (*static_cast<volatile int32_t*>(&Stage.m_nWidth) == 512) {
             PostThreadMessageA(q->guiThread, WM_QUIT, 5, 0);
             InterlockedExchange(&q->posted, 1);

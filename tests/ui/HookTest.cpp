@@ -53,7 +53,8 @@ int FakeCompositionReader(HWND)
     return FakeComposing;
 }
 
-class HookTest : public FrameworkTest {
+// Every key goes to the active window: run alone (Focus).
+class FocusHookTest : public FrameworkTest {
 protected:
     void TearDown() override
     {
@@ -81,7 +82,7 @@ bool Same(const std::vector<sPosted>& a, const std::vector<sPosted>& b)
 }
 }  // namespace
 
-TEST_F(HookTest, EveryKeyButTabReachesTheActiveModalDialog)
+TEST_F(FocusHookTest, EveryKeyButTabReachesTheActiveModalDialog)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -127,7 +128,7 @@ TEST_F(HookTest, EveryKeyButTabReachesTheActiveModalDialog)
     EXPECT_TRUE(ran);
 }
 
-TEST_F(HookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
+TEST_F(FocusHookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -167,7 +168,7 @@ TEST_F(HookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
     EXPECT_TRUE(ran);
 }
 
-TEST_F(HookTest, ModelessDialogGetsOnlyHookKeysWhileCtrlIsHeld)
+TEST_F(FocusHookTest, ModelessDialogGetsOnlyHookKeysWhileCtrlIsHeld)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -187,7 +188,7 @@ TEST_F(HookTest, ModelessDialogGetsOnlyHookKeysWhileCtrlIsHeld)
     dlg.Destroy();
 }
 
-TEST_F(HookTest, CtrlReleasedWhileAnotherWindowIsActiveIsSeen)
+TEST_F(FocusHookTest, CtrlReleasedWhileAnotherWindowIsActiveIsSeen)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -213,7 +214,7 @@ TEST_F(HookTest, CtrlReleasedWhileAnotherWindowIsActiveIsSeen)
     dlg.Destroy();
 }
 
-TEST_F(HookTest, KeysWhileAWindowTheHookDoesNotServeIsActiveAreOnlyPassedOn)
+TEST_F(FocusHookTest, KeysWhileAWindowTheHookDoesNotServeIsActiveAreOnlyPassedOn)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -239,7 +240,7 @@ TEST_F(HookTest, KeysWhileAWindowTheHookDoesNotServeIsActiveAreOnlyPassedOn)
     dlg.Destroy();
 }
 
-TEST_F(HookTest, UnhookRemovesTheHookAndTheNextDialogInstallsIt)
+TEST_F(FocusHookTest, UnhookRemovesTheHookAndTheNextDialogInstallsIt)
 {
     cFormRecord record{"a", "1"};
     {
@@ -285,7 +286,7 @@ void CALLBACK TypingDone(HWND hwnd, UINT, UINT_PTR id, DWORD)
 }  // namespace
 
 // Typed keys go to whichever window is in front: run alone.
-using RealInputHookTest = HookTest;
+using RealInputHookTest = FocusHookTest;
 
 TEST_F(RealInputHookTest, KeysTypedIntoAnEditOfAModalDialogAlsoReachTheDialogOnce)
 {

@@ -7,7 +7,8 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "ui/MessageBoxes.h"
 
-TEST(MessageBoxes, ErrorBoxFormatsWithTheErrorCaption)
+// The owner is the active window: runs alone.
+TEST(FocusMessageBoxes, ErrorBoxFormatsWithTheErrorCaption)
 {
     cScriptedPrompts prompts;
     prompts.AnswerMessage(IDOK);

@@ -65,7 +65,10 @@ TEST_F(MouseTest, CursorIsKeptInViewCoordinatesAndOutsideOnlyOnRequest)
     view.Destroy();
 }
 
-TEST_F(MouseTest, ARightClickCountsOnlyWhenItBeganAfterTheDialogOpened)
+// Needs its dialog to stay active: runs alone.
+using FocusMouseTest = MouseTest;
+
+TEST_F(FocusMouseTest, ARightClickCountsOnlyWhenItBeganAfterTheDialogOpened)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);

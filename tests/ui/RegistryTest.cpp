@@ -41,7 +41,10 @@ public:
 };
 }  // namespace
 
-TEST_F(RegistryTest, AcceleratorsActOnlyForTheActiveWindow)
+// Tests that need their window to stay active run alone.
+using FocusRegistryTest = RegistryTest;
+
+TEST_F(FocusRegistryTest, AcceleratorsActOnlyForTheActiveWindow)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm first(nullptr, &record), second(nullptr, &record);
@@ -65,7 +68,7 @@ TEST_F(RegistryTest, AcceleratorsActOnlyForTheActiveWindow)
     second.Destroy();
 }
 
-TEST_F(RegistryTest, ATableThatDidNotLoadIsSkippedAndTheNextOneActs)
+TEST_F(FocusRegistryTest, ATableThatDidNotLoadIsSkippedAndTheNextOneActs)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -80,7 +83,7 @@ TEST_F(RegistryTest, ATableThatDidNotLoadIsSkippedAndTheNextOneActs)
     dlg.Destroy();
 }
 
-TEST_F(RegistryTest, AListsTableActsOnlyWhileTheListHasTheFocus)
+TEST_F(FocusRegistryTest, AListsTableActsOnlyWhileTheListHasTheFocus)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -102,7 +105,7 @@ TEST_F(RegistryTest, AListsTableActsOnlyWhileTheListHasTheFocus)
     dlg.Destroy();
 }
 
-TEST_F(RegistryTest, TabMovesTheFocusInAModelessDialog)
+TEST_F(FocusRegistryTest, TabMovesTheFocusInAModelessDialog)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
@@ -116,7 +119,7 @@ TEST_F(RegistryTest, TabMovesTheFocusInAModelessDialog)
     dlg.Destroy();
 }
 
-TEST_F(RegistryTest, PageAcceleratorsActWhileTheirSheetIsActiveAndShowsThem)
+TEST_F(FocusRegistryTest, PageAcceleratorsActWhileTheirSheetIsActiveAndShowsThem)
 {
     cFormRecord record{"a", "1"};
     cSheetFw* sheet = nullptr;

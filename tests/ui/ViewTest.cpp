@@ -267,7 +267,10 @@ TEST_F(ViewTest, PlacedOnAWindowOrAControlCentredOrAtItsCorner)
     DestroyWindow(placeWnd);
 }
 
-TEST_F(ViewTest, TheFocusLeavesTheViewBarsForTheCanvas)
+// Needs its window to stay active: runs alone.
+using FocusViewTest = ViewTest;
+
+TEST_F(FocusViewTest, TheFocusLeavesTheViewBarsForTheCanvas)
 {
     cDlgFwView view(nullptr);
     view.Create(0, 1);
