@@ -155,6 +155,18 @@ public:
     int32_t m_nRedoCount = 0;
 
 private:
+    // One side of the history: its snapshots, their masks and the entries in use.
+    struct cHistorySide {
+        cBlockHistory& blocks;
+        cCharaHistory& charas;
+        cItemHistory& items;
+        cVec<int32_t>& masks;
+        int32_t& count;
+    };
+    // Undo and redo are one step with the two sides exchanged.
+    void StepHistory(cHistorySide from, cHistorySide to, cVec<cEdBlock>& blocks,
+                     cVec<cEdChara>& charas, cVec<cEdItem>& items);
+
     int32_t m_nUndoSteps = 0;
 };
 

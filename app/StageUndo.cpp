@@ -141,38 +141,36 @@ int cStageEditState::PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& ch
     return 1;
 }
 
+// The present state of the layers that the newest entry of `from` covers goes onto `to`;
+// then that entry is restored and leaves `from`.
+void cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cVec<cEdBlock>& blocks,
+                                  cVec<cEdChara>& charas, cVec<cEdItem>& items)
+{
+    if (m_nUndoSteps <= 0 || from.count <= 0) return;
+    const int mask = from.masks[0];
+    PushUndo(mask, to.blocks, to.charas, to.items, blocks, charas, items, to.count, to.masks);
+    CopyMaskedLayers(blocks, charas, items, from.blocks[0], from.charas[0], from.items[0], mask);
+    ReapplyInherit(blocks, charas, items, mask);
+    const int last = from.count - 1;
+    RotateUp(from.blocks, 0, last);
+    RotateUp(from.charas, 0, last);
+    RotateUp(from.items, 0, last);
+    RotateUp(from.masks, 0, last);
+    from.count--;
+}
+
 void cStageEditState::Undo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items)
 {
-    if (m_nUndoSteps <= 0 || m_nUndoCount <= 0) return;
-    const int mask = m_vUndoMask[0];
-    PushUndo(mask, m_vRedoBlock, m_vRedoChara, m_vRedoItem, blocks, charas, items, m_nRedoCount,
-             m_vRedoMask);
-    CopyMaskedLayers(blocks, charas, items, m_vUndoBlock[0], m_vUndoChara[0], m_vUndoItem[0],
-                     mask);
-    ReapplyInherit(blocks, charas, items, mask);
-    const int last = m_nUndoCount - 1;
-    RotateUp(m_vUndoBlock, 0, last);
-    RotateUp(m_vUndoChara, 0, last);
-    RotateUp(m_vUndoItem, 0, last);
-    RotateUp(m_vUndoMask, 0, last);
-    m_nUndoCount--;
+    StepHistory({m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask, m_nUndoCount},
+                {m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask, m_nRedoCount}, blocks,
+                charas, items);
 }
 
 void cStageEditState::Redo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items)
 {
-    if (m_nUndoSteps <= 0 || m_nRedoCount <= 0) return;
-    const int mask = m_vRedoMask[0];
-    PushUndo(mask, m_vUndoBlock, m_vUndoChara, m_vUndoItem, blocks, charas, items, m_nUndoCount,
-             m_vUndoMask);
-    CopyMaskedLayers(blocks, charas, items, m_vRedoBlock[0], m_vRedoChara[0], m_vRedoItem[0],
-                     mask);
-    ReapplyInherit(blocks, charas, items, mask);
-    const int last = m_nRedoCount - 1;
-    RotateUp(m_vRedoBlock, 0, last);
-    RotateUp(m_vRedoChara, 0, last);
-    RotateUp(m_vRedoItem, 0, last);
-    RotateUp(m_vRedoMask, 0, last);
-    m_nRedoCount--;
+    StepHistory({m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask, m_nRedoCount},
+                {m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask, m_nUndoCount}, blocks,
+                charas, items);
 }
 
 void cStageEditState::FreeUndo()
