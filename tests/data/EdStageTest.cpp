@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
+#include "tests/data/StageCells.h"
 #include "tests/data/StageTestFiles.h"
 
 namespace {
@@ -24,21 +25,6 @@ protected:
     }
     cVec<cEdBgm> m_SavedBgm;
 };
-
-cEdBlock Block(int graphic)
-{
-    cEdBlock b;
-    b.m_sGraphic = (int16_t)graphic;
-    return b;
-}
-
-cEdChara Chara(int graphic, int operation)
-{
-    cEdChara c;
-    c.m_sGraphic = (int16_t)graphic;
-    c.m_cOperation = (int8_t)operation;
-    return c;
-}
 
 int GraphicAt(const cEdStage& s, const cVec<cEdBlock>& layer, int x, int y)
 {

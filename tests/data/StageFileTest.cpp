@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
+#include "tests/data/StageCells.h"
 #include "tests/data/StageFileBytes.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -33,28 +34,6 @@ protected:
     cScriptedPrompts m_Prompts;
     cVec<cEdBgm> m_SavedBgm;
 };
-
-cEdBlock Block(int graphic)
-{
-    cEdBlock b;
-    b.m_sGraphic = (int16_t)graphic;
-    return b;
-}
-
-cEdChara Chara(int graphic, int operation)
-{
-    cEdChara c;
-    c.m_sGraphic = (int16_t)graphic;
-    c.m_cOperation = (int8_t)operation;
-    return c;
-}
-
-cEdItem Item(int graphic)
-{
-    cEdItem i;
-    i.m_sGraphic = (int16_t)graphic;
-    return i;
-}
 
 // A placed entry as the file holds it: its cell, and for a chara its held item.
 template <class T>
