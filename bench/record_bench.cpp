@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/RecordFile.h"
+#include "bench/BenchClock.h"
 
 namespace {
 class cBenchRecord : public cRecord {
@@ -35,20 +36,6 @@ public:
     cStr m_strNote;
 };
 
-double Now()
-{
-    LARGE_INTEGER counter, freq;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&freq);
-    return (double)counter.QuadPart / (double)freq.QuadPart;
-}
-
-long long FileSize(const char* path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
-    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
 }  // namespace
 
 int main()

@@ -7,25 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
 
 namespace {
-double Now()
-{
-    LARGE_INTEGER counter, freq;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&freq);
-    return (double)counter.QuadPart / (double)freq.QuadPart;
-}
-
-long long FileSize(const char* path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return 0;
-    return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
-
 template <class T>
 void FillPalette(cVec<T>& list, int count)
 {

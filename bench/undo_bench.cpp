@@ -7,17 +7,10 @@
 #include <cstdlib>
 
 #include "app/StageEditState.h"
+#include "bench/BenchClock.h"
 #include "data/EdStage.h"
 
 namespace {
-double Now()
-{
-    LARGE_INTEGER counter, freq;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&freq);
-    return (double)counter.QuadPart * 1000.0 / (double)freq.QuadPart;
-}
-
 // The bytes a fresh cell record holds: the record itself and its inheritance flags (records
 // keep no field registry between operations).
 template <class T>
@@ -57,9 +50,9 @@ void Measure(int size, int steps)
     Fill(Stage.m_vBlockLayer, "ブロック");
     Fill(Stage.m_vCharaLayer, "キャラ");
     Fill(Stage.m_vItemLayer, "アイテム");
-    double t = Now();
+    double t = NowMs();
     StageEditState.AllocUndo(steps, Stage.m_nPitch, Stage.m_nHeight);
-    const double alloc = Now() - t;
+    const double alloc = NowMs() - t;
     const int got = StageEditState.UndoSteps();
     if (got == 0) {
         printf("%4d x %-4d  no history: memory too short\n", size, size);
@@ -70,12 +63,12 @@ void Measure(int size, int steps)
     for (int i = 0; i < got; i++) Push();
     double push = 0, undo = 0;
     for (int i = 0; i < rounds; i++) {
-        t = Now();
+        t = NowMs();
         Push();
-        push += Now() - t;
-        t = Now();
+        push += NowMs() - t;
+        t = NowMs();
         StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
-        undo += Now() - t;
+        undo += NowMs() - t;
     }
     // An undo and a redo snapshot of the three layers.
     const double perStep = 2.0 * (double)Stage.m_nPitch * Stage.m_nHeight * (double)CellBytes();
