@@ -30,6 +30,18 @@ protected:
         Database.m_vBgm = m_SavedBgm;
         Stage.Reset();
     }
+    // An empty stage of the largest size, whose cells take long enough to build that a
+    // quit arrives while the worker is at them.
+    static const char* WriteBigStage()
+    {
+        cParts p;
+        p.header[hWidth] = 512;
+        p.header[hPitch] = 512;
+        p.header[hShift] = 9;
+        p.header[hHeight] = 512;
+        const char* path = "data\\stg4\\big.stg4_772";
+        return WriteAll(path, p.Build()) ? path : nullptr;
+    }
     cTempFolder m_Folder;
     cScriptedPrompts m_Prompts;
     cVec<cEdBgm> m_SavedBgm;
@@ -526,12 +538,7 @@ TEST_F(StageFileTest, TakeLatestLoadsTheHighestNumber)
 // the largest stage alone takes far longer than that.
 TEST_F(StageFileTest, TheWorkerStopsCooperativelyOnQuit)
 {
-    cParts p;
-    p.header[hWidth] = 512;
-    p.header[hPitch] = 512;
-    p.header[hShift] = 9;
-    p.header[hHeight] = 512;
-    ASSERT_TRUE(WriteAll("data\\stg4\\big.stg4_772", p.Build()));
+    ASSERT_TRUE(WriteBigStage());
     Stage.m_strLoadPath = "data\\stg4\\big.stg4_772";
     Stage.m_bLoaded = 0;
     // Nothing to free first: the quit arrives while the cells are being built.
@@ -595,12 +602,7 @@ unsigned __stdcall QuitWhenReading(void* argument)
 // half of the file over what the stage held before.
 TEST_F(StageFileTest, ALoadAbandonedHalfWayLeavesAResetStage)
 {
-    cParts p;
-    p.header[hWidth] = 512;
-    p.header[hPitch] = 512;
-    p.header[hShift] = 9;
-    p.header[hHeight] = 512;
-    ASSERT_TRUE(WriteAll("data\\stg4\\big.stg4_772", p.Build()));
+    ASSERT_TRUE(WriteBigStage());
     Stage.SetSize(30, 20, 0, 0);
     Stage.m_vBlockLayer[5] = Block(3);
     cQuitWhenReading quit = {GetCurrentThreadId(), 0};
