@@ -22,7 +22,7 @@ const int kLineStep = 20;
 void ShowLoadError(const char* format, const char* path)
 {
     cStr text = FormatStr(format, path);
-    Prompts().MessageBox(GetActiveWindow(), text.GetStr(), kErrorCaption, MB_OK);
+    Prompts().AskMessage(GetActiveWindow(), text.GetStr(), kErrorCaption, MB_OK);
 }
 
 bool MatchesTransColor(const uint8_t* pixel)

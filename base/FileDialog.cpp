@@ -45,7 +45,7 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     ofn.lpstrTitle = title;
     ofn.lpstrDefExt = defExt;
     ofn.Flags = kOpenDialogFlags | (multiSelect ? OFN_ALLOWMULTISELECT : 0);
-    if (!Prompts().GetOpenFileName(&ofn)) return 0;
+    if (!Prompts().AskOpenFile(&ofn)) return 0;
     file[length - 1] = '\0';
     if (result) SplitDialogResult(file, length, *result);
     return 1;
@@ -68,7 +68,7 @@ int SaveFileDialog(HWND owner, char* file, const char* folder, const char* title
     ofn.lpstrTitle = title;
     ofn.lpstrDefExt = defExt;
     ofn.Flags = kSaveDialogFlags;
-    if (!Prompts().GetSaveFileName(&ofn)) return 0;
+    if (!Prompts().AskSaveFile(&ofn)) return 0;
     file[MAX_PATH - 1] = '\0';
     return 1;
 }
@@ -95,5 +95,5 @@ int BrowseFolder(HWND owner, char* result, const char* start, const char* title)
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = BrowseFolderProc;
     info.lParam = (LPARAM)folder;
-    return Prompts().BrowseForFolder(&info, result);
+    return Prompts().AskFolder(&info, result);
 }

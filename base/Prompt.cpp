@@ -6,22 +6,22 @@ cPromptHandler RealPrompts;
 cPromptHandler* CurrentPrompts = &RealPrompts;
 }  // namespace
 
-int cPromptHandler::MessageBox(HWND owner, const char* text, const char* caption, UINT type)
+int cPromptHandler::AskMessage(HWND owner, const char* text, const char* caption, UINT type)
 {
     return MessageBoxA(owner, text, caption, type);
 }
 
-BOOL cPromptHandler::GetOpenFileName(OPENFILENAMEA* ofn)
+BOOL cPromptHandler::AskOpenFile(OPENFILENAMEA* ofn)
 {
     return GetOpenFileNameA(ofn);
 }
 
-BOOL cPromptHandler::GetSaveFileName(OPENFILENAMEA* ofn)
+BOOL cPromptHandler::AskSaveFile(OPENFILENAMEA* ofn)
 {
     return GetSaveFileNameA(ofn);
 }
 
-int cPromptHandler::BrowseForFolder(BROWSEINFOA* info, char* path)
+int cPromptHandler::AskFolder(BROWSEINFOA* info, char* path)
 {
     LPITEMIDLIST list = SHBrowseForFolderA(info);
     if (!list) return 0;

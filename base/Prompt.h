@@ -8,11 +8,11 @@
 class cPromptHandler {
 public:
     virtual ~cPromptHandler() {}
-    virtual int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-    virtual BOOL GetOpenFileName(OPENFILENAMEA* ofn);
-    virtual BOOL GetSaveFileName(OPENFILENAMEA* ofn);
+    virtual int AskMessage(HWND owner, const char* text, const char* caption, UINT type);
+    virtual BOOL AskOpenFile(OPENFILENAMEA* ofn);
+    virtual BOOL AskSaveFile(OPENFILENAMEA* ofn);
     // Fills path (260 bytes) with the chosen folder; 0 when cancelled.
-    virtual int BrowseForFolder(BROWSEINFOA* info, char* path);
+    virtual int AskFolder(BROWSEINFOA* info, char* path);
 };
 
 // The handler in force; never null.

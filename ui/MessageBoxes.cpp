@@ -15,7 +15,7 @@ const char* const kConfirmExitCaption = "終了確認";
 
 int MsgBoxOwner(HWND owner, const char* text, const char* caption, UINT type)
 {
-    return Prompts().MessageBox(owner, text, caption, type);
+    return Prompts().AskMessage(owner, text, caption, type);
 }
 
 int MsgBox(const char* text, const char* caption, UINT type)

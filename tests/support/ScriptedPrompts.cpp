@@ -22,7 +22,7 @@ void cScriptedPrompts::AnswerFolder(const std::string& folder, bool confirm)
     m_Folders.push_back({folder, confirm});
 }
 
-int cScriptedPrompts::MessageBox(HWND owner, const char* text, const char* caption, UINT type)
+int cScriptedPrompts::AskMessage(HWND owner, const char* text, const char* caption, UINT type)
 {
     cSeenPrompt seen{"message", owner, text ? text : "", caption ? caption : "", type, {}};
     m_Seen.push_back(seen);
@@ -54,17 +54,17 @@ BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
     return TRUE;
 }
 
-BOOL cScriptedPrompts::GetOpenFileName(OPENFILENAMEA* ofn)
+BOOL cScriptedPrompts::AskOpenFile(OPENFILENAMEA* ofn)
 {
     return AnswerFileDialog("open", ofn);
 }
 
-BOOL cScriptedPrompts::GetSaveFileName(OPENFILENAMEA* ofn)
+BOOL cScriptedPrompts::AskSaveFile(OPENFILENAMEA* ofn)
 {
     return AnswerFileDialog("save", ofn);
 }
 
-int cScriptedPrompts::BrowseForFolder(BROWSEINFOA* info, char* path)
+int cScriptedPrompts::AskFolder(BROWSEINFOA* info, char* path)
 {
     cSeenPrompt seen{"folder", info->hwndOwner, (const char*)info->lParam,
                      info->lpszTitle ? info->lpszTitle : "", 0, {}};

@@ -32,10 +32,10 @@ public:
     const std::vector<cSeenPrompt>& Seen() const { return m_Seen; }
     int Unexpected() const { return m_nUnexpected; }
 
-    int MessageBox(HWND owner, const char* text, const char* caption, UINT type) override;
-    BOOL GetOpenFileName(OPENFILENAMEA* ofn) override;
-    BOOL GetSaveFileName(OPENFILENAMEA* ofn) override;
-    int BrowseForFolder(BROWSEINFOA* info, char* path) override;
+    int AskMessage(HWND owner, const char* text, const char* caption, UINT type) override;
+    BOOL AskOpenFile(OPENFILENAMEA* ofn) override;
+    BOOL AskSaveFile(OPENFILENAMEA* ofn) override;
+    int AskFolder(BROWSEINFOA* info, char* path) override;
 
 private:
     BOOL AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn);
