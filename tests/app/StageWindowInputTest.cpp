@@ -1,0 +1,217 @@
+// The stage editor window under real input through the display's queue: the tooltip of every
+// toolbar button, and the keys of its menu bar. Typed keys and the pointer go to whichever
+// window is in front: these run alone.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/StageEditIds.h"
+#include "tests/app/StageWindowFixture.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+void TapKey(WORD key)
+{
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void MovePointer(POINT screen)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof(input));
+}
+
+DWORD GuiThreadFlags(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(thread, &info) ? info.flags : 0;
+}
+
+// The tooltip windows of a window: the visible one's text, "" when none shows.
+struct cTipSearch {
+    HWND owner;
+    std::string shown;
+};
+
+BOOL CALLBACK FindShownTip(HWND hwnd, LPARAM lParam)
+{
+    cTipSearch& search = *(cTipSearch*)lParam;
+    char cls[64] = "";
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (lstrcmpiA(cls, TOOLTIPS_CLASSA) || GetWindow(hwnd, GW_OWNER) != search.owner) return TRUE;
+    if (!IsWindowVisible(hwnd)) return TRUE;
+    char text[128] = "";
+    GetWindowTextA(hwnd, text, sizeof(text));
+    search.shown = text;
+    return FALSE;
+}
+
+BOOL CALLBACK ShortenTipDelay(HWND hwnd, LPARAM owner)
+{
+    char cls[64] = "";
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (!lstrcmpiA(cls, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == (HWND)owner)
+        SendMessageA(hwnd, TTM_SETDELAYTIME, TTDT_INITIAL, 50);
+    return TRUE;
+}
+
+// The keys a helper thread types while this thread runs the editor's message loop.
+struct cTyping {
+    DWORD guiThread;
+    HMENU menuBar;
+    int fileShown = 0;  // Alt+F showed the file menu
+    int editShown = 0;  // the arrow then moved to the edit menu
+    int menuClosed = 0;
+    volatile LONG done = 0;
+};
+
+struct cPopupSearch {
+    HMENU shown;
+};
+
+BOOL CALLBACK FindShownPopup(HWND hwnd, LPARAM lParam)
+{
+    char cls[16] = "";
+    GetClassNameA(hwnd, cls, sizeof(cls));
+    if (lstrcmpA(cls, "#32768") || !IsWindowVisible(hwnd)) return TRUE;
+    ((cPopupSearch*)lParam)->shown = (HMENU)SendMessageA(hwnd, MN_GETHMENU, 0, 0);
+    return FALSE;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        if (condition()) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+bool ShowsPopup(const cTyping& t, int index)
+{
+    cPopupSearch search = {nullptr};
+    EnumThreadWindows(t.guiThread, FindShownPopup, (LPARAM)&search);
+    return search.shown && search.shown == GetSubMenu(t.menuBar, index);
+}
+
+DWORD WINAPI TypeMenuKeys(void* argument)
+{
+    cTyping& t = *(cTyping*)argument;
+    // Alt+F, as one chord.
+    SendKey(VK_MENU, 0);
+    TapKey('F');
+    SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    t.fileShown = WaitUntil([&] { return ShowsPopup(t, 0); }, 3000);
+    // To the next menu: the map must not scroll with it.
+    TapKey(VK_RIGHT);
+    t.editShown = WaitUntil([&] { return ShowsPopup(t, 1); }, 3000);
+    TapKey(VK_ESCAPE);
+    TapKey(VK_ESCAPE);
+    t.menuClosed = WaitUntil([&] { return !(GuiThreadFlags(t.guiThread) & GUI_INMENUMODE); }, 3000);
+    // With no menu open the arrow scrolls the map by one column.
+    TapKey(VK_RIGHT);
+    Sleep(300);
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+
+class RealInputStageWindowTest : public StageWindowTest {
+protected:
+    void Front()
+    {
+        SetWindowPos(Wnd().m_hWnd, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE);
+        SetForegroundWindow(Wnd().m_hWnd);
+        SetFocus(Wnd().m_hWnd);
+        Pump();
+    }
+    // The editor's loop: pre-translation, then translation and dispatch.
+    void PumpFor(DWORD ms, const std::function<bool()>& done)
+    {
+        const DWORD start = GetTickCount();
+        while (!done() && GetTickCount() - start < ms) {
+            Pump();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(RealInputStageWindowTest, EveryToolbarButtonShowsItsOwnTooltip)
+{
+    OpenWindow();
+    Front();
+    const HWND toolbar = Wnd().m_hToolBar;
+    EnumThreadWindows(GetCurrentThreadId(), ShortenTipDelay, (LPARAM)Wnd().m_hWnd);
+    const struct {
+        int command;
+        const char* tip;
+    } expected[] = {
+        {IDM_NEW_STAGE, "新規作成"},
+        {IDM_OPEN_STAGE, "開く"},
+        {IDM_SAVE_STAGE, "上書き保存"},
+        {IDM_UNDO, "元に戻す"},
+        {IDM_REDO, "やり直し"},
+        {IDM_TB_BLOCK, "ブロックパレット"},
+        {IDM_TB_CHARA, "キャラパレット"},
+        {IDM_TB_ITEM, "アイテムパレット"},
+        {IDM_TB_TESTPLAY, "テストプレイ"},
+        {IDM_TB_TESTPLAY_GAME, "ゲーム全体のテストプレイ"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.tip);
+        const int index = (int)SendMessageA(toolbar, TB_COMMANDTOINDEX, (WPARAM)e.command, 0);
+        ASSERT_GE(index, 0);
+        RECT rc = {};
+        SendMessageA(toolbar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
+        POINT centre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(toolbar, &centre);
+        MovePointer(centre);
+        cTipSearch search = {Wnd().m_hWnd, ""};
+        PumpFor(3000, [&] {
+            search.shown.clear();
+            EnumThreadWindows(GetCurrentThreadId(), FindShownTip, (LPARAM)&search);
+            return search.shown == e.tip;
+        });
+        EXPECT_EQ(e.tip, search.shown);
+
+    }
+}
+
+// Alt+F opens the file menu as Alt and then F would; while a menu is open the arrows move
+// through the menus and never reach the map; afterwards they scroll it again.
+TEST_F(RealInputStageWindowTest, MenuKeysReachOnlyTheMenu)
+{
+    OpenWindow();
+    Front();
+    ASSERT_EQ(0, Wnd().m_nScrollX);
+    cTyping typing;
+    typing.guiThread = GetCurrentThreadId();
+    typing.menuBar = GetMenu(Wnd().m_hWnd);
+    HANDLE thread = CreateThread(nullptr, 0, TypeMenuKeys, &typing, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    PumpFor(10000, [&] { return typing.done != 0; });
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    EXPECT_EQ(1, typing.fileShown);
+    EXPECT_EQ(1, typing.editShown);
+    EXPECT_EQ(1, typing.menuClosed);
+    EXPECT_EQ(1, Wnd().m_nScrollX);
+}
