@@ -82,7 +82,6 @@ void cCtrlListBase::Refresh()
         }
     }
     if (m_bEndLine) Lb(LB_ADDSTRING, 0, (LPARAM)m_strEndLine.GetStr());
-    Lb(LB_SETTOPINDEX, (WPARAM)m_nTopIndex);
     if (m_bMulti) {
         for (int i = 0; i < m_bbSel.Size(); i++) SetSelLine(i, m_bbSel[(size_t)i]);
         Lb(LB_SETCARETINDEX, (WPARAM)m_nCurSel);
@@ -90,6 +89,8 @@ void cCtrlListBase::Refresh()
     } else {
         Lb(LB_SETCURSEL, (WPARAM)m_nCurSel);
     }
+    // Last: setting the caret or the current line scrolls it into view.
+    Lb(LB_SETTOPINDEX, (WPARAM)m_nTopIndex);
 }
 
 void cCtrlListBase::Redraw()
