@@ -66,16 +66,17 @@ void StoreIds(uint16_t* out, const uint16_t* ids)
 
 }  // namespace
 
-// One key press runs one command: the first command whose id is set and whose key it is
-// (with the constructor's ids Ctrl+I is new and Delete is clear, never both of a pair).
+// One key press runs one command: only the list with the focus sends, and only the first
+// command whose id is set and whose key it is (with the constructor's ids Ctrl+I is new and
+// Delete is clear, never both of a pair; two lists with the same ids never both act).
 void cCtrlListBase::OnKeyDown(int key, LPARAM, int ctrlDown)
 {
+    if (!m_hWnd || !m_hOwner || GetFocus() != m_hWnd) return;
     for (int i = 0; i < kListCmdCount; i++) {
         if (!m_AccelId[i]) continue;
         if (ListKeys[i].needsCtrl && !ctrlDown) continue;
         if (key != ListKeys[i].key) continue;
-        // Every list of a modal dialog sends its id; only the one with the focus acts.
-        if (m_hOwner) SendMessageA(m_hOwner, WM_COMMAND, m_AccelId[i], 0);
+        SendMessageA(m_hOwner, WM_COMMAND, m_AccelId[i], 0);
         return;
     }
 }
