@@ -11,6 +11,7 @@
 #include "ListTestSupport.h"
 #include "resources/ListIds.h"
 #include "ui/Hook.h"
+#include "ui/WndRegistry.h"
 
 namespace {
 
@@ -267,4 +268,44 @@ TEST_F(RealInputListKeysTest, KeysTypedIntoAModalDialogReachTheFocusedListOnce)
     EXPECT_EQ(std::vector<int>({IDM_LIST1_DELETE}), outcomes[1].handled);
     EXPECT_EQ(cStrings({"a", "c", "d", "e"}), outcomes[1].multi);
     EXPECT_EQ(Single3, outcomes[1].single);
+}
+
+// In a modeless dialog the keys come through the accelerator tables the lists registered,
+// each acting only while its list box has the focus.
+TEST_F(FocusListKeysTest, AListsAcceleratorTableActsOnlyForItsFocusedList)
+{
+    cDlgListSample dlg;
+    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
+    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
+    dlg.m_vMulti = ToVec(Multi5);
+    dlg.m_vSingle = ToVec(Single3);
+    dlg.Create(0, 1);
+    UserSelect(dlg.m_cgMulti.m_Ctrl, {1}, 1);
+    struct {
+        eFocus focus;
+        std::vector<int> handled;
+        cStrings multi, single;
+    } cases[] = {
+        {OnName, {}, Multi5, Single3},
+        {OnMulti, {IDM_LIST1_DELETE}, {"a", "c", "d", "e"}, Single3},
+        {OnSingle, {IDM_LIST2_CLEAR}, {"a", "c", "d", "e"}, {"", "q", "r"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        Activate(dlg.m_hWnd);
+        HWND focus = FocusWindow(dlg, c.focus);
+        SetFocus(focus);
+        SendMessageA(GetDlgItem(dlg.m_hWnd, IDC_LS_NAME), EM_SETSEL, 64, 64);  // nothing to delete
+        dlg.m_vHandled.clear();
+        MSG msg = {};
+        msg.hwnd = focus;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = VK_DELETE;
+        msg.lParam = 1;
+        WndRegistry.PreTranslate(&msg);
+        EXPECT_EQ(c.handled, dlg.m_vHandled);
+        EXPECT_EQ(c.multi, FromVec(dlg.m_vMulti));
+        EXPECT_EQ(c.single, FromVec(dlg.m_vSingle));
+    }
+    dlg.Destroy();
 }
