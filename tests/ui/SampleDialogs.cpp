@@ -39,6 +39,11 @@ void cCtrlProbe::Redraw()
 
 // The form.
 
+static void ItemToText(cStr* out, int, const cStr* item)
+{
+    *out = *item;
+}
+
 cDlgFwForm::cDlgFwForm(cWnd* parent, cFormRecord* record)
     : cDlg(IDD_FW_FORM, parent, WndDialog, &WndRegistry)
 {
@@ -75,7 +80,8 @@ void cDlgFwForm::Bind(cFormRecord* record)
     m_cgEdits.resize(2);
     m_cgEdits[0].m_Desc.Set(IDC_FW_NAME, CtrlEditStr, &record->m_strName);
     m_cgEdits[1].m_Desc.Set(IDC_FW_VALUE, CtrlEditVal, &record->m_strValue);
-    m_cgList.m_Desc.Set(IDC_FW_LIST, CtrlList, nullptr);
+    m_cgList.m_Desc.Set(IDC_FW_LIST, &m_vListItems, &m_vListWork, nullptr, 0, ItemToText, 0, 0,
+                        99, 0, 1, 0);
 }
 
 void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
