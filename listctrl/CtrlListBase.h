@@ -37,6 +37,9 @@ enum {
     ListDisableAll = 2
 };
 
+// The command-id set of a mode and a type (Cut ... Delete); 0 for none.
+int GetListIdSet(int mode, int type, uint16_t* accel, uint16_t* menu);
+
 void FillFlags(cVec<int32_t>& flags, int value);
 int CountFlags(const cVec<int32_t>& flags);
 

@@ -59,22 +59,10 @@ int RefuseDistancePaste(const cCtrlList<cEdCond>& list, WPARAM wParam)
 namespace {
 
 // Cut, copy, paste and delete of one type: new and insert come from the owner.
-constexpr cListIds Type1Own = OwnListIds(IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, IDM_LIST1_CUT,
-                                         IDM_LIST1_COPY, IDM_LIST1_PASTE, IDM_LIST1_DELETE,
-                                         IDM_POP1_CUT, IDM_POP1_COPY, IDM_POP1_PASTE,
-                                         IDM_POP1_DELETE);
-constexpr cListIds Type2Own = OwnListIds(IDR_LIST_ACCEL_T2M1, IDR_LIST_MENU_T2M1, IDM_LIST2_CUT,
-                                         IDM_LIST2_COPY, IDM_LIST2_PASTE, IDM_LIST2_DELETE,
-                                         IDM_POP2_CUT, IDM_POP2_COPY, IDM_POP2_PASTE,
-                                         IDM_POP2_DELETE);
-constexpr cListIds Type3Own = OwnListIds(IDR_LIST_ACCEL_T3M1, IDR_LIST_MENU_T3M1, IDM_LIST3_CUT,
-                                         IDM_LIST3_COPY, IDM_LIST3_PASTE, IDM_LIST3_DELETE,
-                                         IDM_POP3_CUT, IDM_POP3_COPY, IDM_POP3_PASTE,
-                                         IDM_POP3_DELETE);
-constexpr cListIds Type4Own = OwnListIds(IDR_LIST_ACCEL_T4M1, IDR_LIST_MENU_T4M1, IDM_LIST4_CUT,
-                                         IDM_LIST4_COPY, IDM_LIST4_PASTE, IDM_LIST4_DELETE,
-                                         IDM_POP4_CUT, IDM_POP4_COPY, IDM_POP4_PASTE,
-                                         IDM_POP4_DELETE);
+constexpr cListIds Type1Own = ListIdsWithoutInsertOf(IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1);
+constexpr cListIds Type2Own = ListIdsWithoutInsertOf(IDR_LIST_ACCEL_T2M1, IDR_LIST_MENU_T2M1, 2);
+constexpr cListIds Type3Own = ListIdsWithoutInsertOf(IDR_LIST_ACCEL_T3M1, IDR_LIST_MENU_T3M1, 3);
+constexpr cListIds Type4Own = ListIdsWithoutInsertOf(IDR_LIST_ACCEL_T4M1, IDR_LIST_MENU_T4M1, 4);
 constexpr cListIds InsertDeleteIds = ListIdsOf(IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1);
 constexpr cListEditor NoEditor = {};
 

@@ -6,11 +6,12 @@ int ApplyListIds(cCtrlListBase& list, const cListIds& ids)
     switch (ids.m_nForm) {
     case ListIdsByType:
         return list.SetCommandIds(ids.m_nAccelTable, ids.m_nMenu, ids.m_nMode, ids.m_nType);
-    case ListIdsOwn: {
-        const uint16_t* a = ids.m_Accel;
-        const uint16_t* m = ids.m_Menu;
-        list.SetAccel(ids.m_nAccelTable, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
-        list.SetMenu(ids.m_nMenu, m[0], m[1], m[2], m[3], m[4], m[5], m[6]);
+    case ListIdsWithoutInsert: {
+        uint16_t a[kListCmdCount], m[kListCmdCount];
+        if (!GetListIdSet(ids.m_nMode, ids.m_nType, a, m)) return 0;
+        list.SetAccel(ids.m_nAccelTable, a[ListCut], a[ListCopy], a[ListPaste], 0, 0, 0,
+                      a[ListDelete]);
+        list.SetMenu(ids.m_nMenu, m[ListCut], m[ListCopy], m[ListPaste], 0, 0, 0, m[ListDelete]);
         return 1;
     }
     }

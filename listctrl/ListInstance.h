@@ -22,17 +22,17 @@
 enum {
     ListIdsNone = 0,    // the constructor's ids, no accelerator table, no popup menu
     ListIdsByType = 1,  // SetCommandIds(table, menu, mode, type)
-    ListIdsOwn = 2      // SetAccel(table, ids) and SetMenu(menu, ids)
+    // SetAccel and SetMenu with the cut, copy, paste and delete ids of the type's mode-1 set:
+    // new and insert come from the owner.
+    ListIdsWithoutInsert = 2
 };
 
 struct cListIds {
     int m_nForm;
     int m_nAccelTable;
     int m_nMenu;
-    int m_nMode;  // ListIdsByType
+    int m_nMode;
     int m_nType;
-    uint16_t m_Accel[kListCmdCount];  // ListIdsOwn, in the order cut ... delete
-    uint16_t m_Menu[kListCmdCount];
 };
 
 // The element editor of a list.
@@ -88,33 +88,29 @@ struct cListKind {
         if (m_Spec.m_bSelectFirst) list.m_Ctrl.Select(0, 1);
     }
     // The edit of the current element ("編集", a double click); the dialog's result.
-    int Edit(cgList<T>& list, cDlg** slot) const
-    {
-        const cListEditor& e = m_Spec.m_Editor;
-        cCtrlList<T>& ctrl = list.m_Ctrl;
-        if (!e.m_nTemplate) return 0;
-        ctrl.m_lpfnMakeDlg = m_pMaker ? ListElementDialogs().*m_pMaker : nullptr;
-        cCtrlListBase* parent = e.m_bEditParent ? &ctrl : nullptr;
-        if (e.m_bContext)
-            return ctrl.EditInContext(slot, e.m_nTemplate, e.m_nOwnerNo, &WndRegistry,
-                                      e.m_nHideMode, e.m_bEditAnchor, parent);
-        return ctrl.Edit(slot, e.m_nTemplate, nullptr, &WndRegistry, e.m_nHideMode,
-                         e.m_bEditAnchor, parent);
-    }
+    int Edit(cgList<T>& list, cDlg** slot) const { return RunEditor(list, slot, 0); }
     // The insert-and-edit ("挿入", and "新規挿入" where the owner runs it): 1 after OK.
-    int InsertAndEdit(cgList<T>& list, cDlg** slot) const
+    int InsertAndEdit(cgList<T>& list, cDlg** slot) const { return RunEditor(list, slot, 1); }
+    int RunEditor(cgList<T>& list, cDlg** slot, int insert) const
     {
         const cListEditor& e = m_Spec.m_Editor;
         cCtrlList<T>& ctrl = list.m_Ctrl;
         if (!e.m_nTemplate) return 0;
         ctrl.m_lpfnMakeDlg = m_pMaker ? ListElementDialogs().*m_pMaker : nullptr;
-        cCtrlListBase* parent = e.m_bInsertParent ? &ctrl : nullptr;
+        int anchor = insert ? e.m_bInsertAnchor : e.m_bEditAnchor;
+        cCtrlListBase* parent = (insert ? e.m_bInsertParent : e.m_bEditParent) ? &ctrl : nullptr;
+        if (!insert && e.m_bContext)
+            return ctrl.EditInContext(slot, e.m_nTemplate, e.m_nOwnerNo, &WndRegistry,
+                                      e.m_nHideMode, anchor, parent);
+        if (!insert)
+            return ctrl.Edit(slot, e.m_nTemplate, nullptr, &WndRegistry, e.m_nHideMode, anchor,
+                             parent);
         if (e.m_bContext)
             return ctrl.InsertAndEditInContext(slot, e.m_nTemplate, e.m_nOwnerNo, &WndRegistry,
-                                               e.m_nHideMode, e.m_bInsertAnchor, parent,
+                                               e.m_nHideMode, anchor, parent,
                                                e.m_bInsertNeedsLine, e.m_bInsertSelectNext);
         return ctrl.InsertAndEdit(slot, e.m_nTemplate, nullptr, &WndRegistry, e.m_nHideMode,
-                                  e.m_bInsertAnchor, parent);
+                                  anchor, parent);
     }
     // Gives a source vector the one element before the first shown one and a first shown
     // element, as the database pages do before they copy it.
@@ -127,24 +123,15 @@ struct cListKind {
 // Builders of the instance tables.
 constexpr cListIds NoListIds()
 {
-    return cListIds{ListIdsNone, 0, 0, 0, 0, {}, {}};
+    return cListIds{ListIdsNone, 0, 0, 0, 0};
 }
 
 constexpr cListIds ListIdsOf(int accelTable, int menu, int mode, int type)
 {
-    return cListIds{ListIdsByType, accelTable, menu, mode, type, {}, {}};
+    return cListIds{ListIdsByType, accelTable, menu, mode, type};
 }
 
-// The lists whose new and insert come from the owner: cut, copy, paste and delete only.
-constexpr cListIds OwnListIds(int accelTable, int menu, int cut, int copy, int paste, int del,
-                              int menuCut, int menuCopy, int menuPaste, int menuDelete)
+constexpr cListIds ListIdsWithoutInsertOf(int accelTable, int menu, int type)
 {
-    return cListIds{ListIdsOwn,
-                    accelTable,
-                    menu,
-                    0,
-                    0,
-                    {(uint16_t)cut, (uint16_t)copy, (uint16_t)paste, 0, 0, 0, (uint16_t)del},
-                    {(uint16_t)menuCut, (uint16_t)menuCopy, (uint16_t)menuPaste, 0, 0, 0,
-                     (uint16_t)menuDelete}};
+    return cListIds{ListIdsWithoutInsert, accelTable, menu, 1, type};
 }

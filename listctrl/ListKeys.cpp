@@ -66,6 +66,15 @@ void StoreIds(uint16_t* out, const uint16_t* ids)
 
 }  // namespace
 
+int GetListIdSet(int mode, int type, uint16_t* accel, uint16_t* menu)
+{
+    const cListIdSet* set = FindIdSet(mode, type);
+    if (!set) return 0;
+    StoreIds(accel, set->accel);
+    StoreIds(menu, set->menu);
+    return 1;
+}
+
 // One key press runs one command: only the list with the focus sends, and only the first
 // command whose id is set and whose key it is (with the constructor's ids Ctrl+I is new and
 // Delete is clear, never both of a pair; two lists with the same ids never both act).
@@ -178,22 +187,23 @@ void cCtrlListBase::SetMenu(int menuId, int cut, int copy, int paste, int newId,
     SetMenuIds(cut, copy, paste, newId, insert, clear, del);
 }
 
+static void StoreSeven(uint16_t* out, int cut, int copy, int paste, int newId, int insert,
+                       int clear, int del)
+{
+    const int ids[kListCmdCount] = {cut, copy, paste, newId, insert, clear, del};
+    for (int i = 0; i < kListCmdCount; i++) out[i] = (uint16_t)ids[i];
+}
+
 void cCtrlListBase::SetAccelIds(int cut, int copy, int paste, int newId, int insert, int clear,
                                 int del)
 {
-    const uint16_t ids[kListCmdCount] = {(uint16_t)cut,    (uint16_t)copy,  (uint16_t)paste,
-                                         (uint16_t)newId,  (uint16_t)insert, (uint16_t)clear,
-                                         (uint16_t)del};
-    StoreIds(m_AccelId, ids);
+    StoreSeven(m_AccelId, cut, copy, paste, newId, insert, clear, del);
 }
 
 void cCtrlListBase::SetMenuIds(int cut, int copy, int paste, int newId, int insert, int clear,
                                int del)
 {
-    const uint16_t ids[kListCmdCount] = {(uint16_t)cut,    (uint16_t)copy,  (uint16_t)paste,
-                                         (uint16_t)newId,  (uint16_t)insert, (uint16_t)clear,
-                                         (uint16_t)del};
-    StoreIds(m_MenuId, ids);
+    StoreSeven(m_MenuId, cut, copy, paste, newId, insert, clear, del);
 }
 
 int cCtrlListBase::PopupAt(POINT screenPoint)

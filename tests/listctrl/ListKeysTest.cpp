@@ -220,17 +220,6 @@ TEST_F(FocusListKeysTest, TheRealPopupMenuDeletesTheLineUnderTheClick)
     EXPECT_EQ(cStrings({"a", "b", "c", "e"}), outcomes[0].multi);
 }
 
-namespace {
-void SendKey(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-}  // namespace
-
 // Typed keys go to whichever window is in front: run alone.
 using RealInputListKeysTest = FocusListKeysTest;
 

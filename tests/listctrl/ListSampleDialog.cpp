@@ -3,10 +3,9 @@
 
 #include "CommonIds.h"
 #include "ListSampleIds.h"
+#include "Watchdog.h"
 #include "ui/WndRegistry.h"
 
-static const UINT_PTR kWatchdog = 77;
-static const UINT kWatchdogMs = 15000;
 
 void StrToText(cStr* out, int, const cStr* element)
 {
@@ -47,7 +46,7 @@ void cDlgListSample::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_cgMulti.m_Ctrl.Select(0, 1);
     m_cgSingle.m_Ctrl.Select(0, 1);
     DataToCtrls();
-    SetTimer(m_hWnd, kWatchdog, kWatchdogMs, nullptr);
+    StartWatchdog(m_hWnd);
     m_bInit = 1;
     if (m_fnScript) m_fnScript(*this);
 }
@@ -55,16 +54,8 @@ void cDlgListSample::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgListSample::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_TIMER:
-        if (wParam == kWatchdog) {
-            KillTimer(hwnd, kWatchdog);
-            End(-99);
-        }
-        return 1;
     case WM_CONTEXTMENU: {
         POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
         if (!m_cgMulti.m_Ctrl.PopupAt(pt)) m_cgSingle.m_Ctrl.PopupAt(pt);

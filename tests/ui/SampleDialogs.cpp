@@ -5,11 +5,10 @@
 
 #include "CommonIds.h"
 #include "FrameworkIds.h"
+#include "Watchdog.h"
 #include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
-static const UINT_PTR kWatchdog = 77;
-static const UINT kWatchdogMs = 10000;
 
 void cCtrlProbe::Attach(cDlg* dialog, const cDescProbe* desc)
 {
@@ -93,7 +92,7 @@ void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
         AddCtrls(m_cgEdits);
     AddCtrl(m_cgList);
     DataToCtrls();
-    SetTimer(m_hWnd, kWatchdog, kWatchdogMs, nullptr);
+    StartWatchdog(m_hWnd);
     m_bInit = 1;
     if (m_fnScript) m_fnScript(*this);
 }
@@ -101,17 +100,7 @@ void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgFwForm::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_TIMER:
-        if (wParam == kWatchdog) {
-            KillTimer(hwnd, kWatchdog);
-            End(-99);
-        }
-        return 1;
-    }
+    if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     return result;
 }
 
@@ -158,7 +147,7 @@ void cDlgFwView::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_cgHScroll.m_Ctrl.SetPage(5);
     m_cgVScroll.m_Ctrl.SetRange(0, 20);
     m_cgVScroll.m_Ctrl.SetPage(5);
-    SetTimer(m_hWnd, kWatchdog, kWatchdogMs, nullptr);
+    StartWatchdog(m_hWnd);
     m_bInit = 1;
     if (m_fnScript) m_fnScript(*this);
 }
@@ -166,17 +155,7 @@ void cDlgFwView::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgFwView::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_TIMER:
-        if (wParam == kWatchdog) {
-            KillTimer(hwnd, kWatchdog);
-            End(-99);
-        }
-        return 1;
-    }
+    if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     return result;
 }
 

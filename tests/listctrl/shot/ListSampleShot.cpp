@@ -7,6 +7,7 @@
 
 #include "ListSampleDialog.h"
 #include "ListSampleIds.h"
+#include "Watchdog.h"
 #include "resources/ListIds.h"
 
 static cDlgListSample* Sample = nullptr;
@@ -42,7 +43,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         list.OnSelChange();
         d.UpdateCtrlsExcept(0, &list);
         d.RedrawList();
-        KillTimer(d.m_hWnd, 77);  // no watchdog: it stays until ended
+        StopWatchdog(d.m_hWnd);  // it stays until ended
         SetTimer(d.m_hWnd, 1, 500, OpenPopup);
     };
     dlg.DoModal(0);
