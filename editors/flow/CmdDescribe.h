@@ -51,12 +51,12 @@ void DescribeCmdFlowChange(cStr& line, const cEdCommand& cmd);
 
 typedef void (*CmdDescriber)(cStr& line, const cEdCommand& cmd);
 
-// The description tables of the two command lists, indexed by kind; entry 0 is null.
+// The description table of the chara flow's command list, indexed by kind; entry 0 is null.
 extern const CmdDescriber CharaCmdDescribers[kCharaKindCount];
-extern const CmdDescriber ItemCmdDescribers[kItemKindCount];
 
-// The function of a kind in the table of a set; null for kind 0 and for a set or kind
-// outside the tables, so a damaged kind byte never indexes past them.
+// The function of a kind of a set: for the item set DescribeCmdFlowChange for its kind 1 and
+// the chara kind's function for kinds 2 to 24. Null for kind 0 and for a set or kind outside
+// the tables, so a damaged kind byte never indexes past them.
 CmdDescriber FindCmdDescriber(int set, int kind);
 
 // The row text of a command list of set `set` (the chara flow's list or the item effect

@@ -40,20 +40,28 @@ void AppendVar(cStr& out, int scope, int index)
     if (scope == 0 || scope == 1) AppendNumberedName(out, index, VarName(scope, index));
 }
 
+// A status operand: " owner の status", " owner の 「chara variable」" or a system status;
+// afterName follows a status name, afterVar a chara variable.
+void AppendStatusOperand(cStr& out, int owner, int status, int var, const char* afterName,
+                         const char* afterVar)
+{
+    const cStr& name = FindStatus(owner, status).m_strName;
+    if (IsCharaOwner(owner) && status != kCharaStatusVar)
+        AppendFormat(out, " %s の %s%s", TableText(SubjectSelfTable, owner).GetStr(),
+                     name.GetStr(), afterName);
+    else if (IsCharaOwner(owner))
+        AppendFormat(out, " %s の 「%s」%s", TableText(SubjectSelfTable, owner).GetStr(),
+                     CharaVarName(var).GetStr(), afterVar);
+    else if (owner == kSubjectSystem)
+        AppendFormat(out, " %s%s", name.GetStr(), afterName);
+}
+
 // The left side: " 自分 の HP を", " 自分 の 「1 キャラ変数-1」を", " スコア を" or a variable.
 void AppendStatusLeft(cStr& out, const cEdCommand& cmd)
 {
-    int owner = CmdParam(cmd, kLeftOwner);
-    int status = CmdParam(cmd, kLeftStatus);
     if (CmdParam(cmd, kLeftKind) == 0) {
-        if (IsCharaOwner(owner) && status != kCharaStatusVar)
-            AppendFormat(out, " %s の %s を", TableText(SubjectSelfTable, owner).GetStr(),
-                         FindStatus(owner, status).m_strName.GetStr());
-        else if (IsCharaOwner(owner))
-            AppendFormat(out, " %s の 「%s」を", TableText(SubjectSelfTable, owner).GetStr(),
-                         CharaVarName(CmdParam(cmd, kLeftVar)).GetStr());
-        else if (owner == kSubjectSystem)
-            AppendFormat(out, " %s を", FindStatus(owner, status).m_strName.GetStr());
+        AppendStatusOperand(out, CmdParam(cmd, kLeftOwner), CmdParam(cmd, kLeftStatus),
+                            CmdParam(cmd, kLeftVar), " を", "を");
     } else if (CmdParam(cmd, kLeftKind) == 1) {
         int scope = CmdParam(cmd, kLeftVarScope);
         if (scope == 0 || scope == 1) {
@@ -65,8 +73,6 @@ void AppendStatusLeft(cStr& out, const cEdCommand& cmd)
 
 void AppendStatusRight(cStr& out, const cEdCommand& cmd)
 {
-    int owner = CmdParam(cmd, kRightOwner);
-    int status = CmdParam(cmd, kRightStatus);
     switch (CmdParam(cmd, kRightKind)) {
     case 0:
         AppendFormat(out, " %d", CmdParam(cmd, kConstant));
@@ -75,14 +81,8 @@ void AppendStatusRight(cStr& out, const cEdCommand& cmd)
         AppendFormat(out, " %d～%d", CmdParam(cmd, kRandomLow), CmdParam(cmd, kRandomHigh));
         break;
     case 2:
-        if (IsCharaOwner(owner) && status != kCharaStatusVar)
-            AppendFormat(out, " %s の %s", TableText(SubjectSelfSysTable, owner).GetStr(),
-                         FindStatus(owner, status).m_strName.GetStr());
-        else if (IsCharaOwner(owner))
-            AppendFormat(out, " %s の 「%s」", TableText(SubjectSelfTable, owner).GetStr(),
-                         CharaVarName(CmdParam(cmd, kRightVar)).GetStr());
-        else if (owner == kSubjectSystem)
-            AppendFormat(out, " %s", FindStatus(owner, status).m_strName.GetStr());
+        AppendStatusOperand(out, CmdParam(cmd, kRightOwner), CmdParam(cmd, kRightStatus),
+                            CmdParam(cmd, kRightVar), "", "");
         break;
     case 3:
         AppendVar(out, CmdParam(cmd, kRightVarScope), CmdParam(cmd, kRightVar));

@@ -45,41 +45,13 @@ const CmdDescriber CharaCmdDescribers[kCharaKindCount] = {
     DescribeCmdLoop,
 };
 
-// Item kind k from 2 on is chara kind k + kItemKindOffset and is described alike.
-const CmdDescriber ItemCmdDescribers[kItemKindCount] = {
-    nullptr,
-    DescribeCmdFlowChange,
-    DescribeCmdStageClear,
-    DescribeCmdGameWait,
-    DescribeCmdMessage,
-    DescribeCmdWarp,
-    DescribeCmdTarget,
-    DescribeCmdStatus,
-    DescribeCmdStatus2,
-    DescribeCmdVanish,
-    DescribeCmdGetItem,
-    DescribeCmdGraphic,
-    DescribeCmdAnimeSet,
-    DescribeCmdAnime,
-    DescribeCmdEffect,
-    DescribeCmdCharaEffect,
-    DescribeCmdScrEffect,
-    DescribeCmdPicture,
-    DescribeCmdScreenColor,
-    DescribeCmdBack,
-    DescribeCmdSound,
-    DescribeCmdBgm,
-    DescribeCmdCode,
-    DescribeCmdArrange,
-    DescribeCmdLoop,
-};
-
 CmdDescriber FindCmdDescriber(int set, int kind)
 {
-    if (set == kCmdSetChara && kind >= 0 && kind < kCharaKindCount)
-        return CharaCmdDescribers[kind];
-    if (set == kCmdSetItem && kind >= 0 && kind < kItemKindCount) return ItemCmdDescribers[kind];
-    return nullptr;
+    if (set == kCmdSetItem && kind == kItemCmdFlowChange) return DescribeCmdFlowChange;
+    // Item kinds from 2 on are described as the chara kinds they stand for; -1 for kind 0
+    // and for a set or kind outside the tables.
+    int chara = CharaKindOf(set, kind);
+    return chara > 0 && chara < kCharaKindCount ? CharaCmdDescribers[chara] : nullptr;
 }
 
 void DescribeCmdOfSet(cStr& line, int set, const cEdCommand& cmd)
