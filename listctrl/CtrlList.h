@@ -24,9 +24,12 @@
 #include "ui/Dlg.h"
 #include "ui/MessageBoxes.h"
 
-// The line text of one element: (output, vector index, element).
+// The line text of one element: (output, vector index, element); the second form takes
+// references, for the text functions of other subsystems written that way.
 template <class T>
 using ListTextFn = void (*)(cStr* out, int index, const T* element);
+template <class T>
+using ListTextRefFn = void (*)(cStr& out, int index, const T& element);
 
 // What the element dialog of a list is given: the element it edits is the list's current
 // element, reached through the context (when there is one) or through the owner.
@@ -65,6 +68,7 @@ struct cDescList {
     int m_bEndLine = 0;
     int m_bAllowNone = 0;
     ListTextFn<T> m_lpfnText = nullptr;
+    ListTextRefFn<T> m_lpfnTextRef = nullptr;  // used while m_lpfnText is null
 
     void Set(int id, cVec<T>* src, cVec<T>* work, T* target, int multi, ListTextFn<T> text,
              int number, int min, int max, int offset, int endLine, int allowNone)
@@ -97,6 +101,7 @@ public:
         if (m_lpSrcVec && m_lpWorkVec) *m_lpWorkVec = *m_lpSrcVec;
         m_lpTarget = desc->m_lpTarget;
         m_lpfnText = desc->m_lpfnText;
+        m_lpfnTextRef = desc->m_lpfnTextRef;
         AttachList(desc->m_bMulti, desc->m_bNumber, desc->m_nMin, desc->m_nMax, desc->m_nOffset,
                    desc->m_bEndLine, desc->m_bAllowNone);
     }
@@ -232,6 +237,7 @@ public:
     cVec<T> m_vClip;  // the list's own clipboard; the Windows clipboard is never used
     T m_Blank;        // what the edit target shows while no element is current
     ListTextFn<T> m_lpfnText = nullptr;
+    ListTextRefFn<T> m_lpfnTextRef = nullptr;
     ElementDlgMaker<T> m_lpfnMakeDlg = nullptr;
 
 protected:
@@ -241,7 +247,10 @@ protected:
     int HasTarget() const override { return m_lpTarget != nullptr; }
     void LineText(cStr& out, int index) const override
     {
-        if (m_lpfnText) m_lpfnText(&out, index, &m_lpWorkVec->At(index));
+        if (m_lpfnText)
+            m_lpfnText(&out, index, &m_lpWorkVec->At(index));
+        else if (m_lpfnTextRef)
+            m_lpfnTextRef(out, index, m_lpWorkVec->At(index));
     }
     void SourceToWork() override { *m_lpWorkVec = *m_lpSrcVec; }
     void WorkToSource() override { *m_lpSrcVec = *m_lpWorkVec; }

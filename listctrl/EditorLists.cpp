@@ -35,15 +35,6 @@ void FileNameToText(cStr* out, int, const cStr* e)
     *out = *e;
 }
 
-void CmdLineFromTable(cStr* out, const cEdCommand* command, const CmdDescribeFn* table,
-                      int count)
-{
-    out->clear();
-    int kind = command->m_cKind;
-    if (!table || kind < 0 || kind >= count || !table[kind]) return;
-    table[kind](out, command);
-}
-
 int RefuseDistancePaste(const cCtrlList<cEdCond>& list, WPARAM wParam)
 {
     int id = LOWORD(wParam);

@@ -3,9 +3,10 @@
 // its owner plugs in; the owner passes the line text where it is the owner's own:
 //   conditions     CondToText     (AppearanceCondList, BasicCondList, FlowOpCondList)
 //   key conditions KeyCondToText  (KeyCondList)
-//   commands       FlowCmdToText, ItemCmdToText, built with CmdLineFromTable
+//   commands       CharaCmdToText, ItemCmdToText (editors/flow/CmdDescribe.h)
 //   background     cDlgStageBasic::BackLineText
-// e.g. FlowCmdList.Set(m_cgCmdList, nullptr, &m_Flow.m_vCommand, nullptr, FlowCmdToText).
+// e.g. FlowCmdList.Set(m_cgCmdList, nullptr, &m_Flow.m_vCommand, nullptr, CharaCmdToText);
+// a text function may take its output and element by pointer or by reference.
 //
 // The lists with a context record (conditions, key conditions, commands, event templates)
 // open their element dialog through Edit and InsertAndEdit of the kind, which build the
@@ -29,13 +30,6 @@ void EventToText(cStr* out, int index, const cEdWorldEvent* element);
 void EventPageToText(cStr* out, int index, const cEdWorldEventPage* element);
 // "%s": the path.
 void FileNameToText(cStr* out, int index, const cStr* element);
-
-// A command's description: (output, command).
-typedef void (*CmdDescribeFn)(cStr* out, const cEdCommand* command);
-// A command line from a table of descriptions by kind: the line is emptied, then the kind's
-// function writes it; a kind outside the table or without a function leaves it empty.
-void CmdLineFromTable(cStr* out, const cEdCommand* command, const CmdDescribeFn* table,
-                      int count);
 
 // The block and item pages' check before a paste into their conditions: when wParam is the
 // list's paste command and its clipboard holds a distance condition, the user is told

@@ -80,6 +80,13 @@ struct cListKind {
                         text ? text : m_lpfnText, m_Spec.m_bNumber, m_Spec.m_nMin,
                         m_Spec.m_nMax, m_Spec.m_nOffset, m_Spec.m_bEndLine, 0);
     }
+    void Set(cgList<T>& list, cVec<T>* src, cVec<T>* work, T* target,
+             ListTextRefFn<T> text) const
+    {
+        Set(list, src, work, target);
+        list.m_Desc.m_lpfnText = nullptr;
+        list.m_Desc.m_lpfnTextRef = text;
+    }
     // The owner's dialog initialisation: attach and register, command ids, line 0 current.
     void Start(cDlg& owner, cgList<T>& list) const
     {

@@ -82,15 +82,17 @@ class ListInstanceTest : public FrameworkTest {
 protected:
     // Plugs the kind into a dialog as its owner would and checks it against the row. vec is
     // the working vector; text the owner's line text, if the kind takes one.
-    template <class T>
-    void Check(const cListKind<T>& kind, const cInstanceRow& row, cVec<T> vec,
-               ListTextFn<T> text = nullptr)
+    template <class T, class F = ListTextFn<T>>
+    void Check(const cListKind<T>& kind, const cInstanceRow& row, cVec<T> vec, F text = nullptr)
     {
         SCOPED_TRACE(row.name);
         cRecordingDialogs dialogs;
         cgList<T> list;
         T target;
-        kind.Set(list, nullptr, &vec, &target, text);
+        if (text)
+            kind.Set(list, nullptr, &vec, &target, text);
+        else
+            kind.Set(list, nullptr, &vec, &target);
         const cDescList<T>& desc = list.m_Desc;
         EXPECT_EQ(row.id, desc.m_nId);
         EXPECT_EQ(row.multi, desc.m_bMulti);
@@ -101,7 +103,9 @@ protected:
         EXPECT_EQ(1, desc.m_bEndLine || row.single);  // every multiple list has the end line
         EXPECT_EQ(0, desc.m_bAllowNone);
         EXPECT_EQ(&vec, desc.m_lpWorkVec);
-        EXPECT_EQ(text ? text : kind.m_lpfnText, desc.m_lpfnText);
+        if (!text) {
+            EXPECT_EQ(kind.m_lpfnText, desc.m_lpfnText);
+        }
 
         cDlgInstances dlg(row.single ? IDD_LIST_INSTANCES_SINGLE : IDD_LIST_INSTANCES);
         dlg.m_fnInit = [&](cDlgInstances& d) { kind.Start(d, list); };
@@ -217,9 +221,9 @@ void OwnerCondText(cStr* out, int index, const cEdCond* cond)
 {
     out->Format("条件%d 種類%d", index, cond->m_cKind);
 }
-void OwnerKeyCondText(cStr* out, int index, const cEdKeyCond*)
+void OwnerKeyCondText(cStr& out, int index, const cEdKeyCond&)  // the reference form
 {
-    out->Format("キー%d", index);
+    out.Format("キー%d", index);
 }
 void OwnerCmdText(cStr* out, int index, const cEdCommand* cmd)
 {

@@ -1,6 +1,5 @@
-// The line texts of the list instances, their lookups at the edges of their tables, the
-// command line from a table of descriptions, the distance-condition paste check, and the
-// file list's additions.
+// The line texts of the list instances and their lookups at the edges of their tables, the
+// distance-condition paste check, and the file list's additions.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,11 +41,6 @@ cEdFlow Flow(int commands, int group, int id)
     flow.m_cGroup = (int8_t)group;
     flow.m_cId = (int8_t)id;
     return flow;
-}
-
-void DescribeWait(cStr* out, const cEdCommand*)
-{
-    *out = "ウェイト";
 }
 
 }  // namespace
@@ -101,23 +95,6 @@ TEST(ListTextTest, LinesOfTheInstances)
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.expected, c.text());
-    }
-}
-
-TEST(ListTextTest, CommandLinesComeFromTheDescriptionTableByKind)
-{
-    const CmdDescribeFn table[3] = {nullptr, DescribeWait, nullptr};
-    struct {
-        int kind;
-        std::string expected;
-    } cases[] = {{1, "ウェイト"}, {0, ""}, {2, ""}, {3, ""}, {-1, ""}, {127, ""}};
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        cEdCommand command;
-        command.m_cKind = (int8_t)c.kind;
-        cStr out = "stale";
-        CmdLineFromTable(&out, &command, table, 3);
-        EXPECT_EQ(c.expected, std::string(out));
     }
 }
 
