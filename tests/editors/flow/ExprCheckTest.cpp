@@ -183,7 +183,7 @@ TEST(ExprCheck, CompatibilityFlagKeepsTheRightOperand)
         {"C1 = 1 + 2 * 3", {7}, {7}},
         {"C1 = 10 - 2 - 3", {5}, {8}},
         {"C1 = 5", {5}, {5}},
-        {"C1 = 1 + 2 = 3", {}, {}},
+        {"C1 = 1 + 2 = 3", {3}, {3}},  // then refused: the second "=" meets a result
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -233,7 +233,11 @@ TEST(ExprFuzz, RandomLinesMatchThePlainRules)
 {
     std::mt19937 rng(20240612);
     int passed = 0;
-    for (int n = 0; n < 6000; n++) {
+    // Each kind of message the random lines can meet.
+    const char* const kinds[] = {"\")\"が見つかりません！", "の引数が不正です！", "オブジェクト",
+                                 "定数", "演算子", "0除算"};
+    int met[6] = {};
+    for (int n = 0; n < 20000; n++) {
         std::string line = (n % 3 == 2) ? RandomBytes(rng) : RandomLine(rng);
         bool keepRight = n % 4 == 3;
         cCompatCodeExpr compat(keepRight ? 1 : 0);
@@ -249,8 +253,12 @@ TEST(ExprFuzz, RandomLinesMatchThePlainRules)
         ASSERT_EQ(plain.m_Trace.m_vFlatLines, run.m_Trace.m_vFlatLines);
         ASSERT_EQ(plain.m_Trace.m_vStores, run.m_Trace.m_vStores);
         passed += run.m_nResult;
+        for (const std::string& message : run.m_vMessages)
+            for (int k = 0; k < 6; k++)
+                if (message.find(kinds[k]) != std::string::npos) met[k]++;
     }
     // The pieces make both passing and failing lines.
-    EXPECT_GT(passed, 300);
-    EXPECT_LT(passed, 5700);
+    EXPECT_GT(passed, 1000);
+    EXPECT_LT(passed, 19000);
+    for (int k = 0; k < 6; k++) EXPECT_GT(met[k], 50) << k;
 }
