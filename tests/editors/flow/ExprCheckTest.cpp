@@ -259,30 +259,33 @@ TEST(ExprCheck, RandDrawsInsideItsRange)
 }
 
 // Lines of any length and any depth of nesting: nothing is cut, nothing overflows, and the
-// work stays linear in the length.
+// work stays linear in the length. Long texts are compared whole but never printed.
 TEST(ExprCheck, LongLinesAreWhole)
 {
+    auto single = [](const Lines& lines, const std::string& expected) {
+        return lines.size() == 1 && lines[0] == expected;
+    };
     cCompatCodeExpr compat(0);
     std::string sum = "C1 =";
     for (int i = 0; i < 20000; i++) sum += " 1 +";
     sum += " 1";
     cCheckRun run = RunCheck(sum);
     EXPECT_EQ(1, run.m_nResult);
-    EXPECT_EQ(Lines{sum}, run.m_Trace.m_vFlatLines);
+    EXPECT_TRUE(single(run.m_Trace.m_vFlatLines, sum));
     EXPECT_EQ(Values{20001}, run.m_Trace.m_vStores);
 
     std::string zero = sum + " / 0";
     run = RunCheck(zero);
-    EXPECT_EQ(Lines{ZeroDivision(zero)}, run.m_vMessages);
+    EXPECT_TRUE(single(run.m_vMessages, ZeroDivision(zero)));
 
     std::string token(50000, 'x');
     run = RunCheck("C1 = " + token);
-    EXPECT_EQ(Lines{BadConstant(token)}, run.m_vMessages);
+    EXPECT_TRUE(single(run.m_vMessages, BadConstant(token)));
     run = RunCheck(token + ".hp");
-    EXPECT_EQ(Lines{BadObject(token)}, run.m_vMessages);
+    EXPECT_TRUE(single(run.m_vMessages, BadObject(token)));
     std::string digits(30000, '9');
     run = RunCheck(digits);
-    EXPECT_EQ(Lines{BadConstant(digits)}, run.m_vMessages);
+    EXPECT_TRUE(single(run.m_vMessages, BadConstant(digits)));
 
     // 200000 levels of parentheses around one value: each level its own flat line.
     const int depth = 200000;
