@@ -187,13 +187,10 @@ TEST(ExprCheck, CompatibilityFlagKeepsTheRightOperand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        {
-            cCompatCodeExpr compat(0);
-            EXPECT_EQ(c.storesClear, RunCheck(c.line).m_Trace.m_vStores);
-        }
-        {
-            cCompatCodeExpr compat(1);
-            EXPECT_EQ(c.storesSet, RunCheck(c.line).m_Trace.m_vStores);
+        for (int flag = 0; flag <= 1; flag++) {
+            cCompatCodeExpr compat(flag);
+            EXPECT_EQ(flag ? c.storesSet : c.storesClear, RunCheck(c.line).m_Trace.m_vStores)
+                << "flag " << flag;
         }
     }
     // The value of a flat line is the result of its last reduction.
