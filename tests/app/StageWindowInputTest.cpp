@@ -5,38 +5,12 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
-#include "ui/WndRegistry.h"
+#include "tests/support/RealInput.h"
 
 namespace {
-void SendKey(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
-void TapKey(WORD key)
-{
-    SendKey(key, 0);
-    SendKey(key, KEYEVENTF_KEYUP);
-}
-
-void MovePointer(POINT screen)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof(input));
-}
-
 DWORD GuiThreadFlags(DWORD thread)
 {
     GUITHREADINFO info = {};
@@ -44,30 +18,19 @@ DWORD GuiThreadFlags(DWORD thread)
     return GetGUIThreadInfo(thread, &info) ? info.flags : 0;
 }
 
-// The tooltip windows of a window: the visible one's text, "" when none shows.
-struct cTipSearch {
-    HWND owner;
-    std::string shown;
-};
-
-BOOL CALLBACK FindShownTip(HWND hwnd, LPARAM lParam)
+// The text of the tooltip of the window that shows, "" when none does.
+std::string ShownTip(HWND owner)
 {
-    cTipSearch& search = *(cTipSearch*)lParam;
-    char cls[64] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (lstrcmpiA(cls, TOOLTIPS_CLASSA) || GetWindow(hwnd, GW_OWNER) != search.owner) return TRUE;
-    if (!IsWindowVisible(hwnd)) return TRUE;
+    HWND tip = FindThreadWindow(GetCurrentThreadId(), TOOLTIPS_CLASSA,
+                                [&](HWND hwnd) { return GetWindow(hwnd, GW_OWNER) == owner; });
     char text[128] = "";
-    GetWindowTextA(hwnd, text, sizeof(text));
-    search.shown = text;
-    return FALSE;
+    if (tip) GetWindowTextA(tip, text, sizeof(text));
+    return text;
 }
 
 BOOL CALLBACK ShortenTipDelay(HWND hwnd, LPARAM owner)
 {
-    char cls[64] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (!lstrcmpiA(cls, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == (HWND)owner)
+    if (HasClass(hwnd, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == (HWND)owner)
         SendMessageA(hwnd, TTM_SETDELAYTIME, TTDT_INITIAL, 50);
     return TRUE;
 }
@@ -82,34 +45,10 @@ struct cTyping {
     volatile LONG done = 0;
 };
 
-struct cPopupSearch {
-    HMENU shown;
-};
-
-BOOL CALLBACK FindShownPopup(HWND hwnd, LPARAM lParam)
-{
-    char cls[16] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (lstrcmpA(cls, "#32768") || !IsWindowVisible(hwnd)) return TRUE;
-    ((cPopupSearch*)lParam)->shown = (HMENU)SendMessageA(hwnd, MN_GETHMENU, 0, 0);
-    return FALSE;
-}
-
-bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        if (condition()) return true;
-        Sleep(10);
-    }
-    return false;
-}
-
 bool ShowsPopup(const cTyping& t, int index)
 {
-    cPopupSearch search = {nullptr};
-    EnumThreadWindows(t.guiThread, FindShownPopup, (LPARAM)&search);
-    return search.shown && search.shown == GetSubMenu(t.menuBar, index);
+    HWND popup = FindThreadWindow(t.guiThread, "#32768");
+    return popup && (HMENU)SendMessageA(popup, MN_GETHMENU, 0, 0) == GetSubMenu(t.menuBar, index);
 }
 
 DWORD WINAPI TypeMenuKeys(void* argument)
@@ -184,13 +123,12 @@ TEST_F(RealInputStageWindowTest, EveryToolbarButtonShowsItsOwnTooltip)
         POINT centre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
         ClientToScreen(toolbar, &centre);
         MovePointer(centre);
-        cTipSearch search = {Wnd().m_hWnd, ""};
+        std::string shown;
         PumpFor(3000, [&] {
-            search.shown.clear();
-            EnumThreadWindows(GetCurrentThreadId(), FindShownTip, (LPARAM)&search);
-            return search.shown == e.tip;
+            shown = ShownTip(Wnd().m_hWnd);
+            return shown == e.tip;
         });
-        EXPECT_EQ(e.tip, search.shown);
+        EXPECT_EQ(e.tip, shown);
 
     }
 }

@@ -3,56 +3,32 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include "tests/support/RealInput.h"
+
 namespace {
 // How long the dialog may take to show.
 const DWORD kWaitMs = 20000;
 // The message text item of a message box.
 const int kMessageTextId = 0xFFFF;
 
-struct cSearch {
-    const std::string* caption;
-    HWND found;
-};
-
-BOOL CALLBACK FindItemText(HWND hwnd, LPARAM lParam)
+std::string TextOf(HWND hwnd)
 {
-    cSearch& search = *(cSearch*)lParam;
     char text[512] = "";
     GetWindowTextA(hwnd, text, sizeof(text));
-    if (*search.caption != text) return TRUE;
-    search.found = hwnd;
-    return FALSE;
+    return text;
 }
 
 // A dialog that shows the text as its caption or in one of its items (the folder browser
 // shows its title inside).
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM lParam)
+bool ShowsText(HWND dialog, const std::string& text)
 {
-    cSearch& search = *(cSearch*)lParam;
-    char cls[16] = "", title[512] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (lstrcmpA(cls, "#32770") || !IsWindowVisible(hwnd)) return TRUE;
-    GetWindowTextA(hwnd, title, sizeof(title));
-    if (*search.caption != title) {
-        cSearch inside = {search.caption, nullptr};
-        EnumChildWindows(hwnd, FindItemText, (LPARAM)&inside);
-        if (!inside.found) return TRUE;
-    }
-    search.found = hwnd;
-    return FALSE;
+    if (TextOf(dialog) == text) return true;
+    return FindChildWindow(dialog, [&](HWND item) { return TextOf(item) == text; }) != nullptr;
 }
 
-struct cEditSearch {
-    HWND found;
-};
-
-BOOL CALLBACK FindNameEdit(HWND hwnd, LPARAM lParam)
+bool IsNameEdit(HWND hwnd)
 {
-    char cls[16] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (lstrcmpiA(cls, "Edit") || !IsWindowVisible(hwnd)) return TRUE;
-    ((cEditSearch*)lParam)->found = hwnd;
-    return FALSE;
+    return HasClass(hwnd, "Edit") && IsWindowVisible(hwnd);
 }
 }  // namespace
 
@@ -72,19 +48,21 @@ cDialogAnswerer::~cDialogAnswerer()
 DWORD WINAPI cDialogAnswerer::Run(void* self)
 {
     cDialogAnswerer& a = *(cDialogAnswerer*)self;
-    const DWORD start = GetTickCount();
-    cSearch search = {&a.m_strCaption, nullptr};
-    while (!search.found && GetTickCount() - start < kWaitMs) {
-        Sleep(20);
-        EnumThreadWindows(a.m_nThread, FindDialog, (LPARAM)&search);
-    }
-    if (!search.found) return 0;
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&] {
+            dialog = FindThreadWindow(a.m_nThread, "#32770",
+                                      [&](HWND hwnd) { return ShowsText(hwnd, a.m_strCaption); });
+            return dialog != nullptr;
+        },
+        kWaitMs);
+    if (!dialog) return 0;
     // Let the dialog finish showing, as a user's eye would.
     Sleep(100);
     char text[1024] = "";
-    GetDlgItemTextA(search.found, kMessageTextId, text, sizeof(text));
+    GetDlgItemTextA(dialog, kMessageTextId, text, sizeof(text));
     a.m_strText = text;
-    a.m_fnAnswer(search.found);
+    a.m_fnAnswer(dialog);
     InterlockedExchange(&a.m_nAnswered, 1);
     return 0;
 }
@@ -110,16 +88,11 @@ void TypeFileNameAndConfirm(HWND dialog, const char* name)
     for (int id : {cmb13, edt1}) {
         HWND item = GetDlgItem(dialog, id);
         if (!item) continue;
-        cEditSearch search = {nullptr};
-        EnumChildWindows(item, FindNameEdit, (LPARAM)&search);
-        field = search.found ? search.found : item;
+        HWND inner = FindChildWindow(item, IsNameEdit);
+        field = inner ? inner : item;
         break;
     }
-    if (!field) {
-        cEditSearch search = {nullptr};
-        EnumChildWindows(dialog, FindNameEdit, (LPARAM)&search);
-        field = search.found;
-    }
+    if (!field) field = FindChildWindow(dialog, IsNameEdit);
     if (field) SendMessageA(field, WM_SETTEXT, 0, (LPARAM)name);
     ConfirmDialog(dialog);
 }
