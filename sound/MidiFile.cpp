@@ -54,6 +54,7 @@ public:
     std::vector<uint8_t> Parse();
 
 private:
+    std::vector<uint8_t> ToSingleTrack();
     void Refuse(const char* format) { LogLine(format, m_lpName); }
     void RefuseDamaged(size_t offset) { LogLine(kDamagedFormat, m_lpName, (unsigned long)offset); }
     bool ReadTracks(std::vector<cMidiTrack>& tracks);
@@ -100,6 +101,11 @@ std::vector<uint8_t> cMidiReader::Parse()
         Refuse(kNotSmfTagFormat);
         return {};
     }
+    return ToSingleTrack();
+}
+
+std::vector<uint8_t> cMidiReader::ToSingleTrack()
+{
     std::vector<cMidiTrack> tracks;
     if (!ReadTracks(tracks)) return {};
     return WriteSingleTrack(MergeTracks(tracks));
@@ -320,10 +326,10 @@ void cMidiFile::Load(const char* path)
         LogLine(kOpenFailedFormat, m_strName.GetStr());
         return;
     }
-    m_Image = Convert(bytes.data(), bytes.size(), m_strName.GetStr());
+    m_Image = Parse(bytes.data(), bytes.size(), m_strName.GetStr());
 }
 
-std::vector<uint8_t> cMidiFile::Convert(const uint8_t* bytes, size_t size, const char* name)
+std::vector<uint8_t> cMidiFile::Parse(const uint8_t* bytes, size_t size, const char* name)
 {
     return cMidiReader(bytes, size, name).Parse();
 }

@@ -37,9 +37,9 @@ public:
     uint32_t GetImageSize() const { return (uint32_t)m_Image.size(); }
     const cStr& GetName() const { return m_strName; }
 
-    // Converts the bytes of a whole file; an empty result when they are refused (logged
-    // with name).
-    static std::vector<uint8_t> Convert(const uint8_t* bytes, size_t size, const char* name);
+    // Checks the header of a whole file's bytes and converts them into the single-track
+    // image; an empty result when they are refused (logged with name).
+    static std::vector<uint8_t> Parse(const uint8_t* bytes, size_t size, const char* name);
 
 protected:
     std::vector<uint8_t> m_Image;

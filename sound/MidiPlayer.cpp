@@ -94,7 +94,7 @@ void cMidiPlayer::Open()
         return;
     }
     unsigned id = 0;
-    uintptr_t thread = _beginthreadex(nullptr, 0, ThreadProc, this, 0, &id);
+    uintptr_t thread = _beginthreadex(nullptr, 0, MidiThreadProc, this, 0, &id);
     if (!thread) {
         LogLine("Midi %s Thread %lu", GetName().GetStr(), (unsigned long)GetLastError());
         return;
@@ -156,7 +156,7 @@ void cMidiPlayer::EndThread()
     m_hThread = nullptr;
 }
 
-unsigned __stdcall cMidiPlayer::ThreadProc(void* argument)
+unsigned __stdcall MidiThreadProc(void* argument)
 {
     cMidiPlayer* player = static_cast<cMidiPlayer*>(argument);
     MSG msg;
@@ -277,36 +277,28 @@ uint32_t cMidiPlayer::FillBuffer(const uint8_t* events, MIDIHDR* header)
         const uint8_t* event = at + n;
         uint32_t length = MidiEventLength(event, available - n);
         if (!length) break;
-        uint32_t eventBytes = n + 1 + length;
         uint32_t owed = m_nCarriedDelta + delta;
+        uint32_t recorded = header->dwBytesRecorded;
         uint8_t status = event[0];
         bool endOfTrack = status == 0xFF && length == 2 && event[1] == 0x2F;
-        int put;
-        if (status == 0xF0 || status == 0xF7) {
+        uint32_t put;
+        if (status == 0xF0 || status == 0xF7)
             put = PutLongMsg(header, owed, event, length);
-        } else if (endOfTrack) {
+        else if (endOfTrack)
             put = PutEndOfTrack(header, owed);
-        } else if (status == 0xFF) {
-            if (event[1] != 0x51 || length != 5) {
-                // Not sent: its delta time goes to the next record written.
-                m_nCarriedDelta = owed;
-                used += eventBytes;
-                continue;
-            }
-            put = PutTempo(header, owed, event);
-        } else {
-            put = PutShortMsg(header, owed, event);
-        }
+        else if (status == 0xFF)
+            put = PutMeta(header, owed, event, length);
+        else
+            put = PutShortMsg(header, owed, event, length);
         if (!put) {
             if (header->dwBytesRecorded) break;
             // Larger than an empty buffer: it can never be sent, so playback goes on without it.
-            LogLine("Midi %s Skip %lu", GetName().GetStr(), (unsigned long)eventBytes);
-            m_nCarriedDelta = owed;
-            used += eventBytes;
-            continue;
+            LogLine("Midi %s Skip %lu", GetName().GetStr(), (unsigned long)(n + 1 + length));
+            put = 1 + length;
         }
-        m_nCarriedDelta = 0;
-        used += eventBytes;
+        // An event that wrote no record leaves its delta time to the next record.
+        m_nCarriedDelta = header->dwBytesRecorded == recorded ? owed : 0;
+        used += n + put;
         if (endOfTrack) break;
     }
     if (m_nLastRecord >= 0) {
@@ -337,22 +329,23 @@ int cMidiPlayer::PutRecord(MIDIHDR* header, uint32_t delta, uint32_t event, cons
     return 1;
 }
 
-int cMidiPlayer::PutShortMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event)
+uint32_t cMidiPlayer::PutShortMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length)
 {
     uint32_t s = event[0];
     uint32_t word = s >= 0xC0 && s <= 0xDF ? (uint32_t)event[1] << 8 | s
                                            : (uint32_t)event[2] << 16 | (uint32_t)event[1] << 8 | s;
-    return PutRecord(header, delta, word, nullptr, 0);
+    return PutRecord(header, delta, word, nullptr, 0) ? 1 + length : 0;
 }
 
-int cMidiPlayer::PutTempo(MIDIHDR* header, uint32_t delta, const uint8_t* event)
+uint32_t cMidiPlayer::PutMeta(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length)
 {
     // FF 51 03 t1 t2 t3: microseconds per quarter note.
+    if (event[1] != 0x51 || length != 5) return 1 + length;
     uint32_t tempo = (uint32_t)event[3] << 16 | (uint32_t)event[4] << 8 | event[5];
-    return PutRecord(header, delta, kMidiEventTempo | tempo, nullptr, 0);
+    return PutRecord(header, delta, kMidiEventTempo | tempo, nullptr, 0) ? 1 + length : 0;
 }
 
-int cMidiPlayer::PutLongMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length)
+uint32_t cMidiPlayer::PutLongMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length)
 {
     // The message is the status byte and the bytes its count names; the count itself is not sent.
     uint32_t count = 0;
@@ -362,10 +355,12 @@ int cMidiPlayer::PutLongMsg(MIDIHDR* header, uint32_t delta, const uint8_t* even
     std::vector<uint8_t> message(messageLength);
     message[0] = event[0];
     memcpy(&message[1], event + 1 + n, count);
-    return PutRecord(header, delta, kMidiEventLong | messageLength, message.data(), messageLength);
+    return PutRecord(header, delta, kMidiEventLong | messageLength, message.data(), messageLength)
+               ? 1 + length
+               : 0;
 }
 
-int cMidiPlayer::PutEndOfTrack(MIDIHDR* header, uint32_t delta)
+uint32_t cMidiPlayer::PutEndOfTrack(MIDIHDR* header, uint32_t delta)
 {
-    return PutRecord(header, delta, kMidiEventCallback | kMidiEndMarker, nullptr, 0);
+    return PutRecord(header, delta, kMidiEventCallback | kMidiEndMarker, nullptr, 0) ? 3 : 0;
 }

@@ -19,6 +19,9 @@ const uint32_t kMidiEventCallback = 0x40000000;  // MEVT_F_CALLBACK
 const uint32_t kMidiEventLong = 0x80000000;      // MEVT_F_LONG
 const uint32_t kMidiEventTempo = 0x01000000;     // MEVT_TEMPO << 24
 
+// The player's thread: it waits for the stream's messages and refills the buffers.
+unsigned __stdcall MidiThreadProc(void* player);
+
 class cMidiPlayer : public cMidiFile {
 public:
     static const int kBufferCount = 2;
@@ -49,17 +52,21 @@ private:
     void StopLocked(int pause);
     void QueueBuffer();
     uint32_t FillBuffer(const uint8_t* events, MIDIHDR* header);
-    int PutShortMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event);
-    int PutTempo(MIDIHDR* header, uint32_t delta, const uint8_t* event);
-    int PutLongMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length);
-    int PutEndOfTrack(MIDIHDR* header, uint32_t delta);
+    // Each writes the record of one event (status at event, length bytes after it) at the
+    // buffer's end and returns the image bytes the event takes after its delta time, or 0
+    // when the record does not fit. PutMeta writes only tempo events: another meta event
+    // returns its length and writes nothing.
+    uint32_t PutShortMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length);
+    uint32_t PutLongMsg(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length);
+    uint32_t PutMeta(MIDIHDR* header, uint32_t delta, const uint8_t* event, uint32_t length);
+    uint32_t PutEndOfTrack(MIDIHDR* header, uint32_t delta);
     int PutRecord(MIDIHDR* header, uint32_t delta, uint32_t event, const uint8_t* params,
                   uint32_t paramLength);
     void LogFailure(const char* step, MMRESULT result) const;
     void OnPosition(MIDIHDR* header);
     void OnBufferDone();
     uint32_t ImageEnd() const { return GetImageSize(); }
-    static unsigned __stdcall ThreadProc(void* player);
+    friend unsigned __stdcall MidiThreadProc(void* player);
 
     int m_nNextBuffer = 0;
     HMIDISTRM m_hStream = nullptr;

@@ -208,10 +208,10 @@ TEST(MidiFileFuzz, DamagedFilesAreRefusedOrReadWithinTheirBytes)
     std::mt19937 random(16);
     int images = 0, refusals = 0;
     for (const Bytes& source : sources) {
-        ASSERT_TRUE(WellFormed(cMidiFile::Convert(source.data(), source.size(), "source")));
+        ASSERT_TRUE(WellFormed(cMidiFile::Parse(source.data(), source.size(), "source")));
         for (size_t cut = 0; cut < source.size(); cut++) {
             SCOPED_TRACE(cut);
-            EXPECT_TRUE(cMidiFile::Convert(source.data(), cut, "cut").empty());
+            EXPECT_TRUE(cMidiFile::Parse(source.data(), cut, "cut").empty());
         }
         for (int round = 0; round < 3000; round++) {
             Bytes file = source;
@@ -225,7 +225,7 @@ TEST(MidiFileFuzz, DamagedFilesAreRefusedOrReadWithinTheirBytes)
                 default: if (file.size() > 1) file.erase(file.begin() + at); break;
                 }
             }
-            Bytes image = cMidiFile::Convert(file.data(), file.size(), "random");
+            Bytes image = cMidiFile::Parse(file.data(), file.size(), "random");
             if (image.empty()) {
                 refusals++;
                 continue;
