@@ -254,3 +254,46 @@ TEST(StarterArt, CharasFaceRight)
     EXPECT_GT(right, 0);
     EXPECT_EQ(left, 0);
 }
+
+// The game program reaches the project when it lacks one or has an older one; a newer or
+// equal one stays, and a missing source is no failure.
+TEST(StarterProject, GameProgramIsCopiedWhenMissingOrOlder)
+{
+    cTempFolder folder;
+    const FILETIME older = {0x2AC18000, 0x01BF53EB};  // 2000-01-01
+    const FILETIME newer = {0x2AC18000, 0x01D9A000};  // 2023
+    auto writeDated = [](const char* path, const std::vector<unsigned char>& bytes, FILETIME time) {
+        ASSERT_TRUE(WriteAll(path, bytes));
+        HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        SetFileTime(file, nullptr, nullptr, &time);
+        CloseHandle(file);
+    };
+    const std::vector<unsigned char> built = {'n', 'e', 'w'}, present = {'o', 'l', 'd'};
+    struct Case {
+        const char* name;
+        bool hasPresent;
+        FILETIME presentTime;
+        bool sourceGiven;
+        const std::vector<unsigned char>* result;  // null: no game in the project
+    } cases[] = {
+        {"missing", false, {}, true, &built},
+        {"older", true, older, true, &built},
+        {"newer", true, newer, true, &present},
+        {"no source", false, {}, false, nullptr},
+    };
+    writeDated("Built.exe", built, {0x2AC18000, 0x01D00000});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStr project = FormatStr("proj_%s", c.name);
+        ASSERT_TRUE(CreateDirectoryA(project.GetStr(), nullptr));
+        cStr game = project + "\\" + kStarterGameName;
+        if (c.hasPresent) writeDated(game.GetStr(), present, c.presentTime);
+        cStr failed;
+        ASSERT_EQ(MakeStarterProject(project.GetStr(), &failed, c.sourceGiven ? "Built.exe" : nullptr), 1) << failed;
+        if (c.result)
+            EXPECT_EQ(ReadAll(game.GetStr()), *c.result);
+        else
+            EXPECT_FALSE(FileExists(game.GetStr()));
+    }
+}
