@@ -11,6 +11,7 @@
 #include "bench/BenchClock.h"
 #include "sound/MidiFile.h"
 #include "sound/Vox.h"
+#include "starter/MidiBytes.h"
 
 namespace {
 const int kRounds = 3;
@@ -23,27 +24,13 @@ std::string BesideProgram(const char* name)
     return folder.substr(0, folder.rfind('\\') + 1) + name;
 }
 
-void PutBig(std::vector<uint8_t>& out, uint32_t v, int n)
-{
-    for (int i = n - 1; i >= 0; i--) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-void PutVarLen(std::vector<uint8_t>& out, uint32_t v)
-{
-    uint8_t bytes[5];
-    int n = 0;
-    bytes[n++] = v & 0x7F;
-    while (v >>= 7) bytes[n++] = (uint8_t)((v & 0x7F) | 0x80);
-    while (n--) out.push_back(bytes[n]);
-}
-
 // A format-1 file of `tracks` tracks with `events` events in all: notes on and off with
 // running status, a controller now and then, all tracks sounding at once.
 std::vector<uint8_t> LargeMidi(int tracks, int events)
 {
     std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
-    PutBig(file, (uint32_t)tracks, 2);
-    PutBig(file, 480, 2);
+    PutBE(file, (uint32_t)tracks, 2);
+    PutBE(file, 480, 2);
     for (int t = 0; t < tracks; t++) {
         std::vector<uint8_t> e;
         int channel = t % 16;
@@ -58,9 +45,8 @@ std::vector<uint8_t> LargeMidi(int tracks, int events)
             }
         }
         e.insert(e.end(), {0, 0xFF, 0x2F, 0});
-        file.insert(file.end(), {'M', 'T', 'r', 'k'});
-        PutBig(file, (uint32_t)e.size(), 4);
-        file.insert(file.end(), e.begin(), e.end());
+        std::vector<uint8_t> chunk = MidiChunk("MTrk", e);
+        file.insert(file.end(), chunk.begin(), chunk.end());
     }
     return file;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "starter/MidiBytes.h"
 #include "starter/Starter.h"
 #include "starter/Tune.h"
 #include "starter/TuneSynth.h"
@@ -12,34 +13,6 @@
 
 namespace {
 const double kTwoPi = 6.28318530717958647692;
-
-void PutBE(std::vector<uint8_t>& out, uint32_t v, int bytes)
-{
-    for (int i = bytes - 1; i >= 0; i--) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag)
-{
-    for (int i = 0; i < 4; i++) out.push_back((uint8_t)tag[i]);
-}
-
-void PutVarLen(std::vector<uint8_t>& out, uint32_t v)
-{
-    uint8_t bytes[5];
-    int n = 0;
-    bytes[n++] = v & 0x7F;
-    while (v >>= 7) bytes[n++] = (uint8_t)((v & 0x7F) | 0x80);
-    while (n--) out.push_back(bytes[n]);
-}
-
-std::vector<uint8_t> Track(const std::vector<uint8_t>& events)
-{
-    std::vector<uint8_t> out;
-    PutTag(out, "MTrk");
-    PutBE(out, (uint32_t)events.size(), 4);
-    out.insert(out.end(), events.begin(), events.end());
-    return out;
-}
 
 void EndOfTrack(std::vector<uint8_t>& e)
 {
@@ -125,7 +98,7 @@ std::vector<uint8_t> MakeTuneMidi()
     std::vector<std::vector<uint8_t>> tracks = {tempo};
     for (const cTunePart& part : TuneParts()) tracks.push_back(NoteTrack(part));
     for (const std::vector<uint8_t>& t : tracks) {
-        std::vector<uint8_t> chunk = Track(t);
+        std::vector<uint8_t> chunk = MidiChunk("MTrk", t);
         out.insert(out.end(), chunk.begin(), chunk.end());
     }
     return out;

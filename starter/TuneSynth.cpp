@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "starter/MidiBytes.h"
 #include "starter/Tune.h"
 
 namespace {
@@ -11,11 +12,6 @@ const double kPi = 3.14159265358979323846;
 void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes)
 {
     for (int i = 0; i < bytes; i++) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag)
-{
-    for (int i = 0; i < 4; i++) out.push_back((uint8_t)tag[i]);
 }
 
 double TickSeconds()

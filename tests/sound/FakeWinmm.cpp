@@ -187,18 +187,21 @@ MMRESULT cFakeWinmm::StreamOut(HMIDISTRM, MIDIHDR* header, UINT size)
     return MMSYSERR_NOERROR;
 }
 
-MMRESULT cFakeWinmm::StreamRestart(HMIDISTRM)
+MMRESULT cFakeWinmm::Simple(const char* call, MMRESULT result)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
-    Record("restart");
-    return m_RestartResult;
+    Record(call);
+    return result;
+}
+
+MMRESULT cFakeWinmm::StreamRestart(HMIDISTRM)
+{
+    return Simple("restart", m_RestartResult);
 }
 
 MMRESULT cFakeWinmm::StreamPause(HMIDISTRM)
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    Record("pause");
-    return MMSYSERR_NOERROR;
+    return Simple("pause", MMSYSERR_NOERROR);
 }
 
 MMRESULT cFakeWinmm::StreamStop(HMIDISTRM)
@@ -220,9 +223,7 @@ MMRESULT cFakeWinmm::StreamStop(HMIDISTRM)
 
 MMRESULT cFakeWinmm::OutReset(HMIDISTRM)
 {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    Record("reset");
-    return MMSYSERR_NOERROR;
+    return Simple("reset", MMSYSERR_NOERROR);
 }
 
 MMRESULT cFakeWinmm::StreamClose(HMIDISTRM)

@@ -67,6 +67,8 @@ public:
 
 private:
     void Record(const std::string& call);
+    // A call that is only written down.
+    MMRESULT Simple(const char* call, MMRESULT result);
 
     cWinmm* m_lpPrevious;
     mutable std::mutex m_Lock;

@@ -10,6 +10,7 @@
 #include "sound/MidiPlayer.h"
 #include "starter/SoundFiles.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/MainLog.h"
 #include "tests/sound/SmfBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,13 +18,6 @@ namespace {
 class MidiFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(1, CreateLog("Report_Editor.txt")); }
-    std::string LogText()
-    {
-        std::string text;
-        for (unsigned char c : ReadAll("Report_Editor.txt"))
-            if (c != '\r') text += (char)c;
-        return text;
-    }
     Bytes ReadImage(const Bytes& file)
     {
         EXPECT_TRUE(WriteAll("fixture.mid", file));
@@ -88,8 +82,8 @@ TEST_F(MidiFileTest, FilesBecomeOneTrackWithEveryStatusInTimeOrder)
         {"a chunk that is not a track between tracks is skipped by its length",
          [] {
              Bytes f = Smf(1, 96, {Hex("00 90 3C 64 00 FF 2F 00")}, 2);
-             Bytes alien = Chunk("XFIH", Hex("01 02 03 04 05"));
-             Bytes track = Chunk("MTrk", Hex("08 91 3D 64 00 FF 2F 00"));
+             Bytes alien = MidiChunk("XFIH", Hex("01 02 03 04 05"));
+             Bytes track = MidiChunk("MTrk", Hex("08 91 3D 64 00 FF 2F 00"));
              f.insert(f.end(), alien.begin(), alien.end());
              f.insert(f.end(), track.begin(), track.end());
              return f;
@@ -108,7 +102,7 @@ TEST_F(MidiFileTest, FilesBecomeOneTrackWithEveryStatusInTimeOrder)
         Bytes image = ReadImage(c.file);
         EXPECT_EQ(ToHex(Image(c.file[12] << 8 | c.file[13], c.events)), ToHex(image));
     }
-    EXPECT_EQ(std::string::npos, LogText().find("Midi"));
+    EXPECT_EQ(std::string::npos, MainLogText().find("Midi"));
 }
 
 TEST_F(MidiFileTest, RefusedFilesLeaveALogLineAndNoImage)
@@ -149,7 +143,7 @@ TEST_F(MidiFileTest, RefusedFilesLeaveALogLineAndNoImage)
         ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         EXPECT_TRUE(ReadImage(c.file).empty());
         std::string line = c.line;
-        std::string log = LogText();
+        std::string log = MainLogText();
         EXPECT_EQ(0u, log.find(line)) << log;
         if (line.back() != '(') {
             EXPECT_EQ(line + "\n", log);
@@ -161,7 +155,7 @@ TEST_F(MidiFileTest, AMissingFileIsLoggedByName)
 {
     cMidiFile midi("bgm\\none.mid");
     EXPECT_EQ(nullptr, midi.GetImage());
-    EXPECT_EQ("Midi bgm\\none.mid Create ファイルが開けません\n", LogText());
+    EXPECT_EQ("Midi bgm\\none.mid Create ファイルが開けません\n", MainLogText());
 }
 
 TEST(MidiVarLen, NumbersOfOneToFourBytes)

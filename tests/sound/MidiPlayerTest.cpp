@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "sound/MidiPlayer.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/MainLog.h"
 #include "tests/sound/SmfBytes.h"
 #include "tests/support/TempFolder.h"
 
@@ -92,13 +93,6 @@ protected:
         EXPECT_TRUE(WriteAll("fixture.mid", file));
         return std::unique_ptr<cMidiPlayer>(new cMidiPlayer("fixture.mid"));
     }
-    std::string LogText()
-    {
-        std::string text;
-        for (unsigned char c : ReadAll("Report_Editor.txt"))
-            if (c != '\r') text += (char)c;
-        return text;
-    }
     cTempFolder m_Folder;
     cFakeWinmm m_Winmm;
 };
@@ -129,7 +123,7 @@ TEST_F(MidiPlayerTest, BuffersHoldTheStreamRecordsOfTheImage)
         for (size_t i = 0; i < c.buffers.size(); i++)
             EXPECT_EQ(c.buffers[i], Describe(outs[outs.size() - c.buffers.size() + i])) << i;
     }
-    EXPECT_NE(std::string::npos, LogText().find("Midi fixture.mid Skip 24006\n"));
+    EXPECT_NE(std::string::npos, MainLogText().find("Midi fixture.mid Skip 24006\n"));
 }
 
 TEST_F(MidiPlayerTest, AFullBufferEndsWithACallbackAndTheNextStartsWhereItStopped)
@@ -241,7 +235,7 @@ TEST_F(MidiPlayerTest, AStreamThatDoesNotOpenLeavesAPlayerThatCannotSound)
         player.reset();
         EXPECT_EQ(c.calls, m_Winmm.Log());
         EXPECT_TRUE(ThreadEnded(thread));
-        EXPECT_EQ("Midi fixture.mid Open err68\n", LogText());
+        EXPECT_EQ("Midi fixture.mid Open err68\n", MainLogText());
     }
 }
 
@@ -263,5 +257,5 @@ TEST_F(MidiPlayerTest, DeletingWhilePlayingEndsTheThreadFirst)
     }
     for (DWORD id : threads) EXPECT_TRUE(ThreadEnded(id)) << id;
     EXPECT_EQ(std::string::npos, m_Winmm.Log().find('?')) << m_Winmm.Log();
-    EXPECT_EQ(std::string::npos, LogText().find("Midi")) << LogText();
+    EXPECT_EQ(std::string::npos, MainLogText().find("Midi")) << MainLogText();
 }

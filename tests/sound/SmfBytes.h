@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "starter/MidiBytes.h"
+
 typedef std::vector<uint8_t> Bytes;
 
 // Bytes from hex pairs separated by spaces; a quoted run ('abc') stands for its characters.
@@ -27,29 +29,16 @@ inline Bytes Hex(const char* text)
     return out;
 }
 
-inline void PutBig(Bytes& out, uint32_t v, int n)
-{
-    for (int i = n - 1; i >= 0; i--) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-inline Bytes Chunk(const char* tag, const Bytes& body)
-{
-    Bytes out(tag, tag + 4);
-    PutBig(out, (uint32_t)body.size(), 4);
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
-}
-
 // A whole file: the header (track count as declared, -1 for the number of chunks given) and
 // the chunks, each "MTrk" unless given whole.
 inline Bytes Smf(int format, int division, const std::vector<Bytes>& tracks, int declared = -1)
 {
     Bytes out = Hex("'MThd' 00 00 00 06");
-    PutBig(out, (uint32_t)format, 2);
-    PutBig(out, (uint32_t)(declared < 0 ? (int)tracks.size() : declared), 2);
-    PutBig(out, (uint32_t)division, 2);
+    PutBE(out, (uint32_t)format, 2);
+    PutBE(out, (uint32_t)(declared < 0 ? (int)tracks.size() : declared), 2);
+    PutBE(out, (uint32_t)division, 2);
     for (const Bytes& t : tracks) {
-        Bytes c = Chunk("MTrk", t);
+        Bytes c = MidiChunk("MTrk", t);
         out.insert(out.end(), c.begin(), c.end());
     }
     return out;
@@ -59,8 +48,8 @@ inline Bytes Smf(int format, int division, const std::vector<Bytes>& tracks, int
 inline Bytes Image(int division, const Bytes& events)
 {
     Bytes out = Hex("'MThd' 00 00 00 06 00 00 00 01");
-    PutBig(out, (uint32_t)division, 2);
-    Bytes c = Chunk("MTrk", events);
+    PutBE(out, (uint32_t)division, 2);
+    Bytes c = MidiChunk("MTrk", events);
     out.insert(out.end(), c.begin(), c.end());
     return out;
 }

@@ -13,18 +13,6 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
-bool DeviceTakes(int channels, int rate)
-{
-    WAVEFORMATEX f = {};
-    f.wFormatTag = WAVE_FORMAT_PCM;
-    f.nChannels = (WORD)channels;
-    f.nSamplesPerSec = (DWORD)rate;
-    f.wBitsPerSample = 16;
-    f.nBlockAlign = (WORD)(channels * 2);
-    f.nAvgBytesPerSec = f.nSamplesPerSec * f.nBlockAlign;
-    return waveOutOpen(nullptr, WAVE_MAPPER, &f, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
-}
-
 // All samples of the opened file; stops at limit frames so a decoder that never ends fails.
 std::vector<int16_t> DecodeAll(cVoxPlayer* player, size_t limit)
 {
@@ -92,7 +80,7 @@ TEST_F(VoxDllTest, TheStarterOggDecodesToTheTuneItWasMadeFrom)
 
 TEST_F(VoxDllTest, WithoutAnOutputDeviceTheFileDoesNotLoad)
 {
-    bool device = DeviceTakes(kFreeOggChannels, kFreeOggRate);
+    bool device = waveOutGetNumDevs() > 0;
     EXPECT_EQ(device ? 1 : 0, m_Vox.Play(0, "bgm\\Free.ogg", 1));
     EXPECT_EQ(device ? 0 : -1, m_Vox.GetPlayingSlot());
     EXPECT_EQ(device ? 1 : 0, m_lpPlayer->IsPlaying());

@@ -6,17 +6,8 @@
 #include "sound/MciSound.h"
 #include "sound/MidiList.h"
 #include "starter/SoundFiles.h"
+#include "tests/sound/MainLog.h"
 #include "tests/support/TempFolder.h"
-
-namespace {
-std::string LogText()
-{
-    std::string text;
-    for (unsigned char c : ReadAll("Report_Editor.txt"))
-        if (c != '\r') text += (char)c;
-    return text;
-}
-}  // namespace
 
 TEST(WineDevices, PreviewsPlayOrFailCleanly)
 {
@@ -45,7 +36,7 @@ TEST(WineDevices, PreviewsPlayOrFailCleanly)
     EXPECT_TRUE(!handle || WaitForSingleObject(handle, 0) == WAIT_OBJECT_0);
     if (handle) CloseHandle(handle);
     if (!midiDevice) {
-        EXPECT_EQ(0u, LogText().find("Midi bgm\\Free.mid Open ")) << LogText();
+        EXPECT_EQ(0u, MainLogText().find("Midi bgm\\Free.mid Open ")) << MainLogText();
     }
 
     cMciSound mci;
