@@ -2,8 +2,17 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
+#include "app/SoundPlayers.h"
+#include "sound/SoundStart.h"
+
+namespace {
+// The real preview players, started and released by start-up and shutdown.
+const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, ReleaseMciSound,
+                                          ReleaseBgmManager};
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    SetSoundPlayerHooks(&PreviewPlayers);
     return EditorMain(instance);
 }
