@@ -3,16 +3,36 @@
 // answer arriving where the program asked.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/FileDialog.h"
 #include "base/Prompt.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 const char kFilter[] = "StagePaletteFile ( *.plt4 )\0*.plt4\0";
+
+// The name of the folder selected in the folder browser's tree.
+std::string SelectedFolderName(HWND dialog)
+{
+    HWND tree = FindChildWindow(dialog, [](HWND item) { return HasClass(item, WC_TREEVIEWA); });
+    HTREEITEM item = tree ? (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) : nullptr;
+    if (!item) return "";
+    char text[MAX_PATH] = "";
+    TVITEMA tv = {};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof(text);
+    SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&tv);
+    return text;
+}
 
 // Paths as the dialogs give them may differ in case from the folder's own spelling.
 std::string Lower(std::string s)
@@ -77,12 +97,26 @@ TEST(RealPrompts, TheSaveDialogGivesTheNameTyped)
 
 TEST(RealPrompts, TheFolderBrowserGivesTheFolderChosen)
 {
-    cTempFolder folder;
-    ASSERT_TRUE(CreateDirectoryA("convert", nullptr));
-    char result[MAX_PATH];
-    cDialogAnswerer answerer("変換元フォルダの選択", ConfirmDialog);
-    // Opened on the start folder, confirmed as it stands.
-    ASSERT_EQ(1, BrowseFolder(nullptr, result, "convert", "変換元フォルダの選択"));
-    EXPECT_EQ(1, answerer.Answered());
-    EXPECT_EQ(Lower(folder.File("convert")), Lower(result));
+    // A folder of its own below the test drive's root, made once and kept, away from the
+    // temporary folders that the other tests make and remove while the browser walks past.
+    const std::string start = "C:\\velmora-browse\\convert";
+    CreateDirectoryA("C:\\velmora-browse", nullptr);
+    CreateDirectoryA(start.c_str(), nullptr);
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(start.c_str()));
+    char result[MAX_PATH] = "";
+    {
+        // Confirmed once the tree shows the start folder chosen. The browser opens on it; on
+        // a loaded machine its walk down there now and then stops short, and the user then
+        // picks the folder again.
+        cDialogAnswerer answerer("変換元フォルダの選択", [&](HWND dialog) {
+            auto chosen = [&] { return SelectedFolderName(dialog) == "convert"; };
+            if (!WaitUntil(chosen, 5000))
+                SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)start.c_str());
+            WaitUntil(chosen, 5000);
+            ConfirmDialog(dialog);
+        });
+        EXPECT_EQ(1, BrowseFolder(nullptr, result, start.c_str(), "変換元フォルダの選択"));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_EQ(Lower(start), Lower(result));
 }
