@@ -125,20 +125,23 @@ protected:
 TEST_F(CharaGroupTest, OnlyPlacedCharasWithAGroupInsideTheStageCount)
 {
     EXPECT_EQ(std::vector<int>{}, Used());
-    Place(1, 1, 1, 5);
-    Place(2, 1, 1, 5);
-    Place(39, 29, 1, 59);
-    Place(0, 0, 1, 0);
     Place(3, 3, 0, 9);       // no group
     Place(4, 4, 1, 7, 0);    // an empty cell
     Place(5, 5, 1, 60);      // past the boxes
     Place(6, 6, 1, -1);
     Place(7, 7, 1, 32767);
+    Place(8, 8, 1, -32768);
     // A cell of the row's padding past the stage's width is no placed chara.
     ASSERT_GT(Stage.m_nPitch, Stage.m_nWidth);
-    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(Stage.m_nWidth, 2)].m_sGraphic = 1;
-    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(Stage.m_nWidth, 2)].m_bGroup = 1;
-    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(Stage.m_nWidth, 2)].m_sGroup = 11;
+    cEdChara& padding = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(Stage.m_nWidth, 2)];
+    padding.m_sGraphic = 1;
+    padding.m_bGroup = 1;
+    padding.m_sGroup = 11;
+    EXPECT_EQ(std::vector<int>{}, Used());
+    Place(1, 1, 1, 5);
+    Place(2, 1, 1, 5);
+    Place(39, 29, 1, 59);
+    Place(0, 0, 1, 0);
     EXPECT_EQ((std::vector<int>{0, 5, 59}), Used());
 }
 
