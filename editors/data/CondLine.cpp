@@ -12,14 +12,6 @@
 const char* const kUnknownText = "?";
 
 namespace {
-// Sides of a status condition.
-const int kLeftStatus = 0;
-const int kLeftVar = 1;
-const int kRightConst = 0;
-const int kRightRandom = 1;
-const int kRightStatus = 2;
-const int kRightVar = 3;
-
 const char* Known(const cStr& text)
 {
     return text.empty() ? kUnknownText : text.GetStr();
@@ -83,21 +75,21 @@ void AppendStatusCond(cStr& out, const cEdCond& cond)
 {
     cTargetNames targets;
     out += " ：";
-    if (cond.m_cLeftType == kLeftStatus)
+    if (cond.m_cLeftType == CondLeftStatus)
         AppendStatus(out, targets, cond.m_cSubject, cond.m_cItem, cond.m_sVar, " が");
-    else if (cond.m_cLeftType == kLeftVar)
+    else if (cond.m_cLeftType == CondLeftVar)
         AppendVar(out, " 「%s %s」が", cond.m_cVarType, cond.m_sVar);
     switch (cond.m_cRightType) {
-    case kRightConst:
+    case CondRightConst:
         out += FormatStr(" %d", cond.m_nValue);
         break;
-    case kRightRandom:
+    case CondRightRandom:
         out += FormatStr(" %d～%d", cond.m_nRandMin, cond.m_nRandMax);
         break;
-    case kRightStatus:
+    case CondRightStatus:
         AppendStatus(out, targets, cond.m_cRightSubject, cond.m_cRightItem, cond.m_sRightVar, "");
         break;
-    case kRightVar:
+    case CondRightVar:
         AppendVar(out, " 「%s %s」", cond.m_cRightVarType, cond.m_sRightVar);
         break;
     }

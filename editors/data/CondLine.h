@@ -11,6 +11,17 @@
 // used. Target names follow the open data window's owner (CurCondOwner).
 void CondToText(cStr* out, int index, const cEdCond* cond);
 
+// The sides of a status condition: the left is a status or a variable, the right a
+// constant, a random range, a status or a variable.
+enum eCondSide {
+    CondLeftStatus = 0,
+    CondLeftVar = 1,
+    CondRightConst = 0,
+    CondRightRandom = 1,
+    CondRightStatus = 2,
+    CondRightVar = 3
+};
+
 // What a line shows for a number outside its table.
 extern const char* const kUnknownText;  // "?"
 

@@ -3,19 +3,13 @@
 
 #include "data/CommandOptionTables.h"
 #include "data/StatusTables.h"
+#include "editors/data/CondLine.h"
 #include "editors/data/DlgCondVar.h"
 #include "editors/data/VarRename.h"
 #include "resources/DataEditIds.h"
 #include "ui/CtrlLookup.h"
 
 namespace {
-const int kLeftStatus = 0;
-const int kLeftVar = 1;
-const int kRightConst = 0;
-const int kRightRandom = 1;
-const int kRightStatus = 2;
-const int kRightVar = 3;
-
 void AddNames(cVec<cStr>& list, const StatusEntry* table, int count)
 {
     for (int i = 0; i < count; i++) list.push_back(table[i].m_strName);
@@ -55,11 +49,11 @@ cDlgCondStatus::cDlgCondStatus(int templateId, cWnd* parent, int kind,
     // Each variable box starts with the chara variables when its side is a chara's
     // "キャラ変数", else with the names of its side's scope.
     cDescCombo<short> left, right;
-    if (cond.m_cLeftType == kLeftStatus && cond.m_cItem == kCharaStatusVar)
+    if (cond.m_cLeftType == CondLeftStatus && cond.m_cItem == kCharaStatusVar)
         left.SetTable(IDC_STATUS_INDEX, &cond.m_sVar, CharaVarNameTable, kCharaVarFirst);
     else
         left.SetList(IDC_STATUS_INDEX, &cond.m_sVar, ScopeNames(cond.m_cVarType), 1);
-    if (cond.m_cRightType == kRightStatus && cond.m_cRightItem == kCharaStatusVar)
+    if (cond.m_cRightType == CondRightStatus && cond.m_cRightItem == kCharaStatusVar)
         right.SetTable(IDC_STATUS_RIGHT_INDEX, &cond.m_sRightVar, CharaVarNameTable, kCharaVarFirst);
     else
         right.SetList(IDC_STATUS_RIGHT_INDEX, &cond.m_sRightVar, ScopeNames(cond.m_cRightVarType), 1);
@@ -143,8 +137,8 @@ void cDlgCondStatus::ShowVarList(int id, int charaVar, int scope)
 void cDlgCondStatus::UpdateControls()
 {
     const int leftKind = ByteValue(IDC_STATUS_LEFT_KIND);
-    EnableIds({IDC_STATUS_TARGET, IDC_STATUS_PARAM}, leftKind == kLeftStatus);
-    EnableIds({IDC_STATUS_LEFT_SCOPE}, leftKind == kLeftVar);
+    EnableIds({IDC_STATUS_TARGET, IDC_STATUS_PARAM}, leftKind == CondLeftStatus);
+    EnableIds({IDC_STATUS_LEFT_SCOPE}, leftKind == CondLeftVar);
     UpdateLeftVar();
     cCtrlCombo<char>& param = ByteCombo(IDC_STATUS_PARAM);
     cVec<cStr>* names = StatusNames(ByteValue(IDC_STATUS_TARGET));
@@ -153,58 +147,61 @@ void cDlgCondStatus::UpdateControls()
     names = StatusNames(ByteValue(IDC_STATUS_RIGHT_TARGET));
     if (rightParam.m_lpList != names) rightParam.SetList(names);
     const int rightKind = ByteValue(IDC_STATUS_RIGHT_KIND);
-    EnableIds({IDC_STATUS_VALUE}, rightKind == kRightConst);
-    EnableIds({IDC_STATUS_RAND_LOW, IDC_STATUS_RAND_HIGH}, rightKind == kRightRandom);
-    EnableIds({IDC_STATUS_RIGHT_TARGET, IDC_STATUS_RIGHT_PARAM}, rightKind == kRightStatus);
-    EnableIds({IDC_STATUS_RIGHT_SCOPE}, rightKind == kRightVar);
+    EnableIds({IDC_STATUS_VALUE}, rightKind == CondRightConst);
+    EnableIds({IDC_STATUS_RAND_LOW, IDC_STATUS_RAND_HIGH}, rightKind == CondRightRandom);
+    EnableIds({IDC_STATUS_RIGHT_TARGET, IDC_STATUS_RIGHT_PARAM}, rightKind == CondRightStatus);
+    EnableIds({IDC_STATUS_RIGHT_SCOPE}, rightKind == CondRightVar);
     UpdateRightVar();
 }
 
+// The variable box of one side: the chara variables while the side is a chara's
+// "キャラ変数" (no rename), the names of the side's scope while it is a variable.
+void cDlgCondStatus::UpdateSideVar(const cSide& side)
+{
+    const int kind = ByteValue(side.kindId);
+    if (kind == side.statusKind && ByteValue(side.targetId) != kSubjectSystem &&
+        ByteValue(side.paramId) == kCharaStatusVar) {
+        EnableIds({side.renameId}, 0);
+        EnableIds({side.varId}, 1);
+        ShowVarList(side.varId, 1, 0);
+    } else if (kind == side.varKind) {
+        EnableIds({side.varId, side.renameId}, 1);
+        ShowVarList(side.varId, 0, ByteValue(side.scopeId));
+    } else {
+        EnableIds({side.varId, side.renameId}, 0);
+    }
+}
+
+const cDlgCondStatus::cSide cDlgCondStatus::LeftSide = {
+    IDC_STATUS_LEFT_KIND, IDC_STATUS_TARGET, IDC_STATUS_PARAM, IDC_STATUS_LEFT_SCOPE,
+    IDC_STATUS_INDEX, IDC_STATUS_RENAME_LEFT, CondLeftStatus, CondLeftVar};
+const cDlgCondStatus::cSide cDlgCondStatus::RightSide = {
+    IDC_STATUS_RIGHT_KIND, IDC_STATUS_RIGHT_TARGET, IDC_STATUS_RIGHT_PARAM, IDC_STATUS_RIGHT_SCOPE,
+    IDC_STATUS_RIGHT_INDEX, IDC_STATUS_RENAME_RIGHT, CondRightStatus, CondRightVar};
+
 void cDlgCondStatus::UpdateLeftVar()
 {
-    const int leftKind = ByteValue(IDC_STATUS_LEFT_KIND);
-    if (leftKind == kLeftStatus && ByteValue(IDC_STATUS_TARGET) != kSubjectSystem &&
-        ByteValue(IDC_STATUS_PARAM) == kCharaStatusVar) {
-        EnableIds({IDC_STATUS_RENAME_LEFT}, 0);
-        EnableIds({IDC_STATUS_INDEX}, 1);
-        ShowVarList(IDC_STATUS_INDEX, 1, 0);
-    } else if (leftKind == kLeftVar) {
-        EnableIds({IDC_STATUS_INDEX, IDC_STATUS_RENAME_LEFT}, 1);
-        ShowVarList(IDC_STATUS_INDEX, 0, ByteValue(IDC_STATUS_LEFT_SCOPE));
-    } else {
-        EnableIds({IDC_STATUS_INDEX, IDC_STATUS_RENAME_LEFT}, 0);
-    }
+    UpdateSideVar(LeftSide);
 }
 
 void cDlgCondStatus::UpdateRightVar()
 {
-    const int rightKind = ByteValue(IDC_STATUS_RIGHT_KIND);
-    if (rightKind == kRightStatus && ByteValue(IDC_STATUS_RIGHT_TARGET) != kSubjectSystem &&
-        ByteValue(IDC_STATUS_RIGHT_PARAM) == kCharaStatusVar) {
-        EnableIds({IDC_STATUS_RENAME_RIGHT}, 0);
-        EnableIds({IDC_STATUS_RIGHT_INDEX}, 1);
-        ShowVarList(IDC_STATUS_RIGHT_INDEX, 1, 0);
-    } else if (rightKind == kRightVar) {
-        EnableIds({IDC_STATUS_RIGHT_INDEX, IDC_STATUS_RENAME_RIGHT}, 1);
-        ShowVarList(IDC_STATUS_RIGHT_INDEX, 0, ByteValue(IDC_STATUS_RIGHT_SCOPE));
-    } else {
-        EnableIds({IDC_STATUS_RIGHT_INDEX, IDC_STATUS_RENAME_RIGHT}, 0);
-    }
+    UpdateSideVar(RightSide);
 }
 
 void cDlgCondStatus::OnParamChange(int id)
 {
     if (id == IDC_STATUS_RIGHT_PARAM) {
-        if (ByteValue(IDC_STATUS_RIGHT_KIND) == kRightStatus) UpdateRightVar();
+        if (ByteValue(IDC_STATUS_RIGHT_KIND) == CondRightStatus) UpdateRightVar();
         return;
     }
-    if (ByteValue(IDC_STATUS_LEFT_KIND) != kLeftStatus) return;
+    if (ByteValue(IDC_STATUS_LEFT_KIND) != CondLeftStatus) return;
     UpdateLeftVar();
     const StatusEntry& row = FindStatus(ByteValue(IDC_STATUS_TARGET), ByteValue(IDC_STATUS_PARAM));
     if (row.m_strName.empty()) return;  // nothing chosen: the ranges stay as they are
     const int rightKind = ByteValue(IDC_STATUS_RIGHT_KIND);
-    if (rightKind == kRightConst) ValueEdit(IDC_STATUS_VALUE).SetRange(row.m_nOperandMin, row.m_nOperandMax);
-    if (rightKind == kRightRandom) {
+    if (rightKind == CondRightConst) ValueEdit(IDC_STATUS_VALUE).SetRange(row.m_nOperandMin, row.m_nOperandMax);
+    if (rightKind == CondRightRandom) {
         ValueEdit(IDC_STATUS_RAND_LOW).SetRange(row.m_nOperandMin, row.m_nOperandMax);
         ValueEdit(IDC_STATUS_RAND_HIGH).SetRange(row.m_nOperandMin, row.m_nOperandMax);
     }
@@ -241,22 +238,21 @@ int cDlgCondStatus::OnKindCommand(WPARAM wParam)
 
 void cDlgCondStatus::Rename(int buttonId)
 {
-    const int left = (buttonId == IDC_STATUS_RENAME_LEFT);
-    const int varId = left ? IDC_STATUS_INDEX : IDC_STATUS_RIGHT_INDEX;
-    const int index = VarCombo(varId).GetCurData();
+    const cSide& side = buttonId == IDC_STATUS_RENAME_LEFT ? LeftSide : RightSide;
+    const int index = VarCombo(side.varId).GetCurData();
     if (index == 0) {
         MessageBeep(0);
         return;
     }
-    const int scope = ByteValue(left ? IDC_STATUS_LEFT_SCOPE : IDC_STATUS_RIGHT_SCOPE);
+    const int scope = ByteValue(side.scopeId);
     if (scope != VarScopeCommon && scope != VarScopeStage) return;
     cgButton* button = FindCtrl(m_vButton, buttonId);
     if (!RenameVariable(this, &button->m_Ctrl, scope, index, 0)) return;
     cVec<cStr>* names = ScopeNames(scope);
     MakeVarNameList(*names, scope);
     // Both sides may show these names.
-    for (int id : {IDC_STATUS_INDEX, IDC_STATUS_RIGHT_INDEX}) {
-        cCtrlCombo<short>& combo = VarCombo(id);
+    for (const cSide* each : {&LeftSide, &RightSide}) {
+        cCtrlCombo<short>& combo = VarCombo(each->varId);
         if (combo.m_lpList == names) combo.SetList(names);
     }
 }

@@ -32,6 +32,15 @@ protected:
     int OnKindCommand(WPARAM wParam) override;
 
 private:
+    // The controls of one side and the side kinds that show a status or a variable.
+    struct cSide {
+        int kindId, targetId, paramId, scopeId, varId, renameId;
+        int statusKind, varKind;
+    };
+    static const cSide LeftSide;
+    static const cSide RightSide;
+
+    void UpdateSideVar(const cSide& side);
     int ByteValue(int id);
     cCtrlCombo<char>& ByteCombo(int id);
     cCtrlCombo<short>& VarCombo(int id);

@@ -47,6 +47,13 @@ protected:
         ShowNothing();
         StageEditState.m_lpCurSheetBlock = reinterpret_cast<cSheetBlock*>(&SheetStandIn);
     }
+    // An item window, with the chara flow page of a flow-change command over it or not.
+    static void ShowItem(int flowPage)
+    {
+        ShowNothing();
+        StageEditState.m_lpCurSheetItem = reinterpret_cast<cSheetItem*>(&SheetStandIn);
+        if (flowPage) StageEditState.m_lpFlowPage = reinterpret_cast<cDlgCharaFlow*>(&SheetStandIn);
+    }
 };
 
 std::string Line(const cEdCond& cond)
@@ -185,10 +192,9 @@ TEST_F(CondLineTest, TargetZeroIsTheCharaItselfOnlyWhenTheConditionsBelongToACha
     EXPECT_EQ("ステータス条件3 ： 主人公 が 左向き なら", Line(flag));
     // An item window: its own conditions are the player's, the flows of its flow-change
     // command (a chara flow page over it) are a chara's.
-    ShowNothing();
-    StageEditState.m_lpCurSheetItem = reinterpret_cast<cSheetItem*>(&SheetStandIn);
+    ShowItem(0);
     EXPECT_EQ("ステータス条件 ： 主人公 の HP が 5 である", Line(hp));
-    StageEditState.m_lpFlowPage = reinterpret_cast<cDlgCharaFlow*>(&SheetStandIn);
+    ShowItem(1);
     EXPECT_EQ("ステータス条件 ： 自分 の HP が 5 である", Line(hp));
     // No data window: no target has a name.
     ShowNothing();
@@ -206,15 +212,8 @@ TEST_F(CondLineTest, TheDistanceConditionIsOfferedExactlyForTheConditionsOfAChar
         {"none", [] { ShowNothing(); }, CondOwnerNone},
         {"block", [] { ShowBlock(); }, CondOwnerHero},
         {"chara", [] { ShowChara(); }, CondOwnerChara},
-        {"item", [] {
-             ShowNothing();
-             StageEditState.m_lpCurSheetItem = reinterpret_cast<cSheetItem*>(&SheetStandIn);
-         }, CondOwnerHero},
-        {"item flow", [] {
-             ShowNothing();
-             StageEditState.m_lpCurSheetItem = reinterpret_cast<cSheetItem*>(&SheetStandIn);
-             StageEditState.m_lpFlowPage = reinterpret_cast<cDlgCharaFlow*>(&SheetStandIn);
-         }, CondOwnerChara},
+        {"item", [] { ShowItem(0); }, CondOwnerHero},
+        {"item flow", [] { ShowItem(1); }, CondOwnerChara},
     };
     cEdCond cond;
     for (const cCase& c : cases) {
