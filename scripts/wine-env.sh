@@ -32,6 +32,12 @@ wine_env_start() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  # A crashing program gets a backtrace on stderr and ends, instead of a crash dialog that
+  # would wait on the virtual screen until the test's timeout.
+  if ! grep -q '"ShowCrashDialog"=dword:00000000' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+    wineserver -w
+  fi
   wineserver -p 2>/dev/null || true
   # Wine's background services start with the first program and inherit its output; start
   # them here on /dev/null so that no test's output pipe is held open by them.
