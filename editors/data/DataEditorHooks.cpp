@@ -5,6 +5,8 @@
 
 #include "app/CharaGroupHooks.h"
 #include "editors/data/DlgCharaGroup.h"
+#include "editors/data/DlgCond.h"
+#include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
@@ -49,4 +51,19 @@ const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupW
 void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
+}
+
+void FillDataEditorDialogs(cListElementDialogs& table)
+{
+    table.Cond = MakeCondElementDialog;
+}
+
+cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
+{
+    // Without a context there is no condition: the picker then offers nothing to write.
+    cEdCond* cond = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
+    int isNew = args.m_lpContext ? args.m_lpContext->m_bInsert : 0;
+    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
+    return NewCondPicker(args.m_nTemplateId, args.m_lpOwner, cond, isNew, args.m_lpRegistry, anchor,
+                         args.m_bPlace);
 }
