@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/CheckedAccess.h"
+#include "base/Log.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
 
@@ -95,17 +97,41 @@ void cRecord::Clear()
     for (int i = 0; i < Strs().Size(); i++) Strs()[(size_t)i].lpStr->clear();
 }
 
+// Whether b's registries hold a's entries, field for field of the same width and count and
+// string for string. Records of different classes do not: the first entry that differs is
+// logged and the program is ended through the main window, as a failing checked access is.
+int cRecord::SameLayout(cRecord& a, cRecord& b)
+{
+    const int fields = std::max(a.Fields().Size(), b.Fields().Size());
+    for (int i = 0; i < fields; i++) {
+        if (i < a.Fields().Size() && i < b.Fields().Size()) {
+            const cFieldEntry& fa = a.Fields()[(size_t)i];
+            const cFieldEntry& fb = b.Fields()[(size_t)i];
+            if (fa.cWidth == fb.cWidth && fa.nCount == fb.nCount) continue;
+            Log("err record field %d: %d x %d bytes against %d x %d", i, fa.nCount, fa.cWidth,
+                fb.nCount, fb.cWidth);
+        }
+        ReportBadIndex('V', i, b.Fields().Size(), (int)sizeof(cFieldEntry), FailClose);
+        return 0;
+    }
+    if (a.Strs().Size() == b.Strs().Size()) return 1;
+    ReportBadIndex('V', std::min(a.Strs().Size(), b.Strs().Size()), b.Strs().Size(),
+                   (int)sizeof(cStrEntry), FailClose);
+    return 0;
+}
+
 void cRecord::Copy(const cRecord& src)
 {
     cRecord& from = const_cast<cRecord&>(src);
     cRegistryScope scope(*this), fromScope(from);
     RegisterFields(DataVersion);
     from.RegisterFields(DataVersion);
+    if (!SameLayout(*this, from)) return;
     for (int i = 0; i < Fields().Size(); i++) {
         cFieldEntry& f = Fields()[(size_t)i];
-        memmove(f.lpData, from.Fields().At(i).lpData, (size_t)f.cWidth * (size_t)f.nCount);
+        memmove(f.lpData, from.Fields()[(size_t)i].lpData, (size_t)f.cWidth * (size_t)f.nCount);
     }
-    for (int i = 0; i < Strs().Size(); i++) *Strs()[(size_t)i].lpStr = *from.Strs().At(i).lpStr;
+    for (int i = 0; i < Strs().Size(); i++) *Strs()[(size_t)i].lpStr = *from.Strs()[(size_t)i].lpStr;
 }
 
 namespace {
@@ -141,13 +167,14 @@ int IsEqualRecord(const cRecord& ca, const cRecord& cb)
     cRegistryScope scopeA(a), scopeB(b);
     a.RegisterFields(DataVersion);
     b.RegisterFields(DataVersion);
+    if (!cRecord::SameLayout(a, b)) return 0;
     for (int i = 0; i < a.Fields().Size(); i++) {
         const cFieldEntry& fa = a.Fields()[(size_t)i];
-        const cFieldEntry& fb = b.Fields().At(i);
+        const cFieldEntry& fb = b.Fields()[(size_t)i];
         if (!ElementsEqual(fa.lpData, fb.lpData, fa.cWidth, fa.nCount)) return 0;
     }
     for (int i = 0; i < a.Strs().Size(); i++)
-        if (*a.Strs()[(size_t)i].lpStr != *b.Strs().At(i).lpStr) return 0;
+        if (*a.Strs()[(size_t)i].lpStr != *b.Strs()[(size_t)i].lpStr) return 0;
     return 1;
 }
 

@@ -60,6 +60,8 @@ public:
     virtual int Save(FILE* file);
 
     void Clear();
+    // Copies src's registered fields and strings; a src of another layout is refused (logged,
+    // nothing copied).
     void Copy(const cRecord& src);
 
     int LoadFile(const char* path);
@@ -125,6 +127,7 @@ protected:
 
 private:
     void AddField(void* data, int count, int width);
+    static int SameLayout(cRecord& a, cRecord& b);
     int LoadRegistered(FILE* file);
     cVec<cFieldEntry, FailClose>& Fields() { return m_lpRegistry->m_Fields; }
     cVec<cStrEntry, FailClose>& Strs() { return m_lpRegistry->m_Strs; }
@@ -151,4 +154,5 @@ private:
 };
 
 // Compares the registered fields and strings of two records of one class: 1 equal, 0 not.
+// Records whose registries differ are never read across: 0, and the failure is logged.
 int IsEqualRecord(const cRecord& a, const cRecord& b);

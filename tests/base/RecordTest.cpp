@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "tests/base/RecordTestTypes.h"
 #include "tests/support/TempFolder.h"
@@ -117,6 +118,61 @@ TEST_F(RecordFileTest, ClearCopyAndCompareCoverEveryRegisteredField)
     EXPECT_EQ(0, b.m_nArray[4]);
     EXPECT_EQ(0, b.m_nAdded);
     EXPECT_TRUE(b.m_strName.empty());
+}
+
+namespace {
+// Layouts that differ from cIntStrRecord's (one int, one string) in one way each.
+class cIntOnlyRecord : public cRecord {
+public:
+    cIntOnlyRecord() { Clear(); }
+    void RegisterFields(int) override { ClearFields(); AddInt(&m_nValue); }
+    int32_t m_nValue;
+};
+class cTwoIntRecord : public cRecord {
+public:
+    cTwoIntRecord() { Clear(); }
+    void RegisterFields(int) override { ClearFields(); AddInt(m_nValue, 2); AddStr(&m_strText); }
+    int32_t m_nValue[2];
+    cStr m_strText;
+};
+}  // namespace
+
+// Records of different layouts are never read across: Copy copies nothing, the comparison
+// finds them unequal either way round, and each refusal is logged.
+TEST_F(RecordFileTest, RecordsOfDifferentLayoutsAreRefused)
+{
+    ASSERT_EQ(1, CreateLog(m_Folder.File("Report_Editor.txt").c_str()));
+    cIntStrRecord record;
+    record.m_nValue = 5;
+    record.m_strText = "kept";
+    cIntOnlyRecord fewerStrings;
+    fewerStrings.m_nValue = 5;
+    cTwoIntRecord widerField;
+    widerField.m_nValue[0] = 5;
+    widerField.m_strText = "kept";
+    cMixedRecord otherClass;
+    const struct {
+        const char* name;
+        cRecord* other;
+    } cases[] = {
+        {"fewer strings", &fewerStrings},
+        {"wider field", &widerField},
+        {"more fields", &otherClass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(0, IsEqualRecord(record, *c.other));
+        EXPECT_EQ(0, IsEqualRecord(*c.other, record));
+        record.Copy(*c.other);
+        EXPECT_EQ(5, record.m_nValue);
+        EXPECT_EQ("kept", std::string(record.m_strText.GetStr()));
+    }
+    Bytes log = ReadAll(m_Folder.File("Report_Editor.txt"));
+    std::string text(log.begin(), log.end());
+    size_t lines = 0;
+    for (size_t at = text.find("err "); at != std::string::npos; at = text.find("err ", at + 1))
+        if (text.compare(at, 6, "err V[") == 0) lines++;
+    EXPECT_EQ(9u, lines);
 }
 
 TEST_F(RecordFileTest, AssignedRecordIsIndependent)
