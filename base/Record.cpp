@@ -410,21 +410,38 @@ int cRecord::Load(FILE* file)
     return 1;
 }
 
+// The whole record goes out in one write: the counts, the fields and the strings, each
+// string cut at its first NUL and stored as its size and its text.
 int cRecord::Save(FILE* file)
 {
     cLayoutRef layout(*this, DataVersion);
     const uint32_t bytes = layout->m_nBinaryBytes;
-    cFieldBuffer buffer(bytes + 2 * sizeof(uint32_t));
-    char* out = buffer.Data();
     const uint32_t fields = layout->m_nFields, strs = (uint32_t)layout->m_vStrs.size();
+    size_t total = bytes + 2 * sizeof(uint32_t);
+    for (uint32_t i = 0; i < strs; i++) {
+        cStr& str = *layout->StrAt(i, *this);
+        const size_t length = (size_t)str.TrimAtNull();
+        total += sizeof(uint32_t) + (length ? length + 1 : 0);
+    }
+    cFieldBuffer buffer(total);
+    char* out = buffer.Data();
     memcpy(out, &fields, sizeof(fields));
     for (const cRecordLayout::cRun& r : layout->m_vRuns)
         memcpy(out + sizeof(fields) + r.fileOffset, layout->FieldAt(r, *this), r.bytes);
-    memcpy(out + sizeof(fields) + bytes, &strs, sizeof(strs));
-    if (!WriteBytes(file, out, bytes + 2 * sizeof(uint32_t))) return 0;
-    for (uint32_t i = 0; i < strs; i++)
-        if (!SaveStr(*layout->StrAt(i, *this), file)) return 0;
-    return 1;
+    char* at = out + sizeof(fields) + bytes;
+    memcpy(at, &strs, sizeof(strs));
+    at += sizeof(strs);
+    for (uint32_t i = 0; i < strs; i++) {
+        const cStr& str = *layout->StrAt(i, *this);
+        const uint32_t size = (uint32_t)str.size() + 1;
+        memcpy(at, &size, sizeof(size));
+        at += sizeof(size);
+        if (size > 1) {
+            memcpy(at, str.GetStr(), size);
+            at += size;
+        }
+    }
+    return WriteBytes(file, out, total);
 }
 
 // The strings of the current layout; the load strips the strings of the file's own.
