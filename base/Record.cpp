@@ -212,16 +212,34 @@ const size_t kLayoutSlots = 4096;
 const size_t kLayoutProbes = 64;
 std::atomic<const cRecordLayout*> Layouts[kLayoutSlots];
 
+// The registration of one record goes to reg while it lives, whatever RegisterFields does.
+class cRegistering {
+public:
+    explicit cRegistering(cRegistered& reg) : m_lpOuter(Registering)
+    {
+        Registering = &reg;
+        LayoutBuilds.fetch_add(1);
+    }
+    ~cRegistering()
+    {
+        LayoutBuilds.fetch_sub(1);
+        Registering = m_lpOuter;
+    }
+    cRegistering(const cRegistering&) = delete;
+    cRegistering& operator=(const cRegistering&) = delete;
+
+private:
+    cRegistered* m_lpOuter;
+};
+
 cRecordLayout* BuildLayout(cRecord& rec, const std::type_info* type, int version)
 {
     cRegistered reg;
     reg.lpOwner = &rec;
-    cRegistered* outer = Registering;
-    Registering = &reg;
-    LayoutBuilds.fetch_add(1);
-    rec.RegisterFields(version);
-    LayoutBuilds.fetch_sub(1);
-    Registering = outer;
+    {
+        cRegistering registering(reg);
+        rec.RegisterFields(version);
+    }
     return new cRecordLayout(reg, type, version);
 }
 }  // namespace
