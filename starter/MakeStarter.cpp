@@ -1,6 +1,11 @@
-// make_starter FOLDER: writes the starter project into FOLDER (missing files only).
-#include <cstdio>
+// make_starter FOLDER: writes the starter project into FOLDER (missing files only) with the
+// game program that the build keeps beside make_starter.
+#include <windows.h>
 
+#include <cstdio>
+#include <cstring>
+
+#include "base/Path.h"
 #include "starter/Starter.h"
 
 int main(int argc, char** argv)
@@ -9,8 +14,16 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: make_starter FOLDER\n");
         return 2;
     }
+    char game[MAX_PATH] = "";
+    DWORD n = GetModuleFileNameA(nullptr, game, sizeof(game));
+    if (n == 0 || n >= sizeof(game)) game[0] = '\0';
+    CutFileName(game);
+    if (!game[0] || strlen(game) + strlen(kStarterGameName) >= sizeof(game))
+        game[0] = '\0';
+    else
+        strcat(game, kStarterGameName);
     cStr failed;
-    if (!MakeStarterProject(argv[1], &failed)) {
+    if (!MakeStarterProject(argv[1], &failed, game)) {
         fprintf(stderr, "make_starter: cannot write %s\n", failed.GetStr());
         return 1;
     }

@@ -36,9 +36,19 @@ int WriteStarterFolders(cStr* failed)
     return 1;
 }
 
-int MakeStarterProject(const char* folder, cStr* failed)
+int MakeStarterProject(const char* folder, cStr* failed, const char* gameProgram)
 {
     if (failed) failed->clear();
+    // The game's path is taken before the folder changes.
+    char game[MAX_PATH] = "";
+    if (gameProgram && *gameProgram) {
+        if (strlen(gameProgram) >= MAX_PATH) {
+            if (failed) *failed = gameProgram;
+            return 0;
+        }
+        strcpy(game, gameProgram);
+        MakeFullPath(game);
+    }
     if (!MakeFolders(folder)) {
         if (failed) *failed = folder ? folder : "";
         return 0;
@@ -51,7 +61,8 @@ int MakeStarterProject(const char* folder, cStr* failed)
     // "data" is copied before the folder tree makes an empty one.
     int ok = WriteStarterDefaultData(failed) && WriteStarterData(failed) &&
              WriteStarterStage(failed) && WriteStarterFolders(failed) &&
-             WriteStarterBitmaps(failed) && WriteStarterSounds(failed);
+             WriteStarterBitmaps(failed) && WriteStarterSounds(failed) &&
+             WriteStarterGame(game, failed);
     SetCurrentDirectoryA(previous);
     return ok;
 }

@@ -6,9 +6,9 @@
 
 // Writes the starter project into folder, created when missing. Files that already exist
 // are left as they are, so a project the user has worked on is never overwritten; files it
-// lacks are filled in. 1 on
-// success; 0 with the path that could not be written in failed.
-int MakeStarterProject(const char* folder, cStr* failed);
+// lacks are filled in. gameProgram, when given, is the game program to put into the project
+// (see WriteStarterGame). 1 on success; 0 with the path that could not be written in failed.
+int MakeStarterProject(const char* folder, cStr* failed, const char* gameProgram = nullptr);
 
 // The parts, each into the current folder, skipping files that exist.
 int WriteStarterFolders(cStr* failed);
@@ -22,6 +22,12 @@ int WriteStarterData(cStr* failed);
 // that names it as the stage open last.
 int WriteStarterStage(cStr* failed);
 extern const char* const kStarterStagePath;
+// Copies the game program source (absolute, or relative to the folder the caller started in)
+// into the project as "Game.exe" when the project has none or an older one: the program is
+// ours, not the user's, and a rebuilt one replaces it. A null or missing source copies
+// nothing and is no failure.
+int WriteStarterGame(const char* source, cStr* failed);
+extern const char* const kStarterGameName;
 
 // The bitmap files of the starter project, relative to the project folder.
 int StarterBitmapCount();

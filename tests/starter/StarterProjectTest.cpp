@@ -65,6 +65,7 @@ TEST_F(StarterProjectTest, EveryFolderAndFileIsThere)
     for (int i = 0; i < StarterBitmapCount(); i++) EXPECT_TRUE(FileExists(StarterBitmapPath(i))) << StarterBitmapPath(i);
     EXPECT_TRUE(FileExists("wave\\free.wav"));
     EXPECT_TRUE(FileExists("bgm\\Free.mid"));
+    EXPECT_TRUE(FileExists("bgm\\Free.ogg"));
     for (int i : DataFiles()) {
         EXPECT_TRUE(FileExists(PathTable.GetStr(i))) << PathTable.GetStr(i);
         EXPECT_TRUE(FileExists(PathTable.GetStr(i + 1))) << PathTable.GetStr(i + 1);
@@ -157,6 +158,14 @@ TEST_F(StarterProjectTest, SoundFilesHaveTheirFormats)
         at += 8 + length;
     }
     EXPECT_EQ(at, mid.size());
+
+    // The tune as Ogg Vorbis: its first page holds the identification header.
+    std::vector<unsigned char> ogg = ReadAll("bgm\\Free.ogg");
+    ASSERT_GE(ogg.size(), 44u);
+    EXPECT_TRUE(Tag(ogg, 0, "OggS"));
+    EXPECT_EQ(0, memcmp(&ogg[28], "\x01vorbis", 7));
+    EXPECT_EQ(kFreeOggChannels, ogg[39]);
+    EXPECT_EQ((uint32_t)kFreeOggRate, U32(ogg, 40));
 }
 
 TEST_F(StarterProjectTest, DefaultDataIsWhatTheRecordsStartWith)
@@ -244,4 +253,47 @@ TEST(StarterArt, CharasFaceRight)
                 (x < 16 ? left : right)++;
     EXPECT_GT(right, 0);
     EXPECT_EQ(left, 0);
+}
+
+// The game program reaches the project when it lacks one or has an older one; a newer or
+// equal one stays, and a missing source is no failure.
+TEST(StarterProject, GameProgramIsCopiedWhenMissingOrOlder)
+{
+    cTempFolder folder;
+    const FILETIME older = {0x2AC18000, 0x01BF53EB};  // 2000-01-01
+    const FILETIME newer = {0x2AC18000, 0x01D9A000};  // 2023
+    auto writeDated = [](const char* path, const std::vector<unsigned char>& bytes, FILETIME time) {
+        ASSERT_TRUE(WriteAll(path, bytes));
+        HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        SetFileTime(file, nullptr, nullptr, &time);
+        CloseHandle(file);
+    };
+    const std::vector<unsigned char> built = {'n', 'e', 'w'}, present = {'o', 'l', 'd'};
+    struct Case {
+        const char* name;
+        bool hasPresent;
+        FILETIME presentTime;
+        bool sourceGiven;
+        const std::vector<unsigned char>* result;  // null: no game in the project
+    } cases[] = {
+        {"missing", false, {}, true, &built},
+        {"older", true, older, true, &built},
+        {"newer", true, newer, true, &present},
+        {"no source", false, {}, false, nullptr},
+    };
+    writeDated("Built.exe", built, {0x2AC18000, 0x01D00000});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cStr project = FormatStr("proj_%s", c.name);
+        ASSERT_TRUE(CreateDirectoryA(project.GetStr(), nullptr));
+        cStr game = project + "\\" + kStarterGameName;
+        if (c.hasPresent) writeDated(game.GetStr(), present, c.presentTime);
+        cStr failed;
+        ASSERT_EQ(MakeStarterProject(project.GetStr(), &failed, c.sourceGiven ? "Built.exe" : nullptr), 1) << failed;
+        if (c.result)
+            EXPECT_EQ(ReadAll(game.GetStr()), *c.result);
+        else
+            EXPECT_FALSE(FileExists(game.GetStr()));
+    }
 }
