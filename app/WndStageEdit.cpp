@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
+#include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -58,8 +60,10 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 cWndStageEdit::~cWndStageEdit()
 {
     // The tool windows and the dialogs this window owns are deleted with their own classes.
-    Destroy();
+    // A sheet closed now hands back to no stage editor: this one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseProjectWindows(this);
+    Destroy();
 }
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -197,6 +201,24 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+// The database lists that palette entries name may have changed with the system settings.
+void cWndStageEdit::OnSystemSettingsClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::OnProjectOptionClosed()
+{
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }
 
 void cWndStageEdit::UpdateTitle()

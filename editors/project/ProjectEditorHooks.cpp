@@ -1,0 +1,42 @@
+// The hooks of the project editors: the system settings (command 40122), the project
+// options (40062) and the bitmap conversion tool (40061) of the stage editor.
+#include "editors/project/ProjectEditorHooks.h"
+
+#include <new>
+
+#include "app/ProjectWindowHooks.h"
+#include "app/WndStageEdit.h"
+#include "editors/project/DlgBmpConvert.h"
+#include "resources/BmpConvertIds.h"
+#include "ui/CtrlLookup.h"
+#include "ui/MessageBoxes.h"
+
+namespace {
+void RunConvertTool(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+    stageWindow->m_lpDlgBmpConvert = new (std::nothrow)
+        cDlgBmpConvert(IDD_BMP_CONVERT, stageWindow, WndDialog, stageWindow->m_lpRegistry);
+    if (!stageWindow->m_lpDlgBmpConvert) {
+        OutOfMemory();
+        return;
+    }
+    stageWindow->m_lpDlgBmpConvert->DoModal(RunDisableOthers);
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+}
+
+void OpenSystem(cWndStageEdit*) {}
+void OpenPrjOption(cWndStageEdit*) {}
+
+void CloseAll(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+}
+
+const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunConvertTool, CloseAll};
+}  // namespace
+
+void InstallProjectEditorHooks()
+{
+    SetProjectWindowHooks(&ProjectWindowHooks);
+}
