@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/WndStageEdit.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -41,6 +42,8 @@ void SetItemText(HWND dialog, int id, const char* text);
 void Click(HWND dialog, int id);
 int IsChecked(HWND dialog, int id);
 int IsItemEnabled(HWND dialog, int id);
+// The lines of a list control's list box before its end line.
+std::vector<std::string> ListLines(HWND dialog, int id);
 // The entry a combo box shows, -1 for none, and a choice as the user makes it.
 int ComboPos(HWND dialog, int id);
 void ChooseCombo(HWND dialog, int id, int position);
