@@ -7,6 +7,7 @@
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "editors/project/DlgBmpConvert.h"
+#include "editors/project/SheetSystem.h"
 #include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
@@ -25,11 +26,27 @@ void RunConvertTool(cWndStageEdit* stageWindow)
     SafeDelete(stageWindow->m_lpDlgBmpConvert);
 }
 
-void OpenSystem(cWndStageEdit*) {}
+// A sheet that could not be opened gives the stage editor back at once.
+void OpenSystem(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpSheetSystem);
+    cSheetSystem* sheet = new (std::nothrow)
+        cSheetSystem(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetSystem);
+    if (!sheet) {
+        OutOfMemory();
+        return;
+    }
+    stageWindow->m_lpSheetSystem = sheet;
+    if (sheet->CreatePages()) return;
+    SafeDelete(stageWindow->m_lpSheetSystem);
+    stageWindow->OnSystemSettingsClosed();
+}
+
 void OpenPrjOption(cWndStageEdit*) {}
 
 void CloseAll(cWndStageEdit* stageWindow)
 {
+    SafeDelete(stageWindow->m_lpSheetSystem);
     SafeDelete(stageWindow->m_lpDlgBmpConvert);
 }
 

@@ -124,6 +124,9 @@ bool ProjectWindowTest::PumpUntil(const std::function<bool()>& done, int timeout
 {
     const DWORD start = GetTickCount();
     for (;;) {
+        // The registry finds closed sheets when it sees a message, as a mouse move would
+        // bring one in the editor.
+        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
         Pump();
         if (done()) return true;
         if ((int)(GetTickCount() - start) > timeoutMs) return false;
