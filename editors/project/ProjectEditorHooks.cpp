@@ -7,6 +7,7 @@
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "editors/project/DlgBmpConvert.h"
+#include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
 #include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
@@ -30,6 +31,7 @@ void RunConvertTool(cWndStageEdit* stageWindow)
 void OpenSystem(cWndStageEdit* stageWindow)
 {
     SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
     cSheetSystem* sheet = new (std::nothrow)
         cSheetSystem(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetSystem);
     if (!sheet) {
@@ -39,14 +41,29 @@ void OpenSystem(cWndStageEdit* stageWindow)
     stageWindow->m_lpSheetSystem = sheet;
     if (sheet->CreatePages()) return;
     SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
     stageWindow->OnSystemSettingsClosed();
 }
 
-void OpenPrjOption(cWndStageEdit*) {}
+void OpenPrjOption(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    cSheetPrjOption* sheet = new (std::nothrow)
+        cSheetPrjOption(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetPrjOption);
+    if (!sheet) {
+        OutOfMemory();
+        return;
+    }
+    stageWindow->m_lpSheetPrjOption = sheet;
+    if (sheet->CreatePages()) return;
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    stageWindow->OnProjectOptionClosed();
+}
 
 void CloseAll(cWndStageEdit* stageWindow)
 {
     SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
     SafeDelete(stageWindow->m_lpDlgBmpConvert);
 }
 

@@ -12,6 +12,7 @@
 #include "data/Database.h"
 #include "data/EdSystem.h"
 #include "editors/project/DlgBmpConvert.h"
+#include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
 #include "ui/WndRegistry.h"
 
@@ -47,6 +48,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int)
     if (strcmp(what, "system") == 0) {
         cSheetSystem* sheet = nullptr;
         sheet = new cSheetSystem(1, nullptr, &WndRegistry, &sheet);
+        sheet->CreatePages();
+        sheet->SelectPage(page - 1);
+        RunLoop();
+        return 0;
+    }
+    if (strcmp(what, "option") == 0) {
+        cSheetPrjOption* sheet = nullptr;
+        sheet = new cSheetPrjOption(1, nullptr, &WndRegistry, &sheet);
         sheet->CreatePages();
         sheet->SelectPage(page - 1);
         RunLoop();
