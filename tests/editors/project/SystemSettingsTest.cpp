@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "StageEditIds.h"
@@ -206,6 +207,8 @@ std::vector<cChange> Changes()
         c.push_back({"compatibility switch left", 7, boxes[i], cChange::kClick, nullptr, nullptr, -1, [flag] { return *flag == 0; }});
     }
     c.push_back({"page 8 switch", 8, IDC_SYS8_COMPAT17, cChange::kClick, nullptr, nullptr, 1, [&] { return s.m_bCompatLineMoveRel == 1; }});
+    // Page by page: each change of page costs the making or showing of its window.
+    std::stable_sort(c.begin(), c.end(), [](const cChange& a, const cChange& b) { return a.page < b.page; });
     return c;
 }
 }  // namespace
