@@ -1,0 +1,102 @@
+// The command editing fixture.
+#include "CmdEditFixture.h"
+
+#include "FrameworkIds.h"
+#include "data/Database.h"
+#include "editors/flow/CmdPages.h"
+#include "editors/flow/DlgCmdSelect.h"
+#include "ui/WndRegistry.h"
+
+cListOwnerDlg::cListOwnerDlg() : cDlg(IDD_FW_FORM, nullptr, WndDialog, nullptr)
+{
+    m_cgList.m_Desc = IdDesc(IDC_FW_LIST);
+}
+
+void cListOwnerDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    AttachCtrl(m_cgList);
+}
+
+LRESULT cListOwnerDlg::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return WndProc(hwnd, msg, wParam, lParam);
+}
+
+void CmdEditTest::SetUp()
+{
+    FrameworkTest::SetUp();
+    Database.SetDefaults();
+    Database.m_vAnime.resize(3);
+    Database.m_vAnime[1].m_strName = "歩き";
+    Database.m_vAnime[2].m_strName = "走り";
+    m_lpOwner = new cListOwnerDlg();
+    m_lpOwner->Create(0, SW_SHOW);
+    ASSERT_NE(nullptr, m_lpOwner->m_hWnd);
+    // Away from the screen's edges, so that no placement is clamped.
+    SetWindowPos(m_lpOwner->m_hWnd, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CmdEditTest::TearDown()
+{
+    if (m_lpOwner) {
+        DestroyWindow(m_lpOwner->m_hWnd);
+        delete m_lpOwner;
+    }
+    FrameworkTest::TearDown();
+}
+
+int CmdEditTest::RunChooser(cEdCommand& cmd, int isNew, cModalScript& script, bool anchored)
+{
+    script.Start(EndCmdDialogs);
+    cCmdEditContext context = {&cmd, isNew};
+    int result = RunCmdSelect(m_lpOwner, context, &WndRegistry,
+                              anchored ? &m_lpOwner->m_cgList.m_Ctrl : nullptr, isNew ? 0 : 1);
+    EXPECT_TRUE(script.Done()) << "waiting for " << script.Pending();
+    script.Stop();
+    return result;
+}
+
+int CmdEditTest::RunPage(int kind, cEdCommand& cmd, int isNew, cModalScript& script)
+{
+    script.Start(EndCmdDialogs);
+    cCmdEditContext context = {&cmd, isNew};
+    int result = RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry,
+                            &m_lpOwner->m_cgList.m_Ctrl, nullptr);
+    EXPECT_TRUE(script.Done()) << "waiting for " << script.Pending();
+    script.Stop();
+    return result;
+}
+
+void EndCmdDialogs()
+{
+    if (CmdPageDlg) CmdPageDlg->End(0);
+    if (CmdSelectDlg) CmdSelectDlg->End(0);
+}
+
+bool PageOpen(int templateId)
+{
+    return CmdPageDlg && CmdPageDlg->m_hWnd && CmdPageDlg->m_bInit &&
+           CmdPageDlg->m_nTemplateId == templateId && IsWindowVisible(CmdPageDlg->m_hWnd);
+}
+
+bool ChooserShown()
+{
+    return CmdSelectDlg && CmdSelectDlg->m_hWnd && CmdSelectDlg->m_bInit &&
+           IsWindowVisible(CmdSelectDlg->m_hWnd);
+}
+
+HWND PageWnd()
+{
+    return CmdPageDlg ? CmdPageDlg->m_hWnd : nullptr;
+}
+
+HWND ChooserWnd()
+{
+    return CmdSelectDlg ? CmdSelectDlg->m_hWnd : nullptr;
+}
+
+cEdCommand NewCommand()
+{
+    return cEdCommand();
+}
