@@ -6,25 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkFixture.h"
 #include "data/CommandOptionTables.h"
 #include "editors/data/DlgKeyCond.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
-#include "tests/support/ModalScript.h"
+#include "tests/editors/data/DataEditorFixture.h"
 #include "ui/WndRegistry.h"
 
 namespace {
 
-bool KeyCondOpen()
+HWND KeyCondWnd()
 {
-    return KeyCondDlg && KeyCondDlg->m_hWnd && KeyCondDlg->m_bInit &&
-           IsWindowVisible(KeyCondDlg->m_hWnd);
-}
-
-void EndKeyCond()
-{
-    if (KeyCondDlg) KeyCondDlg->End(0);
+    return KeyCondDlg && KeyCondDlg->m_bInit ? KeyCondDlg->m_hWnd : nullptr;
 }
 
 cEdKeyCond Stored()
@@ -38,7 +31,7 @@ cEdKeyCond Stored()
     return key;
 }
 
-class KeyCondTest : public FrameworkTest {};
+class KeyCondTest : public DataEditorTest {};
 
 TEST_F(KeyCondTest, OkWritesTheControlsAndCancelOrCloseLeaveTheKeyCondition)
 {
@@ -54,11 +47,11 @@ TEST_F(KeyCondTest, OkWritesTheControlsAndCancelOrCloseLeaveTheKeyCondition)
              EXPECT_EQ(kKeyPressed, ItemChoice(dlg, IDC_KEY_LEFT));
              EXPECT_EQ(kKeyReleased, ItemChoice(dlg, IDC_KEY_X));
              EXPECT_EQ("10", ItemText(dlg, IDC_KEY_PRESS_MIN));
-             ChooseItem(dlg, IDC_KEY_Z, kKeyPressed);
-             ChooseItem(dlg, IDC_KEY_LEFT, kKeyIgnored);
-             ChooseItem(dlg, IDC_KEY_DIR_ANY, kKeyReleased);
-             ChooseItem(dlg, IDC_KEY_JUDGE, 2);
-             ClickCheck(dlg, IDC_KEY_FORWARD_BACK);
+             SelectItem(dlg, IDC_KEY_Z, kKeyPressed);
+             SelectItem(dlg, IDC_KEY_LEFT, kKeyIgnored);
+             SelectItem(dlg, IDC_KEY_DIR_ANY, kKeyReleased);
+             SelectItem(dlg, IDC_KEY_JUDGE, 2);
+             SetBox(dlg, IDC_KEY_FORWARD_BACK, BST_CHECKED);
              TypeText(dlg, IDC_KEY_PRESS_MAX, "45");
              PostClick(dlg, IDC_OK);
          },
@@ -84,9 +77,9 @@ TEST_F(KeyCondTest, OkWritesTheControlsAndCancelOrCloseLeaveTheKeyCondition)
          }},
         {"1～∞ disables both times, which keep their values",
          [](HWND dlg) {
-             ClickCheck(dlg, IDC_KEY_PRESS_OPEN);
-             EXPECT_FALSE(IsEnabledItem(dlg, IDC_KEY_PRESS_MIN));
-             EXPECT_FALSE(IsEnabledItem(dlg, IDC_KEY_PRESS_MAX));
+             SetBox(dlg, IDC_KEY_PRESS_OPEN, BST_CHECKED);
+             EXPECT_FALSE(ItemEnabled(dlg, IDC_KEY_PRESS_MIN));
+             EXPECT_FALSE(ItemEnabled(dlg, IDC_KEY_PRESS_MAX));
              EXPECT_EQ("10", ItemText(dlg, IDC_KEY_PRESS_MIN));
              EXPECT_EQ("30", ItemText(dlg, IDC_KEY_PRESS_MAX));
              PostClick(dlg, IDC_OK);
@@ -94,14 +87,14 @@ TEST_F(KeyCondTest, OkWritesTheControlsAndCancelOrCloseLeaveTheKeyCondition)
          1, [](cEdKeyCond& k) { k.m_bPressOpen = 1; }},
         {"cancel",
          [](HWND dlg) {
-             ChooseItem(dlg, IDC_KEY_F, kKeyPressed);
+             SelectItem(dlg, IDC_KEY_F, kKeyPressed);
              TypeText(dlg, IDC_KEY_PRESS_MIN, "70");
              PostClick(dlg, IDC_CANCEL);
          },
          0, [](cEdKeyCond&) {}},
         {"close box",
          [](HWND dlg) {
-             ClickCheck(dlg, IDC_KEY_PRESS_OPEN);
+             SetBox(dlg, IDC_KEY_PRESS_OPEN, BST_CHECKED);
              PostMessageA(dlg, WM_CLOSE, 0, 0);
          },
          0, [](cEdKeyCond&) {}},
@@ -111,20 +104,18 @@ TEST_F(KeyCondTest, OkWritesTheControlsAndCancelOrCloseLeaveTheKeyCondition)
         cEdKeyCond key = Stored();
         cEdKeyCond expected = Stored();
         test.expect(expected);
-        cModalScript script;
-        script.Then("the dialog", KeyCondOpen, [&] {
-            EXPECT_TRUE(IsEnabledItem(KeyCondDlg->m_hWnd, IDC_KEY_PRESS_MIN));
-            test.act(KeyCondDlg->m_hWnd);
+        cDialogScript script;
+        script.Add(KeyCondWnd, [&](HWND dlg) {
+            EXPECT_TRUE(ItemEnabled(dlg, IDC_KEY_PRESS_MIN));
+            test.act(dlg);
         });
-        script.Start(EndKeyCond);
         cKeyCondEditContext context = {&key, 0};
-        EXPECT_EQ(test.result, RunKeyCondDlg(nullptr, context, &WndRegistry, nullptr, 1));
-        EXPECT_TRUE(script.Done()) << script.Pending();
+        EXPECT_EQ(test.result, RunKeyCondDlg(&m_Owner, context, &WndRegistry, nullptr, 1));
         EXPECT_TRUE(key == expected);
         EXPECT_EQ(nullptr, KeyCondDlg);
     }
     cKeyCondEditContext none = {nullptr, 1};
-    EXPECT_EQ(0, RunKeyCondDlg(nullptr, none, &WndRegistry, nullptr, 1));
+    EXPECT_EQ(0, RunKeyCondDlg(&m_Owner, none, &WndRegistry, nullptr, 1));
 }
 
 // The nineteen combo boxes follow the order of the key states and show the three states.
@@ -132,9 +123,8 @@ TEST_F(KeyCondTest, EachKeyHasItsComboBox)
 {
     cEdKeyCond key;
     for (int i = 0; i < kKeyStateCount; i++) key.m_vKeyState[(size_t)i] = (int8_t)(i % 3);
-    cModalScript script;
-    script.Then("the dialog", KeyCondOpen, [] {
-        HWND dlg = KeyCondDlg->m_hWnd;
+    cDialogScript script;
+    script.Add(KeyCondWnd, [](HWND dlg) {
         for (int i = 0; i < kKeyStateCount; i++) {
             SCOPED_TRACE(i);
             EXPECT_EQ(i % 3, ItemChoice(dlg, KeyCondComboIds[i]));
@@ -142,10 +132,8 @@ TEST_F(KeyCondTest, EachKeyHasItsComboBox)
         }
         PostClick(dlg, IDC_CANCEL);
     });
-    script.Start(EndKeyCond);
     cKeyCondEditContext context = {&key, 1};
-    EXPECT_EQ(0, RunKeyCondDlg(nullptr, context, &WndRegistry, nullptr, 1));
-    EXPECT_TRUE(script.Done()) << script.Pending();
+    EXPECT_EQ(0, RunKeyCondDlg(&m_Owner, context, &WndRegistry, nullptr, 1));
 }
 
 }  // namespace

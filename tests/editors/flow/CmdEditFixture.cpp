@@ -46,57 +46,33 @@ void CmdEditTest::TearDown()
     FrameworkTest::TearDown();
 }
 
-int CmdEditTest::RunChooser(cEdCommand& cmd, int isNew, cModalScript& script, bool anchored)
+int CmdEditTest::RunChooser(cEdCommand& cmd, int isNew, bool anchored)
 {
-    script.Start(EndCmdDialogs);
     cCmdEditContext context = {&cmd, isNew};
-    int result = RunCmdSelect(m_lpOwner, context, &WndRegistry,
-                              anchored ? &m_lpOwner->m_cgList.m_Ctrl : nullptr, isNew ? 0 : 1);
-    EXPECT_TRUE(script.Done()) << "waiting for " << script.Pending();
-    script.Stop();
-    return result;
+    return RunCmdSelect(m_lpOwner, context, &WndRegistry,
+                        anchored ? &m_lpOwner->m_cgList.m_Ctrl : nullptr, isNew ? 0 : 1);
 }
 
-int CmdEditTest::RunPage(int kind, cEdCommand& cmd, int isNew, cModalScript& script)
+int CmdEditTest::RunPage(int kind, cEdCommand& cmd, int isNew)
 {
-    script.Start(EndCmdDialogs);
     cCmdEditContext context = {&cmd, isNew};
-    int result = RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry,
-                            &m_lpOwner->m_cgList.m_Ctrl, nullptr);
-    EXPECT_TRUE(script.Done()) << "waiting for " << script.Pending();
-    script.Stop();
-    return result;
+    return RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry,
+                      &m_lpOwner->m_cgList.m_Ctrl, nullptr);
 }
 
-void EndCmdDialogs()
+HWND PageOf(int templateId)
 {
-    if (CmdPageDlg) CmdPageDlg->End(0);
-    if (CmdSelectDlg) CmdSelectDlg->End(0);
+    if (!CmdPageDlg || !CmdPageDlg->m_bInit || CmdPageDlg->m_nTemplateId != templateId)
+        return nullptr;
+    return CmdPageDlg->m_hWnd;
 }
 
-bool PageOpen(int templateId)
+HWND ChooserWnd()
 {
-    return CmdPageDlg && CmdPageDlg->m_hWnd && CmdPageDlg->m_bInit &&
-           CmdPageDlg->m_nTemplateId == templateId && IsWindowVisible(CmdPageDlg->m_hWnd);
-}
-
-bool ChooserShown()
-{
-    return CmdSelectDlg && CmdSelectDlg->m_hWnd && CmdSelectDlg->m_bInit &&
-           IsWindowVisible(CmdSelectDlg->m_hWnd);
+    return CmdSelectDlg && CmdSelectDlg->m_bInit ? CmdSelectDlg->m_hWnd : nullptr;
 }
 
 HWND PageWnd()
 {
     return CmdPageDlg ? CmdPageDlg->m_hWnd : nullptr;
-}
-
-HWND ChooserWnd()
-{
-    return CmdSelectDlg ? CmdSelectDlg->m_hWnd : nullptr;
-}
-
-cEdCommand NewCommand()
-{
-    return cEdCommand();
 }

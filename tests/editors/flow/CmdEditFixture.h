@@ -1,13 +1,13 @@
 // The fixture of the command chooser and page tests: an owner dialog whose list box stands
-// for the command list, a small database of animes, and runners that drive the chooser and
-// the pages from a modal script.
+// for the command list, a small database of animes, and runners of the chooser and the pages
+// (a cDialogScript made before the run drives them).
 #pragma once
 #include <windows.h>
 
 #include "FrameworkFixture.h"
 #include "data/EdCommand.h"
 #include "editors/flow/DlgCmd.h"
-#include "tests/support/ModalScript.h"
+#include "tests/support/DialogScript.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 
@@ -28,22 +28,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The chooser over cmd, anchored on the owner's list (or on nothing), driven by script;
-    // its result. The script must have finished.
-    int RunChooser(cEdCommand& cmd, int isNew, cModalScript& script, bool anchored = true);
-    // The page of (set, kind) run directly, as the chooser runs it.
-    int RunPage(int kind, cEdCommand& cmd, int isNew, cModalScript& script);
+    // The chooser over cmd, anchored on the owner's list (or on nothing); its result.
+    int RunChooser(cEdCommand& cmd, int isNew, bool anchored = true);
+    // The page of a chara kind run directly, as the chooser runs it.
+    int RunPage(int kind, cEdCommand& cmd, int isNew);
 
     cListOwnerDlg* m_lpOwner = nullptr;
 };
 
-// Ends every chooser and page that is open: a script's escape.
-void EndCmdDialogs();
-// The page of this template is open, filled and shown.
-bool PageOpen(int templateId);
-// The chooser is shown with its buttons.
-bool ChooserShown();
-HWND PageWnd();
+// The page of this template once it is filled; null otherwise.
+HWND PageOf(int templateId);
+// The chooser once it is filled (visible only for a new command).
 HWND ChooserWnd();
-// A command as a new one from the list: set 0, kind 0, nothing else.
-cEdCommand NewCommand();
+HWND PageWnd();

@@ -66,8 +66,8 @@ TEST_F(CmdEditTest, PageWritesOnOkOnlyAndUpdatesOnlyAfterItsInitialisation)
         cmd.m_sTimeAdd = -3;
         cCmdEditContext context = {&cmd, 0};
         cProbePage page(context);
-        cModalScript script;
-        script.Then("the page", [&] { return page.m_bInit && IsWindowVisible(page.m_hWnd); }, [&] {
+        cDialogScript script;
+        script.Add([&] { return page.m_bInit ? page.m_hWnd : nullptr; }, [&](HWND) {
             HWND hwnd = page.m_hWnd;
             // Filling the controls changed them, but only the initialisation's own call ran.
             EXPECT_EQ(1, page.m_nUpdates);
@@ -76,7 +76,7 @@ TEST_F(CmdEditTest, PageWritesOnOkOnlyAndUpdatesOnlyAfterItsInitialisation)
             TypeText(hwnd, IDC_CMD_TIME, "250");
             EXPECT_GE(page.m_nUpdates, 2);
             int updates = page.m_nUpdates;
-            ClickCheck(hwnd, IDC_CMD_PARALLEL);
+            SetBox(hwnd, IDC_CMD_PARALLEL, BST_CHECKED);
             EXPECT_EQ(updates + 1, page.m_nUpdates);
             TypeText(hwnd, IDC_CMD_TIME_ADD, "-900");  // shown within -500 to 500
             // Nothing is written before OK.
@@ -84,9 +84,7 @@ TEST_F(CmdEditTest, PageWritesOnOkOnlyAndUpdatesOnlyAfterItsInitialisation)
             EXPECT_EQ(0, cmd.m_bParallel);
             PostClick(hwnd, ok ? IDC_OK : IDC_CANCEL);
         });
-        script.Start(EndCmdDialogs);
         EXPECT_EQ(ok, (int)page.DoModal(0));
-        EXPECT_TRUE(script.Done()) << script.Pending();
         EXPECT_EQ(ok ? 250 : 12, cmd.m_sTime);
         EXPECT_EQ(ok ? -500 : -3, cmd.m_sTimeAdd);
         EXPECT_EQ(ok ? 1 : 0, cmd.m_bParallel);

@@ -26,32 +26,33 @@ const int kPageTemplates[kCharaKindCount] = {
 TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
 {
     cEdCommand cmd;
-    cModalScript script;
-    script.Then("the chooser", ChooserShown, [] {
+    cDialogScript script;
+    script.Add(ChooserWnd, [](HWND) {
         HWND chooser = ChooserWnd();
         for (int k = 1; k < kCmdButtonCount; k++) {
             SCOPED_TRACE(k);
             int id = CmdKindButtonId(k);
             ASSERT_NE(nullptr, GetDlgItem(chooser, id));
             if (k >= kCharaKindCount) {
-                EXPECT_FALSE(IsVisibleItem(chooser, id));
+                EXPECT_FALSE(ItemVisible(chooser, id));
                 continue;
             }
-            EXPECT_TRUE(IsVisibleItem(chooser, id));
+            EXPECT_TRUE(ItemVisible(chooser, id));
             EXPECT_EQ(CommandKindTable[(size_t)k].m_strName.GetStr(), ItemText(chooser, id));
-            EXPECT_EQ(kPageTemplates[k] != 0, IsEnabledItem(chooser, id));
+            EXPECT_EQ(kPageTemplates[k] != 0, ItemEnabled(chooser, id));
         }
         EXPECT_EQ(nullptr, GetDlgItem(chooser, IDC_CMD_KIND_SKIPPED));
         EXPECT_EQ(1267, CmdKindButtonId(1));
         EXPECT_EQ(1298, CmdKindButtonId(32));
         EXPECT_EQ(1300, CmdKindButtonId(33));
         EXPECT_EQ(1306, CmdKindButtonId(39));
-        // A click on a kind without a page does nothing.
-        PostClick(chooser, CmdKindButtonId(kCmdMessage));
+        // A click on a kind without a page (its button is disabled) does nothing.
+        int id = CmdKindButtonId(kCmdMessage);
+        PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(chooser, id));
     });
-    script.Then("still the chooser", [] { return ChooserShown() && !CmdPageDlg; },
-                [] { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
-    EXPECT_EQ(0, RunChooser(cmd, 1, script));
+    script.Add([] { return CmdPageDlg ? nullptr : ChooserWnd(); },
+               [](HWND) { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
+    EXPECT_EQ(0, RunChooser(cmd, 1));
     EXPECT_TRUE(cmd == cEdCommand());
 }
 
@@ -96,18 +97,18 @@ TEST_F(CmdEditTest, NewCommandOfEachKindWithAPage)
             cEdCommand cmd;
             cmd.m_vParam = {7, 8};  // what a kind without parameters must lose
             const cEdCommand inserted = cmd;
-            cModalScript script;
-            script.Then("the chooser", ChooserShown,
-                        [&] { PostClick(ChooserWnd(), CmdKindButtonId(test.kind)); });
-            script.Then("the page", [&] { return PageOpen(kPageTemplates[test.kind]); }, [&] {
+            cDialogScript script;
+            script.Add(ChooserWnd,
+                       [&](HWND) { PostClick(ChooserWnd(), CmdKindButtonId(test.kind)); });
+            script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
                 // The page edits the command itself, already of its kind.
                 EXPECT_EQ(test.kind, cmd.m_cKind);
                 EXPECT_EQ(0, cmd.m_vParam.Size());
                 EXPECT_EQ("1", ItemText(PageWnd(), IDC_CMD_TIME));
-                EXPECT_EQ(test.kind != kCmdMoveCircle, IsEnabledItem(PageWnd(), IDC_CMD_TIME));
+                EXPECT_EQ(test.kind != kCmdMoveCircle, ItemEnabled(PageWnd(), IDC_CMD_TIME));
                 PostClick(PageWnd(), ok ? IDC_OK : IDC_CANCEL);
             });
-            EXPECT_EQ(ok, RunChooser(cmd, 1, script));
+            EXPECT_EQ(ok, RunChooser(cmd, 1));
             EXPECT_EQ(nullptr, CmdSelectDlg);
             EXPECT_EQ(nullptr, CmdPageDlg);
             if (!ok) {
@@ -146,18 +147,18 @@ TEST_F(CmdEditTest, ExistingCommandGoesStraightToItsPage)
         SCOPED_TRACE(ok ? "OK" : "cancel");
         cEdCommand cmd = StraightMove();
         const cEdCommand before = cmd;
-        cModalScript script;
-        script.Then("the page", [] { return PageOpen(IDD_CMD_MOVE_STRAIGHT); }, [&] {
+        cDialogScript script;
+        script.Add([] { return PageOf(IDD_CMD_MOVE_STRAIGHT); }, [&](HWND) {
             EXPECT_FALSE(IsWindowVisible(ChooserWnd()));
             EXPECT_EQ("30", ItemText(PageWnd(), IDC_MOVE_SPEED));
             EXPECT_EQ("1.5", ItemText(PageWnd(), IDC_MOVE_TURN_FACTOR));
             EXPECT_EQ(2, ItemChoice(PageWnd(), IDC_MOVE_ANIME));
             TypeText(PageWnd(), IDC_MOVE_SPEED, "77");
-            ClickCheck(PageWnd(), IDC_MOVE_INERTIA);
-            ChooseItem(PageWnd(), IDC_MOVE_DIR, 5);
+            SetBox(PageWnd(), IDC_MOVE_INERTIA, BST_CHECKED);
+            SelectItem(PageWnd(), IDC_MOVE_DIR, 5);
             PostClick(PageWnd(), ok ? IDC_OK : IDC_CANCEL);
         });
-        EXPECT_EQ(ok, RunChooser(cmd, 0, script));
+        EXPECT_EQ(ok, RunChooser(cmd, 0));
         if (!ok) {
             EXPECT_TRUE(cmd == before);
             continue;
@@ -183,8 +184,8 @@ TEST_F(CmdEditTest, KindsWithoutAPageAndKindBytesOutsideTheTable)
     message.m_strText = "こんにちは %s %d";
     {
         cEdCommand cmd = message;
-        cModalScript script;  // nothing to do: the chooser ends before it is shown
-        EXPECT_EQ(0, RunChooser(cmd, 0, script));
+        cDialogScript script;  // nothing to do: the chooser ends before it is shown
+        EXPECT_EQ(0, RunChooser(cmd, 0));
         EXPECT_TRUE(cmd == message);
         cCmdEditContext context = {&cmd, 0};
         EXPECT_EQ(0, RunCmdPage(kCmdSetChara, kCmdMessage, m_lpOwner, context, &WndRegistry,
@@ -209,17 +210,17 @@ TEST_F(CmdEditTest, KindsWithoutAPageAndKindBytesOutsideTheTable)
             cmd.m_cKind = (int8_t)test.kind;
             cmd.m_vParam = {1, 2, 3};
             const cEdCommand before = cmd;
-            cModalScript script;
+            cDialogScript script;
             if (choose) {
-                script.Then("the chooser", ChooserShown,
-                            [] { PostClick(ChooserWnd(), CmdKindButtonId(kCmdMoveCircle)); });
-                script.Then("the page", [] { return PageOpen(IDD_CMD_MOVE_CIRCLE); },
-                            [] { PostMessageA(PageWnd(), WM_CLOSE, 0, 0); });
+                script.Add(ChooserWnd,
+                           [](HWND) { PostClick(ChooserWnd(), CmdKindButtonId(kCmdMoveCircle)); });
+                script.Add([] { return PageOf(IDD_CMD_MOVE_CIRCLE); },
+                           [](HWND) { PostMessageA(PageWnd(), WM_CLOSE, 0, 0); });
             } else {
-                script.Then("the chooser", ChooserShown,
-                            [] { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
+                script.Add(ChooserWnd,
+                           [](HWND) { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
             }
-            EXPECT_EQ(0, RunChooser(cmd, 0, script));
+            EXPECT_EQ(0, RunChooser(cmd, 0));
             EXPECT_TRUE(cmd == before);
             EXPECT_EQ(test.set, cmd.m_cSet);
             EXPECT_EQ((int8_t)test.kind, cmd.m_cKind);
@@ -243,8 +244,8 @@ TEST_F(CmdEditTest, ChooserAndPageArePlacedOnTheCommandList)
         };
         m_lpOwner->m_nRedraw = 0;
         cEdCommand cmd;
-        cModalScript script;
-        script.Then("the chooser", ChooserShown, [&] {
+        cDialogScript script;
+        script.Add(ChooserWnd, [&](HWND) {
             RECT chooser, list;
             GetWindowRect(ChooserWnd(), &chooser);
             GetWindowRect(basis, &list);
@@ -258,14 +259,14 @@ TEST_F(CmdEditTest, ChooserAndPageArePlacedOnTheCommandList)
             }
             PostClick(ChooserWnd(), CmdKindButtonId(kCmdWait));
         });
-        script.Then("the page", [] { return PageOpen(IDD_CMD_WAIT); }, [&] {
+        script.Add([] { return PageOf(IDD_CMD_WAIT); }, [&](HWND) {
             POINT page = centreOf(PageWnd());
             POINT list = centreOf(anchored ? basis : ChooserWnd());
             EXPECT_NEAR(list.x, page.x, 12);
             EXPECT_NEAR(list.y, page.y, 24);
             PostClick(PageWnd(), IDC_OK);
         });
-        EXPECT_EQ(1, RunChooser(cmd, 1, script, anchored != 0));
+        EXPECT_EQ(1, RunChooser(cmd, 1, anchored != 0));
         EXPECT_GT(m_lpOwner->m_nRedraw, 0);
     }
 }

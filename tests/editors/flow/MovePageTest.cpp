@@ -95,12 +95,12 @@ TEST_F(CmdEditTest, MovePagesCheckTheRatioOnOk)
         cEdCommand cmd = MoveCommand(test.kind, test.mode, test.distance, test.speed, test.unit);
         const cEdCommand before = cmd;
         size_t seen = m_Prompts.Seen().size();
-        cModalScript script;
-        script.Then("the page", [&] { return PageOpen(kTemplates[test.kind]); }, [&] {
+        cDialogScript script;
+        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             if (test.kind != kCmdMoveCircle) {
-                EXPECT_EQ(test.mode == 2, IsVisibleItem(page, IDC_MOVE_RATIO));
-                EXPECT_EQ(test.mode == 2, IsVisibleItem(page, IDC_MOVE_RATIO_NOTE));
+                EXPECT_EQ(test.mode == 2, ItemVisible(page, IDC_MOVE_RATIO));
+                EXPECT_EQ(test.mode == 2, ItemVisible(page, IDC_MOVE_RATIO_NOTE));
             }
             if (test.label) {
                 EXPECT_EQ(test.label, ItemText(page, IDC_MOVE_RATIO));
@@ -110,14 +110,14 @@ TEST_F(CmdEditTest, MovePagesCheckTheRatioOnOk)
             PostClick(page, IDC_OK);
         });
         if (!test.accepted) {
-            script.Then("the refusal", [&] { return m_Prompts.Seen().size() > seen; }, [&] {
+            script.Add([&] { return m_Prompts.Seen().size() > seen ? PageWnd() : nullptr; }, [&](HWND) {
                 EXPECT_EQ(kMoveRatioMessage, m_Prompts.Seen().back().text);
                 EXPECT_EQ("エラー", m_Prompts.Seen().back().caption);
                 EXPECT_TRUE(cmd == before);
                 PostClick(PageWnd(), IDC_CANCEL);
             });
         }
-        EXPECT_EQ(test.accepted ? 1 : 0, RunPage(test.kind, cmd, 0, script));
+        EXPECT_EQ(test.accepted ? 1 : 0, RunPage(test.kind, cmd, 0));
         EXPECT_EQ(seen + (test.accepted ? 0 : 1), m_Prompts.Seen().size());
         if (!test.accepted) {
             EXPECT_TRUE(cmd == before);
@@ -171,34 +171,34 @@ TEST_F(CmdEditTest, MovePagesEnableTheirControlsByTheirChoices)
         {"straight: absolute target clears the mirrors, relative does not tick them again",
          kCmdMoveStraight, none,
          [](HWND page) {
-             ChooseItem(page, IDC_MOVE_DIR_MODE, 1);
-             ChooseItem(page, IDC_MOVE_TARGET_TYPE, 2);
-             EXPECT_FALSE(IsCheckedItem(page, IDC_MOVE_MIRROR_X));
-             EXPECT_FALSE(IsEnabledItem(page, IDC_MOVE_MIRROR_X));
-             EXPECT_FALSE(IsEnabledItem(page, IDC_MOVE_MIRROR_Y));
-             ChooseItem(page, IDC_MOVE_TARGET_TYPE, 1);
+             SelectItem(page, IDC_MOVE_DIR_MODE, 1);
+             SelectItem(page, IDC_MOVE_TARGET_TYPE, 2);
+             EXPECT_FALSE(ItemChecked(page, IDC_MOVE_MIRROR_X));
+             EXPECT_FALSE(ItemEnabled(page, IDC_MOVE_MIRROR_X));
+             EXPECT_FALSE(ItemEnabled(page, IDC_MOVE_MIRROR_Y));
+             SelectItem(page, IDC_MOVE_TARGET_TYPE, 1);
          },
          {IDC_MOVE_MIRROR_X, IDC_MOVE_MIRROR_Y}, {IDC_MOVE_DIR}, {}, {},
          [](HWND page) {
-             EXPECT_FALSE(IsCheckedItem(page, IDC_MOVE_MIRROR_X));
-             EXPECT_FALSE(IsCheckedItem(page, IDC_MOVE_MIRROR_Y));
+             EXPECT_FALSE(ItemChecked(page, IDC_MOVE_MIRROR_X));
+             EXPECT_FALSE(ItemChecked(page, IDC_MOVE_MIRROR_Y));
          }},
         {"time and speed", kCmdMoveStraight, none, nothing,
          {IDC_CMD_TIME, IDC_CMD_TIME_ADD, IDC_MOVE_SPEED, IDC_MOVE_SPEED_ADD},
          {IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_ADD, IDC_MOVE_DISTANCE_UNIT}, {},
          {IDC_MOVE_RATIO, IDC_MOVE_RATIO_NOTE}, nullptr},
         {"time and distance", kCmdMoveGround, none,
-         [](HWND page) { ChooseItem(page, IDC_MOVE_SPEED_MODE, 1); },
+         [](HWND page) { SelectItem(page, IDC_MOVE_SPEED_MODE, 1); },
          {IDC_CMD_TIME, IDC_CMD_TIME_ADD, IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_ADD,
           IDC_MOVE_DISTANCE_UNIT},
          {IDC_MOVE_SPEED, IDC_MOVE_SPEED_ADD}, {}, {IDC_MOVE_RATIO, IDC_MOVE_RATIO_NOTE},
          nullptr},
         {"speed and distance, the ratio follows the typing", kCmdMoveCharge, none,
          [](HWND page) {
-             ChooseItem(page, IDC_MOVE_SPEED_MODE, 2);
+             SelectItem(page, IDC_MOVE_SPEED_MODE, 2);
              TypeText(page, IDC_MOVE_DISTANCE, "3");
              TypeText(page, IDC_MOVE_SPEED, "-8");
-             ChooseItem(page, IDC_MOVE_DISTANCE_UNIT, 0);
+             SelectItem(page, IDC_MOVE_DISTANCE_UNIT, 0);
          },
          {IDC_MOVE_SPEED, IDC_MOVE_SPEED_ADD, IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_ADD,
           IDC_MOVE_DISTANCE_UNIT},
@@ -210,8 +210,8 @@ TEST_F(CmdEditTest, MovePagesEnableTheirControlsByTheirChoices)
          {IDC_MOVE_MAX_SPEED, IDC_MOVE_TURN_FACTOR, IDC_MOVE_ANIME}, {}, {}, nullptr},
         {"inertia and the anime on", kCmdMoveEvade, none,
          [](HWND page) {
-             ClickCheck(page, IDC_MOVE_INERTIA);
-             ClickCheck(page, IDC_MOVE_NO_MOVE_ANIME);
+             SetBox(page, IDC_MOVE_INERTIA, BST_CHECKED);
+             SetBox(page, IDC_MOVE_NO_MOVE_ANIME, BST_CHECKED);
          },
          {IDC_MOVE_MAX_SPEED, IDC_MOVE_TURN_FACTOR, IDC_MOVE_ANIME, IDC_MOVE_DIR}, {}, {}, {},
          nullptr},
@@ -220,8 +220,8 @@ TEST_F(CmdEditTest, MovePagesEnableTheirControlsByTheirChoices)
          {IDC_CMD_TIME, IDC_CMD_TIME_ADD, IDC_MOVE_ANIME}, {}, {}, nullptr},
         {"circle by time", kCmdMoveCircle, [](cEdMove& m) { m.m_cSpeedMode = 1; },
          [](HWND page) {
-             ChooseItem(page, IDC_MOVE_SPEED_MODE, 0);
-             ClickCheck(page, IDC_MOVE_NO_MOVE_ANIME);
+             SelectItem(page, IDC_MOVE_SPEED_MODE, 0);
+             SetBox(page, IDC_MOVE_NO_MOVE_ANIME, BST_CHECKED);
          },
          {IDC_CMD_TIME, IDC_CMD_TIME_ADD, IDC_MOVE_ANIME}, {IDC_MOVE_SPEED, IDC_MOVE_SPEED_ADD},
          {}, {}, nullptr},
@@ -233,18 +233,18 @@ TEST_F(CmdEditTest, MovePagesEnableTheirControlsByTheirChoices)
         CreateShared(cmd.m_pMove);
         test.setup(*cmd.m_pMove.Get());
         const cEdCommand before = cmd;
-        cModalScript script;
-        script.Then("the page", [&] { return PageOpen(kTemplates[test.kind]); }, [&] {
+        cDialogScript script;
+        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             test.act(page);
-            for (int id : test.enabled) EXPECT_TRUE(IsEnabledItem(page, id)) << id;
-            for (int id : test.disabled) EXPECT_FALSE(IsEnabledItem(page, id)) << id;
-            for (int id : test.shown) EXPECT_TRUE(IsVisibleItem(page, id)) << id;
-            for (int id : test.hidden) EXPECT_FALSE(IsVisibleItem(page, id)) << id;
+            for (int id : test.enabled) EXPECT_TRUE(ItemEnabled(page, id)) << id;
+            for (int id : test.disabled) EXPECT_FALSE(ItemEnabled(page, id)) << id;
+            for (int id : test.shown) EXPECT_TRUE(ItemVisible(page, id)) << id;
+            for (int id : test.hidden) EXPECT_FALSE(ItemVisible(page, id)) << id;
             if (test.check) test.check(page);
             PostClick(page, IDC_CANCEL);
         });
-        EXPECT_EQ(0, RunPage(test.kind, cmd, 0, script));
+        EXPECT_EQ(0, RunPage(test.kind, cmd, 0));
         EXPECT_TRUE(cmd == before);
     }
 }
@@ -261,15 +261,15 @@ TEST_F(CmdEditTest, MoveCommandWithoutItsMovementRecordGetsTheDefaults)
             cmd.m_cKind = (int8_t)kind;
             cmd.m_sTime = 7;
             const cEdCommand before = cmd;
-            cModalScript script;
-            script.Then("the page", [&] { return PageOpen(kTemplates[kind]); }, [&] {
+            cDialogScript script;
+            script.Add([&] { return PageOf(kTemplates[kind]); }, [&](HWND) {
                 ASSERT_NE(nullptr, cmd.m_pMove.Get());
                 if (kind != kCmdMoveStop) {
                     EXPECT_EQ("10", ItemText(PageWnd(), IDC_MOVE_SPEED));
                 }
                 PostClick(PageWnd(), ok ? IDC_OK : IDC_CANCEL);
             });
-            EXPECT_EQ(ok, RunPage(kind, cmd, 0, script));
+            EXPECT_EQ(ok, RunPage(kind, cmd, 0));
             if (!ok) {
                 EXPECT_TRUE(cmd == before);
                 continue;
@@ -338,23 +338,23 @@ TEST_F(CmdEditTest, MovePagesWriteEachControlIntoItsField)
         cEdCommand cmd;
         cmd.m_cKind = (int8_t)test.kind;
         CreateShared(cmd.m_pMove);
-        cModalScript script;
-        script.Then("the page", [&] { return PageOpen(kTemplates[test.kind]); }, [&] {
+        cDialogScript script;
+        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             // The target rows of the straight move are offered in the target mode.
-            if (test.kind == kCmdMoveStraight) ChooseItem(page, IDC_MOVE_DIR_MODE, 1);
-            ChooseItem(page, test.kind == kCmdMoveCircle ? IDC_CIRCLE_TURN : IDC_MOVE_SPEED_MODE, 1);
+            if (test.kind == kCmdMoveStraight) SelectItem(page, IDC_MOVE_DIR_MODE, 1);
+            SelectItem(page, test.kind == kCmdMoveCircle ? IDC_CIRCLE_TURN : IDC_MOVE_SPEED_MODE, 1);
             for (const cField& field : test.fields) {
-                ASSERT_TRUE(IsEnabledItem(page, field.id)) << field.id;
+                ASSERT_TRUE(ItemEnabled(page, field.id)) << field.id;
                 if (field.text)
                     TypeText(page, field.id, field.text);
                 else
-                    ClickCheck(page, field.id);
+                    SetBox(page, field.id, field.value);
             }
-            ChooseItem(page, IDC_MOVE_ANIME, 1);
+            SelectItem(page, IDC_MOVE_ANIME, 1);
             PostClick(page, IDC_OK);
         });
-        ASSERT_EQ(1, RunPage(test.kind, cmd, 0, script));
+        ASSERT_EQ(1, RunPage(test.kind, cmd, 0));
         for (const cField& field : test.fields) EXPECT_EQ(field.value, field.read(cmd)) << field.id;
         EXPECT_EQ(1, cmd.m_sAnime);
         if (test.kind == kCmdMoveStraight) {
