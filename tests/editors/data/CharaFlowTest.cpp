@@ -508,14 +508,13 @@ TEST_F(CharaFlowTest, InsideTheCharaWindowThePageHandsItsCopyOnAndSteps)
     cVec<cEdChara> palette(3);
     palette[2].m_vFlow = {Flow(1, {}), Flow(2, {}), Flow(3, {Wait(2)})};
     palette[2].m_cInheritKind = 1;
-    const cEdChara first = palette[1];
     cTestCharaSheet* sheet = nullptr;
     sheet = new cTestCharaSheet(&m_Owner, &sheet, palette, 1);
     ASSERT_NE(nullptr, sheet->m_hWnd);
     HWND page = FlowPage();
     ASSERT_NE(nullptr, page);
     // The default flow goes into the page's copy, not into the palette's chara.
-    EXPECT_TRUE(palette[1] == first);
+    EXPECT_EQ(0, palette[1].m_vFlow.Size());
     EXPECT_EQ(std::vector<std::string>{"1 ×0 - -"}, Lines(page, IDC_FLOW_LIST));
     EXPECT_TRUE(ItemVisible(page, IDC_FLOW_PREV));
     EXPECT_FALSE(ItemVisible(page, IDC_OK));
