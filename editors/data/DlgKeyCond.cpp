@@ -29,10 +29,7 @@ cDlgKeyCond::cDlgKeyCond(int templateId, cWnd* owner, int kind,
                          cCtrl* anchor, int center)
     : cDlg(templateId, owner, kind, registry, anchor, center), m_Context(context)
 {
-    if (!anchor) {
-        m_lpPlaceWnd = owner;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     if (m_Context.m_lpKeyCond) m_Work = *m_Context.m_lpKeyCond;
     // Each key's combo box points at its state: there are exactly 19 of them.

@@ -11,10 +11,7 @@ cDlgCmd::cDlgCmd(int templateId, cWnd* parent, int kind, const cCmdEditContext& 
                  cWndRegistry* registry, cCtrl* anchor, int center)
     : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context)
 {
-    if (!anchor) {
-        m_lpPlaceWnd = parent;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     // The parameters follow the kind, also when the page is then cancelled (the runner puts
     // the command back then). The bytes are read unsigned, as the kind tables count them;

@@ -32,10 +32,7 @@ cDlgCmdSelect::cDlgCmdSelect(int templateId, cWnd* parent, int kind,
                              cCtrl* anchor, int center)
     : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context)
 {
-    if (!anchor) {
-        m_lpPlaceWnd = parent;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_vTable.Reset(kCmdButtonCount);
     m_vTable[0].Set(0, 0, nullptr, 0, 0);

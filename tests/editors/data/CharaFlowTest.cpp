@@ -22,6 +22,7 @@
 #include "editors/data/DlgKeyCond.h"
 #include "editors/data/FlowLines.h"
 #include "editors/flow/CmdDescribe.h"
+#include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmd.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/FlowEditorDialogs.h"
@@ -307,15 +308,6 @@ TEST_F(CharaFlowTest, CommandsAreAddedAndEditedThroughTheChooser)
     const cEdCommand straight = Straight(30);
     cVec<cEdFlow> flows = {Flow(0, {straight})};
     const std::vector<std::string> before = {CmdLine(straight)};
-    const int templates[] = {0,
-                             IDD_CMD_WAIT,
-                             IDD_CMD_MOVE_STRAIGHT,
-                             IDD_CMD_MOVE_GROUND_TURN,
-                             IDD_CMD_MOVE_CIRCLE,
-                             IDD_CMD_MOVE_CHARGE,
-                             IDD_CMD_MOVE_HOMING,
-                             IDD_CMD_MOVE_AVOID_OFFSCREEN,
-                             IDD_CMD_MOVE_DISABLE};
     auto flowPageAlone = [] { return CmdSelectDlg ? nullptr : FlowPage(); };
     cDialogScript script;
     for (int kind = kCmdWait; kind <= kCmdMoveStop; kind++) {
@@ -325,7 +317,7 @@ TEST_F(CharaFlowTest, CommandsAreAddedAndEditedThroughTheChooser)
             PostClick(page, IDC_FLOW_CMD_INSERT);
         });
         script.Add(Chooser, [=](HWND chooser) { PostClick(chooser, CmdKindButtonId(kind)); });
-        script.Add([=] { return PageOf(templates[kind]); },
+        script.Add([=] { return PageOf(FindCmdPage(kCmdSetChara, kind)->m_nTemplateId); },
                    [](HWND cmdPage) { PostClick(cmdPage, IDC_CANCEL); });
     }
     script.Add(flowPageAlone, [&](HWND page) {

@@ -2,10 +2,16 @@
 #include "CmdEditFixture.h"
 
 #include "FrameworkIds.h"
+#include "resources/CmdEditIds.h"
 #include "data/Database.h"
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "ui/WndRegistry.h"
+
+const int kPageTemplates[kCharaKindCount] = {
+    0,   IDD_CMD_WAIT,        IDD_CMD_MOVE_STRAIGHT,        IDD_CMD_MOVE_GROUND_TURN,
+    IDD_CMD_MOVE_CIRCLE, IDD_CMD_MOVE_CHARGE, IDD_CMD_MOVE_HOMING, IDD_CMD_MOVE_AVOID_OFFSCREEN,
+    IDD_CMD_MOVE_DISABLE};
 
 cListOwnerDlg::cListOwnerDlg() : cDlg(IDD_FW_FORM, nullptr, WndDialog, nullptr)
 {

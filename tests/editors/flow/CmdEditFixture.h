@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "FrameworkFixture.h"
+#include "data/CommandKinds.h"
 #include "data/EdCommand.h"
 #include "editors/flow/DlgCmd.h"
 #include "tests/support/DialogScript.h"
@@ -35,6 +36,9 @@ protected:
 
     cListOwnerDlg* m_lpOwner = nullptr;
 };
+
+// The template of each chara kind's page, 0 for a kind without one yet.
+extern const int kPageTemplates[kCharaKindCount];
 
 // The page of this template once it is filled; null otherwise.
 HWND PageOf(int templateId);

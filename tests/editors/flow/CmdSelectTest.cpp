@@ -18,11 +18,6 @@
 
 namespace {
 
-const int kPageTemplates[kCharaKindCount] = {
-    0,   IDD_CMD_WAIT,        IDD_CMD_MOVE_STRAIGHT,        IDD_CMD_MOVE_GROUND_TURN,
-    IDD_CMD_MOVE_CIRCLE, IDD_CMD_MOVE_CHARGE, IDD_CMD_MOVE_HOMING, IDD_CMD_MOVE_AVOID_OFFSCREEN,
-    IDD_CMD_MOVE_DISABLE};
-
 TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
 {
     cEdCommand cmd;

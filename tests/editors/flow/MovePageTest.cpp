@@ -17,16 +17,6 @@
 
 namespace {
 
-const int kTemplates[] = {0,
-                          IDD_CMD_WAIT,
-                          IDD_CMD_MOVE_STRAIGHT,
-                          IDD_CMD_MOVE_GROUND_TURN,
-                          IDD_CMD_MOVE_CIRCLE,
-                          IDD_CMD_MOVE_CHARGE,
-                          IDD_CMD_MOVE_HOMING,
-                          IDD_CMD_MOVE_AVOID_OFFSCREEN,
-                          IDD_CMD_MOVE_DISABLE};
-
 TEST(MoveRatio, DistanceInDotsOverSpeed)
 {
     struct cCase {
@@ -96,7 +86,7 @@ TEST_F(CmdEditTest, MovePagesCheckTheRatioOnOk)
         const cEdCommand before = cmd;
         size_t seen = m_Prompts.Seen().size();
         cDialogScript script;
-        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
+        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             if (test.kind != kCmdMoveCircle) {
                 EXPECT_EQ(test.mode == 2, ItemVisible(page, IDC_MOVE_RATIO));
@@ -234,7 +224,7 @@ TEST_F(CmdEditTest, MovePagesEnableTheirControlsByTheirChoices)
         test.setup(*cmd.m_pMove.Get());
         const cEdCommand before = cmd;
         cDialogScript script;
-        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
+        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             test.act(page);
             for (int id : test.enabled) EXPECT_TRUE(ItemEnabled(page, id)) << id;
@@ -262,7 +252,7 @@ TEST_F(CmdEditTest, MoveCommandWithoutItsMovementRecordGetsTheDefaults)
             cmd.m_sTime = 7;
             const cEdCommand before = cmd;
             cDialogScript script;
-            script.Add([&] { return PageOf(kTemplates[kind]); }, [&](HWND) {
+            script.Add([&] { return PageOf(kPageTemplates[kind]); }, [&](HWND) {
                 ASSERT_NE(nullptr, cmd.m_pMove.Get());
                 if (kind != kCmdMoveStop) {
                     EXPECT_EQ("10", ItemText(PageWnd(), IDC_MOVE_SPEED));
@@ -339,7 +329,7 @@ TEST_F(CmdEditTest, MovePagesWriteEachControlIntoItsField)
         cmd.m_cKind = (int8_t)test.kind;
         CreateShared(cmd.m_pMove);
         cDialogScript script;
-        script.Add([&] { return PageOf(kTemplates[test.kind]); }, [&](HWND) {
+        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
             HWND page = PageWnd();
             // The target rows of the straight move are offered in the target mode.
             if (test.kind == kCmdMoveStraight) SelectItem(page, IDC_MOVE_DIR_MODE, 1);
