@@ -102,8 +102,8 @@ TEST_F(DlgBmpConvertTest, SettingsReachTheConfigurationAtOnceAndGovernTheirEdits
         int trans, lineIn, lineOut, folder;
     };
     auto enabled = [&] {
-        return State{IsItemEnabled(tool, IDC_BC_TRANS), IsItemEnabled(tool, IDC_BC_LINE_IN),
-                     IsItemEnabled(tool, IDC_BC_LINE_OUT), IsItemEnabled(tool, IDC_BC_FOLDER)};
+        return State{ItemEnabled(tool, IDC_BC_TRANS), ItemEnabled(tool, IDC_BC_LINE_IN),
+                     ItemEnabled(tool, IDC_BC_LINE_OUT), ItemEnabled(tool, IDC_BC_FOLDER)};
     };
     State s = enabled();
     EXPECT_EQ(1, s.trans);
@@ -142,7 +142,7 @@ TEST_F(DlgBmpConvertTest, SettingsReachTheConfigurationAtOnceAndGovernTheirEdits
         if (c.click)
             Click(tool, c.click);
         else
-            SetItemText(tool, c.edit, c.text);
+            TypeText(tool, c.edit, c.text);
         EXPECT_TRUE(c.stored());
         s = enabled();
         EXPECT_EQ(c.after.trans, s.trans);

@@ -60,21 +60,12 @@ protected:
         sheet->SelectPage(index);
         Pump();
     }
-    void Press(int button)
-    {
-        PropSheet_PressButton(StageWindow->m_lpSheetPrjOption->m_hWnd, button);
-        Pump();
-    }
+    void Press(int button) { PressSheetButton(StageWindow->m_lpSheetPrjOption, button); }
     bool Closed()
     {
         return PumpUntil([] { return StageWindow->m_lpSheetPrjOption == nullptr; });
     }
-    Bytes Saved()
-    {
-        cEdPrjOption copy = PrjOption;
-        EXPECT_EQ(1, copy.SaveFile("expected.dat"));
-        return ReadAll("expected.dat");
-    }
+    Bytes Saved() { return SavedBytes(PrjOption); }
 };
 
 // A data window that stands in for the data editors': it records how it was opened, edits
@@ -127,26 +118,26 @@ TEST_F(PrjOptionWindowTest, BothPagesStoreTheirFieldsOnApplyAndShowThemAgain)
 
     // The path edit follows "自動で取得".
     HWND general = General();
-    EXPECT_TRUE(IsChecked(general, IDC_PO_AUTO_GAME));
-    EXPECT_FALSE(IsItemEnabled(general, IDC_PO_GAME_PATH));
+    EXPECT_TRUE(ItemChecked(general, IDC_PO_AUTO_GAME));
+    EXPECT_FALSE(ItemEnabled(general, IDC_PO_GAME_PATH));
     Click(general, IDC_PO_AUTO_GAME);
-    EXPECT_TRUE(IsItemEnabled(general, IDC_PO_GAME_PATH));
-    SetItemText(general, IDC_PO_GAME_PATH, "game\\遊ぶ.exe");
+    EXPECT_TRUE(ItemEnabled(general, IDC_PO_GAME_PATH));
+    TypeText(general, IDC_PO_GAME_PATH, "game\\遊ぶ.exe");
     EXPECT_EQ(3, (int)SendDlgItemMessageA(general, IDC_PO_OLD_STAGE, CB_GETCOUNT, 0, 0));
-    ChooseCombo(general, IDC_PO_OLD_STAGE, 2);
+    SelectItem(general, IDC_PO_OLD_STAGE, 2);
 
     // The sources: the ステージ→配置 lists offer two entries, the second standing for 2.
     HWND inherit = Inherit();
     for (int id : {IDC_PI_BLOCK_SOURCE2, IDC_PI_CHARA_SOURCE2, IDC_PI_ITEM_SOURCE2}) {
         EXPECT_EQ(2, (int)SendDlgItemMessageA(inherit, id, CB_GETCOUNT, 0, 0));
-        EXPECT_EQ(1, ComboPos(inherit, id));
+        EXPECT_EQ(1, ItemChoice(inherit, id));
     }
     char text[64] = "";
     SendDlgItemMessageA(inherit, IDC_PI_CHARA_SOURCE2, CB_GETLBTEXT, 1, (LPARAM)text);
     EXPECT_STREQ("ステージパレット", text);
-    ChooseCombo(inherit, IDC_PI_BLOCK_SOURCE0, 1);
-    ChooseCombo(inherit, IDC_PI_CHARA_SOURCE1, 0);
-    ChooseCombo(inherit, IDC_PI_ITEM_SOURCE2, 0);
+    SelectItem(inherit, IDC_PI_BLOCK_SOURCE0, 1);
+    SelectItem(inherit, IDC_PI_CHARA_SOURCE1, 0);
+    SelectItem(inherit, IDC_PI_ITEM_SOURCE2, 0);
     // A box in each kind and context, first and last rows among them.
     struct Flag {
         int id;
@@ -181,7 +172,7 @@ TEST_F(PrjOptionWindowTest, BothPagesStoreTheirFieldsOnApplyAndShowThemAgain)
     for (size_t i = 0; i < flipped.size(); i++) EXPECT_EQ(flipped[i], (*flags[i].vec)[(size_t)flags[i].index]) << i;
     EXPECT_EQ(Saved(), ReadAll(kOptionFile));
     // Apply once more after choosing the stage palette again: it stores 2.
-    ChooseCombo(inherit, IDC_PI_ITEM_SOURCE2, 1);
+    SelectItem(inherit, IDC_PI_ITEM_SOURCE2, 1);
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(2, PrjOption.m_nStagePutInheritItem);
     EXPECT_TRUE(m_Prompts.Seen().empty());
@@ -192,13 +183,13 @@ TEST_F(PrjOptionWindowTest, BothPagesStoreTheirFieldsOnApplyAndShowThemAgain)
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
     ASSERT_NE(nullptr, Open());
     general = General();
-    EXPECT_FALSE(IsChecked(general, IDC_PO_AUTO_GAME));
+    EXPECT_FALSE(ItemChecked(general, IDC_PO_AUTO_GAME));
     EXPECT_EQ("game\\遊ぶ.exe", ItemText(general, IDC_PO_GAME_PATH));
-    EXPECT_EQ(2, ComboPos(general, IDC_PO_OLD_STAGE));
+    EXPECT_EQ(2, ItemChoice(general, IDC_PO_OLD_STAGE));
     inherit = Inherit();
-    EXPECT_EQ(1, ComboPos(inherit, IDC_PI_BLOCK_SOURCE0));
-    EXPECT_EQ(0, ComboPos(inherit, IDC_PI_CHARA_SOURCE1));
-    for (size_t i = 0; i < flipped.size(); i++) EXPECT_EQ(flipped[i], IsChecked(inherit, flags[i].id)) << i;
+    EXPECT_EQ(1, ItemChoice(inherit, IDC_PI_BLOCK_SOURCE0));
+    EXPECT_EQ(0, ItemChoice(inherit, IDC_PI_CHARA_SOURCE1));
+    for (size_t i = 0; i < flipped.size(); i++) EXPECT_EQ(flipped[i], ItemChecked(inherit, flags[i].id)) << i;
     Press(PSBTN_CANCEL);
     EXPECT_TRUE(Closed());
 }
@@ -217,7 +208,7 @@ TEST_F(PrjOptionWindowTest, CancelWritesNothingAndAFailedSaveKeepsTheWindowOpen)
     ASSERT_TRUE(WriteAll(kOptionFile, Bytes(12, 3)));
     SetFileAttributesA(kOptionFile, FILE_ATTRIBUTE_READONLY);
     Open();
-    ChooseCombo(General(), IDC_PO_OLD_STAGE, 1);
+    SelectItem(General(), IDC_PO_OLD_STAGE, 1);
     m_Prompts.AnswerMessage(IDOK);
     Press(PSBTN_OK);
     Pump();
@@ -225,7 +216,7 @@ TEST_F(PrjOptionWindowTest, CancelWritesNothingAndAFailedSaveKeepsTheWindowOpen)
     EXPECT_EQ("data\\PrjOption.dat の保存に失敗しました！", m_Prompts.Seen()[0].text);
     EXPECT_EQ(Bytes(12, 3), ReadAll(kOptionFile));
     ASSERT_NE(nullptr, StageWindow->m_lpSheetPrjOption);
-    EXPECT_EQ(1, ComboPos(General(), IDC_PO_OLD_STAGE));
+    EXPECT_EQ(1, ItemChoice(General(), IDC_PO_OLD_STAGE));
     EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
     SetFileAttributesA(kOptionFile, FILE_ATTRIBUTE_NORMAL);
     Press(PSBTN_OK);
@@ -239,7 +230,7 @@ TEST_F(PrjOptionWindowTest, BrowseTakesAGameProgramWithARelativePathOnly)
     Open();
     HWND general = General();
     Click(general, IDC_PO_AUTO_GAME);
-    SetItemText(general, IDC_PO_GAME_PATH, "before.exe");
+    TypeText(general, IDC_PO_GAME_PATH, "before.exe");
     CreateDirectoryA("game", nullptr);
     char full[MAX_PATH];
     GetFullPathNameA("game\\g.exe", MAX_PATH, full, nullptr);
@@ -274,9 +265,9 @@ TEST_F(PrjOptionWindowTest, InheritanceVectorsOfAnyStoredLengthAreSizedBeforeThe
     EXPECT_TRUE(IsWindow(MainHwnd));
     EXPECT_EQ(183, StageWindow->m_lpSheetPrjOption->m_lpInherit->m_cgFlags.Size());
     // Groups the file lacked are off; a stored group keeps its flag.
-    EXPECT_FALSE(IsChecked(inherit, IDC_PI_CHARA_COMMON_PUT36));
-    EXPECT_TRUE(IsChecked(inherit, IDC_PI_CHARA_COMMON_PUT0));
-    EXPECT_FALSE(IsChecked(inherit, IDC_PI_BLOCK_STAGE_PUT0));
+    EXPECT_FALSE(ItemChecked(inherit, IDC_PI_CHARA_COMMON_PUT36));
+    EXPECT_TRUE(ItemChecked(inherit, IDC_PI_CHARA_COMMON_PUT0));
+    EXPECT_FALSE(ItemChecked(inherit, IDC_PI_BLOCK_STAGE_PUT0));
     Click(inherit, IDC_PI_CHARA_COMMON_PUT36);
     Press(PSBTN_OK);
     ASSERT_TRUE(Closed());

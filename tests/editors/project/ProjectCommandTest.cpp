@@ -17,7 +17,8 @@ TEST_F(ProjectCommandTest, TheStageEditorRunsTheToolModallyWithTheOtherWindowsDi
     EditConfig.m_nConvLineOut = 12;
     EditConfig.m_strConvFolder = "bmp\\out";
     bool driven = false;
-    DriveModal([] { return BmpConvertDlg ? BmpConvertDlg->m_hWnd : nullptr; },
+    cDialogScript script;
+    script.Add([] { return BmpConvertDlg ? BmpConvertDlg->m_hWnd : nullptr; },
                [&](HWND tool) {
                    driven = true;
                    EXPECT_FALSE(IsWindowEnabled(StageWindow->m_hWnd));
@@ -25,18 +26,19 @@ TEST_F(ProjectCommandTest, TheStageEditorRunsTheToolModallyWithTheOtherWindowsDi
                    char caption[64] = "";
                    GetWindowTextA(tool, caption, sizeof(caption));
                    EXPECT_STREQ("ビットマップ変換ツール", caption);
-                   EXPECT_TRUE(IsChecked(tool, IDC_BC_USE_TRANS));
+                   EXPECT_TRUE(ItemChecked(tool, IDC_BC_USE_TRANS));
                    EXPECT_EQ("0", ItemText(tool, IDC_BC_TRANS));
-                   EXPECT_FALSE(IsChecked(tool, IDC_BC_REPLACE_LINE));
+                   EXPECT_FALSE(ItemChecked(tool, IDC_BC_REPLACE_LINE));
                    EXPECT_EQ("1", ItemText(tool, IDC_BC_LINE_IN));
                    EXPECT_EQ("12", ItemText(tool, IDC_BC_LINE_OUT));
-                   EXPECT_FALSE(IsChecked(tool, IDC_BC_OVERWRITE));
+                   EXPECT_FALSE(ItemChecked(tool, IDC_BC_OVERWRITE));
                    EXPECT_EQ("bmp\\out", ItemText(tool, IDC_BC_FOLDER));
                    EXPECT_TRUE(ListLines(tool, IDC_BC_FILES).empty());
                    PostMessageA(tool, WM_CLOSE, 0, 0);
                });
     Command(IDM_BMP_CONVERT);
     EXPECT_TRUE(driven);
+    EXPECT_TRUE(script.Done());
     EXPECT_EQ(nullptr, StageWindow->m_lpDlgBmpConvert);
     EXPECT_EQ(nullptr, BmpConvertDlg);
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));

@@ -18,54 +18,11 @@
 #include "ui/WndRegistry.h"
 
 namespace {
-UINT_PTR DriveTimer = 0;
-std::function<HWND()> DriveFind;
-std::function<void(HWND)> DriveAction;
-
-VOID CALLBACK RunDrive(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    HWND dialog = DriveFind ? DriveFind() : nullptr;
-    if (!dialog || !IsWindowVisible(dialog)) return;
-    KillTimer(nullptr, timer);
-    DriveTimer = 0;
-    std::function<void(HWND)> action = DriveAction;
-    DriveAction = nullptr;
-    if (action) action(dialog);
-}
-
 int ReleasedButton(int)
 {
     return 0;
 }
 }  // namespace
-
-void DriveModal(std::function<HWND()> find, std::function<void(HWND)> action)
-{
-    DriveFind = find;
-    DriveAction = action;
-    if (DriveTimer) KillTimer(nullptr, DriveTimer);
-    DriveTimer = SetTimer(nullptr, 0, 20, RunDrive);
-}
-
-HWND FindOwnWindow(const char* caption)
-{
-    struct cSearch {
-        const char* caption;
-        HWND found;
-    } search = {caption, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lParam) -> BOOL {
-            cSearch* s = (cSearch*)lParam;
-            char text[256] = "";
-            GetWindowTextA(hwnd, text, sizeof(text));
-            if (strcmp(text, s->caption) != 0) return TRUE;
-            s->found = hwnd;
-            return FALSE;
-        },
-        (LPARAM)&search);
-    return search.found;
-}
 
 void ProjectWindowTest::SetUp()
 {
@@ -95,8 +52,6 @@ void ProjectWindowTest::SetUp()
 
 void ProjectWindowTest::TearDown()
 {
-    if (DriveTimer) KillTimer(nullptr, DriveTimer);
-    DriveTimer = 0;
     SafeDelete(MainWindow.m_lpStageWnd);
     StageWindow = nullptr;
     if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
@@ -139,31 +94,15 @@ void ProjectWindowTest::Command(int id)
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-std::string ItemText(HWND dialog, int id)
+void ProjectWindowTest::PressSheetButton(cSheet* sheet, int button)
 {
-    std::vector<char> text(6000, 0);
-    GetDlgItemTextA(dialog, id, text.data(), (int)text.size());
-    return text.data();
-}
-
-void SetItemText(HWND dialog, int id, const char* text)
-{
-    SetDlgItemTextA(dialog, id, text);
+    PropSheet_PressButton(sheet->m_hWnd, button);
+    Pump();
 }
 
 void Click(HWND dialog, int id)
 {
     SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-int IsChecked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
-int IsItemEnabled(HWND dialog, int id)
-{
-    return IsWindowEnabled(GetDlgItem(dialog, id)) ? 1 : 0;
 }
 
 std::vector<std::string> ListLines(HWND dialog, int id)
@@ -183,14 +122,3 @@ std::vector<std::string> ListLines(HWND dialog, int id)
     return lines;
 }
 
-int ComboPos(HWND dialog, int id)
-{
-    return (int)SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
-}
-
-void ChooseCombo(HWND dialog, int id, int position)
-{
-    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, (WPARAM)position, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
-                 (LPARAM)GetDlgItem(dialog, id));
-}

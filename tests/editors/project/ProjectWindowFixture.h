@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/WndStageEdit.h"
+#include "ui/Sheet.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,27 +25,24 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 20000);
     // A command of the stage editor's menu.
     void Command(int id);
+    // A button of a property sheet pressed (PSBTN_...), and what came of it handled.
+    void PressSheetButton(cSheet* sheet, int button);
+    // The bytes a record as it stands is saved as.
+    template <class R>
+    std::vector<unsigned char> SavedBytes(const R& record)
+    {
+        R copy = record;
+        EXPECT_EQ(1, copy.SaveFile("expected.dat"));
+        return ReadAll("expected.dat");
+    }
     cWndStageEdit& StageWnd() { return *StageWindow; }
 
     cTempFolder m_Folder;
     cScriptedPrompts m_Prompts;
 };
 
-// Runs action on the modal dialog that find() returns, once it is shown: from a thread timer
-// that the dialog's own modal loop serves.
-void DriveModal(std::function<HWND()> find, std::function<void(HWND)> action);
-// The top-level window of this thread with the caption, or null.
-HWND FindOwnWindow(const char* caption);
 
-// Texts and clicks of dialog items.
-std::string ItemText(HWND dialog, int id);
-void SetItemText(HWND dialog, int id, const char* text);
 // A click of a button or check box as the user makes it: BM_CLICK, which notifies the parent.
 void Click(HWND dialog, int id);
-int IsChecked(HWND dialog, int id);
-int IsItemEnabled(HWND dialog, int id);
 // The lines of a list control's list box before its end line.
 std::vector<std::string> ListLines(HWND dialog, int id);
-// The entry a combo box shows, -1 for none, and a choice as the user makes it.
-int ComboPos(HWND dialog, int id);
-void ChooseCombo(HWND dialog, int id, int position);

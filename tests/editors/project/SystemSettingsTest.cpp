@@ -60,22 +60,12 @@ protected:
         }
         return sheet->m_lpPages[number - 1]->m_hWnd;
     }
-    void Press(int button)
-    {
-        PropSheet_PressButton(StageWindow->m_lpSheetSystem->m_hWnd, button);
-        Pump();
-    }
+    void Press(int button) { PressSheetButton(StageWindow->m_lpSheetSystem, button); }
     bool Closed()
     {
         return PumpUntil([] { return StageWindow->m_lpSheetSystem == nullptr; });
     }
-    // What SystemData as it stands would be written as.
-    Bytes Saved()
-    {
-        cEdSystem copy = SystemData;
-        EXPECT_EQ(1, copy.SaveFile("expected.dat"));
-        return ReadAll("expected.dat");
-    }
+    Bytes Saved() { return SavedBytes(SystemData); }
 };
 
 // One control changed as the user changes it, and what SystemData must hold after apply.
@@ -233,10 +223,10 @@ TEST_F(SystemSettingsTest, EveryPageStoresItsFieldsOnApplyAndShowsThemAgain)
             if (c.pos >= 0) Click(page, c.id);
             break;
         case cChange::kText:
-            SetItemText(page, c.id, c.text);
+            TypeText(page, c.id, c.text);
             break;
         case cChange::kCombo:
-            ChooseCombo(page, c.id, c.pos);
+            SelectItem(page, c.id, c.pos);
             break;
         }
     }
@@ -267,7 +257,7 @@ TEST_F(SystemSettingsTest, EveryPageStoresItsFieldsOnApplyAndShowsThemAgain)
         HWND page = Page(c.page);
         switch (c.how) {
         case cChange::kClick:
-            EXPECT_EQ(c.pos > 0 ? 1 : 0, IsChecked(page, c.id));
+            EXPECT_EQ(c.pos > 0 ? 1 : 0, ItemChecked(page, c.id));
             break;
         case cChange::kText:
             if (strcmp(c.what, "title") != 0) {
@@ -275,7 +265,7 @@ TEST_F(SystemSettingsTest, EveryPageStoresItsFieldsOnApplyAndShowsThemAgain)
             }
             break;
         case cChange::kCombo:
-            EXPECT_EQ(c.pos, ComboPos(page, c.id));
+            EXPECT_EQ(c.pos, ItemChoice(page, c.id));
             break;
         }
     }
@@ -289,7 +279,7 @@ TEST_F(SystemSettingsTest, CancelAndTheCloseBoxWriteNothingAndOkAtOnceKeepsTheVa
     for (int close = 0; close < 2; close++) {
         SCOPED_TRACE(close ? "close box" : "cancel");
         Open();
-        SetItemText(Page(1), IDC_SYS1_TITLE, "変更");
+        TypeText(Page(1), IDC_SYS1_TITLE, "変更");
         Click(Page(7), IDC_SYS7_COMPAT14);
         if (close)
             SendMessageA(StageWindow->m_lpSheetSystem->m_hWnd, WM_CLOSE, 0, 0);
@@ -314,7 +304,7 @@ TEST_F(SystemSettingsTest, AFailedSaveIsReportedAndTheWindowKeepsItsChanges)
     ASSERT_TRUE(WriteAll(kSystemFile, Bytes(16, 7)));
     SetFileAttributesA(kSystemFile, FILE_ATTRIBUTE_READONLY);
     Open();
-    SetItemText(Page(1), IDC_SYS1_TITLE, "保存されない");
+    TypeText(Page(1), IDC_SYS1_TITLE, "保存されない");
     Click(Page(8), IDC_SYS8_COMPAT17);
     m_Prompts.AnswerMessage(IDOK);
     Press(PSBTN_OK);
@@ -327,7 +317,7 @@ TEST_F(SystemSettingsTest, AFailedSaveIsReportedAndTheWindowKeepsItsChanges)
     ASSERT_NE(nullptr, StageWindow->m_lpSheetSystem);
     EXPECT_TRUE(IsWindow(StageWindow->m_lpSheetSystem->m_hWnd));
     EXPECT_EQ("保存されない", ItemText(Page(1), IDC_SYS1_TITLE));
-    EXPECT_TRUE(IsChecked(Page(8), IDC_SYS8_COMPAT17));
+    EXPECT_TRUE(ItemChecked(Page(8), IDC_SYS8_COMPAT17));
     EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
 
     // Once the file can be written the same OK saves and closes.
@@ -383,9 +373,9 @@ TEST_F(SystemSettingsTest, UpdateStepsEnableTheControlsThatFollowTheirSwitches)
         SCOPED_TRACE(c.what);
         HWND page = Page(c.page);
         if (c.click) Click(page, c.click);
-        if (c.combo) ChooseCombo(page, c.combo, c.pos);
-        for (const auto& e : c.enabled) EXPECT_EQ(e.second, IsItemEnabled(page, e.first)) << e.first;
-        for (const auto& e : c.checked) EXPECT_EQ(e.second, IsChecked(page, e.first)) << e.first;
+        if (c.combo) SelectItem(page, c.combo, c.pos);
+        for (const auto& e : c.enabled) EXPECT_EQ(e.second, ItemEnabled(page, e.first)) << e.first;
+        for (const auto& e : c.checked) EXPECT_EQ(e.second, ItemChecked(page, e.first)) << e.first;
     }
     Press(PSBTN_CANCEL);
     EXPECT_TRUE(Closed());
@@ -399,7 +389,7 @@ TEST_F(SystemSettingsTest, TheFontPreviewShowsTheSampleInTheChosenFace)
     const cDib& canvas = first->m_cgPictures[0].m_Ctrl.m_Canvas;
     for (int face : {59, 47, kDefaultFont}) {
         SCOPED_TRACE(FontFaceNames[face].GetStr());
-        ChooseCombo(page, IDC_SYS1_FONT, face);
+        SelectItem(page, IDC_SYS1_FONT, face);
         ASSERT_NE(nullptr, canvas.m_hFont);
         LOGFONTA font = {};
         GetObjectA(canvas.m_hFont, sizeof(font), &font);
@@ -453,11 +443,11 @@ TEST_F(SystemSettingsTest, PageThreePreviewsMusicAndSoundsAndBrowsesForSounds)
     winmm.ClearLog();
     Click(page, IDC_SYS3_BGM_PLAY0);
     EXPECT_EQ("", winmm.Log());
-    ChooseCombo(page, IDC_SYS3_BGM1, 1);
+    SelectItem(page, IDC_SYS3_BGM1, 1);
     Click(page, IDC_SYS3_BGM_PLAY1);
     EXPECT_NE(std::string::npos, winmm.Log().find("restart")) << winmm.Log();
     EXPECT_EQ(start, m_Prompts.Seen().size());
-    ChooseCombo(page, IDC_SYS3_BGM2, 2);
+    SelectItem(page, IDC_SYS3_BGM2, 2);
     m_Prompts.AnswerMessage(IDOK);
     Click(page, IDC_SYS3_BGM_PLAY2);
     ASSERT_EQ(start + 1, m_Prompts.Seen().size());
