@@ -3,6 +3,7 @@
 
 #include "app/AppStart.h"
 #include "app/SoundPlayers.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "sound/SoundStart.h"
 
 namespace {
@@ -14,5 +15,7 @@ const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, Releas
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     SetSoundPlayerHooks(&PreviewPlayers);
+    // The shell opens the editors' windows through hooks the program installs first.
+    InstallProjectEditorHooks();
     return EditorMain(instance);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -57,7 +58,9 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns are deleted with their own classes.
+    // The tool windows and the dialogs this window owns are deleted with their own classes;
+    // the database window goes first, without handing back to this window.
+    CloseDatabaseWindow(this);
     Destroy();
     if (StageWindow == this) StageWindow = nullptr;
 }
