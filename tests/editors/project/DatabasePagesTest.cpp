@@ -320,8 +320,13 @@ TEST_F(DatabaseWindowTest, TheEffectKindsSetLabelsRangesAndDefaults)
     Type(page, IDC_KE_PARAM4, "200");
     Sheet().RedrawPreview(1);
     EXPECT_EQ(PaletteColour(200), CanvasPixel(canvas));
-    ChooseEntry(page, IDC_KE_KIND, 0);
+    // A clear makes the entry a new 破裂: its labels and ranges come with it.
+    Click(page, IDC_DB_CLEAR);
+    EXPECT_EQ(1, chara.m_vWork[2].m_nKind);
     EXPECT_FALSE(IsWindowVisible(swatch));
+    EXPECT_EQ("", Text(page, IDC_KE_PARAM4_LABEL));
+    EXPECT_EQ(std::vector<int>({1, 1, 1, 0, 0}), enabled(page));
+    EXPECT_EQ(std::vector<int>({1, 0, 0, 0, 0}), shown(page));
 
     // The screen page has no swatch; its kinds have their own ranges.
     ShowTab(TabScrEffect);
@@ -413,9 +418,28 @@ TEST_F(DatabaseWindowTest, TheSamplesAndThePatternDialogUseTheSetsOffsetOnlyForI
     EXPECT_EQ(1, seen.runEnabled);
     EXPECT_EQ(CellColour(2 + 1), seen.sample);
     EXPECT_EQ(5, animePage.m_vWork[1].m_vFrame[0].m_nFrame);
+    // The dialog left the hidden stage editor disabled.
+    EXPECT_FALSE(IsWindowEnabled(StageWindow->m_hWnd));
     // The sample restarts with the new frames: cell 5 from start cell 2.
     Sheet().RedrawPreview(0);
     EXPECT_EQ(CellColour(2 + 5), CanvasPixel(animePage.m_Sample.m_cgPicture[0].m_Ctrl.m_Canvas));
+
+    // An entry is shown within the ranges of its own graphic source: a picture number the
+    // previous entry's source would not allow shows as stored; one beyond its own range
+    // shows clamped and stays stored, also after the idle step.
+    Click(animePage, IDC_DB_NEW);
+    ChooseEntry(animePage, IDC_SAMPLE_KIND, 4);
+    Click(animePage, IDC_DB_NEW);
+    Type(animePage, IDC_SAMPLE_GRAPHIC, "50");
+    animePage.m_vWork[2].m_sSampleGraphic = 7;
+    SelectLine(animePage, IDC_LIST_ANIME, 1);
+    SelectLine(animePage, IDC_LIST_ANIME, 2);
+    EXPECT_EQ("50", Text(animePage, IDC_SAMPLE_GRAPHIC));
+    SelectLine(animePage, IDC_LIST_ANIME, 1);
+    EXPECT_EQ("1", Text(animePage, IDC_SAMPLE_GRAPHIC));
+    animePage.OnIdle();
+    EXPECT_EQ("1", Text(animePage, IDC_SAMPLE_GRAPHIC));
+    EXPECT_EQ(7, animePage.m_vWork[2].m_sSampleGraphic);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -542,8 +566,25 @@ TEST_F(DatabaseWindowTest, ThePatternDialogEditsFramesOnlyOnOk)
     ASSERT_EQ(2, page.m_vWork[1].m_vFrame.Size());
     EXPECT_EQ(1, page.m_vWork[1].m_vFrame[0].m_nTime);
     EXPECT_EQ(1, page.m_vWork[1].m_vFrame[0].m_bRunCommand);
+    // After a cut the edits show the frame that is current now, and edit that one.
+    WhenOpen(PatternWindow, [&](HWND d) {
+        HWND list = GetDlgItem(d, IDC_LIST_FRAME);
+        SendMessageA(list, LB_SETSEL, FALSE, -1);
+        SendMessageA(list, LB_SETSEL, TRUE, 0);
+        SendMessageA(list, LB_SETCARETINDEX, 0, 0);
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_LIST_FRAME, LBN_SELCHANGE), (LPARAM)list);
+        SetFocus(list);
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDM_LIST1_CUT, 1), 0);
+        SetWindowTextA(GetDlgItem(d, IDC_PAT_TIME), "20");
+        frameLines(d);
+        PostMessageA(GetDlgItem(d, IDC_OK), BM_CLICK, 0, 0);
+    });
+    Click(page, IDC_ANIME_EDIT_PATTERN);
+    EXPECT_EQ(std::vector<std::string>({"実行 3-20", end}), lines);
     // The preview runs a display time of 1 for 6 ticks, then loops to the first frame.
-    BuildAnimePreview(page.m_vWork[1]);
+    cEdAnime twoFrames = SampleAnime(0, {0, 3});
+    twoFrames.m_vFrame[1].m_nTime = 10;
+    BuildAnimePreview(twoFrames);
     std::vector<int> cells = {AnimePreview.GetCell()};
     for (int i = 0; i < 6 + 60; i++) cells.push_back(AnimePreview.Tick());
     EXPECT_EQ(std::vector<int>(6, 0), std::vector<int>(cells.begin(), cells.begin() + 6));
