@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/CharaGroupHooks.h"
 #include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "data/EdStage.h"
@@ -58,9 +59,10 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns are deleted with their own classes;
-    // the database window goes first, without handing back to this window.
+    // The tool windows and the dialogs this window owns go first, each with its own class;
+    // the database window goes without handing back to this window.
     CloseDatabaseWindow(this);
+    CloseCharaGroup(m_lpDlgCharaGroup);
     Destroy();
     if (StageWindow == this) StageWindow = nullptr;
 }
@@ -168,8 +170,13 @@ void cWndStageEdit::OnDestroyWindow()
 
 void cWndStageEdit::PostCreate()
 {
-    // The palette windows and the chara group window are made here once their classes
-    // exist; until then the stage editor stands alone.
+    // The palette windows are made here once their class exists. A tool window is shown
+    // only while a stage is open, its layer is current and its view flag is set.
+    CloseCharaGroup(m_lpDlgCharaGroup);
+    const int shown = StageEditState.m_bStageOpen &&
+                      StageEditState.m_nLayer == ToolLayer(ToolCharaGroup) &&
+                      ToolViewFlag(ToolCharaGroup);
+    m_lpDlgCharaGroup = OpenCharaGroup(this, shown);
 }
 
 void cWndStageEdit::PushUndo(int mask)

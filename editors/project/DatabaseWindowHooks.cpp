@@ -72,10 +72,11 @@ void InstallDatabaseWindowHooks()
 {
     SetDatabaseWindowHooks(&WindowHooks);
     SetDatabasePreviewHooks(&PreviewHooks);
-    static cListElementDialogs dialogs;
-    dialogs = ListElementDialogs();
-    dialogs.EffectFrame = MakeEffectFrameDlg;
-    dialogs.SwordPos = MakeSwordPosDlg;
-    dialogs.AnimePattern = MakeAnimePatternDlg;
-    SetListElementDialogs(&dialogs);
+}
+
+void FillDatabaseDialogs(cListElementDialogs& table)
+{
+    table.EffectFrame = MakeEffectFrameDlg;
+    table.SwordPos = MakeSwordPosDlg;
+    table.AnimePattern = MakeAnimePatternDlg;
 }

@@ -2,5 +2,9 @@
 // the idle step's preview pacing, and the element dialogs of the database pages' lists.
 #pragma once
 
-// Installs the hooks; the makers of the other editors' element dialogs are kept.
+struct cListElementDialogs;
+
+// The window and preview hooks of the application shell.
 void InstallDatabaseWindowHooks();
+// The element dialogs of the database pages' lists into the lists' table.
+void FillDatabaseDialogs(cListElementDialogs& table);

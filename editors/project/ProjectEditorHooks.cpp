@@ -7,3 +7,8 @@ void InstallProjectEditorHooks()
 {
     InstallDatabaseWindowHooks();
 }
+
+void FillProjectEditorDialogs(cListElementDialogs& table)
+{
+    FillDatabaseDialogs(table);
+}

@@ -10,7 +10,8 @@
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/GraphicSlots.h"
-#include "editors/project/DatabaseWindowHooks.h"
+#include "editors/project/ProjectEditorHooks.h"
+#include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
 #include "ui/CtrlLookup.h"
@@ -44,6 +45,9 @@ void MakeCharaSheet()
         DeleteObject(brush);
     }
 }
+
+// The element dialogs of the database pages' lists, as the program installs them.
+cListElementDialogs ElementDialogs = {};
 
 std::function<HWND()> OpenFind;
 std::function<void(HWND)> OpenScript;
@@ -80,7 +84,9 @@ void DatabaseWindowTest::SetUp()
     Stage.SetSize(20, 15, 0, 0);
     StageEditState.Reset();
     StageEditState.m_bStageOpen = 1;
-    InstallDatabaseWindowHooks();
+    InstallProjectEditorHooks();
+    FillProjectEditorDialogs(ElementDialogs);
+    SetListElementDialogs(&ElementDialogs);
     MainWindow.CreateStageWindow();
     StageWindow = MainWindow.m_lpStageWnd;
     ASSERT_NE(nullptr, StageWindow);
@@ -97,6 +103,7 @@ void DatabaseWindowTest::TearDown()
     Pump();
     SetDatabaseWindowHooks(nullptr);
     SetDatabasePreviewHooks(nullptr);
+    SetListElementDialogs(nullptr);
     for (cDib& sheet : GraphicSlots) sheet.Release();
     StageEditState.FreeUndo();
     Database.SetDefaults();

@@ -20,12 +20,14 @@
 #include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/DatabasePage.h"
 #include "editors/project/SheetDatabase.h"
+#include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
 #include "sound/SoundStart.h"
 
 namespace {
 const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, ReleaseMciSound,
                                           ReleaseBgmManager};
+cListElementDialogs ElementDialogs = {};
 int ShotTab = 0;
 
 void Frames(cEdAnime& anime, int count)
@@ -128,6 +130,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     ShotTab = atoi(commandLine);
     SetSoundPlayerHooks(&PreviewPlayers);
     InstallProjectEditorHooks();
+    FillProjectEditorDialogs(ElementDialogs);
+    SetListElementDialogs(&ElementDialogs);
     // The editor's start as EditorMain runs it, with the window opened before the loop.
     timeBeginPeriod(1);
     SetScrollCtrlIds(1008, 1009);
