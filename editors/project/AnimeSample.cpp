@@ -5,6 +5,7 @@
 #include "data/AnimePreview.h"
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
+#include "editors/data/DlgGraphic.h"
 #include "resources/DatabaseIds.h"
 #include "ui/CtrlLookup.h"
 
@@ -41,6 +42,16 @@ void cAnimeSample::Attach(cDlg& page)
 int cAnimeSample::Source() const
 {
     return m_cgCombo.empty() ? 0 : m_cgCombo[0].m_Ctrl.GetCurData();
+}
+
+int cAnimeSample::ChooseChip(cDlg& page, cCtrl* anchor)
+{
+    cgEditVal<short>* graphic = FindCtrl(m_cgEditVal, IDC_SAMPLE_GRAPHIC);
+    if (!graphic) return 0;
+    int value = graphic->m_Ctrl.GetValue();
+    if (!SelectGraphicChipBySource(&value, Source(), &page, anchor)) return 0;
+    graphic->m_Ctrl.SetValue((short)value);
+    return 1;
 }
 
 void cAnimeSample::SetRanges(int source, cCtrl* chips)

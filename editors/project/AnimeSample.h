@@ -29,6 +29,10 @@ public:
     // tick of advance with tick set), and puts it on the picture.
     void Draw(int extraCell, int tick);
 
+    // "一覧": the chip picker of the shown source; a chosen chip becomes the picture number.
+    // 1 when one was chosen.
+    int ChooseChip(cDlg& page, cCtrl* anchor);
+
     int Source() const;
     cVec<cgCombo<char>> m_cgCombo;
     cVec<cgEditVal<short>> m_cgEditVal;

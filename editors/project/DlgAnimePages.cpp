@@ -137,6 +137,9 @@ int cDlgAnimeSet::OnPageCommand(WPARAM wParam)
     case IDC_AS_EDIT_PATTERN:
         EditPattern();
         break;
+    case IDC_SAMPLE_CHIPS:
+        m_Sample.ChooseChip(*this, ChipsButton());
+        break;
     }
     return 1;
 }
@@ -228,6 +231,10 @@ void cDlgAnime::Preview(int tick)
 
 int cDlgAnime::OnPageCommand(WPARAM wParam)
 {
+    if (LOWORD(wParam) == IDC_SAMPLE_CHIPS) {
+        m_Sample.ChooseChip(*this, ChipsButton());
+        return 1;
+    }
     if (LOWORD(wParam) != IDC_ANIME_EDIT_PATTERN || m_cgList.m_Ctrl.GetCurIndex() < 0) return 1;
     cgButton* button = FindCtrl(m_cgButton, IDC_ANIME_EDIT_PATTERN);
     EditAnime = &m_Target;

@@ -3,12 +3,14 @@
 // samples with the pattern dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/Palette.h"
 #include "data/AnimePreview.h"
 #include "data/Database.h"
+#include "editors/data/DlgGraphic.h"
 #include "editors/project/DlgAnimePages.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgEffect.h"
@@ -160,7 +162,7 @@ TEST_F(DatabaseWindowTest, EveryFieldIsWrittenIntoItsEntryAndShownAgain)
          kCheck, "", "1",
          [](cSheetDatabase& s) {
              const cEdBmpCharaExc& e = s.m_lpDlgBmpCharaExc->m_vWork[1];
-             return e.m_strName == "竜" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
+             return std::string(e.m_strName) == "竜" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
          }},
         {"left bitmap", TabSwordType, IDC_LIST_SWORD_TYPE, IDC_SWORD_LEFT_BMP, kText,
          "bmp\\sword\\l.bmp", "bmp\\sword\\l.bmp",
@@ -172,7 +174,7 @@ TEST_F(DatabaseWindowTest, EveryFieldIsWrittenIntoItsEntryAndShownAgain)
          IDC_DB_NAME_FROM_FILE, kCheck, "", "1",
          [](cSheetDatabase& s) {
              const cEdSwordType& e = s.m_lpDlgSwordType->m_vWork[0];
-             return e.m_strName == "l" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
+             return std::string(e.m_strName) == "l" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
          }},
         {"effect bitmap", TabEffect, IDC_LIST_EFFECT, IDC_DB_PATH, kText, "bmp\\effect\\e.bmp",
          "bmp\\effect\\e.bmp", [](cSheetDatabase& s) { return s.m_lpDlgEffect->m_vWork[1].m_strPath; }},
@@ -214,10 +216,16 @@ TEST_F(DatabaseWindowTest, EveryFieldIsWrittenIntoItsEntryAndShownAgain)
         SelectLine(page, row.listId, 1);
         SelectLine(page, row.listId, 0);
         EXPECT_EQ(row.shown, row.stored(Sheet()));
-        if (row.kind == kCheck) EXPECT_EQ(std::stoi(row.shown), Checked(page, row.ctrlId));
-        if (row.kind == kCombo)
-            EXPECT_EQ(std::stoi(row.shown), (int)SendMessageA(Item(page, row.ctrlId), CB_GETCURSEL, 0, 0));
-        if (row.kind == kText && row.ctrlId != IDC_DB_PATH) EXPECT_EQ(row.shown, Text(page, row.ctrlId));
+        if (row.kind == kCheck) {
+            EXPECT_EQ(std::stoi(row.shown), Checked(page, row.ctrlId));
+        }
+        if (row.kind == kCombo) {
+            EXPECT_EQ(std::stoi(row.shown),
+                      (int)SendMessageA(Item(page, row.ctrlId), CB_GETCURSEL, 0, 0));
+        }
+        if (row.kind == kText && row.ctrlId != IDC_DB_PATH) {
+            EXPECT_EQ(row.shown, Text(page, row.ctrlId));
+        }
     }
     // "ファイル名と同じ" keeps the name edit disabled; the giant size combo follows its box.
     EXPECT_FALSE(IsWindowEnabled(Item(Page(TabBgm), IDC_DB_NAME)));
@@ -306,7 +314,9 @@ TEST_F(DatabaseWindowTest, TheEffectKindsSetLabelsRangesAndDefaults)
         EXPECT_EQ(step.label1, Text(page, IDC_KE_PARAM1_LABEL));
         EXPECT_EQ(0u, Text(page, IDC_KE_NOTE).find("Direct3D有効時："));
         // Loading showed the wave's roughness within its range but left it stored.
-        if (step.line == 1) EXPECT_EQ(9, chara.m_vWork[2].m_nParam[4]);
+        if (step.line == 1) {
+            EXPECT_EQ(9, chara.m_vWork[2].m_nParam[4]);
+        }
     }
     EXPECT_EQ(13, chara.m_vWork[2].m_nKind);
     EXPECT_EQ(16, chara.m_vWork[2].m_nParam[3]);
@@ -440,6 +450,36 @@ TEST_F(DatabaseWindowTest, TheSamplesAndThePatternDialogUseTheSetsOffsetOnlyForI
     animePage.OnIdle();
     EXPECT_EQ("1", Text(animePage, IDC_SAMPLE_GRAPHIC));
     EXPECT_EQ(7, animePage.m_vWork[2].m_sSampleGraphic);
+
+    // "一覧" picks the picture number from the sheet of the source shown (none for the
+    // dedicated bitmaps), on both pages; the chosen chip is stored.
+    EXPECT_FALSE(IsWindowEnabled(Item(animePage, IDC_SAMPLE_CHIPS)));
+    const struct {
+        const char* name;
+        int tab, listId, line, sheet;
+        std::function<int()> stored;
+    } pickers[] = {
+        {"anime", TabAnime, IDC_LIST_ANIME, 0, ChipSheetChara,
+         [&] { return (int)animePage.m_vWork[1].m_sSampleGraphic; }},
+        {"anime set", TabAnimeSet, IDC_LIST_ANIME_SET, 0, ChipSheetItem,
+         [&] { return (int)setPage.m_vWork[0].m_vAnime[0].m_sSampleGraphic; }},
+    };
+    for (const auto& picker : pickers) {
+        SCOPED_TRACE(picker.name);
+        ShowTab(picker.tab);
+        cDlg& page = Page(picker.tab);
+        SelectLine(page, picker.listId, picker.line);
+        ChooseEntry(page, IDC_SAMPLE_KIND, picker.sheet);
+        int sheet = -1;
+        WhenOpen([] { return GraphicDlg ? GraphicDlg->m_hWnd : nullptr; }, [&](HWND window) {
+            sheet = GraphicDlg->m_nSheet;
+            SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 70));
+        });
+        Click(page, IDC_SAMPLE_CHIPS);
+        EXPECT_EQ(picker.sheet, sheet);
+        EXPECT_EQ("17", Text(page, IDC_SAMPLE_GRAPHIC));
+        EXPECT_EQ(17, picker.stored());
+    }
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
