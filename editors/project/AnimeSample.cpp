@@ -15,6 +15,17 @@ const short kCharaCells = 19;
 const short kCharaExcCells = 239;
 }  // namespace
 
+cEdChara SampleChara()
+{
+    cEdChara chara;
+    chara.m_bFaceRight = 0;
+    chara.m_cMarkMode = 0;
+    chara.m_cFlying = 0;
+    chara.m_cInvincible = 0;
+    chara.m_bBlock = 0;
+    return chara;
+}
+
 void cAnimeSample::Bind(char* source, int16_t* graphic, int16_t* frame)
 {
     SetBindings(m_cgCombo, {ComboTableDesc(IDC_SAMPLE_KIND, source, GraphicKindNames, 0)});
@@ -25,11 +36,7 @@ void cAnimeSample::Bind(char* source, int16_t* graphic, int16_t* frame)
                                     IDC_SAMPLE_FRAME_SPIN, 1)});
     m_cgPicture.Reset(1);
     m_cgPicture[0].m_Desc.Set(IDC_SAMPLE, 32, 32);
-    m_Chara.m_bFaceRight = 0;
-    m_Chara.m_cMarkMode = 0;
-    m_Chara.m_cFlying = 0;
-    m_Chara.m_cInvincible = 0;
-    m_Chara.m_bBlock = 0;
+    m_Chara = SampleChara();
 }
 
 void cAnimeSample::Attach(cDlg& page)

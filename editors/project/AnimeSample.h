@@ -7,6 +7,10 @@
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 
+// The chara a sample is drawn as: a default chara facing left, without its mark and with no
+// anime state, so that no offset of an anime set applies.
+cEdChara SampleChara();
+
 class cAnimeSample {
 public:
     // The bindings, in the page's constructor: the fields they edit.

@@ -60,40 +60,6 @@ protected:
     void NotifyChanged();
 };
 
-// The buttons of a list inside the edit record.
-struct cSubListIds {
-    int m_nInsert;  // a new element before the current line, then edited
-    int m_nEdit;    // the current element in the list's element dialog
-    int m_nDelete;  // the selected elements
-};
-
-// A command of a list inside the edit record: its selection, its element dialog (the edit
-// button, a double click, the insert button) and the delete button. 1 when the record
-// changed, so the page stores it into the working entry.
-template <class E>
-int RunSubListCommand(const cListKind<E>& kind, cgList<E>& list, cDlg** slot, WPARAM wParam,
-                      const cSubListIds& ids)
-{
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    if (id == kind.m_Spec.m_nId) {
-        if (code == LBN_SELCHANGE) list.m_Ctrl.OnSelChange();
-        return code == LBN_DBLCLK ? kind.Edit(list, slot) : 0;
-    }
-    if (id == ids.m_nEdit) return kind.Edit(list, slot);
-    if (id == ids.m_nInsert) return kind.InsertAndEdit(list, slot);
-    if (id == ids.m_nDelete) return list.m_Ctrl.Delete(-1, 0);
-    return 0;
-}
-
-// An accelerator or popup command that the list made; the list acts only while it has the
-// focus.
-template <class E>
-int RunSubListAccel(cgList<E>& list, WPARAM wParam)
-{
-    return list.m_Ctrl.OnAccelCommand(wParam) || list.m_Ctrl.OnMenuCommand(wParam);
-}
-
 template <class T>
 class cDlgDatabasePage : public cDlgDatabaseFrame {
 public:
@@ -258,4 +224,81 @@ protected:
 
     const cListKind<T>& m_Kind;
     cVec<T>* m_lpSource;
+};
+
+// The buttons of a list inside the edit record.
+struct cSubListIds {
+    int m_nInsert;  // a new element before the current line, then edited
+    int m_nEdit;    // the current element in the list's element dialog
+    int m_nDelete;  // the selected elements
+};
+
+// A page whose edit record holds a list of elements, each edited in its element dialog: the
+// list with its insert, edit and delete buttons, a double click, its accelerators and popup
+// menu. Every change the list makes is stored into the working entry.
+template <class T, class E>
+class cDlgSubListPage : public cDlgDatabasePage<T> {
+public:
+    cDlgSubListPage(int templateId, cWnd* parent, cWndRegistry* registry,
+                    const cListKind<T>& kind, cVec<T>& source, const cListKind<E>& subKind,
+                    cVec<E> T::*elements, const cSubListIds& ids)
+        : cDlgDatabasePage<T>(templateId, parent, registry, kind, source), m_SubKind(subKind),
+          m_lpElements(elements), m_Ids(ids)
+    {
+        subKind.Set(m_cgSubList, nullptr, &(this->m_Target.*elements), nullptr);
+    }
+
+    // The element on the current line of the list; null without one.
+    E* CurElement()
+    {
+        cVec<E>& elements = this->m_Target.*m_lpElements;
+        const int index = m_cgSubList.m_Ctrl.GetCurIndex();
+        return index >= 0 && index < elements.Size() ? &elements[(size_t)index] : nullptr;
+    }
+
+    cgList<E> m_cgSubList;
+    cDlg* m_lpDlgElement = nullptr;  // the element dialog while it runs
+
+protected:
+    void AttachPageCtrls() override
+    {
+        cDlgDatabasePage<T>::AttachPageCtrls();
+        m_SubKind.Start(*this, m_cgSubList);
+    }
+    int OnPageCommand(WPARAM wParam) override
+    {
+        if (RunSubListCommand(wParam)) this->m_cgList.m_Ctrl.StoreTarget();
+        return 1;
+    }
+    // An accelerator or popup command of the list, which acts only while it has the focus.
+    void OnSubListAccel(WPARAM wParam) override
+    {
+        cCtrlList<E>& list = m_cgSubList.m_Ctrl;
+        if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam))
+            this->m_cgList.m_Ctrl.StoreTarget();
+    }
+    void PopupSubList(HWND list, POINT pt) override
+    {
+        if (list == m_cgSubList.m_Ctrl.m_hWnd) m_cgSubList.m_Ctrl.PopupAt(pt);
+    }
+
+private:
+    // 1 when the list changed the record.
+    int RunSubListCommand(WPARAM wParam)
+    {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (id == m_SubKind.m_Spec.m_nId) {
+            if (code == LBN_SELCHANGE) m_cgSubList.m_Ctrl.OnSelChange();
+            return code == LBN_DBLCLK ? m_SubKind.Edit(m_cgSubList, &m_lpDlgElement) : 0;
+        }
+        if (id == m_Ids.m_nEdit) return m_SubKind.Edit(m_cgSubList, &m_lpDlgElement);
+        if (id == m_Ids.m_nInsert) return m_SubKind.InsertAndEdit(m_cgSubList, &m_lpDlgElement);
+        if (id == m_Ids.m_nDelete) return m_cgSubList.m_Ctrl.Delete(-1, 0);
+        return 0;
+    }
+
+    const cListKind<E>& m_SubKind;
+    cVec<E> T::*m_lpElements;
+    cSubListIds m_Ids;
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/CellDraw.h"
+#include "editors/project/AnimeSample.h"
 #include "editors/project/PictureCanvas.h"
 #include "listctrl/DatabaseLists.h"
 #include "resources/CommonIds.h"
@@ -26,7 +27,7 @@ const int kFlyingSlot = 2;
 
 cDlgAnimePattern::cDlgAnimePattern(int templateId, cWnd* parent, int kind,
                                    cWndRegistry* registry, cCtrl* anchor, int center)
-    : cDlg(templateId, parent, kind, registry, anchor, center),
+    : cDlgInPlace(templateId, parent, kind, registry, anchor, center),
       m_lpAnime(EditAnime ? EditAnime : &NoAnime), m_nSlot(EditAnimeSlot),
       m_nFlyShift(EditAnimeFlyShift)
 {
@@ -39,11 +40,7 @@ cDlgAnimePattern::cDlgAnimePattern(int templateId, cWnd* parent, int kind,
     SetBindings(m_cgCheck, {CheckDesc(IDC_PAT_RUN_COMMAND, &m_Target.m_bRunCommand)});
     m_cgPicture.Reset(1);
     m_cgPicture[0].m_Desc.Set(IDC_PAT_SAMPLE, 32, 32);
-    m_Chara.m_bFaceRight = 0;
-    m_Chara.m_cMarkMode = 0;
-    m_Chara.m_cFlying = 0;
-    m_Chara.m_cInvincible = 0;
-    m_Chara.m_bBlock = 0;
+    m_Chara = SampleChara();
 }
 
 cDlgAnimePattern::~cDlgAnimePattern()
@@ -51,16 +48,18 @@ cDlgAnimePattern::~cDlgAnimePattern()
     if (AnimePatternDlg == this) AnimePatternDlg = nullptr;
 }
 
-void cDlgAnimePattern::OnInitDialog(WPARAM wParam, LPARAM lParam)
+void cDlgAnimePattern::AddBindings()
 {
-    cDlg::OnInitDialog(wParam, lParam);
     PatternFrameList.Start(*this, m_cgFrameList);
     AddCtrls(m_cgEditVal);
     AddCtrls(m_cgCheck);
     AddCtrls(m_cgPicture);
     if (m_nSlot >= 0) EnableCtrl(m_cgCheck, IDC_PAT_RUN_COMMAND, 0);
-    DataToCtrls();
-    m_bInit = 1;
+}
+
+void cDlgAnimePattern::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlgInPlace::OnInitDialog(wParam, lParam);
     OnDraw();
 }
 
@@ -73,16 +72,10 @@ void cDlgAnimePattern::ShowTarget(WPARAM wParam)
 
 void cDlgAnimePattern::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    cDlg::OnCommand(wParam, lParam);
+    cDlgInPlace::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDC_OK || LOWORD(wParam) == IDC_CANCEL) return;
     cCtrlList<cEdAnimeFrame>& list = m_cgFrameList.m_Ctrl;
     switch (LOWORD(wParam)) {
-    case IDC_OK:
-        CtrlsToData();
-        End(1);
-        return;
-    case IDC_CANCEL:
-        End(0);
-        return;
     case IDC_PAT_INSERT:
         if (list.Insert()) ShowTarget(wParam);
         break;
@@ -108,13 +101,8 @@ void cDlgAnimePattern::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cDlgAnimePattern::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    LRESULT result = cDlgInPlace::OnMessage(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_INITDIALOG:
-        return 1;
     case WM_CONTEXTMENU: {
         POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
         m_cgFrameList.m_Ctrl.PopupAt(pt);

@@ -7,7 +7,7 @@
 #include "data/EdChara.h"
 #include "listctrl/CtrlList.h"
 #include "ui/Bindings.h"
-#include "ui/Dlg.h"
+#include "editors/project/DlgInPlace.h"
 
 // What the next pattern dialog edits, set by its opener just before it is made.
 extern cEdAnime* EditAnime;
@@ -18,13 +18,14 @@ extern int EditAnimeSlot;
 // The flight offset the anime set page shows while it opens the dialog.
 extern int EditAnimeFlyShift;
 
-class cDlgAnimePattern : public cDlg {
+class cDlgAnimePattern : public cDlgInPlace {
 public:
     cDlgAnimePattern(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
                      cCtrl* anchor, int center);
     ~cDlgAnimePattern() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    // OK hands the working frames to the anime through the frame list.
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The anime's graphic at its start cell plus the cell shown; it does not animate.
@@ -39,6 +40,9 @@ public:
     cVec<cgEditVal<int>> m_cgEditVal;
     cVec<cgCheck<int>> m_cgCheck;
     cVec<cgPicture> m_cgPicture;
+
+protected:
+    void AddBindings() override;
 
 private:
     void ShowTarget(WPARAM wParam);

@@ -9,10 +9,13 @@ cDlgEffectFrame* EffectFrameDlg = nullptr;
 namespace {
 const cFileChoice EffectChoice = {"bmp\\effect\\", "ビットマップの選択",
                                   "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"};
+const cSubListIds FrameIds = {IDC_EFFECT_FRAME_INSERT, IDC_EFFECT_FRAME_EDIT,
+                              IDC_EFFECT_FRAME_DELETE};
 }  // namespace
 
 cDlgEffect::cDlgEffect(int templateId, cWnd* parent, cWndRegistry* registry)
-    : cDlgDatabasePage(templateId, parent, registry, EffectList, Database.m_vEffect)
+    : cDlgSubListPage(templateId, parent, registry, EffectList, Database.m_vEffect,
+                      EffectFrameList, &cEdEffect::m_vFrame, FrameIds)
 {
     SetBindings(m_cgEditStr, {EditStrDesc(IDC_DB_NAME, &m_Target.m_strName, 12, 1),
                               EditStrDesc(IDC_DB_PATH, &m_Target.m_strPath, 259, 0)});
@@ -24,14 +27,12 @@ cDlgEffect::cDlgEffect(int templateId, cWnd* parent, cWndRegistry* registry)
                  EditValDesc<int>(IDC_EFFECT_HEIGHT, &m_Target.m_nHeight, 1, kEffectMaxHeight,
                                   IDC_EFFECT_HEIGHT_SPIN, 1)});
     SetBindings(m_cgButton, {IdDesc(IDC_DB_COUNT), IdDesc(IDC_DB_BROWSE)});
-    EffectFrameList.Set(m_cgFrameList, nullptr, &m_Target.m_vFrame, nullptr);
 }
 
 void cDlgEffect::AttachPageCtrls()
 {
-    cDlgDatabasePage::AttachPageCtrls();
+    cDlgSubListPage::AttachPageCtrls();
     AddCtrls(m_cgEditVal);
-    EffectFrameList.Start(*this, m_cgFrameList);
 }
 
 void cDlgEffect::UpdateControls()
@@ -43,21 +44,7 @@ int cDlgEffect::OnPageCommand(WPARAM wParam)
 {
     if (LOWORD(wParam) == IDC_DB_BROWSE && HIWORD(wParam) == BN_CLICKED)
         return ChooseFile(IDC_DB_PATH, EffectChoice);
-    const cSubListIds ids = {IDC_EFFECT_FRAME_INSERT, IDC_EFFECT_FRAME_EDIT,
-                             IDC_EFFECT_FRAME_DELETE};
-    if (RunSubListCommand(EffectFrameList, m_cgFrameList, &m_lpDlgFrame, wParam, ids))
-        m_cgList.m_Ctrl.StoreTarget();
-    return 1;
-}
-
-void cDlgEffect::OnSubListAccel(WPARAM wParam)
-{
-    if (RunSubListAccel(m_cgFrameList, wParam)) m_cgList.m_Ctrl.StoreTarget();
-}
-
-void cDlgEffect::PopupSubList(HWND list, POINT pt)
-{
-    if (list == m_cgFrameList.m_Ctrl.m_hWnd) m_cgFrameList.m_Ctrl.PopupAt(pt);
+    return cDlgSubListPage::OnPageCommand(wParam);
 }
 
 // The frame dialog.
@@ -86,12 +73,9 @@ cDlg* MakeEffectFrameDlg(const cElementDlgArgs<cEdEffectFrame>& args)
 {
     // The list opens its dialog only while it has a current frame.
     static cEdEffectFrame scratch;
-    cEdEffectFrame* frame = &scratch;
-    if (cDlgEffect* page = dynamic_cast<cDlgEffect*>(args.m_lpOwner)) {
-        const int index = page->m_cgFrameList.m_Ctrl.GetCurIndex();
-        if (index >= 0 && index < page->m_Target.m_vFrame.Size())
-            frame = &page->m_Target.m_vFrame[(size_t)index];
-    }
+    cDlgEffect* page = dynamic_cast<cDlgEffect*>(args.m_lpOwner);
+    cEdEffectFrame* frame = page ? page->CurElement() : nullptr;
+    if (!frame) frame = &scratch;
     return new (std::nothrow)
         cDlgEffectFrame(args.m_nTemplateId, args.m_lpOwner, WndDialog, args.m_lpRegistry,
                         args.m_bPlace ? args.m_lpParentList : nullptr, 1, frame);

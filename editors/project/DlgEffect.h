@@ -4,21 +4,18 @@
 #include "editors/project/DatabasePage.h"
 #include "editors/project/DlgInPlace.h"
 
-class cDlgEffect : public cDlgDatabasePage<cEdEffect> {
+// The frames of the edit record are its sub-list.
+class cDlgEffect : public cDlgSubListPage<cEdEffect, cEdEffectFrame> {
 public:
     cDlgEffect(int templateId, cWnd* parent, cWndRegistry* registry);
 
     void UpdateControls() override;
 
     cVec<cgEditVal<int>> m_cgEditVal;
-    cgList<cEdEffectFrame> m_cgFrameList;  // the frames of the edit record
-    cDlg* m_lpDlgFrame = nullptr;           // the frame dialog while it runs
 
 protected:
     void AttachPageCtrls() override;
     int OnPageCommand(WPARAM wParam) override;
-    void OnSubListAccel(WPARAM wParam) override;
-    void PopupSubList(HWND list, POINT pt) override;
 };
 
 // Edits one frame in place: OK writes the cell and the display time, cancel leaves them.

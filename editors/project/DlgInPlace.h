@@ -1,6 +1,6 @@
-// cDlgInPlace: a modal element dialog of the database pages whose controls are bound straight
-// to the element it edits: OK writes every control into the element, "ｷｬﾝｾﾙ" and the close
-// box leave it as it was.
+// cDlgInPlace: a modal element dialog of the database pages: OK writes every control into
+// what it binds (the element itself, or the working copy that OK hands on), "ｷｬﾝｾﾙ" and the
+// close box leave the element as it was.
 #pragma once
 #include "ui/Dlg.h"
 

@@ -9,10 +9,12 @@ cDlgSwordPos* SwordPosDlg = nullptr;
 namespace {
 const cFileChoice SwordChoice = {"bmp\\sword\\", "ビットマップの選択",
                                  "BitmapFile ( *.bmp )\0*.bmp\0", "bmp"};
+const cSubListIds PosIds = {IDC_SWORD_POS_INSERT, IDC_SWORD_POS_EDIT, IDC_SWORD_POS_DELETE};
 }  // namespace
 
 cDlgSwordType::cDlgSwordType(int templateId, cWnd* parent, cWndRegistry* registry)
-    : cDlgDatabasePage(templateId, parent, registry, SwordTypeList, Database.m_vSwordType)
+    : cDlgSubListPage(templateId, parent, registry, SwordTypeList, Database.m_vSwordType,
+                      SwordPosList, &cEdSwordType::m_vPos, PosIds)
 {
     SetBindings(m_cgEditStr, {EditStrDesc(IDC_DB_NAME, &m_Target.m_strName, 12, 1),
                               EditStrDesc(IDC_SWORD_LEFT_BMP, &m_Target.m_strLeftBmp, 259, 0),
@@ -20,13 +22,6 @@ cDlgSwordType::cDlgSwordType(int templateId, cWnd* parent, cWndRegistry* registr
     SetBindings(m_cgCheck, {CheckDesc(IDC_DB_NAME_FROM_FILE, &m_Target.m_bNameFromFile)});
     SetBindings(m_cgButton, {IdDesc(IDC_DB_COUNT), IdDesc(IDC_SWORD_LEFT_BROWSE),
                              IdDesc(IDC_SWORD_RIGHT_BROWSE)});
-    SwordPosList.Set(m_cgPosList, nullptr, &m_Target.m_vPos, nullptr);
-}
-
-void cDlgSwordType::AttachPageCtrls()
-{
-    cDlgDatabasePage::AttachPageCtrls();
-    SwordPosList.Start(*this, m_cgPosList);
 }
 
 void cDlgSwordType::UpdateControls()
@@ -40,20 +35,7 @@ int cDlgSwordType::OnPageCommand(WPARAM wParam)
     if ((id == IDC_SWORD_LEFT_BROWSE || id == IDC_SWORD_RIGHT_BROWSE) && HIWORD(wParam) == BN_CLICKED)
         return ChooseFile(id == IDC_SWORD_LEFT_BROWSE ? IDC_SWORD_LEFT_BMP : IDC_SWORD_RIGHT_BMP,
                           SwordChoice);
-    const cSubListIds ids = {IDC_SWORD_POS_INSERT, IDC_SWORD_POS_EDIT, IDC_SWORD_POS_DELETE};
-    if (RunSubListCommand(SwordPosList, m_cgPosList, &m_lpDlgPos, wParam, ids))
-        m_cgList.m_Ctrl.StoreTarget();
-    return 1;
-}
-
-void cDlgSwordType::OnSubListAccel(WPARAM wParam)
-{
-    if (RunSubListAccel(m_cgPosList, wParam)) m_cgList.m_Ctrl.StoreTarget();
-}
-
-void cDlgSwordType::PopupSubList(HWND list, POINT pt)
-{
-    if (list == m_cgPosList.m_Ctrl.m_hWnd) m_cgPosList.m_Ctrl.PopupAt(pt);
+    return cDlgSubListPage::OnPageCommand(wParam);
 }
 
 // The position dialog.
@@ -94,12 +76,9 @@ cDlg* MakeSwordPosDlg(const cElementDlgArgs<cEdSwordPos>& args)
 {
     // The list opens its dialog only while it has a current position.
     static cEdSwordPos scratch;
-    cEdSwordPos* pos = &scratch;
-    if (cDlgSwordType* page = dynamic_cast<cDlgSwordType*>(args.m_lpOwner)) {
-        const int index = page->m_cgPosList.m_Ctrl.GetCurIndex();
-        if (index >= 0 && index < page->m_Target.m_vPos.Size())
-            pos = &page->m_Target.m_vPos[(size_t)index];
-    }
+    cDlgSwordType* page = dynamic_cast<cDlgSwordType*>(args.m_lpOwner);
+    cEdSwordPos* pos = page ? page->CurElement() : nullptr;
+    if (!pos) pos = &scratch;
     return new (std::nothrow)
         cDlgSwordPos(args.m_nTemplateId, args.m_lpOwner, WndDialog, args.m_lpRegistry,
                      args.m_bPlace ? args.m_lpParentList : nullptr, 1, pos);

@@ -4,21 +4,16 @@
 #include "editors/project/DatabasePage.h"
 #include "editors/project/DlgInPlace.h"
 
-class cDlgSwordType : public cDlgDatabasePage<cEdSwordType> {
+// The positions of the edit record are its sub-list.
+class cDlgSwordType : public cDlgSubListPage<cEdSwordType, cEdSwordPos> {
 public:
     cDlgSwordType(int templateId, cWnd* parent, cWndRegistry* registry);
 
     // "ファイル名と同じ" names the sword after its left-facing bitmap.
     void UpdateControls() override;
 
-    cgList<cEdSwordPos> m_cgPosList;  // the positions of the edit record
-    cDlg* m_lpDlgPos = nullptr;        // the position dialog while it runs
-
 protected:
-    void AttachPageCtrls() override;
     int OnPageCommand(WPARAM wParam) override;
-    void OnSubListAccel(WPARAM wParam) override;
-    void PopupSubList(HWND list, POINT pt) override;
 };
 
 // Edits one position in place: OK writes every control into it, cancel leaves it.

@@ -14,6 +14,7 @@
 #include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
+#include "tests/app/MainWindowStart.h"
 #include "ui/CtrlLookup.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
@@ -66,12 +67,7 @@ VOID CALLBACK RunWhenOpen(HWND, UINT, UINT_PTR timer, DWORD)
 
 void DatabaseWindowTest::SetUp()
 {
-    InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    ASSERT_TRUE(RegisterMainWindowClass(instance));
-    ASSERT_NE(nullptr, CreateMainWindow(instance));
-    MainWindow.Create(0, nullptr, &WndRegistry);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     cStr failed;
     ASSERT_EQ(1, WriteStarterFolders(&failed)) << failed.GetStr();
     ASSERT_EQ(1, WriteStarterBitmaps(&failed)) << failed.GetStr();
@@ -87,11 +83,7 @@ void DatabaseWindowTest::SetUp()
     InstallProjectEditorHooks();
     FillProjectEditorDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
-    MainWindow.CreateStageWindow();
-    StageWindow = MainWindow.m_lpStageWnd;
-    ASSERT_NE(nullptr, StageWindow);
-    ASSERT_NE(nullptr, StageWindow->m_hWnd);
-    StageWindow->PostCreate();
+    ASSERT_NO_FATAL_FAILURE(StartStageWindow());
     Pump();
 }
 
