@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/CharaGroupHooks.h"
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "data/CommonPalette.h"
@@ -60,7 +61,9 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns go first, each with its own class.
+    // The tool windows and the dialogs this window owns go first, each with its own class;
+    // the database window goes without handing back to this window.
+    CloseDatabaseWindow(this);
     CloseCharaGroup(m_lpDlgCharaGroup);
     // A sheet closed now hands back to no stage editor: this one is going.
     if (StageWindow == this) StageWindow = nullptr;
