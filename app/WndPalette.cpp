@@ -271,6 +271,7 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 {
     m_nClickX = (short)LOWORD(lParam);
     m_nClickY = (short)HIWORD(lParam);
+    m_bRightArmed = 1;
     const int cell = CellAt(m_nClickX, m_nClickY);
     if (StageEditState.m_nRClickMode == 0) {
         if (cell > 0) {
@@ -300,7 +301,11 @@ void cWndPalette::ShowPopup()
 LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT r = WndProc(hwnd, msg, wParam, lParam);
-    if (ClickedActive() && StageEditState.m_nRClickMode == 1) ShowPopup();
+    // A right click completed in this window opens the popup in menu mode.
+    if (msg == WM_RBUTTONUP && m_bRightArmed && StageEditState.m_nRClickMode == 1 && m_bInit) {
+        m_bRightArmed = 0;
+        ShowPopup();
+    }
     switch (msg) {
     case WM_KEYDOWN:
         if (wParam == VK_F7 && m_lpStageWnd && m_lpStageWnd->m_hWnd)

@@ -108,6 +108,7 @@ private:
     template <class F>
     void ForKind(F f) const;
     int m_nClickX = 0, m_nClickY = 0;  // client position of the last right click
+    int m_bRightArmed = 0;              // the right button was pressed in this window
 };
 
 // The palette clipboard's entry of each kind.
