@@ -8,12 +8,14 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
+#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "resources/StageEditIds.h"
 #include "ui/BarHeights.h"
+#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
@@ -161,7 +163,8 @@ void cWndStageEdit::OnDestroyWindow()
 {
     EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
     // The data windows edit the project's default entries in place; they live in PrjOption.
-    PrjOption.SaveFile(PathTable.GetStr(kPathPrjOption));
+    const char* options = PathTable.GetStr(kPathPrjOption);
+    if (!PrjOption.SaveFile(options)) ErrorBox(kDatabaseSaveFailureFormat, options);
     if (StageWindow == this) StageWindow = nullptr;
 }
 
