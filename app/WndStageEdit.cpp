@@ -8,6 +8,8 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
+#include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -62,8 +64,10 @@ cWndStageEdit::~cWndStageEdit()
 {
     // The tool windows and the dialogs this window owns go first, each with its own class.
     CloseCharaGroup(m_lpDlgCharaGroup);
-    Destroy();
+    // A sheet closed now hands back to no stage editor: this one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseProjectWindows(this);
+    Destroy();
 }
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -207,6 +211,24 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+// The database lists that palette entries name may have changed with the system settings.
+void cWndStageEdit::OnSystemSettingsClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::OnProjectOptionClosed()
+{
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }
 
 void cWndStageEdit::UpdateTitle()

@@ -3,6 +3,7 @@
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "base/Log.h"
 #include "data/CommonPalette.h"
@@ -123,6 +124,15 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_SYSTEM:
+        OpenSystemSettings(this);
+        break;
+    case IDM_PROJECT_OPTION:
+        OpenProjectOption(this);
+        break;
+    case IDM_BMP_CONVERT:
+        RunBmpConvert(this);
+        break;
     case IDM_VIEW_GROUP: {
         if (!open) break;
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];

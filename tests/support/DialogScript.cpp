@@ -1,5 +1,7 @@
-// The dialog script and the dialog item helpers of the GUI tests.
+// The dialog script and the item helpers of the GUI tests.
 #include "tests/support/DialogScript.h"
+
+#include <gtest/gtest.h>
 
 #include "base/CheckedAccess.h"
 
@@ -12,6 +14,14 @@ BOOL CALLBACK CloseDialog(HWND hwnd, LPARAM main)
 {
     if ((HWND)main != hwnd && IsWindowVisible(hwnd)) PostMessageA(hwnd, WM_CLOSE, 0, 0);
     return TRUE;
+}
+
+// The dialogs of the thread's modal loops: visible top-level windows other than the main one.
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found)
+{
+    if (hwnd == MainWindowHandle || !IsWindowVisible(hwnd)) return TRUE;
+    *(HWND*)found = hwnd;
+    return FALSE;
 }
 }  // namespace
 
@@ -41,11 +51,22 @@ VOID CALLBACK cDialogScript::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 
 void cDialogScript::Tick()
 {
-    if (m_bBusy || Done()) return;
+    if (m_bBusy) return;
+    bool late = GetTickCount() - m_dwStepStart > kStepTimeoutMs;
+    if (Done()) {
+        HWND left = nullptr;
+        if (!late || m_bClosedLeftOvers) return;
+        EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&left);
+        if (!left) return;
+        m_bClosedLeftOvers = 1;
+        ADD_FAILURE() << "a dialog was still open long after the script's last step";
+        EnumThreadWindows(GetCurrentThreadId(), CloseDialog, (LPARAM)MainWindowHandle);
+        return;
+    }
     cStep& step = m_vSteps[(size_t)m_nStep];
     HWND window = step.find ? step.find() : nullptr;
     if (!window || !IsWindowVisible(window)) {
-        if (GetTickCount() - m_dwStepStart > kStepTimeoutMs) {
+        if (late) {
             ADD_FAILURE() << "step " << m_nStep << " found no window";
             m_nStep = (int)m_vSteps.size();
             EnumThreadWindows(GetCurrentThreadId(), CloseDialog, (LPARAM)MainWindowHandle);
@@ -102,7 +123,17 @@ bool ItemEnabled(HWND dialog, int id)
     return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
 }
 
+bool ItemVisible(HWND dialog, int id)
+{
+    return (GetWindowLongPtrA(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 int ItemChecked(HWND dialog, int id)
 {
     return (int)SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0);
+}
+
+int ItemChoice(HWND dialog, int id)
+{
+    return (int)SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0);
 }

@@ -1,7 +1,6 @@
 // A script of steps that a thread timer runs from inside the modal loops of the dialogs under
-// test, and helpers that work a dialog's items as the user would.
+// test, and the actions on their items as the user's clicks and typing would send them.
 #pragma once
-#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -9,7 +8,9 @@
 #include <vector>
 
 // Steps run in order, each once the window it waits for is visible; a step that waits too
-// long fails the test and closes every dialog of the thread, so no modal loop is left open.
+// long fails the test and closes every dialog of the thread, and so do dialogs still open
+// that long after the last step (a step that failed half-way), so no modal loop is left open.
+// The script starts when it is made.
 class cDialogScript {
 public:
     typedef std::function<HWND()> Finder;
@@ -17,6 +18,8 @@ public:
 
     cDialogScript();
     ~cDialogScript();
+    cDialogScript(const cDialogScript&) = delete;
+    cDialogScript& operator=(const cDialogScript&) = delete;
     void Add(Finder find, Action act);
     bool Done() const { return m_nStep >= (int)m_vSteps.size(); }
 
@@ -31,6 +34,7 @@ private:
     std::vector<cStep> m_vSteps;
     int m_nStep = 0;
     int m_bBusy = 0;
+    int m_bClosedLeftOvers = 0;
     DWORD m_dwStepStart = 0;
     UINT_PTR m_nTimer = 0;
 };
@@ -43,4 +47,6 @@ void PostClick(HWND dialog, int id);                   // a button press, queued
 std::string ItemText(HWND dialog, int id);
 std::string WindowText(HWND window);
 bool ItemEnabled(HWND dialog, int id);
+bool ItemVisible(HWND dialog, int id);  // its own visible style, whatever its parent's state
 int ItemChecked(HWND dialog, int id);
+int ItemChoice(HWND dialog, int id);    // a combo box's position; -1 for none

@@ -1,13 +1,9 @@
 // The fixture of the data editors' GUI tests: a hidden main window that owns the dialogs, a
-// project folder of its own with the variable names and scripted prompts; the dialogs under
-// test are driven by a cDialogScript.
+// project folder of its own with the variable names and scripted prompts; the dialogs are
+// driven by a cDialogScript (tests/support/DialogScript.h).
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "tests/support/DialogScript.h"
 #include "tests/support/ScriptedPrompts.h"
