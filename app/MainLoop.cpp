@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppStart.h"
+#include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
 #include "base/FrameTiming.h"
@@ -86,8 +87,8 @@ int AppIdle()
     std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
-    // The pages of the open data windows and the palette windows are redrawn here once
-    // their classes exist.
+    // The palette windows are redrawn here once their class exists.
+    RedrawDataWindows();
     if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
     return 1;
 }

@@ -58,10 +58,12 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
+    // A data window still open closes without returning to a window that is going away.
+    if (StageWindow == this) StageWindow = nullptr;
+    CloseDataWindows(m_CellDataSlots);
     // The tool windows and the dialogs this window owns go first, each with its own class.
     CloseCharaGroup(m_lpDlgCharaGroup);
     Destroy();
-    if (StageWindow == this) StageWindow = nullptr;
 }
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)

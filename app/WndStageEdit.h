@@ -2,10 +2,12 @@
 // menu 128, accelerator table 105, toolbar and status bar, and the tool windows around it.
 // Split by concern: WndStageEdit.cpp (life and layout), WndStageEditMessages.cpp (keys,
 // wheel, mouse, idle), WndStageEditTools.cpp (tool windows, menu and toolbar states),
-// WndStageEditCommands.cpp (commands), WndStageEditDraw.cpp (the map view).
+// WndStageEditCommands.cpp (commands), WndStageEditDraw.cpp (the map view),
+// WndStageEditData.cpp (the data windows of placed cells and the return from any data window).
 #pragma once
 #include <windows.h>
 
+#include "app/DataWindowHooks.h"
 #include "app/StageEditState.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
@@ -100,6 +102,18 @@ public:
     // The right-button selection follows the mouse through this.
     void OnSelectMouse(UINT) {}
 
+    // The data window of the entry placed in the cursor cell (mode 0): of the current layer,
+    // or of the first other layer that holds an entry there, which becomes current until the
+    // window closes. Nothing on a cell empty in all three layers.
+    void OpenCellData();
+    // A data window of the kind has closed (its first page's last message): the windows it
+    // disabled are enabled again; except for default data the tool windows are shown and
+    // redrawn, the opener is activated, a palette entry becomes the brush and a layer that
+    // the cell edit switched to is left again.
+    void OnBlockDataClosed();
+    void OnCharaDataClosed();
+    void OnItemDataClosed();
+
     // The window of a tool window, or null while it does not exist.
     HWND ToolHwnd(int tool) const;
 
@@ -127,8 +141,12 @@ public:
     int32_t* m_lpFillMap = nullptr;
     int32_t m_nFillDepth = 0;
     int32_t m_bHiddenByMinimize = 0;
+    // The data windows of placed cells.
+    cDataWindowSlots m_CellDataSlots;
 
 private:
+    void OnDataClosed(int kind);
+    void ReturnToPrevLayer();
     void OnSize();
     void OnKeyDown(WPARAM key);
     void OnMouseWheel(WPARAM wParam);

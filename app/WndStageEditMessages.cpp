@@ -95,11 +95,12 @@ void cWndStageEdit::OnMouseWheel(WPARAM wParam)
     (horizontal ? m_nScrollX : m_nScrollY) = bar.m_Ctrl.GetPos();
 }
 
-void cWndStageEdit::OnMouse(UINT, WPARAM, LPARAM)
+void cWndStageEdit::OnMouse(UINT msg, WPARAM, LPARAM)
 {
     if (!StageEditState.m_bStageOpen) return;
     POINT pt = {m_Mouse.x, m_Mouse.y};
     MouseToCell(StageCursor.m_lpCur, pt);
+    if (msg == WM_RBUTTONDBLCLK) OpenCellData();
 }
 
 void cWndStageEdit::MouseToCell(cCursorCell* cursor, POINT pt)
