@@ -183,5 +183,5 @@ void DataWindowTest::Apply()
 void DataWindowTest::CancelAndWait()
 {
     PropSheet_PressButton(SheetWnd(), PSBTN_CANCEL);
-    EXPECT_TRUE(PumpUntil([] { return StageEditState.m_lpCurSheetBlock == nullptr; }));
+    EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
 }
