@@ -41,6 +41,7 @@ void cDataPage<T>::SetData(const T* record)
 template <class T>
 void cDataPage<T>::InitPage()
 {
+    AddCtrl(m_cgCanvas);
     m_cgCanvas.m_Ctrl.Show(0);
     AddCtrls(m_vInheritBox);
     AddCtrls(m_vStepButton);

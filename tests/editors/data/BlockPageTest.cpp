@@ -171,6 +171,8 @@ TEST_F(BlockPageTest, ThePreviewsShowTheValuesInTheControlsBeforeAnyApply)
     ASSERT_TRUE(OpenBlock(kEditPlaced));
     EXPECT_EQ(blue, PreviewPixel(0, 16, 16));
     EXPECT_EQ(blue, PreviewPixel(1, 16, 16));
+    // The page's own drawing surface stays out of sight.
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(Page(), IDC_DATA_CANVAS)));
     // An item graphic: the item sheet is not loaded, so the preview is empty, though the
     // block itself still has its block graphic.
     SelectItem(Page(), IDC_DATA_GRAPHIC_KIND, GraphicItem);
