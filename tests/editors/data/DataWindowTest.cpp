@@ -103,9 +103,14 @@ TEST_F(DataWindowTest, EachModeWritesBackToItsPlaceOnApplyAndCancelWritesNothing
         EXPECT_EQ(nullptr, m_lpStage->m_CellDataSlots.m_lpSheet[DataKindBlock]);
         EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
         EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
-        // A palette entry that was edited becomes the brush.
+        // A palette entry that was edited becomes the brush, placed from its palette: it
+        // inherits from that entry as the project's defaults for the palette say.
         if (c.stepButtons) {
-            EXPECT_EQ("新しい名前", StageEditState.m_vBrushBlock[0].m_strName);
+            const cEdBlock& brush = StageEditState.m_vBrushBlock[0];
+            EXPECT_EQ("新しい名前", brush.m_strName);
+            EXPECT_EQ(c.mode == kEditStagePalette ? kPaletteStage : kPaletteCommon,
+                      brush.m_cInheritKind);
+            EXPECT_EQ(2, brush.m_sInheritIndex);
         }
     }
 }
