@@ -29,32 +29,52 @@ struct cEntryPlaces {
     cVec<T>& Palette(int stageSide) const { return stageSide ? m_vStage : m_vCommon; }
 };
 
+// The places of the entries of record type T.
+template <class T>
+cEntryPlaces<T> EntryPlacesOf();
+
+template <>
+inline cEntryPlaces<cEdBlock> EntryPlacesOf<cEdBlock>()
+{
+    cStageEditState& s = StageEditState;
+    const cEdPrjOption& o = PrjOption;
+    return {kEntryBlock, CommonPalette.m_vBlock, Stage.m_vBlock, s.m_vBrushBlock,
+            s.m_lpEditBlock,
+            o.m_nCommonPutInheritBlock, o.m_bbCommonPutInheritBlock,
+            o.m_nStagePutInheritBlock, o.m_bbStagePutInheritBlock};
+}
+
+template <>
+inline cEntryPlaces<cEdChara> EntryPlacesOf<cEdChara>()
+{
+    cStageEditState& s = StageEditState;
+    const cEdPrjOption& o = PrjOption;
+    return {kEntryChara, CommonPalette.m_vChara, Stage.m_vChara, s.m_vBrushChara,
+            s.m_lpEditChara,
+            o.m_nCommonPutInheritChara, o.m_bbCommonPutInheritChara,
+            o.m_nStagePutInheritChara, o.m_bbStagePutInheritChara};
+}
+
+template <>
+inline cEntryPlaces<cEdItem> EntryPlacesOf<cEdItem>()
+{
+    cStageEditState& s = StageEditState;
+    const cEdPrjOption& o = PrjOption;
+    return {kEntryItem, CommonPalette.m_vItem, Stage.m_vItem, s.m_vBrushItem,
+            s.m_lpEditItem,
+            o.m_nCommonPutInheritItem, o.m_bbCommonPutInheritItem,
+            o.m_nStagePutInheritItem, o.m_bbStagePutInheritItem};
+}
+
 // Calls f with the cEntryPlaces of the kind (DataKindBlock, DataKindChara, DataKindItem);
 // 0 and no call for any other kind.
 template <class F>
 int WithEntryPlaces(int kind, F&& f)
 {
-    cStageEditState& s = StageEditState;
-    const cEdPrjOption& o = PrjOption;
     switch (kind) {
-    case DataKindBlock:
-        f(cEntryPlaces<cEdBlock>{kEntryBlock, CommonPalette.m_vBlock, Stage.m_vBlock,
-                                 s.m_vBrushBlock, s.m_lpEditBlock, o.m_nCommonPutInheritBlock,
-                                 o.m_bbCommonPutInheritBlock, o.m_nStagePutInheritBlock,
-                                 o.m_bbStagePutInheritBlock});
-        return 1;
-    case DataKindChara:
-        f(cEntryPlaces<cEdChara>{kEntryChara, CommonPalette.m_vChara, Stage.m_vChara,
-                                 s.m_vBrushChara, s.m_lpEditChara, o.m_nCommonPutInheritChara,
-                                 o.m_bbCommonPutInheritChara, o.m_nStagePutInheritChara,
-                                 o.m_bbStagePutInheritChara});
-        return 1;
-    case DataKindItem:
-        f(cEntryPlaces<cEdItem>{kEntryItem, CommonPalette.m_vItem, Stage.m_vItem,
-                                s.m_vBrushItem, s.m_lpEditItem, o.m_nCommonPutInheritItem,
-                                o.m_bbCommonPutInheritItem, o.m_nStagePutInheritItem,
-                                o.m_bbStagePutInheritItem});
-        return 1;
+    case DataKindBlock: f(EntryPlacesOf<cEdBlock>()); return 1;
+    case DataKindChara: f(EntryPlacesOf<cEdChara>()); return 1;
+    case DataKindItem: f(EntryPlacesOf<cEdItem>()); return 1;
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // the next window opens on and the window's title.
 #pragma once
 #include "app/CellDraw.h"
+#include "app/EntryPlaces.h"
 #include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/EdBlock.h"
@@ -23,38 +24,37 @@ inline int& EditDataIndex()
     return StageEditState.m_nSelIndex;
 }
 
+// The edit target and the palettes, from the stage editor's table of places.
+template <class T>
+struct cDataKindPlaces {
+    static T*& Target() { return EntryPlacesOf<T>().m_lpEditTarget; }
+    static cVec<T>& StagePalette() { return EntryPlacesOf<T>().m_vStage; }
+    static cVec<T>& CommonList() { return EntryPlacesOf<T>().m_vCommon; }
+};
+
 template <class T>
 struct cDataKind;
 
 template <>
-struct cDataKind<cEdBlock> {
+struct cDataKind<cEdBlock> : cDataKindPlaces<cEdBlock> {
     static const int kKind = DataKindBlock;
     static const int kLayerMask = LayerMaskBlock;
-    static cEdBlock*& Target() { return StageEditState.m_lpEditBlock; }
-    static cVec<cEdBlock>& StagePalette() { return Stage.m_vBlock; }
-    static cVec<cEdBlock>& CommonList() { return CommonPalette.m_vBlock; }
     static int& LastPage() { return LastBlockPage; }
     static const char* Title() { return "ブロックデータ"; }
 };
 
 template <>
-struct cDataKind<cEdChara> {
+struct cDataKind<cEdChara> : cDataKindPlaces<cEdChara> {
     static const int kKind = DataKindChara;
     static const int kLayerMask = LayerMaskChara;
-    static cEdChara*& Target() { return StageEditState.m_lpEditChara; }
-    static cVec<cEdChara>& StagePalette() { return Stage.m_vChara; }
-    static cVec<cEdChara>& CommonList() { return CommonPalette.m_vChara; }
     static int& LastPage() { return LastCharaPage; }
     static const char* Title() { return "キャラデータ"; }
 };
 
 template <>
-struct cDataKind<cEdItem> {
+struct cDataKind<cEdItem> : cDataKindPlaces<cEdItem> {
     static const int kKind = DataKindItem;
     static const int kLayerMask = LayerMaskItem;
-    static cEdItem*& Target() { return StageEditState.m_lpEditItem; }
-    static cVec<cEdItem>& StagePalette() { return Stage.m_vItem; }
-    static cVec<cEdItem>& CommonList() { return CommonPalette.m_vItem; }
     static int& LastPage() { return LastItemPage; }
     static const char* Title() { return "アイテムデータ"; }
 };
