@@ -4,6 +4,7 @@
 #include "app/AppStart.h"
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
+#include "editors/flow/FlowEditorDialogs.h"
 #include "listctrl/ListElementDialogs.h"
 #include "sound/SoundStart.h"
 
@@ -21,6 +22,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // The shell and the lists open the editors' windows through hooks installed first.
     InstallDataEditorHooks();
     FillDataEditorDialogs(ElementDialogs);
+    FillFlowEditorDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);
 }
