@@ -232,17 +232,12 @@ void cDataPage<T>::OnNext()
 template <class T>
 void cDataPage<T>::StepEditData(int step)
 {
-    cVec<T>* list = m_lpDataList;
-    int index = EditDataIndex();
-    // Entry 0 is never edited: there is nothing to step to below two entries.
-    if (!list || list->Size() < 2 || index < 1 || index >= list->Size()) return;
+    cDataSheet<T>* sheet = Sheet();
+    if (!sheet) return;
     CtrlsToData();
-    (*list)[(size_t)index] = m_Data;
-    StepWrap(&index, step, 1, list->Size() - 1);
-    EditDataIndex() = index;
-    T*& target = cDataKind<T>::Target();
-    target = &(*list)[(size_t)index];
-    SetData(target);
+    T* entry = sheet->StepEntry(m_Data, step);
+    if (!entry) return;
+    SetData(entry);
     LoadCtrls();
     ShowDataNo();
     AfterStep();

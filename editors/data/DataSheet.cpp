@@ -6,7 +6,10 @@
 #include "app/DataWindowHooks.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DlgBlock.h"
+#include "editors/data/DlgCharaFlow.h"
 #include "resources/DataEditIds.h"
+#include "resources/FlowEditIds.h"
+#include "ui/CtrlButton.h"
 #include "ui/CtrlLookup.h"
 
 int LastBlockPage = 0;
@@ -59,6 +62,27 @@ void cDataSheet<T>::SyncPages(const T& record, int n)
 }
 
 template <class T>
+T* cDataSheet<T>::StepEntry(const T& data, int step)
+{
+    int index = EditDataIndex();
+    // Entry 0 is never edited: there is nothing to step to below two entries.
+    if (m_vDataList.Size() < 2 || index < 1 || index >= m_vDataList.Size()) return nullptr;
+    m_vDataList[(size_t)index] = data;
+    StepWrap(&index, step, 1, m_vDataList.Size() - 1);
+    EditDataIndex() = index;
+    T*& target = cDataKind<T>::Target();
+    target = &m_vDataList[(size_t)index];
+    return target;
+}
+
+template <class T>
+int cDataSheet<T>::EntryNumber() const
+{
+    const int mode = StageEditState.DataEditMode;
+    return mode == kEditStagePalette || mode == kEditCommonPalette ? EditDataIndex() : -1;
+}
+
+template <class T>
 cDataPage<T>* cDataSheet<T>::CurrentPage() const
 {
     if (!m_hWnd) return nullptr;
@@ -80,6 +104,9 @@ template class cDataSheet<cEdChara>;
 template class cDataSheet<cEdItem>;
 
 namespace {
+// The flow page's place in the chara window.
+const int kCharaFlowPage = 3;
+
 // The sheet constructor makes itself the current window of its kind, and no other.
 void MakeCurrent(cSheetBlock* block, cSheetChara* chara, cSheetItem* item)
 {
@@ -120,11 +147,39 @@ cSheetChara::cSheetChara(int modeless, cWnd* parent, cWndRegistry* registry, cSh
 
 cSheetChara::~cSheetChara()
 {
+    // The window and its pages close before the flow page, which the base does not know, goes.
+    DestroyWnd(0);
+    SafeDelete(m_lpDlgCharaFlow);
     LetGo(StageEditState.m_lpCurSheetChara, this);
+}
+
+void cSheetChara::SyncPages(const cEdChara& record, int n)
+{
+    cDataSheet<cEdChara>::SyncPages(record, n);
+    if (m_lpDlgCharaFlow && n != kCharaFlowPage) m_lpDlgCharaFlow->SetData(&record);
+}
+
+cEdChara* cSheetChara::StepEntry(const cEdChara& data, int step)
+{
+    return cDataSheet<cEdChara>::StepEntry(data, step);
+}
+
+int cSheetChara::EntryNumber() const
+{
+    return cDataSheet<cEdChara>::EntryNumber();
 }
 
 void cSheetChara::MakePages()
 {
+    if (m_vDataPages.empty()) return;
+    m_lpDlgCharaFlow =
+        new (std::nothrow) cDlgCharaFlow(IDD_CHARA_FLOW, m_lpOwner, WndPage, m_lpRegistry);
+    if (!m_lpDlgCharaFlow) {
+        OutOfMemory();
+        return;
+    }
+    m_lpDlgCharaFlow->SetHost(this);
+    m_vPages.push_back(m_lpDlgCharaFlow);
 }
 
 cSheetItem::cSheetItem(int modeless, cWnd* parent, cWndRegistry* registry, cSheet** slot)

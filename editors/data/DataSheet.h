@@ -10,10 +10,13 @@
 // AddPage constructs it (template, the opener as parent, property page, WndRegistry): its
 // constructor reads the edit target (cDataKind<T>::Target()) into m_Data; AddPage then gives
 // it its page index and the working copy. A window whose kind has no page yet opens nothing.
+// The chara window's flow page (cDlgCharaFlow) is no cDataPage: the window makes it last,
+// behind its first page, and serves it as its cCharaPageHost.
 #pragma once
 #include <new>
 
 #include "base/Vec.h"
+#include "editors/data/CharaPageHost.h"
 #include "editors/data/DataKind.h"
 #include "editors/data/DataPage.h"
 #include "ui/MessageBoxes.h"
@@ -21,6 +24,7 @@
 #include "ui/WndRegistry.h"
 
 class cDlgBlock;
+class cDlgCharaFlow;
 
 template <class T>
 class cDataSheet : public cSheet {
@@ -35,7 +39,14 @@ public:
     // last. 0 when there is no page or the window could not be made.
     int CreatePages();
     // The record of page n goes to every other page.
-    void SyncPages(const T& record, int n);
+    virtual void SyncPages(const T& record, int n);
+    // The previous/next step of every page: data is stored at the current entry of the
+    // working copy, and the entry step (-1 or +1) away, wrapping past the ends and never
+    // entry 0, becomes EditDataIndex and the edit target, which is returned; null when the
+    // window edits no palette entry.
+    T* StepEntry(const T& data, int step);
+    // The palette index the pages show as "No.%d"; -1 in modes 0 and 3.
+    int EntryNumber() const;
     // The page shown; null when the window is closed.
     cDataPage<T>* CurrentPage() const;
     void RedrawCurrentPage();
@@ -73,13 +84,22 @@ protected:
     void MakePages() override;
 };
 
-class cSheetChara : public cDataSheet<cEdChara> {
+// The flow page is no cDataPage: it reaches the window through cCharaPageHost.
+class cSheetChara : public cDataSheet<cEdChara>, public cCharaPageHost {
 public:
     cSheetChara(int modeless, cWnd* parent, cWndRegistry* registry, cSheet** slot);
     ~cSheetChara() override;
 
+    // Every page but page n, the flow page (page 3) included, takes the record.
+    void SyncPages(const cEdChara& record, int n) override;
+    cEdChara* StepEntry(const cEdChara& data, int step) override;
+    int EntryNumber() const override;
+
+    cDlgCharaFlow* m_lpDlgCharaFlow = nullptr;
+
 protected:
-    // The basic (140), graphic (200), ability (143) and flow (201) pages.
+    // The basic (140), graphic (200), ability (143) and flow (201) pages. The flow page
+    // joins only behind a first page, which writes the record back and reports the closing.
     void MakePages() override;
 };
 

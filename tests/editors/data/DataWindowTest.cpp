@@ -1,6 +1,7 @@
 // The block data window in each of its four modes, opened from its place: what Apply writes
 // and where, what Cancel leaves, stepping through a palette, the one-window rule with the
-// enabling around it, and the windows that have no page yet.
+// enabling around it, the windows that have no page yet, and what the chara window does for
+// its flow page.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -234,4 +235,52 @@ TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEn
     InstallDataEditorHooks();
     EXPECT_FALSE(OpenBlock(kEditPlaced));
     EXPECT_EQ(0, StageEditState.m_nLayer);
+}
+
+TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOtherPages)
+{
+    // What the flow page asks of its window, over the working copy of the stage palette.
+    Stage.m_vChara.resize(4);
+    for (int i = 0; i < 4; i++) Stage.m_vChara[(size_t)i].m_strName.Format("キャラ%d", i);
+    struct cCase {
+        const char* name;
+        int mode;
+        int number;  // "No.%d", -1 for none
+    };
+    const cCase cases[] = {
+        {"stage palette", kEditStagePalette, 3},
+        {"placed cell", kEditPlaced, -1},
+        {"default data", kEditDefaultData, -1},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.DataEditMode = c.mode;
+        EditDataIndex() = 3;
+        cSheet* slot = nullptr;
+        cSheetChara* sheet = new cSheetChara(1, m_lpOpener, &WndRegistry, &slot);
+        cCharaPageHost& host = *sheet;
+        EXPECT_EQ(c.number, host.EntryNumber());
+        cEdChara edited = Stage.m_vChara[3];
+        edited.m_strName = "編集";
+        cEdChara* next = host.StepEntry(edited, 1);
+        if (c.number < 0) {
+            EXPECT_EQ(nullptr, next);
+        } else {
+            // From the last entry to entry 1; the entry left keeps the edit, in the copy only.
+            ASSERT_NE(nullptr, next);
+            EXPECT_EQ("キャラ1", next->m_strName);
+            EXPECT_EQ(1, host.EntryNumber());
+            EXPECT_EQ(next, StageEditState.m_lpEditChara);
+            EXPECT_EQ("編集", sheet->m_vDataList[3].m_strName);
+            EXPECT_EQ("キャラ3", Stage.m_vChara[3].m_strName);
+            cEdChara* back = host.StepEntry(*next, -1);
+            ASSERT_NE(nullptr, back);
+            EXPECT_EQ("編集", back->m_strName);
+        }
+        // The window has no first page yet, so it is never opened; deleted, it is nobody's
+        // current window.
+        EXPECT_EQ(sheet, StageEditState.m_lpCurSheetChara);
+        SafeDelete(sheet);
+        EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+    }
 }
