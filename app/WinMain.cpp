@@ -5,6 +5,7 @@
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "listctrl/ListElementDialogs.h"
 #include "sound/SoundStart.h"
 
@@ -24,5 +25,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     FillDataEditorDialogs(ElementDialogs);
     FillFlowEditorDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
+    InstallProjectEditorHooks();
     return EditorMain(instance);
 }

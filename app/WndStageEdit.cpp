@@ -8,6 +8,8 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
+#include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -63,6 +65,7 @@ cWndStageEdit::~cWndStageEdit()
     CloseDataWindows(m_CellDataSlots);
     // The tool windows and the dialogs this window owns go first, each with its own class.
     CloseCharaGroup(m_lpDlgCharaGroup);
+    CloseProjectWindows(this);
     Destroy();
 }
 
@@ -206,6 +209,24 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+// The database lists that palette entries name may have changed with the system settings.
+void cWndStageEdit::OnSystemSettingsClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::OnProjectOptionClosed()
+{
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }
 
 void cWndStageEdit::UpdateTitle()

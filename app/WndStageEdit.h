@@ -65,6 +65,11 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
+    // The system settings and the project options have closed: the stage is validated and
+    // the stage editor with its tool windows comes back.
+    void OnSystemSettingsClosed();
+    void OnProjectOptionClosed();
+
     // Tool windows.
     void RedrawPalettes();
     void ShowPaletteWindows();

@@ -2,6 +2,7 @@
 // the windows of the stage dialogs, the data windows and the project editors, and the file
 // and test-play commands, are added with those windows; until then they do nothing.
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "base/Log.h"
 #include "data/CommonPalette.h"
@@ -140,6 +141,15 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_SYSTEM:
+        OpenSystemSettings(this);
+        break;
+    case IDM_PROJECT_OPTION:
+        OpenProjectOption(this);
+        break;
+    case IDM_BMP_CONVERT:
+        RunBmpConvert(this);
+        break;
     case IDM_VIEW_GROUP: {
         if (!open) break;
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];
