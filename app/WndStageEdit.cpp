@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/CharaGroupHooks.h"
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "data/CommonPalette.h"
@@ -63,7 +64,9 @@ cWndStageEdit::~cWndStageEdit()
     // A data window still open closes without returning to a window that is going away.
     if (StageWindow == this) StageWindow = nullptr;
     CloseDataWindows(m_CellDataSlots);
-    // The tool windows and the dialogs this window owns go first, each with its own class.
+    // The tool windows and the dialogs this window owns go first, each with its own class;
+    // the database window goes without handing back to this window.
+    CloseDatabaseWindow(this);
     CloseCharaGroup(m_lpDlgCharaGroup);
     CloseProjectWindows(this);
     Destroy();

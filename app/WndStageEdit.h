@@ -78,6 +78,9 @@ public:
     void ShowItemPalettes();
     void HideToolWindows();
     void MinimizeAll();
+    // The database window has closed: the stage is validated against the database and the
+    // stage editor with its tool windows comes back.
+    void OnDatabaseClosed();
 
     // Menu and toolbar states.
     void SyncMenuEnable();
