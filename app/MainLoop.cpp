@@ -10,6 +10,7 @@
 #include "app/AppStart.h"
 #include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
+#include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
 #include "base/FrameTiming.h"
 #include "ui/WndRegistry.h"
@@ -87,8 +88,11 @@ int AppIdle()
     std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
-    // The palette windows are redrawn here once their class exists.
     RedrawDataWindows();
     if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
+    // A twin whose list an edit of the other palette changed is redrawn here too.
+    if (StageWindow)
+        for (int tool = 0; tool < ToolCharaGroup; tool++)
+            if (cWndPalette* palette = StageWindow->PaletteWindow(tool)) palette->OnDraw();
     return 1;
 }

@@ -23,7 +23,7 @@ public:
     cVec<cgCheck<int>> m_cgAuto;
     cVec<cgCombo<int>> m_cgOldStage;
     cVec<cgButton> m_cgButtons;
-    // The data windows of the default entries this page opened, one per kind.
+    // The data windows of the default entries this page opened.
     cDataWindowSlots m_DataSlots;
 
 private:

@@ -105,7 +105,7 @@ cSheet* OpenStandIn(int kind, cWnd* parent, cSheet** slot)
     return *slot;
 }
 
-const cDataWindowHooks StandInWindows = {OpenStandIn};
+const cDataWindowHooks StandInWindows = {OpenStandIn, nullptr};
 }  // namespace
 
 TEST_F(PrjOptionWindowTest, BothPagesStoreTheirFieldsOnApplyAndShowThemAgain)
