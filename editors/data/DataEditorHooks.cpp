@@ -4,6 +4,8 @@
 #include <new>
 
 #include "app/CharaGroupHooks.h"
+#include "app/DataWindowHooks.h"
+#include "editors/data/DataSheet.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgKeyCond.h"
@@ -47,11 +49,13 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
                                      CloseGroupWindow};
+const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
 }  // namespace
 
 void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
+    SetDataWindowHooks(&DataWindows);
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

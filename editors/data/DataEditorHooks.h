@@ -7,7 +7,7 @@
 
 struct cListElementDialogs;
 
-// The chara group window of the stage editor.
+// The chara group window of the stage editor and the block, chara and item data windows.
 void InstallDataEditorHooks();
 // The element dialogs of the data editors into the lists' table: the condition kind picker
 // of every condition list and the key condition dialog.
