@@ -2,7 +2,7 @@
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
 // command. "pageK": the page of kind K over an existing command. "key": the key condition
-// dialog. Each stays open until it is closed.
+// dialog. "code": the code page refusing its line. Each stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -105,6 +105,14 @@ public:
     cDlgCharaFlow* m_lpPage;
 };
 
+// Presses OK of the page once it is open, so that the refusal of its line is seen.
+VOID CALLBACK PressOk(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!CmdPageDlg || !CmdPageDlg->m_bInit) return;
+    KillTimer(nullptr, timer);
+    PostMessageA(CmdPageDlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
+}
+
 LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -137,6 +145,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
         cEdCommand cmd;
         cCmdEditContext context = {&cmd, 1};
         RunCmdSelect(nullptr, context, &WndRegistry, nullptr, 0);
+        return 0;
+    }
+    if (args && strstr(args, "code")) {
+        cEdCommand cmd = Command(kCmdCode, 0);
+        cmd.m_strText = "C1 = 10 / 0";
+        cCmdEditContext context = {&cmd, 0};
+        SetTimer(nullptr, 0, 500, PressOk);
+        RunCmdPage(kCmdSetChara, kCmdCode, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
     }
     if (args && strstr(args, "page")) {
