@@ -118,3 +118,10 @@
 #define IDC_BGM_ENTRY 11222
 #define IDC_BGM_PLAY 1309
 #define IDC_BGM_LOOP 1168
+
+// The item command chooser and the flow-change page.
+#define IDD_CMD_SELECT_ITEM 216
+#define IDD_CMD_FLOW_CHANGE 217
+#define IDC_FLOW_CHANGE_OP 1178
+#define IDC_FLOW_CHANGE_ID 1096
+#define IDC_FLOW_CHANGE_FLOWS 1179

@@ -4,9 +4,11 @@
 #include <new>
 
 #include "app/CharaGroupHooks.h"
+#include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgKeyCond.h"
+#include "editors/flow/DlgCmdFlowChange.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -52,6 +54,7 @@ const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupW
 void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
+    CarriedFlowEditor = RunCarriedFlowEdit;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

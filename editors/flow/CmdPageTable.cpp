@@ -4,6 +4,7 @@
 #include "data/CommandKinds.h"
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdCode.h"
+#include "editors/flow/DlgCmdFlowChange.h"
 #include "editors/flow/DlgCmdMedia.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/DlgCmdWait.h"
@@ -24,6 +25,7 @@ const cCmdPage CmdPageTable[] = {
     CmdPageOf<cDlgCmdBack>(kCmdSetChara, kCmdBack, IDD_CMD_BACK),
     CmdPageOf<cDlgCmdSound>(kCmdSetChara, kCmdSound, IDD_CMD_SOUND),
     CmdPageOf<cDlgCmdBgm>(kCmdSetChara, kCmdBgm, IDD_CMD_BGM),
+    CmdPageOf<cDlgCmdFlowChange>(kCmdSetItem, kItemCmdFlowChange, IDD_CMD_FLOW_CHANGE),
 };
 
 const int CmdPageCount = (int)(sizeof(CmdPageTable) / sizeof(CmdPageTable[0]));

@@ -1,8 +1,9 @@
 // The chara flow page and the command editors for a look at them. With no argument: the flow
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
-// command. "pageK": the page of kind K over an existing command. "key": the key condition
-// dialog. "code": the code page refusing its line. Each stays open until it is closed.
+// command; "item": the item command chooser. "pageK": the page of kind K over an existing
+// command. "key": the key condition dialog. "code": the code page refusing its line. Each
+// stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -141,6 +142,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
     FillFlowEditorDialogs(Dialogs);
     SetListElementDialogs(&Dialogs);
 
+    if (args && strstr(args, "item")) {
+        cEdCommand cmd;
+        cCmdEditContext context = {&cmd, 1};
+        RunCmdSelect(nullptr, context, &WndRegistry, nullptr, 0, kCmdSetItem);
+        return 0;
+    }
     if (args && strstr(args, "chooser")) {
         cEdCommand cmd;
         cCmdEditContext context = {&cmd, 1};
