@@ -22,9 +22,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     SetSoundPlayerHooks(&PreviewPlayers);
     // The shell and the lists open the editors' windows through hooks installed first.
     InstallDataEditorHooks();
+    InstallProjectEditorHooks();
     FillDataEditorDialogs(ElementDialogs);
     FillFlowEditorDialogs(ElementDialogs);
+    FillProjectEditorDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
-    InstallProjectEditorHooks();
     return EditorMain(instance);
 }

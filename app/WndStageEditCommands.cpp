@@ -1,6 +1,7 @@
 // The stage editor's commands from its menu, toolbar and accelerators. Commands that open
 // the windows of the stage dialogs, the data windows and the project editors, and the file
 // and test-play commands, are added with those windows; until then they do nothing.
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
@@ -48,6 +49,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
+    if (OnFileCommand(id)) return;
     const int open = StageEditState.m_bStageOpen;
     cBlockLayer& blocks = Stage.m_vBlockLayer;
     cCharaLayer& charas = Stage.m_vCharaLayer;
@@ -149,6 +151,10 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case IDM_BMP_CONVERT:
         RunBmpConvert(this);
+        break;
+    case IDM_DATABASE:
+        // The database window hides and disables every other window while it is open.
+        OpenDatabaseWindow(this);
         break;
     case IDM_VIEW_GROUP: {
         if (!open) break;

@@ -1,11 +1,13 @@
 // The hooks of the project editors: the system settings (command 40122), the project
-// options (40062) and the bitmap conversion tool (40061) of the stage editor.
+// options (40062), the bitmap conversion tool (40061) and the database window (40063) of the
+// stage editor, and the element dialogs of the database window's lists.
 #include "editors/project/ProjectEditorHooks.h"
 
 #include <new>
 
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
+#include "editors/project/DatabaseWindowHooks.h"
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
@@ -73,4 +75,10 @@ const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunCo
 void InstallProjectEditorHooks()
 {
     SetProjectWindowHooks(&ProjectWindowHooks);
+    InstallDatabaseWindowHooks();
+}
+
+void FillProjectEditorDialogs(cListElementDialogs& table)
+{
+    FillDatabaseDialogs(table);
 }
