@@ -6,9 +6,11 @@
 #include "app/CharaGroupHooks.h"
 #include "app/DataWindowHooks.h"
 #include "editors/data/DataSheet.h"
+#include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgKeyCond.h"
+#include "editors/flow/DlgCmdFlowChange.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -56,6 +58,7 @@ void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
     SetDataWindowHooks(&DataWindows);
+    CarriedFlowEditor = RunCarriedFlowEdit;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)
