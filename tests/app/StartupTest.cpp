@@ -362,7 +362,7 @@ struct cRealUse {
     int blocksBefore = 0, blocksAfter = -1;
     int opened = -1;
     std::string openedPath;
-    std::unique_ptr<cDialogAnswerer> clear, open, exit;
+    std::unique_ptr<cDialogAnswerer> clear, open, exit, save;
 };
 cRealUse Use;
 
@@ -374,8 +374,9 @@ int PlacedBlocks()
 }
 
 // Clears the blocks from the menu command, answering its question Yes; picks the stage file
-// in an open dialog with the stage editor as its owner; then closes the editor and answers
-// its question Yes. Every box and dialog is real, answered from another thread.
+// in an open dialog with the stage editor as its owner; then closes the editor, answers its
+// question Yes and the question whether to save the cleared stage No. Every box and dialog
+// is real, answered from another thread.
 void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
 {
     if (Use.busy) return;  // the timer also fires inside the dialogs' own loops
@@ -391,7 +392,7 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
         Use.step = 1;
         break;
     case 1: {
-        if (!Use.clear->Answered()) break;
+        if (!Use.clear->AnsweredYet()) break;
         Use.blocksAfter = PlacedBlocks();
         // The open dialog the stage editor's open command shows, from inside the running
         // editor with its window as the owner.
@@ -406,6 +407,7 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
                                     filter, nullptr, 0, nullptr);
         if (Use.opened) Use.openedPath = file;
         Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
+        Use.save.reset(new cDialogAnswerer("保存確認", [](HWND box) { PressDialogButton(box, IDNO); }));
         PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
         Use.step = 2;
         break;
@@ -431,7 +433,7 @@ TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
     EXPECT_EQ(0, Run(UseTheRealPrompts));
     EXPECT_EQ(1, Ready.stageOpen);
     EXPECT_EQ(2, Use.step);
-    ASSERT_TRUE(Use.clear && Use.open && Use.exit);
+    ASSERT_TRUE(Use.clear && Use.open && Use.exit && Use.save);
     EXPECT_EQ(1, Use.clear->Answered());
     EXPECT_EQ("全てのブロックをクリアしますか？", Use.clear->Text());
     EXPECT_GT(Use.blocksBefore, 0);
@@ -443,5 +445,8 @@ TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
     EXPECT_EQ(0, lstrcmpiA(expected, Use.openedPath.c_str())) << Use.openedPath;
     EXPECT_EQ(1, Use.exit->Answered());
     EXPECT_EQ("終了しますか？\n", Use.exit->Text());
+    EXPECT_EQ(1, Use.save->Answered());
+    EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", Use.save->Text());
+    EXPECT_LT(GetTickCount() - StartTick, 60000u);  // ended by the quit, not by the safety net
     Use = cRealUse();
 }

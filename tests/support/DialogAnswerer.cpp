@@ -40,9 +40,27 @@ cDialogAnswerer::cDialogAnswerer(const std::string& caption, Answer answer, DWOR
 
 cDialogAnswerer::~cDialogAnswerer()
 {
+    Finish();
+}
+
+void cDialogAnswerer::Finish()
+{
     if (!m_hThread) return;
     WaitForSingleObject(m_hThread, kWaitMs + 5000);
     CloseHandle(m_hThread);
+    m_hThread = nullptr;
+}
+
+int cDialogAnswerer::Answered()
+{
+    Finish();
+    return m_nAnswered;
+}
+
+const std::string& cDialogAnswerer::Text()
+{
+    Finish();
+    return m_strText;
 }
 
 DWORD WINAPI cDialogAnswerer::Run(void* self)

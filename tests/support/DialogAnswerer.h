@@ -20,13 +20,17 @@ public:
     cDialogAnswerer(const cDialogAnswerer&) = delete;
     cDialogAnswerer& operator=(const cDialogAnswerer&) = delete;
 
-    // 1 once the dialog was found and answered.
-    int Answered() const { return m_nAnswered; }
-    // The message of a message box as it showed.
-    const std::string& Text() const { return m_strText; }
+    // 1 when the dialog was found and answered. Waits for the answering thread to end: the
+    // dialog may close, and the program go on, before that thread has noted its answer.
+    int Answered();
+    // Whether the answer is given so far, without waiting: for a loop that polls.
+    int AnsweredYet() const { return m_nAnswered; }
+    // The message of a message box as it showed; waits as Answered does.
+    const std::string& Text();
 
 private:
     static DWORD WINAPI Run(void* self);
+    void Finish();
 
     std::string m_strCaption;
     Answer m_fnAnswer;
