@@ -204,6 +204,8 @@ extern cStageEditState StageEditState;
 // memory short; returns the previous one.
 typedef uint64_t (*FreeMemoryProbe)();
 FreeMemoryProbe SetFreeMemoryProbe(FreeMemoryProbe probe);
+// The free memory as the history sees it (the probe's figure while one is set).
+uint64_t FreeMemoryBytes();
 
 // The test play is running: the history records nothing meanwhile.
 extern int TestPlayRunning;

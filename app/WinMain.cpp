@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
+#include "app/DlgStageBack.h"
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/flow/FlowEditorDialogs.h"
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InstallDataEditorHooks();
     FillDataEditorDialogs(ElementDialogs);
     FillFlowEditorDialogs(ElementDialogs);
+    FillStageDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);
 }

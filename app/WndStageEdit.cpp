@@ -60,6 +60,7 @@ cWndStageEdit::~cWndStageEdit()
 {
     // The tool windows and the dialogs this window owns go first, each with its own class.
     CloseCharaGroup(m_lpDlgCharaGroup);
+    CloseStageSettingsQuietly();
     Destroy();
     if (StageWindow == this) StageWindow = nullptr;
 }

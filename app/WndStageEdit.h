@@ -63,6 +63,12 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
+    // The stage settings sheet (WndStageEditSettings.cpp): opened by command 40013, closed
+    // by the user or, without telling this window, when the window goes.
+    void OpenStageSettings();
+    void OnStageSettingsClosed();
+    void CloseStageSettingsQuietly();
+
     // Tool windows.
     void RedrawPalettes();
     void ShowPaletteWindows();

@@ -140,6 +140,9 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_STAGE_SETTINGS:
+        OpenStageSettings();
+        break;
     case IDM_VIEW_GROUP: {
         if (!open) break;
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];
