@@ -71,12 +71,10 @@ void cDlgStageBack::UpdateControls()
 {
     const int colour = IsDlgButtonChecked(m_hWnd, IDC_BK_USE_COLOR) == BST_CHECKED;
     m_vEditInt[0].m_Ctrl.Enable(colour);
-    for (int id : kBitmapCtrls) {
-        if (cgEditVal<double>* real = FindCtrl(m_vEditReal, id))
-            real->m_Ctrl.Enable(!colour);
-        else
-            EnableWindow(GetDlgItem(m_hWnd, id), !colour);
-    }
+    // The speed edits enable their up-down controls with them.
+    for (cgEditVal<double>& speed : m_vEditReal) speed.m_Ctrl.Enable(!colour);
+    for (int id : kBitmapCtrls)
+        if (id != IDC_BK_SCROLL_X && id != IDC_BK_SCROLL_Y) EnableWindow(GetDlgItem(m_hWnd, id), !colour);
 }
 
 void cDlgStageBack::DrawPreview()

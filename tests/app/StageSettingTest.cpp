@@ -70,6 +70,7 @@ protected:
         Database.m_vBgm[1].m_strName = "草原";
         Database.m_vBgm[2].m_strName = "洞窟";
         for (int i = 0; i < 256; i++) EditorPalette[i] = RGBQUAD{(BYTE)i, (BYTE)(255 - i), (BYTE)(i / 2), 0};
+        OpenWindow();
     }
     void TearDown() override
     {
@@ -408,8 +409,8 @@ TEST_F(StageSettingTest, ScrollLimitsShowHiddenWidthsAndKeepDefaultsWhileOff)
     EXPECT_EQ(1, Stage.m_bScrollMinX);
     EXPECT_EQ(20, Stage.m_nScrollMinX);  // lowered to the width less one screen by validation
     EXPECT_EQ(0, Stage.m_bScrollMaxX);
-    EXPECT_EQ(0, Stage.m_nScrollMaxY);
-    EXPECT_EQ(0, Stage.m_nScrollMaxX);   // not raised to the edit's least value
+    EXPECT_EQ(35, Stage.m_nScrollMaxX);  // typed before it was switched off: stored as it stands
+    EXPECT_EQ(0, Stage.m_nScrollMaxY);   // never shown: not raised to the edit's least value 14
 }
 
 TEST_F(StageSettingTest, BackgroundListEditsTheWorkingCopyThroughItsDialog)
