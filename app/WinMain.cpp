@@ -6,6 +6,7 @@
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "listctrl/ListElementDialogs.h"
 #include "sound/SoundStart.h"
 
@@ -22,8 +23,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     SetSoundPlayerHooks(&PreviewPlayers);
     // The shell and the lists open the editors' windows through hooks installed first.
     InstallDataEditorHooks();
+    InstallProjectEditorHooks();
     FillDataEditorDialogs(ElementDialogs);
     FillFlowEditorDialogs(ElementDialogs);
+    FillProjectEditorDialogs(ElementDialogs);
     FillStageDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);

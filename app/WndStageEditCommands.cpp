@@ -1,7 +1,9 @@
 // The stage editor's commands from its menu, toolbar and accelerators. Commands that open
 // the windows of the stage dialogs, the data windows and the project editors, and the file
 // and test-play commands, are added with those windows; until then they do nothing.
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "base/Log.h"
 #include "data/CommonPalette.h"
@@ -47,6 +49,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
+    if (OnFileCommand(id)) return;
     const int open = StageEditState.m_bStageOpen;
     cBlockLayer& blocks = Stage.m_vBlockLayer;
     cCharaLayer& charas = Stage.m_vCharaLayer;
@@ -142,6 +145,19 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case IDM_STAGE_SETTINGS:
         OpenStageSettings();
+        break;
+    case IDM_SYSTEM:
+        OpenSystemSettings(this);
+        break;
+    case IDM_PROJECT_OPTION:
+        OpenProjectOption(this);
+        break;
+    case IDM_BMP_CONVERT:
+        RunBmpConvert(this);
+        break;
+    case IDM_DATABASE:
+        // The database window hides and disables every other window while it is open.
+        OpenDatabaseWindow(this);
         break;
     case IDM_VIEW_GROUP: {
         if (!open) break;

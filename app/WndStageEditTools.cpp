@@ -5,9 +5,13 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
+#include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "resources/StageEditIds.h"
+#include "ui/WndRegistry.h"
 
 int ToolViewFlag(int tool)
 {
@@ -29,9 +33,28 @@ int ToolLayer(int tool)
 
 HWND cWndStageEdit::ToolHwnd(int tool) const
 {
-    // The palette windows come with their own class.
     if (tool == ToolCharaGroup) return CharaGroupWindow(m_lpDlgCharaGroup);
+    cWndPalette* palette = PaletteWindow(tool);
+    return palette ? palette->m_hWnd : nullptr;
+}
+
+cWndPalette* cWndStageEdit::PaletteWindow(int tool) const
+{
+    switch (tool) {
+    case ToolCommonBlock: return m_lpPltCommonBlock;
+    case ToolStageBlock: return m_lpPltStageBlock;
+    case ToolCommonChara: return m_lpPltCommonChara;
+    case ToolStageChara: return m_lpPltStageChara;
+    case ToolCommonItem: return m_lpPltCommonItem;
+    case ToolStageItem: return m_lpPltStageItem;
+    }
     return nullptr;
+}
+
+cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
+{
+    if (side < 0 || side > 1 || kind < 0 || kind > 2) return nullptr;
+    return PaletteWindow(2 * kind + side);
 }
 
 void cWndStageEdit::ShowTool(int tool, int show)
@@ -48,8 +71,7 @@ void cWndStageEdit::RedrawPalettes()
             RefreshCharaGroup(m_lpDlgCharaGroup);
             continue;
         }
-        HWND window = ToolHwnd(tool);
-        if (window) InvalidateRect(window, nullptr, FALSE);
+        if (cWndPalette* palette = PaletteWindow(tool)) palette->OnDraw();
     }
 }
 
@@ -185,4 +207,14 @@ void cWndStageEdit::SyncUndoButtons()
 {
     SetButtonState(IDM_UNDO, StageEditState.m_nUndoCount > 0 ? TBSTATE_ENABLED : 0);
     SetButtonState(IDM_REDO, StageEditState.m_nRedoCount > 0 ? TBSTATE_ENABLED : 0);
+}
+
+// Palette entries name database entries, which the database window may have removed.
+void cWndStageEdit::OnDatabaseClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }
