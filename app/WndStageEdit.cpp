@@ -1,6 +1,7 @@
 // The stage editor window's life: construction, initialisation (status bar, menu, toolbar,
 // canvas, first scroll position), layout, the undo entry points, the title and teardown.
 #include "app/WndStageEdit.h"
+#include "app/SheetStageSetting.h"
 
 #include <commctrl.h>
 
