@@ -125,6 +125,9 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_STAGE_SETTINGS:
+        OpenStageSettings();
+        break;
     case IDM_SYSTEM:
         OpenSystemSettings(this);
         break;
