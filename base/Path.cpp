@@ -113,15 +113,13 @@ int ChangeExt(char* dest, const char* source, const char* ext)
     strcpy(copy, source);
     strcpy(dest, copy);
     int dot = FindExtDot(copy);
-    int base = dot < 0 ? (int)strlen(copy) : dot;
+    if (dot < 0) return 0;
     if (!ext) {
-        if (dot < 0) return 0;
         dest[dot] = '\0';
         return 1;
     }
-    if ((size_t)base + 1 + strlen(ext) >= MAX_PATH) return 0;
-    dest[base] = '.';
-    strcpy(dest + base + 1, ext);
+    if ((size_t)dot + 1 + strlen(ext) >= MAX_PATH) return 0;
+    strcpy(dest + dot + 1, ext);
     return 1;
 }
 

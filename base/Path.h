@@ -27,9 +27,9 @@ void CutFolder(cStr& path);
 // Removes the text after the last separator, keeping the separator.
 void CutFileName(char* path);
 // Copies source into dest (they may be the same buffer) and replaces the extension of the
-// last component with ext (given without '.'), or removes it when ext is null. A component
-// without '.' gets ".ext" appended (1) or stays as it is when ext is null (0). 0 too when
-// the result would not fit in MAX_PATH bytes; dest then holds the source unchanged.
+// last component with ext (given without '.'), or removes it when ext is null; 1. A last
+// component without '.' has no extension to change: 0, and dest holds the unchanged copy,
+// as it does when the result would not fit in MAX_PATH bytes.
 int ChangeExt(char* dest, const char* source, const char* ext);
 // Removes the extension of the last component; 0 when it has none.
 int RemoveExt(char* path);

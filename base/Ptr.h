@@ -7,9 +7,21 @@
 
 #include "base/FileIO.h"
 
+// Copies are deep: a copy never shares the record with its source.
 template <class T>
 class cPtr {
 public:
+    cPtr() = default;
+    cPtr(const cPtr& source) { CopyFrom(source); }
+    cPtr& operator=(const cPtr& source)
+    {
+        CopyFrom(source);
+        return *this;
+    }
+    // A move hands the record over; the source is left empty, so nothing is shared.
+    cPtr(cPtr&&) noexcept = default;
+    cPtr& operator=(cPtr&&) noexcept = default;
+
     T* Get() const { return m_Ptr.get(); }
     void Reset() { m_Ptr.reset(); }
 
@@ -28,6 +40,20 @@ public:
         return WriteI32(file, 1) && m_Ptr->Save(file);
     }
 
+    // A new record assigned the source's; the old one goes only after, so a source that
+    // is this pointer, or that shares its record, is read whole.
+    void CopyFrom(const cPtr& source)
+    {
+        if (&source == this) return;
+        if (!source.m_Ptr) {
+            m_Ptr.reset();
+            return;
+        }
+        boost::shared_ptr<T> copy(new T());
+        *copy = *source.m_Ptr;
+        m_Ptr = copy;
+    }
+
     boost::shared_ptr<T> m_Ptr;
 };
 
@@ -39,16 +65,11 @@ int CreateShared(cPtr<T>& ptr)
     return 1;
 }
 
-// Deep copy: the target never shares the source's record.
+// Deep copy: the target never shares the source's record; a copy onto itself keeps it.
 template <class T>
 cPtr<T>& CopyShared(cPtr<T>& target, const cPtr<T>& source)
 {
-    if (!source.Get()) {
-        target.Reset();
-        return target;
-    }
-    CreateShared(target);
-    *target.Get() = *source.Get();
+    target.CopyFrom(source);
     return target;
 }
 

@@ -11,19 +11,19 @@ const char* const kDatabaseSaveFailureFormat = "%s の保存に失敗しまし�
 cEdDatabase Database;
 
 namespace {
-// Entries a list holds at least: the anime sets and sword types one, the other lists their
-// placeholder "none" and one entry the database window can show and edit.
+// Every list keeps at least one entry: for the lists whose entry 0 stands for "none", that
+// is the placeholder, which every reference of index 0 means. The database window gives a
+// page the entries it shows when it fills its working copy.
 const int kMinEntries = 1;
-const int kMinEntriesWithNone = 2;
 // The names of the default animes: entry 0 is the placeholder "none".
-const char* const kDefaultAnimeNames[kMinEntriesWithNone] = {"なし", "アクションA"};
+const char* const kDefaultAnimeNames[2] = {"なし", "アクションA"};
 
 // Appends default entries up to the minimum; names, when given, name the appended entries by
 // their index, as the defaults have them.
 template <class T>
-void EnsureMinimum(cVec<T>& list, int minimum, const char* const* names = nullptr)
+void EnsureMinimum(cVec<T>& list, const char* const* names = nullptr)
 {
-    for (int i = list.Size(); i < minimum; i++) {
+    for (int i = list.Size(); i < kMinEntries; i++) {
         list.emplace_back();
         if (names) list.back().m_strName = names[i];
     }
@@ -32,7 +32,7 @@ void EnsureMinimum(cVec<T>& list, int minimum, const char* const* names = nullpt
 // Read into a copy, so a file that fails half way leaves the list as it was; the copy
 // starts from the list because entries read over keep the fields an older file lacks.
 template <class T>
-int LoadList(cVec<T>& list, int pathIndex, int minimum, const char* const* names = nullptr)
+int LoadList(cVec<T>& list, int pathIndex, const char* const* names = nullptr)
 {
     const char* path = PathTable.GetStr(pathIndex);
     cVec<T> loaded(list);
@@ -40,7 +40,7 @@ int LoadList(cVec<T>& list, int pathIndex, int minimum, const char* const* names
         ShowLoadFailure(path);
         return 0;
     }
-    EnsureMinimum(loaded, minimum, names);
+    EnsureMinimum(loaded, names);
     list.swap(loaded);
     return 1;
 }
@@ -117,16 +117,16 @@ void cEdDatabase::SetDefaults()
 
 int cEdDatabase::LoadAll()
 {
-    if (!LoadList(m_vAnimeSet, kPathAnimeSet, kMinEntries) ||
-        !LoadList(m_vAnime, kPathAnime, kMinEntriesWithNone, kDefaultAnimeNames) ||
-        !LoadList(m_vBmpCharaExc, kPathBmpCharaExc, kMinEntriesWithNone) ||
-        !LoadList(m_vSwordType, kPathSwordType, kMinEntries) ||
-        !LoadList(m_vEffect, kPathEffect, kMinEntriesWithNone) ||
-        !LoadList(m_vCharaEffect, kPathCharaEffect, kMinEntriesWithNone) ||
-        !LoadList(m_vScrEffect, kPathScrEffect, kMinEntriesWithNone) ||
-        !LoadList(m_vPicture, kPathPicture, kMinEntriesWithNone) ||
-        !LoadList(m_vSound, kPathSound, kMinEntriesWithNone) ||
-        !LoadList(m_vBgm, kPathBgm, kMinEntriesWithNone))
+    if (!LoadList(m_vAnimeSet, kPathAnimeSet) ||
+        !LoadList(m_vAnime, kPathAnime, kDefaultAnimeNames) ||
+        !LoadList(m_vBmpCharaExc, kPathBmpCharaExc) ||
+        !LoadList(m_vSwordType, kPathSwordType) ||
+        !LoadList(m_vEffect, kPathEffect) ||
+        !LoadList(m_vCharaEffect, kPathCharaEffect) ||
+        !LoadList(m_vScrEffect, kPathScrEffect) ||
+        !LoadList(m_vPicture, kPathPicture) ||
+        !LoadList(m_vSound, kPathSound) ||
+        !LoadList(m_vBgm, kPathBgm))
         return 0;
     ResetFirstEffects();
     return 1;
@@ -159,15 +159,15 @@ void cEdDatabase::ResetFirstEffects()
 
 void cEdDatabase::Validate()
 {
-    EnsureMinimum(m_vAnimeSet, kMinEntries);
-    EnsureMinimum(m_vAnime, kMinEntriesWithNone, kDefaultAnimeNames);
-    EnsureMinimum(m_vBmpCharaExc, kMinEntriesWithNone);
-    EnsureMinimum(m_vSwordType, kMinEntries);
-    EnsureMinimum(m_vEffect, kMinEntriesWithNone);
-    EnsureMinimum(m_vCharaEffect, kMinEntriesWithNone);
-    EnsureMinimum(m_vScrEffect, kMinEntriesWithNone);
-    EnsureMinimum(m_vPicture, kMinEntriesWithNone);
-    EnsureMinimum(m_vSound, kMinEntriesWithNone);
-    EnsureMinimum(m_vBgm, kMinEntriesWithNone);
+    EnsureMinimum(m_vAnimeSet);
+    EnsureMinimum(m_vAnime, kDefaultAnimeNames);
+    EnsureMinimum(m_vBmpCharaExc);
+    EnsureMinimum(m_vSwordType);
+    EnsureMinimum(m_vEffect);
+    EnsureMinimum(m_vCharaEffect);
+    EnsureMinimum(m_vScrEffect);
+    EnsureMinimum(m_vPicture);
+    EnsureMinimum(m_vSound);
+    EnsureMinimum(m_vBgm);
     ResetFirstEffects();
 }

@@ -30,8 +30,8 @@ public:
     int SaveAll();
     // Entry 0 of the chara-effect and screen-effect lists stands for "none": kind 0.
     void ResetFirstEffects();
-    // Every list keeps its minimum of entries (one for the anime sets and sword types, the
-    // placeholder and one entry for the others) and entry 0 of the effect lists has kind 0.
+    // Every list keeps at least one entry (for the lists that begin with the placeholder
+    // "none", the placeholder) and entry 0 of the effect lists has kind 0.
     void Validate();
 
     // Entry 0 of every list but the anime sets and sword types is the placeholder "none".

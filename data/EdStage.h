@@ -18,6 +18,7 @@ class cEdStage : public cRecord {
 public:
     static const int kMaxSize = 512;      // width and height a file may hold
     static const int kMaxUndoCount = 9;
+    static const int kMinHitLevel = 1, kMaxHitLevel = 19;
     static const int kRankItems = 5;      // score, time left, clear time, HP left, SP left
     static const int32_t kEndMark = 123456789;
 
@@ -181,6 +182,8 @@ private:
     int DropLayers();
     // File form helpers (EdStageFile.cpp).
     void Migrate(int fileVersion);
+    // A stored setting outside lowest..highest is brought in, with a line in the main log.
+    static void ClampSetting(int32_t& value, int lowest, int highest, const char* what);
     template <class T>
     int LoadLayer(cVec<T>& layer, FILE* file);
     template <class T>

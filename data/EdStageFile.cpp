@@ -3,6 +3,7 @@
 // size, count and cell index is checked before it is used.
 #include <algorithm>
 
+#include "base/Log.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
 
@@ -182,20 +183,28 @@ void cEdStage::RegisterFields(int nVersion)
     AddStr(&m_strName);
 }
 
+void cEdStage::ClampSetting(int32_t& value, int lowest, int highest, const char* what)
+{
+    if (value >= lowest && value <= highest) return;
+    const int32_t stored = value;
+    value = std::max(lowest, std::min((int)value, highest));
+    Log("stage file: %s %d is outside %d..%d; %d is used", what, stored, lowest, highest, value);
+}
+
 int cEdStage::Load(FILE* file)
 {
     const int version = FileVersion;
     if (!cRecord::Load(file)) return 0;
 
     // The header decides every allocation and index that follows: a size outside the
-    // stage's range, a pitch that does not belong to the width, a hit level the level
-    // values would divide by, or an undo count the editor cannot allocate is damage.
+    // stage's range, or a pitch that does not belong to the width, cannot be laid out.
     int32_t pitch = 0, shift = 0;
     if (m_nWidth < 1 || m_nWidth > kMaxSize || m_nHeight < 1 || m_nHeight > kMaxSize) return 0;
     CalcPitch(pitch, shift, m_nWidth);
     if (m_nPitch != pitch || m_nPitchShift != shift) return 0;
-    if (m_nHitLevel < 1) return 0;
-    if (m_nUndoCount < 0 || m_nUndoCount > kMaxUndoCount) return 0;
+    // A setting out of its range is only a setting: the stage opens with it brought in.
+    ClampSetting(m_nHitLevel, kMinHitLevel, kMaxHitLevel, "hit level");
+    ClampSetting(m_nUndoCount, 0, kMaxUndoCount, "undo count");
 
     if (!m_vRankItem.LoadRaw(file)) return 0;
     cEdStageIntSet* rules[] = {&m_EraseEnemy, &m_EraseEnemyBlock, &m_EraseItem, &m_ErasePlayerShot, &m_EraseEnemyShot};

@@ -51,24 +51,39 @@ cStr BackupPath(const char* path)
     return FormatStr("%s%s", PathTable.GetStr(kPathWork), name.GetStr());
 }
 
-// A file of a version that carries the end mark and whose last four bytes are not the mark.
-bool LacksEndMark(const char* path)
+// "path.tmp": the new file a save writes before it takes the stage file's place.
+cStr NewFilePath(const char* path)
+{
+    return FormatStr("%s.tmp", path);
+}
+
+enum eEndMark {
+    kNotExamined,  // missing, or cannot be read
+    kNotChecked,   // a version from before the end mark
+    kComplete,
+    kCutShort
+};
+
+// Whether a file of a version that carries the end mark ends with it.
+eEndMark ReadEndMark(const char* path)
 {
     long long size = FileSize(path);
-    if (size < 0) return false;  // cannot be examined: left alone
-    if (size < (long long)sizeof(int32_t)) return true;
+    if (size < 0) return kNotExamined;
+    if (size < (long long)sizeof(int32_t)) return kCutShort;
     FILE* file = fopen(path, "rb");
-    if (!file) return false;
+    if (!file) return kNotExamined;
     int32_t head[1] = {0}, tail[1] = {0};
-    bool damaged = false;
+    eEndMark mark = kComplete;
     if (fread(head, sizeof(head), 1, file) != 1) {
-        damaged = true;
-    } else if (head[0] >= kFirstCheckedVersion) {
-        damaged = size < 2 * (long long)sizeof(int32_t) || _fseeki64(file, -4, SEEK_END) != 0 ||
-                  fread(tail, sizeof(tail), 1, file) != 1 || tail[0] != cEdStage::kEndMark;
+        mark = kCutShort;
+    } else if (head[0] < kFirstCheckedVersion) {
+        mark = kNotChecked;
+    } else if (size < 2 * (long long)sizeof(int32_t) || _fseeki64(file, -4, SEEK_END) != 0 ||
+               fread(tail, sizeof(tail), 1, file) != 1 || tail[0] != cEdStage::kEndMark) {
+        mark = kCutShort;
     }
     fclose(file);
-    return damaged;
+    return mark;
 }
 
 // ---- save operations
@@ -203,17 +218,37 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
 // ---- recovery
 
 // The path is used as given, whatever its form: relative inside the project, relative
-// above it or absolute, it names the stage file itself.
+// above it or absolute, it names the stage file itself. A save writes "path.tmp" whole, then
+// moves the stage file to "data\work\" and the new file into its place, and removes the
+// backup: what a save cut short leaves behind says how far it got.
 int RecoverStageFile(const char* path)
 {
     if (!path || !*path) return 1;
+    // A complete file, one of a version without the end mark, or one that cannot be read
+    // is left alone; a file cut short or a missing one may be brought back.
+    const bool exists = FileExists(path);
+    if (exists && ReadEndMark(path) != kCutShort) return 1;
+    const cStr temp = NewFilePath(path);
     const cStr backup = BackupPath(path);
-    if (!FileExists(backup.GetStr())) return 1;
-    if (FileExists(path)) {
-        if (!LacksEndMark(path)) return 1;
-        if (!DeleteFileA(path)) ErrorBox("破損ファイルの削除に失敗しました！");
+    const bool hasTemp = FileExists(temp.GetStr());
+    const char* source = nullptr;
+    const char* leftOver = nullptr;
+    if (hasTemp && ReadEndMark(temp.GetStr()) == kComplete) {
+        // The new file was written whole: newer than the backup, which goes with it.
+        source = temp.GetStr();
+        leftOver = backup.GetStr();
+    } else if (FileExists(backup.GetStr()) && (exists || hasTemp)) {
+        // A missing stage comes back from "data\work\" only when its own save was cut
+        // short, which leaves its new file beside it; a backup of that name may else be
+        // another stage's.
+        source = backup.GetStr();
+        leftOver = temp.GetStr();
     }
-    if (!MoveFileExA(backup.GetStr(), path, MOVEFILE_COPY_ALLOWED)) return 1;
+    if (!source) return 1;
+    if (exists && !DeleteFileA(path)) ErrorBox("破損ファイルの削除に失敗しました！");
+    if (!MoveFileExA(source, path, MOVEFILE_COPY_ALLOWED)) return 1;
+    SetFileAttributesA(leftOver, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(leftOver);
     MsgBox(FormatStr(kStageRecoveredFormat, path).GetStr(), kStageRecoveredCaption, MB_OK);
     return 1;
 }
@@ -234,7 +269,7 @@ int SaveStageFile(cEdStage& stage, const char* path)
     DWORD attributes = GetFileAttributesA(path);
     const bool hadFile = attributes != INVALID_FILE_ATTRIBUTES;
     if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) return 0;
-    const cStr temp = FormatStr("%s.tmp", path);
+    const cStr temp = NewFilePath(path);
     const cStr backup = BackupPath(path);
     if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) return 0;
 

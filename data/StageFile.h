@@ -36,8 +36,11 @@ const unsigned kStageWorkerDone = 1;
 // every few hundred cells and gives up. Always false on other threads.
 int IsStageLoadAbandoned();
 
-// Replaces a stage file that lacks its end mark, or that is missing, by its backup in
-// "data\work\" when there is one, and tells the user so. Always 1.
+// Brings back a stage file that lacks its end mark, or that is missing, from what a save cut
+// short left: its complete new file ("path.tmp") first, else its backup in "data\work\" (a
+// missing stage only when the new file shows that its own save was cut short). The file
+// used takes the stage's place, the other leftover of the save goes, and the user is told.
+// Always 1.
 int RecoverStageFile(const char* path);
 
 // Writes stage to path: the new file is written beside it and closed complete; only then

@@ -7,8 +7,8 @@
 const cStr NewStagePaletteNames[5] = {"上記ステージのパレットをそのまま使用", "データなし", "コモンパレットをコピー",
                                       "ステージパレットファイルからコピー", ""};
 
-// A file that cannot be read whole is a failed load: the stage palette stays as it was
-// rather than taking a list cut short.
+// A file that cannot be read whole, or that holds a list without its entry 0, is a failed
+// load: the stage palette stays as it was rather than taking a list cut short or empty.
 int cEdStage::LoadPalette(const char* path, int stripCR)
 {
     FILE* file = OpenRecordFileRead(path);
@@ -18,7 +18,7 @@ int cEdStage::LoadPalette(const char* path, int stripCR)
     cVec<cEdItem> items;
     int ok = ReadPaletteLists(file, blocks, charas, items);
     CloseRecordFile(file);
-    if (!ok) return 0;
+    if (!ok || blocks.empty() || charas.empty() || items.empty()) return 0;
     m_vBlock.swap(blocks);
     m_vChara.swap(charas);
     m_vItem.swap(items);

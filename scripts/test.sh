@@ -8,5 +8,26 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 trap wine_env_stop EXIT
 wine_env_start
 cd "$build"
-# A Wine process can fail to start under heavy load; such a test gets one more try.
-ctest --output-on-failure --timeout 300 --repeat until-pass:2 -j"$(nproc)"
+report="$build/Testing/results.xml"
+rm -f "$report"
+rc=0
+ctest --output-on-failure --timeout 300 -j"$(nproc)" --output-junit "$report" || rc=$?
+[ "$rc" -eq 0 ] && exit 0
+[ -f "$report" ] || exit "$rc"
+# A test fails the run. Only a Wine process that failed to start, which a heavily loaded
+# machine occasionally causes, gets one more try: its program never reached its own main.
+ran=$(python3 "$root/scripts/failed-tests.py" "$report" | sed -n 's/^ran //p')
+unstarted=$(python3 "$root/scripts/failed-tests.py" --regex "$report")
+if [ -n "$unstarted" ]; then
+  echo "test.sh: these tests did not start and are tried once more:"
+  python3 "$root/scripts/failed-tests.py" "$report" | sed -n 's/^unstarted /  /p'
+  again=0
+  ctest --output-on-failure --timeout 300 -j"$(nproc)" -R "$unstarted" || again=$?
+  [ "$again" -eq 0 ] || echo "test.sh: a test that was tried again failed again (listed above)"
+  [ -z "$ran" ] && [ "$again" -eq 0 ] && exit 0
+fi
+if [ -n "$ran" ]; then
+  echo "test.sh: failed:"
+  echo "$ran" | sed 's/^/  /'
+fi
+exit 1

@@ -96,20 +96,39 @@ void cCtrlEditStr::Attach(cDlg* dialog, const cDescEditStr* desc)
     m_bMbcs = desc->m_bMbcs;
     for (int i = 0; i < 4; i++) m_nSpare[i] = desc->m_nSpare[i];
     m_bSetting = 0;
-    SetDlgItemString(m_hOwner, m_nId, *m_lpStr);
-    m_strPrev = *m_lpStr;
+    ShowStored(*m_lpStr);
+}
+
+// A stored text is shown as it is, even one that does not fit the layout: only typing, or a
+// text the program sets with SetString, is laid out.
+void cCtrlEditStr::ShowStored(const cStr& text)
+{
+    m_bBusy = 1;
+    SetDlgItemString(m_hOwner, m_nId, text);
+    m_bBusy = 0;
+    m_strShown = text;
+    ReadItem(m_hOwner, m_nId, m_strShownRead, ReadLimit());
+    m_bShownKept = 1;
+    // A refused change returns to what the item holds now, never to an older text.
+    m_strPrev = m_strShownRead;
 }
 
 void cCtrlEditStr::DataToCtrl()
 {
-    // Through SetString: a text shown by the program is laid out, and becomes the text a
-    // refused change returns to, rather than whatever the item showed before.
-    SetString(*m_lpStr);
+    ShowStored(*m_lpStr);
 }
 
 void cCtrlEditStr::CtrlToData()
 {
-    ReadItem(m_hOwner, m_nId, *m_lpStr, ReadLimit());
+    cStr text;
+    ReadItem(m_hOwner, m_nId, text, ReadLimit());
+    // Left as it was shown, the stored text goes back byte for byte, also a part that the
+    // item or the size limit would not have given back.
+    if (m_bShownKept && text == m_strShownRead) {
+        *m_lpStr = m_strShown;
+        return;
+    }
+    *m_lpStr = text;
 }
 
 void cCtrlEditStr::GetString(cStr& out) const
@@ -120,6 +139,7 @@ void cCtrlEditStr::GetString(cStr& out) const
 void cCtrlEditStr::SetString(const cStr& text)
 {
     // The item's own change notification must not judge the new text against the old one.
+    m_bShownKept = 0;
     m_strPrev = text;
     m_bBusy = 1;
     SetDlgItemString(m_hOwner, m_nId, text);

@@ -54,6 +54,8 @@ public:
     void OnChange() override;  // EN_UPDATE
 
     void Attach(cDlg* dialog, const cDescEditStr* desc);
+    // Shows a stored text as it is; CtrlToData gives it back unchanged unless it is edited.
+    void ShowStored(const cStr& text);
     // Sets the text and brings it into the layout as if it had been typed.
     void SetString(const cStr& text);
     void GetString(cStr& out) const;
@@ -68,6 +70,9 @@ public:
     int m_nSelStart = 0;
     int m_nSelEnd = 0;
     int m_nSpare[4] = {0, 0, 0, 0};
+    cStr m_strShown;      // the stored text last shown
+    cStr m_strShownRead;  // what the item gave back for it
+    int m_bShownKept = 0; // 1 until the program sets another text
 
 private:
     int ReadLimit() const { return m_bMbcs ? 2 * m_nMaxLen - 1 : m_nMaxLen; }

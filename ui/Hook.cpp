@@ -77,6 +77,24 @@ static void FollowCtrl(WPARAM key, LPARAM lParam)
         HookCtrlDown = (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
 }
 
+// While a menu is open its loop reads the keys: a copy posted to the window would act on
+// the window as well (an arrow that moves to the next menu would also scroll the view).
+static bool IsMenuOpen()
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetCurrentThreadId(), &info) &&
+           (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE));
+}
+
+// Alt, F10 and the keys pressed with Alt open the menu bar of a window that has one; a copy
+// posted ahead of the system's own handling would keep Alt+F from opening the menu.
+static bool IsMenuBarKey(HWND window, WPARAM key, LPARAM lParam)
+{
+    if (!GetMenu(window)) return false;
+    return key == VK_MENU || key == VK_F10 || (HIWORD(lParam) & KF_ALTDOWN);
+}
+
 LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(KeyboardHook, code, key, lParam);
@@ -84,6 +102,8 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
     HWND window = GetActiveWindow();
     cHook* hook = window ? (cHook*)GetPropA(window, kHookProp) : nullptr;
     if (!hook || hook->m_hWnd != window) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    if (IsMenuOpen() || IsMenuBarKey(window, key, lParam))
+        return CallNextHookEx(KeyboardHook, code, key, lParam);
     // Accelerators serve modeless windows while Ctrl is held.
     bool blocked = hook->m_bModeless && HookCtrlDown;
 

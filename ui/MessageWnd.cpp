@@ -68,7 +68,9 @@ static void Open(cDlgMessage* dialog, const char* text, const char* caption, int
     }
     dialog->Setup(text, caption, waitCursor);
     MessageWnd = dialog;
-    if (!dialog->Create(RunDisableOthers, 1)) return;
+    // Create's result is ShowWindow's and says nothing of success: the window does.
+    dialog->Create(RunDisableOthers, 1);
+    if (!dialog->m_hWnd) return;
     if (cgLabel* label = FindCtrl(dialog->m_vLabel, IDC_MESSAGE_TEXT))
         label->m_Ctrl.SetText(text);
 }

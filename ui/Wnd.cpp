@@ -75,6 +75,7 @@ void cWnd::Clear()
     m_lpAnchor = nullptr;
     m_lpPlaceWnd = nullptr;
     m_bCenter = 0;
+    m_bKeepSizePosted = 0;
 }
 
 void cWnd::SetTemplate(int templateId, HWND hParent, cWndRegistry* registry)
@@ -127,6 +128,14 @@ LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                        StatusBarHeight, TRUE);
             SendMessageA(m_hStatus, WM_SIZE, wParam, lParam);
         }
+        if (wParam != SIZE_MINIMIZED) CheckClientLimits();
+        return 1;
+    case WM_SIZING:
+        if (!IsSizable()) return 0;
+        KeepSizingRect((int)wParam, (RECT*)lParam);
+        return 1;
+    case WM_KEEPSIZE:
+        KeepSize();
         return 1;
     case WM_ACTIVATEAPP:
         return 1;

@@ -20,6 +20,9 @@ enum {
     WndPage = 2
 };
 
+// Posted by a sizable window to itself when its client area left the layout's limits.
+const UINT WM_KEEPSIZE = WM_USER + 1001;
+
 // A requested position that was not given.
 const int NoInitPos = -1000;
 
@@ -79,7 +82,11 @@ public:
     void Enable(int flag);
     int Show(int flag);
     void GetMinMaxInfo(MINMAXINFO* info) const;
+    // The layout's insets are those of the window itself once it exists.
     void RecalcLayout();
+    // A window with a sizing frame and a maximum: its size stays within the layout's limits.
+    int IsSizable() const;
+    void KeepSizingRect(int edge, RECT* rc) const;
 
     // Mouse and menus.
     int UpdateMouse(int anywhere, int mask);
@@ -131,7 +138,10 @@ public:
     int m_bCenter;
 
 private:
+    int m_bKeepSizePosted = 0;
     void Clear();
+    void CheckClientLimits();
+    void KeepSize();
     void Trace(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators);
 };

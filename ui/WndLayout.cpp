@@ -1,7 +1,10 @@
 // cWnd layout: view sizes to client and window sizes, style changes and initial placement.
-#include "ui/Ctrl.h"
-#include "ui/BarHeights.h"
 #include "ui/Wnd.h"
+
+#include <algorithm>
+
+#include "ui/BarHeights.h"
+#include "ui/Ctrl.h"
 
 void cWnd::SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW,
                      int maxViewH, int style, int menu, int toolRows, int status, int reserved,
@@ -31,24 +34,48 @@ void cWnd::SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxVi
     RecalcLayout();
 }
 
-void cWnd::RecalcLayout()
+// The insets a window of this style would have, from the system metrics.
+static void StyleInsets(DWORD style, int menu, int& left, int& right, int& top, int& bottom)
 {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    if ((m_dwStyle & WS_CAPTION) == WS_CAPTION) top += GetSystemMetrics(SM_CYCAPTION);
-    if (m_dwStyle & WS_THICKFRAME) {
+    left = right = top = bottom = 0;
+    if ((style & WS_CAPTION) == WS_CAPTION) top += GetSystemMetrics(SM_CYCAPTION);
+    if (style & WS_THICKFRAME) {
         left += GetSystemMetrics(SM_CXFRAME);
         right += GetSystemMetrics(SM_CXFRAME);
         top += GetSystemMetrics(SM_CYFRAME);
         bottom += GetSystemMetrics(SM_CYFRAME);
-    } else if (m_dwStyle & WS_DLGFRAME) {
+    } else if (style & WS_DLGFRAME) {
         left += GetSystemMetrics(SM_CXDLGFRAME);
         right += GetSystemMetrics(SM_CXDLGFRAME);
         top += GetSystemMetrics(SM_CYDLGFRAME);
         bottom += GetSystemMetrics(SM_CYDLGFRAME);
     }
-    if (m_dwStyle & WS_HSCROLL) bottom += GetSystemMetrics(SM_CYHSCROLL);
-    if (m_dwStyle & WS_VSCROLL) right += GetSystemMetrics(SM_CXVSCROLL);
-    if (m_bMenu) top += GetSystemMetrics(SM_CYMENU);
+    if (style & WS_HSCROLL) bottom += GetSystemMetrics(SM_CYHSCROLL);
+    if (style & WS_VSCROLL) right += GetSystemMetrics(SM_CXVSCROLL);
+    if (menu) top += GetSystemMetrics(SM_CYMENU);
+}
+
+// The insets of the window as it stands. A menu bar that no longer fits in one line wraps
+// into more, and only the window itself knows how many.
+static bool WindowInsets(HWND hwnd, int& left, int& right, int& top, int& bottom)
+{
+    if (!hwnd || !IsWindow(hwnd) || IsIconic(hwnd)) return false;
+    RECT outer, inner;
+    if (!GetWindowRect(hwnd, &outer) || !::GetClientRect(hwnd, &inner)) return false;
+    POINT origin = {0, 0};
+    if (!ClientToScreen(hwnd, &origin)) return false;
+    left = origin.x - outer.left;
+    top = origin.y - outer.top;
+    right = outer.right - (origin.x + inner.right);
+    bottom = outer.bottom - (origin.y + inner.bottom);
+    return true;
+}
+
+void cWnd::RecalcLayout()
+{
+    int left, right, top, bottom;
+    if (!WindowInsets(m_hWnd, left, right, top, bottom))
+        StyleInsets(m_dwStyle, m_bMenu, left, right, top, bottom);
     m_nFrameL = left;
     m_nFrameR = right;
     m_nFrameT = top;
@@ -205,4 +232,50 @@ void cWnd::GetMinMaxInfo(MINMAXINFO* info) const
     info->ptMinTrackSize.y = m_rcMin.bottom + m_nFrameT + m_nFrameB;
     info->ptMaxTrackSize.x = m_rcMax.right + m_nFrameL + m_nFrameR;
     info->ptMaxTrackSize.y = m_rcMax.bottom + m_nFrameT + m_nFrameB;
+    // A sizable window is never larger than its layout allows, maximised neither.
+    if (IsSizable()) info->ptMaxSize = info->ptMaxTrackSize;
+}
+
+int cWnd::IsSizable() const
+{
+    return m_hWnd && (GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_THICKFRAME) && m_rcMax.right > 0;
+}
+
+// The rectangle dragged by a sizing border, kept within the limits: the edge that moves
+// gives way, the opposite one stays.
+void cWnd::KeepSizingRect(int edge, RECT* rc) const
+{
+    MINMAXINFO info = {};
+    GetMinMaxInfo(&info);
+    const int w = std::max((int)info.ptMinTrackSize.x, std::min((int)(rc->right - rc->left), (int)info.ptMaxTrackSize.x));
+    const int h = std::max((int)info.ptMinTrackSize.y, std::min((int)(rc->bottom - rc->top), (int)info.ptMaxTrackSize.y));
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
+        rc->left = rc->right - w;
+    else
+        rc->right = rc->left + w;
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
+        rc->top = rc->bottom - h;
+    else
+        rc->bottom = rc->top + h;
+}
+
+// A sized window whose menu bar changed its number of lines has a client area outside the
+// limits it was sized by; it takes its size once more, now with the bar's real height.
+void cWnd::CheckClientLimits()
+{
+    if (!IsSizable() || m_bKeepSizePosted || IsZoomed(m_hWnd)) return;
+    const int w = m_rcClient.right - m_rcClient.left, h = m_rcClient.bottom - m_rcClient.top;
+    if (w >= m_rcMin.right && w <= m_rcMax.right && h >= m_rcMin.bottom && h <= m_rcMax.bottom)
+        return;
+    if (PostMessageA(m_hWnd, WM_KEEPSIZE, 0, 0)) m_bKeepSizePosted = 1;
+}
+
+void cWnd::KeepSize()
+{
+    m_bKeepSizePosted = 0;
+    if (!IsSizable()) return;
+    RECT rc = {};
+    GetWindowRect(m_hWnd, &rc);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,8 @@
 // cWnd accelerator tables, toolbar buttons and their tooltips.
 #include "ui/Wnd.h"
 
+#include <commctrl.h>
+
 int cWnd::AddAccel(HWND target, int tableId)
 {
     cAccelEntry entry;
@@ -38,21 +40,60 @@ void cWnd::AddToolButtonsFromFile(const cToolButton* buttons, int count, const c
     for (int i = 0; i < count; i++) AddOneToolButton(buttons[i], first, 1);
 }
 
+namespace {
+// The mouse messages a tooltip needs to see to know when to show.
+bool IsRelayedMouseMessage(UINT msg)
+{
+    switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return true;
+    }
+    return false;
+}
+
+// Each tooltip watches the toolbar through a subclass of its own, keyed by the tooltip: the
+// tooltip's own subclassing (TTF_SUBCLASS) uses one key for every tooltip of a window, so
+// each new one would take the toolbar's messages from the one before.
+LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                            DWORD_PTR tip)
+{
+    if (IsRelayedMouseMessage(msg) && IsWindow((HWND)tip)) {
+        MSG relayed = {};
+        relayed.hwnd = hwnd;
+        relayed.message = msg;
+        relayed.wParam = wParam;
+        relayed.lParam = lParam;
+        relayed.time = (DWORD)GetMessageTime();
+        GetCursorPos(&relayed.pt);
+        SendMessageA((HWND)tip, TTM_RELAYEVENT, 0, (LPARAM)&relayed);
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, RelayToTip, id);
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+}  // namespace
+
 void cWnd::AddToolTip(const cToolButton* button, int index)
 {
     HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                m_hInst, nullptr);
+    if (!tip) return;
     if (index == -1) index = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 1;
     RECT rc = {};
     SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
     TOOLINFOA info = {};
     info.cbSize = TTTOOLINFOA_V2_SIZE;
-    info.uFlags = TTF_SUBCLASS;
     info.hwnd = m_hToolBar;
     info.uId = (UINT_PTR)button->m_lpTip;
     info.rect = rc;
     info.hinst = m_hInst;
     info.lpszText = (LPSTR)button->m_lpTip;
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+    SetWindowSubclass(m_hToolBar, RelayToTip, (UINT_PTR)tip, (DWORD_PTR)tip);
 }

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/AppStart.h"
@@ -13,6 +14,8 @@
 #include "app/SoundPlayers.h"
 #include "app/StageEditState.h"
 #include "app/WndStageEdit.h"
+#include "base/FileDialog.h"
+#include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/CommonPalette.h"
 #include "data/DefaultData.h"
@@ -24,7 +27,9 @@
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
+#include "resources/StageEditIds.h"
 #include "starter/Starter.h"
+#include "tests/support/DialogAnswerer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -139,12 +144,13 @@ protected:
         ReleaseSingleInstance();
     }
 
-    // The editor from its entry path; the exit question is answered Yes.
-    int Run()
+    // The editor from its entry path; the timer acts once the editor is ready (by default it
+    // closes it, and the exit question is answered Yes).
+    int Run(TIMERPROC whenReady = CloseWhenReady)
     {
         Ready = cReadyState();
         StartTick = GetTickCount();
-        UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseWhenReady);
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, whenReady);
         const int code = EditorMain(GetModuleHandleA(nullptr));
         KillTimer(nullptr, timer);
         return code;
@@ -346,4 +352,101 @@ TEST_F(StartupTest, SoundPlayersStartAndEndWithTheEditor)
     EXPECT_EQ(0, Ready.ready);
     EXPECT_EQ("bgm mci ", SoundCalls);
     EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
+}
+
+namespace {
+// What the user did in the running editor, through the real prompts.
+struct cRealUse {
+    int step = 0;
+    int busy = 0;
+    int blocksBefore = 0, blocksAfter = -1;
+    int opened = -1;
+    std::string openedPath;
+    std::unique_ptr<cDialogAnswerer> clear, open, exit, save;
+};
+cRealUse Use;
+
+int PlacedBlocks()
+{
+    int n = 0;
+    for (const cEdBlock& b : Stage.m_vBlockLayer) n += b.m_sGraphic != 0;
+    return n;
+}
+
+// Clears the blocks from the menu command, answering its question Yes; picks the stage file
+// in an open dialog with the stage editor as its owner; then closes the editor, answers its
+// question Yes and the question whether to save the cleared stage No. Every box and dialog
+// is real, answered from another thread.
+void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (Use.busy) return;  // the timer also fires inside the dialogs' own loops
+    Use.busy = 1;
+    switch (Use.step) {
+    case 0:
+        if (!AppInitialised || !MainHwnd || !StageWindow || !StageWindow->m_hWnd) break;
+        Ready.ready = 1;
+        Ready.stageOpen = StageEditState.m_bStageOpen;
+        Use.blocksBefore = PlacedBlocks();
+        Use.clear.reset(new cDialogAnswerer("データクリアの確認", [](HWND box) { PressDialogButton(box, IDYES); }));
+        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_CLEAR_BLOCKS, 0);
+        Use.step = 1;
+        break;
+    case 1: {
+        if (!Use.clear->AnsweredYet()) break;
+        Use.blocksAfter = PlacedBlocks();
+        // The open dialog the stage editor's open command shows, from inside the running
+        // editor with its window as the owner.
+        Use.open.reset(new cDialogAnswerer("ステージを開く", [](HWND dialog) {
+            cStr name(kStarterStagePath);
+            CutFolder(name);
+            TypeFileNameAndConfirm(dialog, name.GetStr());
+        }));
+        char file[MAX_PATH];
+        const char filter[] = "StageFile ( *.stg4_* )\0*.stg4_*\0";
+        Use.opened = OpenFileDialog(StageWindow->m_hWnd, file, MAX_PATH, "data\\stg4\\", "ステージを開く",
+                                    filter, nullptr, 0, nullptr);
+        if (Use.opened) Use.openedPath = file;
+        Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
+        Use.save.reset(new cDialogAnswerer("保存確認", [](HWND box) { PressDialogButton(box, IDNO); }));
+        PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        Use.step = 2;
+        break;
+    }
+    }
+    // An editor kept by something unexpected is ended, so the test reports instead of hanging.
+    if (GetTickCount() - StartTick > 60000) {
+        KillTimer(nullptr, id);
+        if (MainHwnd) DestroyWindow(MainHwnd);
+    }
+    Use.busy = 0;
+}
+}  // namespace
+
+// The editor from its entry path with the real prompts: a command that asks a question in a
+// real message box, a real open dialog owned by the stage editor, and the exit question.
+TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
+{
+    cStr failed;
+    ASSERT_EQ(1, WriteStarterStage(&failed)) << failed.GetStr();
+    SetPromptHandler(nullptr);  // the real prompts, for this test only
+    Use = cRealUse();
+    EXPECT_EQ(0, Run(UseTheRealPrompts));
+    EXPECT_EQ(1, Ready.stageOpen);
+    EXPECT_EQ(2, Use.step);
+    ASSERT_TRUE(Use.clear && Use.open && Use.exit && Use.save);
+    EXPECT_EQ(1, Use.clear->Answered());
+    EXPECT_EQ("全てのブロックをクリアしますか？", Use.clear->Text());
+    EXPECT_GT(Use.blocksBefore, 0);
+    EXPECT_EQ(0, Use.blocksAfter);
+    EXPECT_EQ(1, Use.open->Answered());
+    EXPECT_EQ(1, Use.opened);
+    char expected[MAX_PATH];
+    GetFullPathNameA(kStarterStagePath, MAX_PATH, expected, nullptr);
+    EXPECT_EQ(0, lstrcmpiA(expected, Use.openedPath.c_str())) << Use.openedPath;
+    EXPECT_EQ(1, Use.exit->Answered());
+    EXPECT_EQ("終了しますか？\n", Use.exit->Text());
+    EXPECT_EQ(1, Use.save->Answered());
+    EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", Use.save->Text());
+    EXPECT_LT(GetTickCount() - StartTick, 60000u);  // ended by the quit, not by the safety net
+    Use = cRealUse();
 }

@@ -44,7 +44,8 @@ TEST(Path, ChangeExt)
         const char* out;
     } cases[] = {
         {"a.bmp", "png", 1, "a.png"},
-        {"dir.old\\file", "bmp", 1, "dir.old\\file.bmp"},
+        {"dir.old\\file", "bmp", 0, "dir.old\\file"},
+        {"file", "bmp", 0, "file"},
         {"dir.old\\file", nullptr, 0, "dir.old\\file"},
         {"dir\\a.b.c", nullptr, 1, "dir\\a.b"},
         {"stage.stg4_770", "stg4", 1, "stage.stg4"},
@@ -58,7 +59,8 @@ TEST(Path, ChangeExt)
     char same[MAX_PATH] = "x\\y.txt";
     EXPECT_EQ(1, ChangeExt(same, same, "dat"));
     EXPECT_STREQ("x\\y.dat", same);
-    std::string longName(255, 'n');
+    // A result longer than a path buffer is refused; the copy stays as it was.
+    std::string longName = std::string(254, 'n') + ".x";
     char out[MAX_PATH];
     EXPECT_EQ(0, ChangeExt(out, longName.c_str(), "longext"));
     EXPECT_EQ(longName, out);

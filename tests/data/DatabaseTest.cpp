@@ -165,25 +165,25 @@ TEST_F(DatabaseTest, FileThatCannotBeFullyReadIsAFailedLoadThatChangesNothing)
     }
 }
 
+// Every list keeps at least one entry; for the lists that begin with "none", that is the
+// placeholder, named as the defaults name it.
 TEST_F(DatabaseTest, EmptyListsAreBroughtToTheirMinimum)
 {
     for (const char* path : kFiles) ASSERT_TRUE(WriteAll(path, {4, 3, 0, 0, 0, 0, 0, 0})) << path;
     cEdDatabase db;
     ASSERT_EQ(1, db.LoadAll());
-    // One anime set and one sword type; the other lists their "none" entry and one more.
-    cEdDatabase expected;
-    expected.ResetFirstEffects();
-    EXPECT_TRUE(db == expected);
-    EXPECT_EQ(1, db.m_vAnimeSet.Size());
-    EXPECT_EQ(1, db.m_vSwordType.Size());
-    ASSERT_EQ(2, db.m_vAnime.Size());
+    const int sizes[] = {db.m_vAnimeSet.Size(), db.m_vAnime.Size(),      db.m_vBmpCharaExc.Size(),
+                         db.m_vSwordType.Size(), db.m_vEffect.Size(),     db.m_vCharaEffect.Size(),
+                         db.m_vScrEffect.Size(), db.m_vPicture.Size(),    db.m_vSound.Size(),
+                         db.m_vBgm.Size()};
+    for (int size : sizes) EXPECT_EQ(1, size);
     EXPECT_EQ(cStr("なし"), db.m_vAnime[0].m_strName);
-    ASSERT_EQ(2, db.m_vCharaEffect.Size());
     EXPECT_EQ(0, db.m_vCharaEffect[0].m_nKind);
     EXPECT_EQ(0, db.m_vScrEffect[0].m_nKind);
 }
 
-TEST_F(DatabaseTest, ListsShorterThanTheirMinimumAreFilledUp)
+// A list that holds its placeholder alone is kept as it is: nothing is added after it.
+TEST_F(DatabaseTest, AListOfItsPlaceholderAloneStaysAsStored)
 {
     cEdDatabase saved;
     saved.m_vAnime.resize(1);
@@ -196,33 +196,18 @@ TEST_F(DatabaseTest, ListsShorterThanTheirMinimumAreFilledUp)
     saved.m_vSound.resize(1);
     saved.m_vBgm.resize(1);
     saved.m_vBgm[0].m_strPath = "bgm\\a.ogg";
-    // Written past the save's own minimum, as a damaged or foreign file would be.
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vAnimeSet, kFiles[0]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vAnime, kFiles[1]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vBmpCharaExc, kFiles[2]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vSwordType, kFiles[3]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vEffect, kFiles[4]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vCharaEffect, kFiles[5]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vScrEffect, kFiles[6]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vPicture, kFiles[7]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vSound, kFiles[8]));
-    ASSERT_EQ(1, SaveVectorFile(saved.m_vBgm, kFiles[9]));
+    ASSERT_EQ(1, saved.SaveAll());
 
     cEdDatabase db;
-    db.m_vPicture.resize(1);  // a list read over is filled up as well
     ASSERT_EQ(1, db.LoadAll());
-    ASSERT_EQ(2, db.m_vAnime.Size());
-    EXPECT_EQ(cStr("空"), db.m_vAnime[0].m_strName);       // the stored entry stays
-    EXPECT_EQ(cStr("アクションA"), db.m_vAnime[1].m_strName);  // the added one is named
+    ASSERT_EQ(1, db.m_vAnime.Size());
+    EXPECT_EQ(cStr("空"), db.m_vAnime[0].m_strName);
     EXPECT_EQ(cStr("bgm\\a.ogg"), db.m_vBgm[0].m_strPath);
     const int sizes[] = {db.m_vBmpCharaExc.Size(), db.m_vEffect.Size(), db.m_vCharaEffect.Size(),
                          db.m_vScrEffect.Size(),   db.m_vPicture.Size(), db.m_vSound.Size(),
                          db.m_vBgm.Size()};
-    for (int size : sizes) EXPECT_EQ(2, size);
-    EXPECT_EQ(0, db.m_vCharaEffect[0].m_nKind);
-    EXPECT_EQ(1, db.m_vCharaEffect[1].m_nKind);
-    EXPECT_EQ(1, db.m_vAnimeSet.Size());
-    EXPECT_EQ(1, db.m_vSwordType.Size());
+    for (int size : sizes) EXPECT_EQ(1, size);
+    EXPECT_TRUE(db == saved);
 }
 
 TEST_F(DatabaseTest, OlderFileIsReadOverTheEntriesThatExist)
@@ -238,9 +223,7 @@ TEST_F(DatabaseTest, OlderFileIsReadOverTheEntriesThatExist)
     db.m_vAnime[0].m_cSampleKind = 3;
     db.m_vAnime[1].m_sSampleGraphic = 7;
     ASSERT_EQ(1, db.LoadAll());
-    ASSERT_EQ(2, db.m_vAnime.Size());  // the surplus entry dropped, then the minimum restored
-    EXPECT_EQ(cStr("アクションA"), db.m_vAnime[1].m_strName);
-    EXPECT_EQ(0, db.m_vAnime[1].m_sSampleGraphic);
+    ASSERT_EQ(1, db.m_vAnime.Size());  // the surplus entry dropped
     EXPECT_EQ(cStr("x"), db.m_vAnime[0].m_strName);
     EXPECT_EQ(42, db.m_vAnime[0].m_sSampleGraphic);
     EXPECT_EQ(3, db.m_vAnime[0].m_cSampleKind);
@@ -291,16 +274,15 @@ TEST_F(DatabaseTest, EmptyListsAreBroughtToTheirMinimumBeforeSaving)
     cEdDatabase loaded;
     ASSERT_EQ(1, loaded.LoadAll());
     for (const cEdDatabase* d : {&db, &loaded}) {
-        ASSERT_EQ(2, d->m_vCharaEffect.Size());
-        ASSERT_EQ(2, d->m_vScrEffect.Size());
+        ASSERT_EQ(1, d->m_vCharaEffect.Size());
+        ASSERT_EQ(1, d->m_vScrEffect.Size());
         EXPECT_EQ(0, d->m_vCharaEffect[0].m_nKind);
         EXPECT_EQ(0, d->m_vScrEffect[0].m_nKind);
         EXPECT_EQ(1, d->m_vAnimeSet.Size());
         EXPECT_EQ(1, d->m_vSwordType.Size());
-        ASSERT_EQ(2, d->m_vAnime.Size());
+        ASSERT_EQ(1, d->m_vAnime.Size());
         EXPECT_EQ(cStr("なし"), d->m_vAnime[0].m_strName);
-        EXPECT_EQ(cStr("アクションA"), d->m_vAnime[1].m_strName);
-        EXPECT_EQ(2, d->m_vBgm.Size());
+        EXPECT_EQ(1, d->m_vBgm.Size());
     }
     EXPECT_TRUE(prompts.Seen().empty());
 }

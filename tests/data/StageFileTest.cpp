@@ -2,9 +2,11 @@
 // the threaded load with its quit, and take-latest.
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
 #include "base/Thread.h"
 #include "data/Database.h"
 #include "data/PrjOption.h"
+#include "data/ProjectLoad.h"
 #include "data/StageFile.h"
 #include "tests/data/StageCells.h"
 #include "tests/data/StageFileBytes.h"
@@ -427,10 +429,6 @@ TEST_F(StageFileTest, DamagedCountsSizesAndIndexesFailTheLoad)
         {"height 600", [](cParts& p) { p.header[hHeight] = 600; }},
         {"pitch of another width", [](cParts& p) { p.header[hPitch] = 8; p.header[hShift] = 3; }},
         {"shift of another pitch", [](cParts& p) { p.header[hShift] = 31; }},
-        {"hit level 0", [](cParts& p) { p.header[hHitLevel] = 0; }},
-        {"negative hit level", [](cParts& p) { p.header[hHitLevel] = -10; }},
-        {"undo count 10", [](cParts& p) { p.header[hUndoCount] = 10; }},
-        {"negative undo count", [](cParts& p) { p.header[hUndoCount] = -1; }},
         {"ranking count past the file", [](cParts& p) { p.rank = cBytes().I32(0x10000000); }},
         {"block palette count past the file", [](cParts& p) { p.palettes = cBytes().I32(0x7FFFFFFF); }},
         {"layer count past the file", [](cParts& p) { p.layers[0] = cBytes().I32(0x7FFFFFFF); }},
@@ -461,6 +459,41 @@ TEST_F(StageFileTest, DamagedCountsSizesAndIndexesFailTheLoad)
     // The untouched file loads, so each case fails for its own damage.
     Stage.Reset();
     EXPECT_EQ(1, LoadStage(SmallStage().Build()));
+}
+
+// A hit level or undo count out of range is a setting, not damage: the stage opens with it
+// brought into range, and the main log says so. The open command and the start-up alike.
+TEST_F(StageFileTest, SettingsOutOfRangeAreBroughtInAndLogged)
+{
+    ASSERT_EQ(1, CreateLog(m_Folder.File("Report_Editor.txt").c_str()));
+    struct Case {
+        int header;
+        int stored, used;
+        const char* line;
+    } cases[] = {
+        {hHitLevel, 0, 1, "stage file: hit level 0 is outside 1..19; 1 is used"},
+        {hHitLevel, -10, 1, "stage file: hit level -10 is outside 1..19; 1 is used"},
+        {hHitLevel, 25, 19, "stage file: hit level 25 is outside 1..19; 19 is used"},
+        {hUndoCount, 10, 9, "stage file: undo count 10 is outside 0..9; 9 is used"},
+        {hUndoCount, -1, 0, "stage file: undo count -1 is outside 0..9; 0 is used"},
+    };
+    const char* path = "data\\stg4\\s.stg4_772";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        cParts p = SmallStage();
+        p.header[(size_t)c.header] = c.stored;
+        ASSERT_TRUE(WriteAll(path, p.Build()));
+        for (int startUp = 0; startUp < 2; startUp++) {
+            Stage.Reset();
+            EXPECT_EQ(1, startUp ? OpenInitialStage(path) : LoadStageFile(path, 0, nullptr));
+            EXPECT_EQ(4, Stage.m_nWidth);
+            EXPECT_EQ(5, Stage.m_vBlockLayer[1].m_sGraphic);
+            EXPECT_EQ(c.used, c.header == hHitLevel ? Stage.m_nHitLevel : Stage.m_nUndoCount);
+        }
+        const Bytes log = ReadAll("Report_Editor.txt");
+        EXPECT_NE(std::string::npos, std::string(log.begin(), log.end()).find(c.line));
+    }
+    EXPECT_TRUE(m_Prompts.Seen().empty());
 }
 
 TEST_F(StageFileTest, LoadStageFileReadsOnTheWorkerAndHandsTheSettingsToATarget)

@@ -23,6 +23,17 @@ protected:
     cTempFolder m_Folder;
 };
 
+// The chara and item lists of a file that is about its blocks: entry 0 alone, in the layout
+// of the file's version.
+cBytes OneOfEach(int version = kCurrentDataVersion)
+{
+    SetFileVersion(version, 0);
+    cBytes lists;
+    lists.Append(ListBytes(cVec<cEdChara>(1))).Append(ListBytes(cVec<cEdItem>(1)));
+    SetFileVersion(kCurrentDataVersion, 0);
+    return lists;
+}
+
 cEdBlock NamedBlock(const char* name, int graphic)
 {
     cEdBlock b;
@@ -55,13 +66,36 @@ TEST_F(StagePaletteTest, ASavedPaletteLoadsIntoAnotherStage)
     EXPECT_NE(0, Stage.m_vBlock[1].m_sGraphic);
 }
 
-TEST_F(StagePaletteTest, AnEmptyBlockListStaysEmptyUntilTheNextSave)
+// Every list keeps its entry 0: a file with a list of no entries is a failed load, whichever
+// list it is, and the stage palette stays as it was.
+TEST_F(StagePaletteTest, AListOfNoEntriesIsAFailedLoad)
 {
-    ASSERT_TRUE(WriteAll("empty.plt4", cBytes().I32(772).I32(0).I32(0).I32(0)));
-    ASSERT_EQ(1, Stage.LoadPalette("empty.plt4", 0));
-    EXPECT_EQ(0, Stage.m_vBlock.Size());
-    recfile::SaveWhole(Stage);
+    Stage.m_vBlock.Reset(3);
+    Stage.m_vBlock[2] = NamedBlock("残る", 9);
+    const cBytes blocks = ListBytes(cVec<cEdBlock>(2)), charas = ListBytes(cVec<cEdChara>(2)),
+                items = ListBytes(cVec<cEdItem>(2)), none = cBytes().I32(0);
+    const struct {
+        const char* what;
+        cBytes b, c, i;
+    } cases[] = {
+        {"no blocks", none, charas, items},
+        {"no charas", blocks, none, items},
+        {"no items", blocks, charas, none},
+        {"nothing", none, none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteAll("p.plt4", cBytes().I32(772).Append(c.b).Append(c.c).Append(c.i)));
+        EXPECT_EQ(0, Stage.LoadPalette("p.plt4", 0));
+        ASSERT_EQ(3, Stage.m_vBlock.Size());
+        EXPECT_EQ(cStr("残る"), Stage.m_vBlock[2].m_strName);
+        EXPECT_EQ(1, Stage.m_vChara.Size());
+        EXPECT_EQ(1, Stage.m_vItem.Size());
+    }
+    ASSERT_TRUE(WriteAll("p.plt4", cBytes().I32(772).Append(blocks).Append(charas).Append(items)));
+    EXPECT_EQ(1, Stage.LoadPalette("p.plt4", 0));
     EXPECT_EQ(2, Stage.m_vBlock.Size());
+    EXPECT_EQ(2, Stage.m_vChara.Size());
 }
 
 TEST_F(StagePaletteTest, PlacedEntriesTakeTheNewValuesOfTheirSource)
@@ -81,7 +115,7 @@ TEST_F(StagePaletteTest, PlacedEntriesTakeTheNewValuesOfTheirSource)
     blocks[3] = NamedBlock("新しい", 2);
     blocks[2] = NamedBlock("二番", 2);
     cBytes file;
-    file.I32(772).Append(ListBytes(blocks)).I32(0).I32(0);
+    file.I32(772).Append(ListBytes(blocks)).Append(OneOfEach());
     ASSERT_TRUE(WriteAll("p.plt4", file));
     ASSERT_EQ(1, Stage.LoadPalette("p.plt4", 0));
     EXPECT_EQ(cStr("新しい"), Stage.m_vBlockLayer[10].m_strName);
@@ -96,7 +130,7 @@ TEST_F(StagePaletteTest, EntriesOfAnOlderFileMigrateThemselves)
     cVec<cEdBlock> blocks(1);
     blocks.push_back(shot);
     cBytes file;
-    file.I32(200).Append(ListBytes(blocks)).I32(0).I32(0);
+    file.I32(200).Append(ListBytes(blocks)).Append(OneOfEach(200));
     ASSERT_TRUE(WriteAll("old.plt4", file));
     ASSERT_EQ(1, Stage.LoadPalette("old.plt4", 0));
     ASSERT_EQ(2, Stage.m_vBlock.Size());
@@ -109,7 +143,7 @@ TEST_F(StagePaletteTest, AFileThatCannotBeReadWholeLeavesThePaletteAsItWas)
     Stage.m_vBlock[2] = NamedBlock("残る", 9);
     cVec<cEdBlock> blocks(5);
     cBytes file;
-    file.I32(772).Append(ListBytes(blocks)).I32(0).I32(0);
+    file.I32(772).Append(ListBytes(blocks)).Append(OneOfEach());
     const Bytes whole = file;
     for (size_t cut : {size_t(2), size_t(8), whole.size() / 2, whole.size() - 1}) {
         ASSERT_TRUE(WriteAll("cut.plt4", Bytes(whole.begin(), whole.begin() + cut)));

@@ -194,31 +194,49 @@ Bytes StageFileOfKind(eFile kind)
 }
 }  // namespace
 
-TEST_F(StageSaveTest, RecoveryReplacesOnlyFilesCutShortAndSaysSoOnlyWhenItDid)
+// A file cut short, or a missing one, comes back from what its cut save left: the complete
+// new file "path.tmp" before the older backup in "data\work\", and a missing stage only when
+// the new file shows that its own save was cut short. The file used takes the stage's place,
+// the other leftover goes, and the user is told; nothing else is touched.
+TEST_F(StageSaveTest, RecoveryTakesTheNewestCompleteFileTheCutSaveLeft)
 {
+    enum eFrom { kNothing, kFromBackup, kFromTemp };
     struct Case {
         const char* what;
         eFile file;
         bool backup;
-        bool recovered;
+        eFile temp;  // kMissing: none
+        eFrom from;
     } cases[] = {
-        {"complete file, backup", kComplete, true, false},
-        {"cut short, backup", kCutShort, true, true},
-        {"cut short, no backup", kCutShort, false, false},
-        {"missing, backup", kMissing, true, true},
-        {"missing, no backup", kMissing, false, false},
-        {"172 has no end mark", kOld172, true, false},
-        {"173 is not checked", kOld173NoMark, true, false},
-        {"174 without end mark", kV174NoMark, true, true},
-        {"two bytes", kTiny, true, true},
+        {"complete file, backup, new file", kComplete, true, kComplete, kNothing},
+        {"cut short, backup", kCutShort, true, kMissing, kFromBackup},
+        {"cut short, no backup", kCutShort, false, kMissing, kNothing},
+        {"cut short, backup, complete new file", kCutShort, true, kComplete, kFromTemp},
+        {"cut short, backup, new file cut short", kCutShort, true, kCutShort, kFromBackup},
+        {"cut short, no backup, complete new file", kCutShort, false, kComplete, kFromTemp},
+        {"missing, backup, complete new file", kMissing, true, kComplete, kFromTemp},
+        {"missing, backup, new file cut short", kMissing, true, kCutShort, kFromBackup},
+        {"missing, no backup, complete new file", kMissing, false, kComplete, kFromTemp},
+        {"missing, backup of another stage", kMissing, true, kMissing, kNothing},
+        {"missing, no backup", kMissing, false, kMissing, kNothing},
+        {"172 has no end mark", kOld172, true, kMissing, kNothing},
+        {"173 is not checked", kOld173NoMark, true, kMissing, kNothing},
+        {"174 without end mark", kV174NoMark, true, kMissing, kFromBackup},
+        {"two bytes", kTiny, true, kMissing, kFromBackup},
     };
+    const std::string temp = std::string(kPath) + ".tmp";
     cParts backupParts;
     backupParts.name = "バックアップ";
     const Bytes backup = backupParts.Build();
+    cParts newParts;
+    newParts.name = "新しい";
+    const Bytes newFile = newParts.Build();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         cScriptedPrompts prompts;
         DeleteFileA(kPath);
         DeleteFileA(kBackup);
+        DeleteFileA(temp.c_str());
         const Bytes file = StageFileOfKind(c.file);
         if (c.file != kMissing) {
             ASSERT_TRUE(WriteAll(kPath, file));
@@ -226,24 +244,31 @@ TEST_F(StageSaveTest, RecoveryReplacesOnlyFilesCutShortAndSaysSoOnlyWhenItDid)
         if (c.backup) {
             ASSERT_TRUE(WriteAll(kBackup, backup));
         }
-        EXPECT_EQ(1, RecoverStageFile(kPath)) << c.what;
-        if (c.recovered) {
-            EXPECT_EQ(backup, ReadAll(kPath)) << c.what;
-            EXPECT_FALSE(FileExists(kBackup)) << c.what;
-            ASSERT_EQ(1u, prompts.Seen().size()) << c.what;
-            EXPECT_EQ(std::string("破損ファイル ") + kPath +
-                          " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
-                      prompts.Seen()[0].text);
-            EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
-            EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
-        } else {
-            EXPECT_EQ(c.file == kMissing, !FileExists(kPath)) << c.what;
-            if (c.file != kMissing) {
-                EXPECT_EQ(file, ReadAll(kPath)) << c.what;
-            }
-            EXPECT_EQ(c.backup, FileExists(kBackup)) << c.what;
-            EXPECT_TRUE(prompts.Seen().empty()) << c.what;
+        const Bytes tempFile = c.temp == kComplete ? newFile : Bytes(newFile.begin(), newFile.end() - 100);
+        if (c.temp != kMissing) {
+            ASSERT_TRUE(WriteAll(temp, tempFile));
         }
+        EXPECT_EQ(1, RecoverStageFile(kPath));
+        if (c.from == kNothing) {
+            EXPECT_EQ(c.file == kMissing, !FileExists(kPath));
+            if (c.file != kMissing) {
+                EXPECT_EQ(file, ReadAll(kPath));
+            }
+            EXPECT_EQ(c.backup, FileExists(kBackup));
+            EXPECT_EQ(c.temp != kMissing, FileExists(temp));
+            EXPECT_TRUE(prompts.Seen().empty());
+            continue;
+        }
+        EXPECT_EQ(c.from == kFromTemp ? newFile : backup, ReadAll(kPath));
+        EXPECT_FALSE(FileExists(kBackup));
+        EXPECT_FALSE(FileExists(temp));
+        EXPECT_EQ(1u, prompts.Seen().size());
+        if (prompts.Seen().empty()) continue;
+        EXPECT_EQ(std::string("破損ファイル ") + kPath +
+                      " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
+                  prompts.Seen()[0].text);
+        EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
+        EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
     }
 }
 

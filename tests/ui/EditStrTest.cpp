@@ -221,14 +221,12 @@ TEST_F(EditStrTest, DoubleByteTextWrapsAndIsRefusedOnWholeCharacters)
 
 TEST_F(EditStrTest, ADoubleByteTextSetByTheProgramIsCutOnWholeCharacters)
 {
-    m_strText = "あいうえおかきくけこさしすせ";
     HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 1, 4, 3));
+    m_Binding.m_Ctrl.SetString("あいうえおかきくけこさしすせ");
     EXPECT_EQ("あいうえ\r\nおかきく\r\nけこさし", ItemText(edit));
     SafeDeleteDlg();
     // Five bytes a line: each line holds two double-byte characters and a byte to spare.
-    m_strText = "あいうえおかきく";
     edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 5, 3));
-    EXPECT_EQ("あい\r\nうえ\r\nおか", ItemText(edit));
     m_Binding.m_Ctrl.SetString("xあいうえおかきく");
     EXPECT_EQ("xあい\r\nうえ\r\nおか", ItemText(edit));
     m_lpDlg->CtrlsToData();
@@ -237,12 +235,8 @@ TEST_F(EditStrTest, ADoubleByteTextSetByTheProgramIsCutOnWholeCharacters)
 
 TEST_F(EditStrTest, TextsSetByTheProgramKeepTheirFirstLines)
 {
-    m_strText = "a\r\nb\r\nc\r\nd";
     HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
-    EXPECT_EQ("a\r\nb\r\nc", ItemText(edit));
-    // A later DataToCtrls shows the variable's new text, never the item's previous one.
-    m_strText = "1\r\n2\r\n3\r\n4\r\n5";
-    m_lpDlg->DataToCtrls();
+    m_Binding.m_Ctrl.SetString("1\r\n2\r\n3\r\n4\r\n5");
     EXPECT_EQ("1\r\n2\r\n3", ItemText(edit));
     m_lpDlg->CtrlsToData();
     EXPECT_EQ("1\r\n2\r\n3", m_strText);
@@ -256,11 +250,49 @@ TEST_F(EditStrTest, TextsSetByTheProgramKeepTheirFirstLines)
 
 TEST_F(EditStrTest, ANameSetByTheProgramIsCutToItsLength)
 {
-    m_strText = "あいうえおか";
     HWND edit = Open(EditStrDesc(IDC_CS_NAME, &m_strText, 4, 1));
-    EXPECT_EQ("あいうえ", ItemText(edit));
     m_Binding.m_Ctrl.SetString("abcあいう");
     EXPECT_EQ("abcあ", ItemText(edit));
     m_lpDlg->CtrlsToData();
     EXPECT_EQ("abcあ", m_strText);
+}
+
+// A stored text is shown as it is, whether or not it fits the layout, and OK gives back what
+// the user left unchanged byte for byte; what the user changes is laid out as typed.
+TEST_F(EditStrTest, AStoredTextIsShownAsItIsAndComesBackUnchanged)
+{
+    struct Case {
+        const char* what;
+        cDescEditStr desc;
+        const char* stored;
+    } cases[] = {
+        {"more lines than the layout", EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3),
+         "1\r\n2\r\n3\r\n4\r\n5"},
+        {"a line longer than the layout", EditLinesDesc(IDC_CS_TEXT, &m_strText, 1, 4, 3),
+         "あいうえおかきく\r\nx"},
+        {"a name longer than its length", EditStrDesc(IDC_CS_NAME, &m_strText, 4, 1), "あいうえおか"},
+        {"past the size limit", EditStrDesc(IDC_CS_NAME, &m_strText, 4, 0), "abcdefgh"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_strText = c.stored;
+        HWND edit = Open(c.desc);
+        EXPECT_EQ(c.stored, ItemText(edit));
+        m_strText = "";
+        m_lpDlg->DataToCtrls();  // shown again from the variable
+        m_strText = c.stored;
+        m_lpDlg->DataToCtrls();
+        EXPECT_EQ(c.stored, ItemText(edit));
+        m_lpDlg->CtrlsToData();
+        EXPECT_EQ(c.stored, m_strText);
+        SafeDeleteDlg();
+    }
+    // Typed into, the text takes the layout.
+    m_strText = "abcdefghij";
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 0, 4, 3));
+    PutCaretAtByte(edit, 10);
+    Paste(edit, "k");
+    EXPECT_EQ("abcd\r\nefgh\r\nijk", ItemText(edit));
+    m_lpDlg->CtrlsToData();
+    EXPECT_EQ("abcd\r\nefgh\r\nijk", m_strText);
 }

@@ -105,12 +105,3 @@ int TakePosted(HWND hwnd, UINT msg, MSG* last)
     }
     return count;
 }
-
-void SendKey(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/RealInput.h"
 #include "tests/support/ScriptedPrompts.h"
 
 class FrameworkTest : public ::testing::Test {
@@ -39,9 +40,6 @@ inline int Count(const std::vector<int>& values, int value)
     for (int v : values) n += (v == value);
     return n;
 }
-
-// A key press or release through the display's input queue (RealInput tests only).
-void SendKey(WORD key, DWORD flags);
 
 // Whether msg for hwnd is waiting in the queue; removes every such message it finds.
 int TakePosted(HWND hwnd, UINT msg, MSG* last = nullptr);

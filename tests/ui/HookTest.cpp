@@ -188,6 +188,42 @@ TEST_F(FocusHookTest, ModelessDialogGetsOnlyHookKeysWhileCtrlIsHeld)
     dlg.Destroy();
 }
 
+// Alt, F10 and the keys typed with Alt belong to a window's menu bar: only passed on there,
+// so that the system opens the menu; a window without a menu bar still gets them.
+TEST_F(FocusHookTest, MenuBarKeysOfAWindowWithAMenuAreOnlyPassedOn)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record);
+    dlg.Create(0, 1);
+    const LPARAM altDown = Down() | ((LPARAM)KF_ALTDOWN << 16);
+    const LPARAM altUp = (LPARAM)(0xC0000001u | (KF_ALTDOWN << 16));
+    struct {
+        WPARAM key;
+        LPARAM lParam;
+        std::vector<sPosted> withoutMenu;
+        std::vector<sPosted> withMenu;
+    } cases[] = {
+        {VK_MENU, altDown, {{WM_KEYDOWN, VK_MENU}}, {}},
+        {'F', altDown, {{WM_KEYDOWN, 'F'}}, {}},
+        {'F', altUp, {{WM_KEYUP, 'F'}}, {}},
+        {VK_SPACE, altDown, {{WM_HOOKKEY, VK_SPACE}}, {}},
+        {VK_F10, Down(), {{WM_KEYDOWN, VK_F10}}, {}},
+        {'F', Down(), {{WM_KEYDOWN, 'F'}}, {{WM_KEYDOWN, 'F'}}},
+        {VK_RIGHT, Down(), {{WM_HOOKKEY, VK_RIGHT}}, {{WM_HOOKKEY, VK_RIGHT}}},
+    };
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_STRING, 100, "&File");
+    for (int withMenu = 0; withMenu < 2; withMenu++) {
+        if (withMenu) SetMenu(dlg.m_hWnd, bar);
+        for (auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.key << " lParam " << std::hex << c.lParam
+                                            << (withMenu ? " with" : " without") << " menu");
+            EXPECT_TRUE(Same(withMenu ? c.withMenu : c.withoutMenu, Hook(dlg.m_hWnd, c.key, c.lParam)));
+        }
+    }
+    dlg.Destroy();
+}
+
 TEST_F(FocusHookTest, CtrlReleasedWhileAnotherWindowIsActiveIsSeen)
 {
     cFormRecord record{"a", "1"};

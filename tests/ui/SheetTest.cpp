@@ -59,6 +59,9 @@ TEST_F(SheetTest, ApplyWritesEveryShownPageAndCancelWritesNothing)
 
     SetDlgItemTextA(sheet->m_lpBasic->m_hWnd, IDC_FW_NAME, "村人");
     PropSheet_PressButton(sheet->m_hWnd, PSBTN_CANCEL);
+    // The loop finds the closed sheet at its next message; this one need not wait for a
+    // stray one.
+    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return sheet == nullptr; }));
     EXPECT_EQ("魔王", record.m_strName);
     EXPECT_EQ("99", record.m_strValue);

@@ -1,0 +1,122 @@
+// The real side of the prompt seam: a real message box, real open and save dialogs and the
+// real folder browser, each answered from another thread as a user would answer it, and the
+// answer arriving where the program asked.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/FileDialog.h"
+#include "base/Prompt.h"
+#include "tests/support/DialogAnswerer.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+const char kFilter[] = "StagePaletteFile ( *.plt4 )\0*.plt4\0";
+
+// The name of the folder selected in the folder browser's tree.
+std::string SelectedFolderName(HWND dialog)
+{
+    HWND tree = FindChildWindow(dialog, [](HWND item) { return HasClass(item, WC_TREEVIEWA); });
+    HTREEITEM item = tree ? (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) : nullptr;
+    if (!item) return "";
+    char text[MAX_PATH] = "";
+    TVITEMA tv = {};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = text;
+    tv.cchTextMax = sizeof(text);
+    SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&tv);
+    return text;
+}
+
+// Paths as the dialogs give them may differ in case from the folder's own spelling.
+std::string Lower(std::string s)
+{
+    CharLowerBuffA(&s[0], (DWORD)s.size());
+    return s;
+}
+}  // namespace
+
+TEST(RealPrompts, AMessageBoxGivesTheButtonPressed)
+{
+    ASSERT_EQ(nullptr, SetPromptHandler(nullptr));  // the real prompts are in force
+    const struct {
+        UINT type;
+        int press;
+    } cases[] = {{MB_YESNO, IDNO}, {MB_OK, IDOK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        cDialogAnswerer answerer("終了確認", [&](HWND box) { PressDialogButton(box, c.press); });
+        EXPECT_EQ(c.press, Prompts().AskMessage(nullptr, "終了しますか？\n", "終了確認", c.type));
+        EXPECT_EQ(1, answerer.Answered());
+        EXPECT_EQ("終了しますか？\n", answerer.Text());
+    }
+}
+
+TEST(RealPrompts, TheOpenDialogGivesTheFileChosen)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(WriteAll("mine.plt4", {1, 2, 3}));
+    char file[MAX_PATH];
+    cVec<cStr> files;
+    {
+        cDialogAnswerer answerer("パレットを開く",
+                                 [](HWND dialog) { TypeFileNameAndConfirm(dialog, "mine.plt4"); });
+        ASSERT_EQ(1, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "パレットを開く",
+                                    kFilter, "plt4", 0, &files));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_EQ(Lower(folder.File("mine.plt4")), Lower(file));
+    ASSERT_EQ(1, files.Size());
+    EXPECT_EQ(Lower(folder.File("mine.plt4")), Lower(files[0].GetStr()));
+    // Cancelled, the dialog gives nothing.
+    cDialogAnswerer answerer("パレットを開く", [](HWND dialog) { PressDialogButton(dialog, IDCANCEL); });
+    EXPECT_EQ(0, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "パレットを開く",
+                                kFilter, "plt4", 0, nullptr));
+    EXPECT_EQ(1, answerer.Answered());
+}
+
+TEST(RealPrompts, TheSaveDialogGivesTheNameTyped)
+{
+    cTempFolder folder;
+    char file[MAX_PATH] = "";
+    {
+        cDialogAnswerer answerer("パレットの保存",
+                                 [](HWND dialog) { TypeFileNameAndConfirm(dialog, "new.plt4"); });
+        ASSERT_EQ(1, SaveFileDialog(nullptr, file, folder.Path().c_str(), "パレットの保存", kFilter,
+                                    "plt4", 0));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_EQ(Lower(folder.File("new.plt4")), Lower(file));
+}
+
+TEST(RealPrompts, TheFolderBrowserGivesTheFolderChosen)
+{
+    // A folder of its own below the test drive's root, made once and kept, away from the
+    // temporary folders that the other tests make and remove while the browser walks past.
+    const std::string start = "C:\\velmora-browse\\convert";
+    CreateDirectoryA("C:\\velmora-browse", nullptr);
+    CreateDirectoryA(start.c_str(), nullptr);
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(start.c_str()));
+    char result[MAX_PATH] = "";
+    {
+        // Confirmed once the tree shows the start folder chosen. The browser opens on it; on
+        // a loaded machine its walk down there now and then stops short, and the user then
+        // picks the folder again.
+        cDialogAnswerer answerer("変換元フォルダの選択", [&](HWND dialog) {
+            auto chosen = [&] { return SelectedFolderName(dialog) == "convert"; };
+            if (!WaitUntil(chosen, 5000))
+                SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)start.c_str());
+            WaitUntil(chosen, 5000);
+            ConfirmDialog(dialog);
+        });
+        EXPECT_EQ(1, BrowseFolder(nullptr, result, start.c_str(), "変換元フォルダの選択"));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_EQ(Lower(start), Lower(result));
+}

@@ -1,0 +1,75 @@
+#include "tests/support/RealInput.h"
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+void TapKey(WORD key)
+{
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void MovePointer(POINT screen)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof(input));
+}
+
+bool HasClass(HWND hwnd, const char* cls)
+{
+    char name[64] = "";
+    GetClassNameA(hwnd, name, sizeof(name));
+    return !lstrcmpiA(name, cls);
+}
+
+namespace {
+struct cSearch {
+    const std::function<bool(HWND)>* match;
+    HWND found;
+};
+
+BOOL CALLBACK Visit(HWND hwnd, LPARAM lParam)
+{
+    cSearch& search = *(cSearch*)lParam;
+    if (!(*search.match)(hwnd)) return TRUE;
+    search.found = hwnd;
+    return FALSE;
+}
+}  // namespace
+
+HWND FindThreadWindow(DWORD thread, const char* cls, const std::function<bool(HWND)>& match)
+{
+    const std::function<bool(HWND)> accept = [&](HWND hwnd) {
+        return HasClass(hwnd, cls) && IsWindowVisible(hwnd) && (!match || match(hwnd));
+    };
+    cSearch search = {&accept, nullptr};
+    EnumThreadWindows(thread, Visit, (LPARAM)&search);
+    return search.found;
+}
+
+HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match)
+{
+    cSearch search = {&match, nullptr};
+    EnumChildWindows(parent, Visit, (LPARAM)&search);
+    return search.found;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount() - start >= ms) return false;
+        Sleep(10);
+    }
+}

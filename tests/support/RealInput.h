@@ -1,0 +1,24 @@
+// Input through the display's queue, as a user's, and the search for windows a test waits
+// for (a dialog, a menu, a tooltip). Tests that type or point run alone (RealInput suites).
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+// A key press or release.
+void SendKey(WORD key, DWORD flags);
+// A press and its release.
+void TapKey(WORD key);
+// The pointer to a point of the screen.
+void MovePointer(POINT screen);
+
+// The first visible top-level window of the thread whose class is cls and that match
+// accepts (every one when match is empty); null when there is none.
+HWND FindThreadWindow(DWORD thread, const char* cls,
+                      const std::function<bool(HWND)>& match = std::function<bool(HWND)>());
+// The first window below parent, at any depth, that match accepts; null when none does.
+HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match);
+// The class name of a window.
+bool HasClass(HWND hwnd, const char* cls);
+// Polls the condition until it holds or the time is up; whether it held.
+bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
