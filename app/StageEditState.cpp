@@ -119,3 +119,22 @@ void cStageCursor::Reset()
     m_lpCur = &m_vRecords[0];
     m_lpPrev = nullptr;
 }
+
+// The pointers are set again after every change: the records may have moved.
+void cStageCursor::Push()
+{
+    const cCursorCell top = m_vRecords.empty() ? cCursorCell() : m_vRecords.back();
+    m_vRecords.push_back(top);
+    m_lpCur = &m_vRecords.back();
+    m_lpPrev = &m_vRecords[m_vRecords.size() - 2];
+}
+
+void cStageCursor::Pop()
+{
+    if (m_vRecords.Size() < 2) return;
+    const cCursorCell top = m_vRecords.back();
+    m_vRecords.pop_back();
+    m_vRecords.back() = top;
+    m_lpCur = &m_vRecords.back();
+    m_lpPrev = m_vRecords.Size() >= 2 ? &m_vRecords[m_vRecords.size() - 2] : nullptr;
+}

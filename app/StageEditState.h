@@ -194,6 +194,11 @@ public:
     cStageCursor& operator=(const cStageCursor&) = delete;
 
     void Reset();
+    // The world map editor keeps the cell its popup menu was opened on in a record of its
+    // own: Push adds a copy of the current record on top; Pop, with at least two records,
+    // removes the top one and hands its values to the record below.
+    void Push();
+    void Pop();
 
     cCursorCell* m_lpCur = nullptr;
     cCursorCell* m_lpPrev = nullptr;

@@ -2,8 +2,11 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
+#include "editors/project/ProjectEditorHooks.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    // The shell opens the editors' windows through hooks the program installs first.
+    InstallProjectEditorHooks();
     return EditorMain(instance);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/MainWindow.h"
+#include "app/WorldMapHooks.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -58,8 +59,10 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 cWndStageEdit::~cWndStageEdit()
 {
     // The tool windows and the dialogs this window owns are deleted with their own classes.
-    Destroy();
+    // A world map editor closed now hands back to no stage editor: this one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseWorldMapEditor(this);
+    Destroy();
 }
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -197,6 +200,13 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+void cWndStageEdit::OnWorldMapClosed()
+{
+    MainWindow.m_nEditMode = 0;
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
 
 void cWndStageEdit::UpdateTitle()

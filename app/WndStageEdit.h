@@ -63,6 +63,9 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
+    // The world map editor has closed: the stage editor and its tool windows come back.
+    void OnWorldMapClosed();
+
     // Tool windows.
     void RedrawPalettes();
     void ShowPaletteWindows();

@@ -3,6 +3,7 @@
 // and test-play commands, are added with those windows; until then they do nothing.
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "app/WorldMapHooks.h"
 #include "base/Log.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -139,6 +140,10 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_WORLD_MAP:
+        // The world map editor hides and disables every other window while it is open.
+        if (OpenWorldMapEditor(this)) MainWindow.m_nEditMode = 1;
+        break;
     case IDM_VIEW_GROUP: {
         if (!open) break;
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];

@@ -1,0 +1,109 @@
+// The event palette: placement, the template list, its commands and the placing options.
+#include "editors/project/DlgWorldEventPalette.h"
+
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "data/WorldMap.h"
+#include "editors/project/DlgWorldMap.h"
+#include "editors/project/WorldMapEditState.h"
+#include "resources/WorldMapIds.h"
+#include "ui/CtrlLookup.h"
+
+cDlgWorldEventPalette* WorldEventPalette = nullptr;
+
+namespace {
+const cEdWndPos& Placement()
+{
+    return EditConfig.m_WndPos[kWndPosWorldEvent];
+}
+
+// Without a stored position the palette opens right of the stage editor window, 10 pixels
+// below its top.
+POINT InitialPos(cDlg* editor)
+{
+    if (Placement().m_bValid) return POINT{Placement().m_nX, Placement().m_nY};
+    cWnd* stage = editor ? editor->m_lpParent : nullptr;
+    RECT rc = {};
+    if (stage && stage->m_hWnd)
+        GetWindowRect(stage->m_hWnd, &rc);
+    else if (editor && editor->m_hWnd)
+        GetWindowRect(editor->m_hWnd, &rc);
+    return POINT{rc.right, rc.top + 10};
+}
+}  // namespace
+
+cDlgWorldEventPalette::cDlgWorldEventPalette(cDlgWorldMap* editor, cWndRegistry* registry)
+    : cDlg(IDD_WORLD_EVENT_PALETTE, editor, WndDialog, registry, InitialPos(editor).x,
+           InitialPos(editor).y),
+      m_lpEditor(editor)
+{
+    SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_WEP_EDIT_PLACED, &EditConfig.m_bEventEditPlaced),
+                           CheckDesc<int>(IDC_WEP_EDIT_BEFORE, &EditConfig.m_bEventEditOnPut),
+                           CheckDesc<int>(IDC_WEP_AUTO_NUMBER, &EditConfig.m_bEventAutoWorldNo)});
+    SetBindings(m_vButton, {IdDesc(IDC_WEP_INSERT), IdDesc(IDC_WEP_EDIT), IdDesc(IDC_WEP_DELETE),
+                            IdDesc(IDC_WEP_COUNT)});
+    WorldEventPalette = this;
+}
+
+cDlgWorldEventPalette::~cDlgWorldEventPalette()
+{
+    Destroy();
+    if (WorldEventPalette == this) WorldEventPalette = nullptr;
+}
+
+void cDlgWorldEventPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    AddCtrls(m_vCheck);
+    AddCtrls(m_vButton);
+    DataToCtrls();
+    SyncSelection();
+    m_bInit = 1;
+}
+
+void cDlgWorldEventPalette::SyncSelection()
+{
+    cWorldMapEditState& s = WorldMapEditState;
+    const int line = s.m_nPaletteLine;
+    if (line >= 0 && line < WorldMap.m_vEventPalette.Size()) {
+        s.m_nSelIndex = line;
+        s.m_EventTemplate = WorldMap.m_vEventPalette[(size_t)line];
+        s.m_nBrushW = s.m_nBrushH = 1;
+    } else {
+        s.m_nSelIndex = -1;
+        s.m_nBrushW = s.m_nBrushH = 0;
+    }
+    WorldMapModified = 1;
+}
+
+void cDlgWorldEventPalette::RefreshList()
+{
+    SyncSelection();
+}
+
+void cDlgWorldEventPalette::SetClipboard(const cEdWorldEvent&) {}
+
+void cDlgWorldEventPalette::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    const int id = LOWORD(wParam);
+    if (id == IDC_WEP_EDIT_PLACED || id == IDC_WEP_EDIT_BEFORE || id == IDC_WEP_AUTO_NUMBER)
+        if (cgCheck<int>* box = FindCtrl(m_vCheck, id)) box->m_Ctrl.CtrlToData();
+    RedrawList();
+}
+
+LRESULT cDlgWorldEventPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT r = WndProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_DESTROY:
+        EditConfig.m_WndPos[kWndPosWorldEvent].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
+        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        return 1;
+    case WM_CLOSE:
+        // The palette goes with the editor or with a change of layer.
+        return 1;
+    }
+    return r;
+}
