@@ -2,6 +2,8 @@
 // snapshots, reset, the layer views, and the cursor record stack.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/StageEditState.h"
 #include "data/WorldMap.h"
 #include "editors/project/WorldMapEditState.h"
@@ -164,6 +166,21 @@ TEST_F(WorldMapEditStateTest, ResetAndLayerViews)
         EXPECT_EQ(4, s.m_nBrushW);
         EXPECT_EQ(-1, s.m_nSelIndex);
     }
+}
+
+// The state is built with the program's static objects: it must not read the world map,
+// which may not be built yet.
+TEST_F(WorldMapEditStateTest, ConstructionReadsNoOtherGlobal)
+{
+    WorldMap.m_vEventPalette[0].m_strName = "城";
+    std::unique_ptr<cWorldMapEditState> fresh(new cWorldMapEditState);
+    EXPECT_EQ(std::string(""), fresh->m_EventTemplate.m_strName.GetStr());
+    EXPECT_EQ(-1, fresh->m_LayerView[1].m_nSelIndex);
+    EXPECT_EQ(0, fresh->m_LayerView[1].m_nBrushW);
+    EXPECT_EQ(1, fresh->m_LayerView[0].m_nBrushW);
+    fresh->Reset();
+    EXPECT_EQ(std::string("城"), fresh->m_EventTemplate.m_strName.GetStr());
+    EXPECT_EQ(0, fresh->m_LayerView[1].m_nSelIndex);
 }
 
 TEST(StageCursorTest, PushAndPopKeepTheTopValues)

@@ -469,6 +469,7 @@ TEST_F(WorldMapEditorTest, SavingReportsAFailureAndKeepsTheChangesMarked)
         EXPECT_EQ(c.modifiedAfter, WorldMapModified);
         EXPECT_EQ(c.fails ? seen + 1 : seen, m_Prompts.Seen().size());
         if (c.fails) {
+            ASSERT_FALSE(m_Prompts.Seen().empty());
             EXPECT_EQ("data\\WorldMap.dat の保存に失敗しました！", m_Prompts.Seen().back().text);
         }
         EXPECT_EQ(!c.fails, FileExists(path) && !(GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY));
