@@ -4,7 +4,7 @@
 #include "data/EdStage.h"
 
 template <class T, class Draw>
-static void DrawLayer(cDib& canvas, const cVec<T>& layer, int viewWidth, int viewHeight,
+static void DrawLayer(cDib& canvas, const cStageLayer<T>& layer, int viewWidth, int viewHeight,
                       int scrollX, int scrollY, int half, Draw draw)
 {
     const int rows = viewHeight / 32 + 1, columns = viewWidth / 32 + 1;

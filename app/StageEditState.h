@@ -15,6 +15,7 @@
 #include "data/EdFlow.h"
 #include "data/EdItem.h"
 #include "data/EdKeyCond.h"
+#include "data/StageLayer.h"
 
 class cSheetBlock;
 class cSheetChara;
@@ -30,7 +31,8 @@ enum {
     LayerMaskAll = 7
 };
 
-// Estimated bytes of one cell of each layer; they size the history against free memory.
+// Estimated bytes of one cell of each layer in a whole-layer snapshot; the history keeps one
+// snapshot's worth of memory free besides what it holds.
 const int BlockCellBytes = 459;
 const int CharaCellBytes = 276 + 1137;
 const int ItemCellBytes = 453;
@@ -41,9 +43,13 @@ struct cLayerMemo {
     int32_t m_nBrushH = 1;
 };
 
-typedef cVec<cVec<cEdBlock>> cBlockHistory;
-typedef cVec<cVec<cEdChara>> cCharaHistory;
-typedef cVec<cVec<cEdItem>> cItemHistory;
+// One side of the history, newest step first: what each step holds of one layer.
+typedef cVec<cLayerRecord<cEdBlock>> cBlockHistory;
+typedef cVec<cLayerRecord<cEdChara>> cCharaHistory;
+typedef cVec<cLayerRecord<cEdItem>> cItemHistory;
+typedef cStageLayer<cEdBlock> cBlockLayer;
+typedef cStageLayer<cEdChara> cCharaLayer;
+typedef cStageLayer<cEdItem> cItemLayer;
 
 class cStageEditState {
 public:
@@ -63,31 +69,34 @@ public:
     void SaveLayerMemo(int layer);
     void LoadLayerMemo(int layer);
 
-    // Estimated bytes of one snapshot of all three layers of a stage of this size.
+    // Estimated bytes of one snapshot of all three layers of a stage of this size: a step
+    // that replaces whole layers holds about that much.
     static int64_t SnapshotBytes(int width, int height);
+    // The steps a history for a stage of this size gets with this much free memory: all n
+    // while one snapshot's worth is free, else none.
+    static int AvailableSteps(int n, uint64_t freeBytes, int pitch, int height);
 
-    // The history. Every step costs an undo and a redo snapshot, so the steps are sized
-    // against the free memory; the stage's own setting is never changed by a shortage.
+    // The history. A step holds the cells that the edit after its push changes (whole
+    // layers for a clear), so it costs what it changes. While a push finds less than one
+    // snapshot's worth of memory free, the oldest steps go first; the stage's own setting
+    // is never changed by a shortage.
     int PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& charas, cItemHistory& items,
-                 const cVec<cEdBlock>& curBlocks, const cVec<cEdChara>& curCharas,
-                 const cVec<cEdItem>& curItems, int32_t& count, cVec<int32_t>& masks);
-    void Undo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
-    void Redo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
+                 cBlockLayer& curBlocks, cCharaLayer& curCharas, cItemLayer& curItems, int32_t& count,
+                 cVec<int32_t>& masks);
+    void Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
+    void Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
     void FreeUndo();
     void AllocUndo(int n, int pitch, int height);
-    // The steps the history holds room for: at most the stage's setting, fewer when memory
-    // was short at the last allocation, 0 while no history is allocated.
+    // The steps the history holds room for: the stage's setting, or 0 while no history is
+    // allocated (memory was short at the last allocation, or it was freed).
     int UndoSteps() const { return m_nUndoSteps; }
+    // The bytes the undo and redo steps in use hold, the open step included, and the bytes
+    // undo step i holds once it is closed (0 for a step not in use).
+    int64_t HeldBytes() const;
+    int64_t UndoStepBytes(int i) const;
 
-    static void CopyMaskedLayers(cVec<cEdBlock>& dstBlocks, cVec<cEdChara>& dstCharas,
-                                 cVec<cEdItem>& dstItems, const cVec<cEdBlock>& srcBlocks,
-                                 const cVec<cEdChara>& srcCharas, const cVec<cEdItem>& srcItems,
-                                 int mask);
-    static void CopyBlockLayer(cVec<cEdBlock>& dst, const cVec<cEdBlock>& src);
-    static void CopyCharaLayer(cVec<cEdChara>& dst, const cVec<cEdChara>& src);
-    static void CopyItemLayer(cVec<cEdItem>& dst, const cVec<cEdItem>& src);
-    static void ReapplyInherit(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas,
-                               cVec<cEdItem>& items, int mask);
+    // The restored cells take the current values of the palette entries they inherit from.
+    static void ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items, int mask);
 
     cStr m_strPath;
     int32_t m_bStageOpen = 0;
@@ -155,7 +164,7 @@ public:
     int32_t m_nRedoCount = 0;
 
 private:
-    // One side of the history: its snapshots, their masks and the entries in use.
+    // One side of the history: its steps, their masks and the steps in use.
     struct cHistorySide {
         cBlockHistory& blocks;
         cCharaHistory& charas;
@@ -163,11 +172,30 @@ private:
         cVec<int32_t>& masks;
         int32_t& count;
     };
+    cHistorySide UndoSide();
+    cHistorySide RedoSide();
     // Undo and redo are one step with the two sides exchanged.
-    void StepHistory(cHistorySide from, cHistorySide to, cVec<cEdBlock>& blocks,
-                     cVec<cEdChara>& charas, cVec<cEdItem>& items);
+    void StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
+                     cItemLayer& items);
+    // The layers whose writes the history records.
+    void Watch(cBlockLayer* blocks, cCharaLayer* charas, cItemLayer* items);
+    // The open step's cells go to the step they belong to.
+    void CloseStep();
+    // Steps of another stage size, and steps past the counts, are let go.
+    void DropStale();
+    void TrimUnused();
+    // Oldest steps first, until one snapshot's worth of memory is free again.
+    void KeepMemoryFree();
+    // Makes entry 0 of a side free for a new step of this mask.
+    void MakeRoom(cHistorySide side, int limit, int mask);
+    int Limit() const;
 
     int32_t m_nUndoSteps = 0;
+    cBlockLayer* m_lpBlocks = nullptr;
+    cCharaLayer* m_lpCharas = nullptr;
+    cItemLayer* m_lpItems = nullptr;
+    // The side whose newest step is open (its cells are recorded by the layers), or 0.
+    cBlockHistory* m_lpOpenSide = nullptr;
 };
 
 extern cStageEditState StageEditState;

@@ -1,8 +1,9 @@
-// The undo and redo histories: stacks of layer snapshots, newest first. An entry moves
-// through the stack by swapping vectors, so a push or an undo copies only the layers it
-// takes or restores, never the whole history.
+// The undo and redo histories: stacks of steps, newest first. A step holds, for each layer of
+// its mask, the cells as they were before the edit that followed its push (the layers record
+// them as the edit takes them for writing), or the whole layer when the edit replaced every
+// cell. Steps move through the stacks by swapping, so a push, an undo and a redo cost what
+// the step holds, whatever the size of the stage.
 #include <algorithm>
-#include <new>
 #include <utility>
 
 #include "app/StageEditState.h"
@@ -32,6 +33,12 @@ int64_t cStageEditState::SnapshotBytes(int width, int height)
     return (int64_t)pitch * height * (BlockCellBytes + CharaCellBytes + ItemCellBytes);
 }
 
+int cStageEditState::AvailableSteps(int n, uint64_t freeBytes, int pitch, int height)
+{
+    if (n <= 0 || pitch <= 0 || height <= 0) return 0;
+    return freeBytes < (uint64_t)SnapshotBytes(pitch, height) ? 0 : n;
+}
+
 // Entries first..last move one place towards the end and the last one comes to first.
 template <class H>
 static void RotateDown(H& history, int first, int last)
@@ -46,135 +53,286 @@ static void RotateUp(H& history, int first, int last)
     for (int n = first; n < last; n++) std::swap(history[(size_t)n], history[(size_t)n + 1]);
 }
 
-// A cell of the stage area is copied whole when it is present; an empty one only takes the
-// blank graphic number, which is all that marks it empty. Layers that do not fit the stage
-// (a history not reallocated after a resize) are left alone rather than overrun.
 template <class T>
-static void CopyLayer(cVec<T>& dst, const cVec<T>& src)
+static void ReapplyLayer(cStageLayer<T>& layer)
 {
-    const int width = Stage.m_nWidth, height = Stage.m_nHeight, shift = Stage.m_nPitchShift;
-    if (width <= 0 || height <= 0) return;
-    const size_t need = ((size_t)(height - 1) << shift) + (size_t)width;
-    if (dst.size() < need || src.size() < need) {
-        Log("undo: layer of %d cells does not fit %d x %d", (int)std::min(dst.size(), src.size()),
-            width, height);
-        return;
-    }
-    T* d = dst.data();
-    const T* s = src.data();
-    for (int y = 0; y < height; y++) {
-        const size_t row = (size_t)y << shift;
-        for (int x = 0; x < width; x++) {
-            const size_t i = row + (size_t)x;
-            if (s[i].m_sGraphic)
-                d[i] = s[i];
-            else
-                d[i].m_sGraphic = 0;
-        }
-    }
-}
-
-void cStageEditState::CopyBlockLayer(cVec<cEdBlock>& dst, const cVec<cEdBlock>& src)
-{
-    CopyLayer(dst, src);
-}
-
-void cStageEditState::CopyCharaLayer(cVec<cEdChara>& dst, const cVec<cEdChara>& src)
-{
-    CopyLayer(dst, src);
-}
-
-void cStageEditState::CopyItemLayer(cVec<cEdItem>& dst, const cVec<cEdItem>& src)
-{
-    CopyLayer(dst, src);
-}
-
-void cStageEditState::CopyMaskedLayers(cVec<cEdBlock>& dstBlocks, cVec<cEdChara>& dstCharas,
-                                       cVec<cEdItem>& dstItems, const cVec<cEdBlock>& srcBlocks,
-                                       const cVec<cEdChara>& srcCharas,
-                                       const cVec<cEdItem>& srcItems, int mask)
-{
-    if (mask & LayerMaskBlock) CopyBlockLayer(dstBlocks, srcBlocks);
-    if (mask & LayerMaskChara) CopyCharaLayer(dstCharas, srcCharas);
-    if (mask & LayerMaskItem) CopyItemLayer(dstItems, srcItems);
-}
-
-template <class T>
-static void ReapplyLayer(cVec<T>& layer)
-{
+    cVec<T>& cells = layer.Unrecorded();
     const int width = Stage.m_nWidth, height = Stage.m_nHeight, shift = Stage.m_nPitchShift;
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             const size_t i = ((size_t)y << shift) + (size_t)x;
-            if (i < layer.size() && layer[i].m_sGraphic) layer[i].ApplyInherit();
+            if (i < cells.size() && cells[i].m_sGraphic) cells[i].ApplyInherit();
         }
 }
 
-// The palettes may have changed since the snapshot was taken.
-void cStageEditState::ReapplyInherit(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas,
-                                     cVec<cEdItem>& items, int mask)
+// The palettes may have changed since the step was recorded.
+void cStageEditState::ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items, int mask)
 {
     if (mask & LayerMaskBlock) ReapplyLayer(blocks);
     if (mask & LayerMaskChara) ReapplyLayer(charas);
     if (mask & LayerMaskItem) ReapplyLayer(items);
 }
 
-int cStageEditState::PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& charas,
-                              cItemHistory& items, const cVec<cEdBlock>& curBlocks,
-                              const cVec<cEdChara>& curCharas, const cVec<cEdItem>& curItems,
+// Puts a step's cells back into the layer; what they replace becomes the step `to`, which
+// takes them back. A cell that was empty gets only the blank graphic number, which is all
+// that marks it empty: its other fields keep what the edit gave them.
+template <class T>
+static void RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<T>& layer)
+{
+    to.Release();
+    to.m_nGeneration = from.m_nGeneration;
+    if (from.m_bWhole) {
+        if (layer.SwapCells(from.m_vWhole)) {
+            to.SetWhole(std::move(from.m_vWhole));
+            ReapplyLayer(layer);
+        }
+        from.Release();
+        return;
+    }
+    cVec<T>& cells = layer.Unrecorded();
+    to.m_vCells.reserve(from.m_vCells.size());
+    for (cCellRecord<T>& c : from.m_vCells) {
+        if (c.m_nIndex < 0 || (size_t)c.m_nIndex >= cells.size()) continue;
+        T& cell = cells[(size_t)c.m_nIndex];
+        if (c.m_Value.m_sGraphic) {
+            to.AddMoved(c.m_nIndex, std::move(cell));
+            cell = std::move(c.m_Value);
+            cell.ApplyInherit();
+        } else {
+            to.Add(c.m_nIndex, cell);
+            cell.m_sGraphic = 0;
+        }
+    }
+    from.Release();
+}
+
+cStageEditState::cHistorySide cStageEditState::UndoSide()
+{
+    return {m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask, m_nUndoCount};
+}
+
+cStageEditState::cHistorySide cStageEditState::RedoSide()
+{
+    return {m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask, m_nRedoCount};
+}
+
+int cStageEditState::Limit() const
+{
+    return std::min({m_nUndoSteps, m_vUndoBlock.Size(), m_vUndoChara.Size(), m_vUndoItem.Size(),
+                     m_vUndoMask.Size(), m_vRedoBlock.Size(), m_vRedoChara.Size(), m_vRedoItem.Size(),
+                     m_vRedoMask.Size()});
+}
+
+void cStageEditState::Watch(cBlockLayer* blocks, cCharaLayer* charas, cItemLayer* items)
+{
+    if (blocks == m_lpBlocks && charas == m_lpCharas && items == m_lpItems) return;
+    CloseStep();
+    if (m_lpBlocks) m_lpBlocks->Watch(0);
+    if (m_lpCharas) m_lpCharas->Watch(0);
+    if (m_lpItems) m_lpItems->Watch(0);
+    m_lpBlocks = blocks;
+    m_lpCharas = charas;
+    m_lpItems = items;
+    if (m_lpBlocks) m_lpBlocks->Watch(1);
+    if (m_lpCharas) m_lpCharas->Watch(1);
+    if (m_lpItems) m_lpItems->Watch(1);
+}
+
+void cStageEditState::CloseStep()
+{
+    if (!m_lpOpenSide) return;
+    cHistorySide side = m_lpOpenSide == &m_vUndoBlock ? UndoSide() : RedoSide();
+    m_lpOpenSide = nullptr;
+    const int mask = side.count > 0 && side.masks.Size() > 0 ? side.masks[0] : 0;
+    if (m_lpBlocks) {
+        if (mask & LayerMaskBlock) m_lpBlocks->EndStep(side.blocks[0]);
+        m_lpBlocks->StopStep();
+    }
+    if (m_lpCharas) {
+        if (mask & LayerMaskChara) m_lpCharas->EndStep(side.charas[0]);
+        m_lpCharas->StopStep();
+    }
+    if (m_lpItems) {
+        if (mask & LayerMaskItem) m_lpItems->EndStep(side.items[0]);
+        m_lpItems->StopStep();
+    }
+}
+
+namespace {
+template <class T>
+bool IsStale(const cLayerRecord<T>& r, const cStageLayer<T>* layer)
+{
+    return layer && r.m_nGeneration != layer->Generation();
+}
+}  // namespace
+
+// A step recorded before the stage changed its size addresses other cells: it and every
+// older step of its side go.
+void cStageEditState::DropStale()
+{
+    for (cHistorySide side : {UndoSide(), RedoSide()}) {
+        const int count = std::min(side.count, side.masks.Size());
+        for (int i = 0; i < count; i++) {
+            const int mask = side.masks[(size_t)i];
+            const bool stale = ((mask & LayerMaskBlock) && IsStale(side.blocks[(size_t)i], m_lpBlocks)) ||
+                               ((mask & LayerMaskChara) && IsStale(side.charas[(size_t)i], m_lpCharas)) ||
+                               ((mask & LayerMaskItem) && IsStale(side.items[(size_t)i], m_lpItems));
+            if (stale) {
+                Log("undo: %d steps of another stage size dropped", side.count - i);
+                side.count = i;
+                break;
+            }
+        }
+    }
+    TrimUnused();
+}
+
+void cStageEditState::TrimUnused()
+{
+    for (cHistorySide side : {UndoSide(), RedoSide()}) {
+        if (side.count < 0) side.count = 0;
+        for (int i = std::max(side.count, 0); i < side.blocks.Size(); i++) side.blocks[(size_t)i].Release();
+        for (int i = std::max(side.count, 0); i < side.charas.Size(); i++) side.charas[(size_t)i].Release();
+        for (int i = std::max(side.count, 0); i < side.items.Size(); i++) side.items[(size_t)i].Release();
+    }
+}
+
+namespace {
+int64_t StepBytes(const cBlockHistory& blocks, const cCharaHistory& charas, const cItemHistory& items,
+                  int mask, size_t i)
+{
+    int64_t bytes = 0;
+    if ((mask & LayerMaskBlock) && i < blocks.size()) bytes += blocks[i].m_nBytes;
+    if ((mask & LayerMaskChara) && i < charas.size()) bytes += charas[i].m_nBytes;
+    if ((mask & LayerMaskItem) && i < items.size()) bytes += items[i].m_nBytes;
+    return bytes;
+}
+}  // namespace
+
+int64_t cStageEditState::HeldBytes() const
+{
+    int64_t bytes = 0;
+    for (int i = 0; i < m_nUndoCount && i < m_vUndoMask.Size(); i++)
+        bytes += StepBytes(m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask[(size_t)i], (size_t)i);
+    for (int i = 0; i < m_nRedoCount && i < m_vRedoMask.Size(); i++)
+        bytes += StepBytes(m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask[(size_t)i], (size_t)i);
+    if (m_lpBlocks) bytes += m_lpBlocks->OpenBytes();
+    if (m_lpCharas) bytes += m_lpCharas->OpenBytes();
+    if (m_lpItems) bytes += m_lpItems->OpenBytes();
+    return bytes;
+}
+
+int64_t cStageEditState::UndoStepBytes(int i) const
+{
+    if (i < 0 || i >= m_nUndoCount || i >= m_vUndoMask.Size()) return 0;
+    return StepBytes(m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask[(size_t)i], (size_t)i);
+}
+
+// What the history holds is counted, not estimated: it keeps every step while one
+// snapshot's worth of memory stays free besides, and gives up its oldest steps, undo side
+// first, when a push finds less.
+void cStageEditState::KeepMemoryFree()
+{
+    const uint64_t free = FreeMemory();
+    const uint64_t reserve = (uint64_t)SnapshotBytes(Stage.m_nPitch, Stage.m_nHeight);
+    if (free >= reserve) return;
+    int64_t need = (int64_t)(reserve - free);
+    int dropped = 0;
+    for (cHistorySide side : {UndoSide(), RedoSide()}) {
+        while (need > 0 && side.count > 0) {
+            const size_t i = (size_t)side.count - 1;
+            need -= StepBytes(side.blocks, side.charas, side.items, side.masks[i], i);
+            side.blocks[i].Release();
+            side.charas[i].Release();
+            side.items[i].Release();
+            side.count--;
+            dropped++;
+        }
+    }
+    if (dropped) Log("undo: %d steps given up for memory", dropped);
+}
+
+void cStageEditState::MakeRoom(cHistorySide side, int limit, int mask)
+{
+    if (side.count < 0) side.count = 0;
+    if (side.count > limit) side.count = limit;
+    // The step that falls off a full history (or the first unused one) becomes the newest.
+    const int last = std::min(side.count, limit - 1);
+    side.blocks[(size_t)last].Release();
+    side.charas[(size_t)last].Release();
+    side.items[(size_t)last].Release();
+    RotateDown(side.blocks, 0, last);
+    RotateDown(side.charas, 0, last);
+    RotateDown(side.items, 0, last);
+    RotateDown(side.masks, 0, last);
+    side.masks[0] = mask;
+    if (side.count < limit) side.count++;
+}
+
+int cStageEditState::PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& charas, cItemHistory& items,
+                              cBlockLayer& curBlocks, cCharaLayer& curCharas, cItemLayer& curItems,
                               int32_t& count, cVec<int32_t>& masks)
 {
-    const int limit = std::min({m_nUndoSteps, blocks.Size(), charas.Size(), items.Size(),
-                                masks.Size()});
+    const int limit = std::min({Limit(), blocks.Size(), charas.Size(), items.Size(), masks.Size()});
     if (limit <= 0 || TestPlayRunning) return 1;
-    if (count < 0) count = 0;
-    if (count > limit) count = limit;
-    // The entry that falls off a full history (or the first unused one) becomes the newest.
-    const int last = std::min(count, limit - 1);
-    RotateDown(blocks, 0, last);
-    RotateDown(charas, 0, last);
-    RotateDown(items, 0, last);
-    RotateDown(masks, 0, last);
-    masks[0] = mask;
-    CopyMaskedLayers(blocks[0], charas[0], items[0], curBlocks, curCharas, curItems, mask);
-    if (count < limit) count++;
+    Watch(&curBlocks, &curCharas, &curItems);
+    CloseStep();
+    DropStale();
+    KeepMemoryFree();
+    MakeRoom({blocks, charas, items, masks, count}, limit, mask);
+    blocks[0].m_nGeneration = curBlocks.Generation();
+    charas[0].m_nGeneration = curCharas.Generation();
+    items[0].m_nGeneration = curItems.Generation();
+    // The layers of the mask record the edit that follows; the others forget what was taken.
+    const bool ours = &blocks == &m_vUndoBlock || &blocks == &m_vRedoBlock;
+    if (ours && (mask & LayerMaskBlock)) curBlocks.StartStep(); else curBlocks.ResetMarks();
+    if (ours && (mask & LayerMaskChara)) curCharas.StartStep(); else curCharas.ResetMarks();
+    if (ours && (mask & LayerMaskItem)) curItems.StartStep(); else curItems.ResetMarks();
+    m_lpOpenSide = ours ? &blocks : nullptr;
     return 1;
 }
 
-// The present state of the layers that the newest entry of `from` covers goes onto `to`;
-// then that entry is restored and leaves `from`.
-void cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cVec<cEdBlock>& blocks,
-                                  cVec<cEdChara>& charas, cVec<cEdItem>& items)
+// The newest step of `from` is put back, and what it replaces becomes the newest step of `to`.
+void cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
+                                  cItemLayer& items)
 {
-    if (m_nUndoSteps <= 0 || from.count <= 0) return;
-    const int mask = from.masks[0];
-    PushUndo(mask, to.blocks, to.charas, to.items, blocks, charas, items, to.count, to.masks);
-    CopyMaskedLayers(blocks, charas, items, from.blocks[0], from.charas[0], from.items[0], mask);
-    ReapplyInherit(blocks, charas, items, mask);
-    const int last = from.count - 1;
-    RotateUp(from.blocks, 0, last);
-    RotateUp(from.charas, 0, last);
-    RotateUp(from.items, 0, last);
-    RotateUp(from.masks, 0, last);
-    from.count--;
+    const int limit = Limit();
+    if (limit <= 0 || from.count <= 0) return;
+    Watch(&blocks, &charas, &items);
+    CloseStep();
+    DropStale();
+    if (from.count > 0) {
+        const int mask = from.masks[0];
+        MakeRoom(to, limit, mask);
+        if (mask & LayerMaskBlock) RestoreLayer(from.blocks[0], to.blocks[0], blocks);
+        if (mask & LayerMaskChara) RestoreLayer(from.charas[0], to.charas[0], charas);
+        if (mask & LayerMaskItem) RestoreLayer(from.items[0], to.items[0], items);
+        const int last = from.count - 1;
+        RotateUp(from.blocks, 0, last);
+        RotateUp(from.charas, 0, last);
+        RotateUp(from.items, 0, last);
+        RotateUp(from.masks, 0, last);
+        from.count--;
+    }
+    blocks.ResetMarks();
+    charas.ResetMarks();
+    items.ResetMarks();
 }
 
-void cStageEditState::Undo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items)
+void cStageEditState::Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
 {
-    StepHistory({m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask, m_nUndoCount},
-                {m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask, m_nRedoCount}, blocks,
-                charas, items);
+    StepHistory(UndoSide(), RedoSide(), blocks, charas, items);
 }
 
-void cStageEditState::Redo(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items)
+void cStageEditState::Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
 {
-    StepHistory({m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoMask, m_nRedoCount},
-                {m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoMask, m_nUndoCount}, blocks,
-                charas, items);
+    StepHistory(RedoSide(), UndoSide(), blocks, charas, items);
 }
 
 void cStageEditState::FreeUndo()
 {
+    Watch(nullptr, nullptr, nullptr);
+    m_lpOpenSide = nullptr;
     m_vUndoBlock.Release();
     m_vUndoChara.Release();
     m_vUndoItem.Release();
@@ -185,42 +343,24 @@ void cStageEditState::FreeUndo()
     m_nUndoSteps = 0;
 }
 
-template <class H>
-static void AllocHistory(H& history, int n, size_t cells)
-{
-    history.Reset(n);
-    for (int i = 0; i < n; i++) history[(size_t)i].Reset((int)cells);
-}
-
-// The steps are lowered for this run only: the stage keeps its own setting, which is saved
-// with it, and the next allocation on a machine with more memory gets them all.
+// Nothing is allocated ahead: a step takes memory as its edit changes cells. The steps are
+// given up for this run only: the stage keeps its own setting, which is saved with it.
 void cStageEditState::AllocUndo(int n, int pitch, int height)
 {
     FreeUndo();
-    if (n <= 0 || pitch <= 0 || height <= 0) return;
-    const uint64_t snapshot = (uint64_t)SnapshotBytes(pitch, height);
-    const uint64_t free = FreeMemory();
-    if (free < snapshot + 2 * snapshot * (uint64_t)n) {
-        n = free < snapshot ? 0 : (int)std::min<uint64_t>((free - snapshot) / (2 * snapshot),
-                                                            (uint64_t)n);
-        DebugErrorBox("元に戻せる回数を %d回 に強制変更！", n);
-        if (n == 0) return;
-    }
-    const size_t cells = (size_t)pitch * (size_t)height;
-    try {
-        AllocHistory(m_vUndoBlock, n, cells);
-        AllocHistory(m_vUndoChara, n, cells);
-        AllocHistory(m_vUndoItem, n, cells);
-        AllocHistory(m_vRedoBlock, n, cells);
-        AllocHistory(m_vRedoChara, n, cells);
-        AllocHistory(m_vRedoItem, n, cells);
-    } catch (const std::bad_alloc&) {
-        // The estimate was too kind: go without a history rather than without the editor.
-        FreeUndo();
-        Log("undo: %d steps of %d cells could not be allocated", n, (int)cells);
+    const int steps = AvailableSteps(n, FreeMemory(), pitch, height);
+    if (steps <= 0) {
+        if (n > 0 && pitch > 0 && height > 0) DebugErrorBox("元に戻せる回数を %d回 に強制変更！", 0);
         return;
     }
-    m_vUndoMask.Reset(n);
-    m_vRedoMask.Reset(n);
-    m_nUndoSteps = n;
+    m_vUndoBlock.Reset(steps);
+    m_vUndoChara.Reset(steps);
+    m_vUndoItem.Reset(steps);
+    m_vRedoBlock.Reset(steps);
+    m_vRedoChara.Reset(steps);
+    m_vRedoItem.Reset(steps);
+    m_vUndoMask.Reset(steps);
+    m_vRedoMask.Reset(steps);
+    m_nUndoSteps = steps;
+    Watch(&Stage.m_vBlockLayer, &Stage.m_vCharaLayer, &Stage.m_vItemLayer);
 }

@@ -2,11 +2,28 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
+#include "app/SoundPlayers.h"
+#include "editors/data/DataEditorHooks.h"
 #include "editors/project/ProjectEditorHooks.h"
+#include "listctrl/ListElementDialogs.h"
+#include "sound/SoundStart.h"
+
+namespace {
+// The real preview players, started and released by start-up and shutdown.
+const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, ReleaseMciSound,
+                                          ReleaseBgmManager};
+// The element dialogs the lists open, each from the editors that build it.
+cListElementDialogs ElementDialogs = {};
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    // The shell opens the editors' windows through hooks the program installs first.
+    SetSoundPlayerHooks(&PreviewPlayers);
+    // The shell and the lists open the editors' windows through hooks installed first.
+    InstallDataEditorHooks();
     InstallProjectEditorHooks();
+    FillDataEditorDialogs(ElementDialogs);
+    FillProjectEditorDialogs(ElementDialogs);
+    SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);
 }

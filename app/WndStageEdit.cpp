@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
 #include "app/WorldMapHooks.h"
 #include "data/EdStage.h"
@@ -58,9 +59,10 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns are deleted with their own classes.
+    // The tool windows and the dialogs this window owns go first, each with its own class.
     // A world map editor closed now hands back to no stage editor: this one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseCharaGroup(m_lpDlgCharaGroup);
     CloseWorldMapEditor(this);
     Destroy();
 }
@@ -168,8 +170,13 @@ void cWndStageEdit::OnDestroyWindow()
 
 void cWndStageEdit::PostCreate()
 {
-    // The palette windows and the chara group window are made here once their classes
-    // exist; until then the stage editor stands alone.
+    // The palette windows are made here once their class exists. A tool window is shown
+    // only while a stage is open, its layer is current and its view flag is set.
+    CloseCharaGroup(m_lpDlgCharaGroup);
+    const int shown = StageEditState.m_bStageOpen &&
+                      StageEditState.m_nLayer == ToolLayer(ToolCharaGroup) &&
+                      ToolViewFlag(ToolCharaGroup);
+    m_lpDlgCharaGroup = OpenCharaGroup(this, shown);
 }
 
 void cWndStageEdit::PushUndo(int mask)

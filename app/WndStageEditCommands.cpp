@@ -15,9 +15,10 @@
 
 static const char* const kClearCaption = "データクリアの確認";
 
-// A layer reset empties every cell: the layer keeps its size with default entries.
+// A layer reset empties every cell: the layer keeps its size with default entries, and the
+// open undo step keeps the whole layer as it was.
 template <class T>
-static void ClearLayer(cVec<T>& layer)
+static void ClearLayer(cStageLayer<T>& layer)
 {
     layer.Reset(layer.Size());
 }
@@ -48,9 +49,9 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     cDlg::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
     const int open = StageEditState.m_bStageOpen;
-    cVec<cEdBlock>& blocks = Stage.m_vBlockLayer;
-    cVec<cEdChara>& charas = Stage.m_vCharaLayer;
-    cVec<cEdItem>& items = Stage.m_vItemLayer;
+    cBlockLayer& blocks = Stage.m_vBlockLayer;
+    cCharaLayer& charas = Stage.m_vCharaLayer;
+    cItemLayer& items = Stage.m_vItemLayer;
     switch (id) {
     case IDM_SAVE_COMMON:
         SaveCommonPalette();

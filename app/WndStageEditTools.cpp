@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
 #include "data/EditConfig.h"
@@ -26,9 +27,10 @@ int ToolLayer(int tool)
     }
 }
 
-HWND cWndStageEdit::ToolHwnd(int) const
+HWND cWndStageEdit::ToolHwnd(int tool) const
 {
-    // The palette windows and the chara group window come with their own classes.
+    // The palette windows come with their own class.
+    if (tool == ToolCharaGroup) return CharaGroupWindow(m_lpDlgCharaGroup);
     return nullptr;
 }
 
@@ -41,8 +43,13 @@ void cWndStageEdit::ShowTool(int tool, int show)
 void cWndStageEdit::RedrawPalettes()
 {
     for (int tool = 0; tool < ToolWndCount; tool++) {
+        if (ToolLayer(tool) != StageEditState.m_nLayer) continue;
+        if (tool == ToolCharaGroup) {
+            RefreshCharaGroup(m_lpDlgCharaGroup);
+            continue;
+        }
         HWND window = ToolHwnd(tool);
-        if (window && ToolLayer(tool) == StageEditState.m_nLayer) InvalidateRect(window, nullptr, FALSE);
+        if (window) InvalidateRect(window, nullptr, FALSE);
     }
 }
 

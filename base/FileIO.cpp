@@ -1,18 +1,39 @@
-// Read-position tracking and checked binary I/O for record files.
+// Read-position tracking, buffered reads and writes, and checked binary I/O for record files.
 #include "base/FileIO.h"
 
 #include <io.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
+// Record files move through buffers of this size: a record is read and written in many small
+// pieces, and every call into the C runtime's stream takes its lock.
+const size_t kBufferBytes = 256 * 1024;
+
 // The record file opened for reading (one at a time per thread, as the data version of the
-// file being read is process-wide too): its size and position are tracked here, so bounding
-// a count costs no system call. Other files are measured when asked.
+// file being read is process-wide too): its size and logical position are tracked here, so
+// bounding a count costs no system call, and its bytes come through a buffer. Other files are
+// measured when asked and read straight from their stream. Plain data only: a per-thread
+// object with a destructor would tie the thread's end to the runtime's exit handlers.
 struct cReadState {
-    FILE* file = nullptr;
-    long long size = 0;
-    long long pos = 0;
+    FILE* file;
+    long long size;
+    long long pos;  // bytes handed out so far
+    char* buffer;
+    size_t have;    // bytes in the buffer
+    size_t next;    // the next of them to hand out
 };
 thread_local cReadState ReadState;
+
+// The record file being written: its bytes collect in a buffer that goes out in large pieces.
+struct cWriteState {
+    FILE* file;
+    char* buffer;
+    size_t used;
+    int failed;
+};
+thread_local cWriteState WriteState;
 
 long long MeasureLeft(FILE* file)
 {
@@ -21,23 +42,66 @@ long long MeasureLeft(FILE* file)
     if (size < 0 || pos < 0) return 0;
     return size > pos ? size - pos : 0;
 }
+
+// Gives the tracked file back to its stream at the position its reader reached.
+void ReleaseReadState()
+{
+    cReadState& s = ReadState;
+    if (s.file && s.have > s.next) _fseeki64(s.file, s.pos, SEEK_SET);
+    free(s.buffer);
+    s = cReadState();
+}
+
+int FlushWrite(cWriteState& s)
+{
+    if (s.used && !s.failed && fwrite(s.buffer, 1, s.used, s.file) != s.used) s.failed = 1;
+    s.used = 0;
+    return !s.failed;
+}
+
+int ReleaseWriteState()
+{
+    cWriteState& s = WriteState;
+    int ok = 1;
+    if (s.file) ok = FlushWrite(s);
+    free(s.buffer);
+    s = cWriteState();
+    return ok;
+}
 }  // namespace
 
 void BeginFileRead(FILE* file)
 {
-    ReadState.file = file;
-    ReadState.size = 0;
-    ReadState.pos = 0;
+    ReleaseReadState();
     if (!file) return;
+    cReadState& s = ReadState;
+    s.file = file;
     long long size = _filelengthi64(_fileno(file));
     long long pos = _ftelli64(file);
-    ReadState.size = size < 0 ? 0 : size;
-    ReadState.pos = pos < 0 ? 0 : pos;
+    s.size = size < 0 ? 0 : size;
+    s.pos = pos < 0 ? 0 : pos;
+    s.buffer = static_cast<char*>(malloc(kBufferBytes));  // none: read straight from the stream
 }
 
 void EndFileRead(FILE* file)
 {
-    if (ReadState.file == file) ReadState = cReadState();
+    if (ReadState.file == file) ReleaseReadState();
+}
+
+void BeginFileWrite(FILE* file)
+{
+    ReleaseWriteState();
+    if (!file) return;
+    char* buffer = static_cast<char*>(malloc(kBufferBytes));
+    if (!buffer) return;  // written straight to the stream
+    WriteState.file = file;
+    WriteState.buffer = buffer;
+}
+
+int EndFileWrite(FILE* file)
+{
+    if (!file || WriteState.file != file) return 1;
+    return ReleaseWriteState();
 }
 
 long long BytesLeft(FILE* file)
@@ -52,18 +116,51 @@ int ReadBytes(FILE* file, void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    if (ReadState.file != file) return fread(data, 1, size, file) == size;
-    if ((long long)size > ReadState.size - ReadState.pos) return 0;
-    size_t got = fread(data, 1, size, file);
-    ReadState.pos += (long long)got;
-    return got == size;
+    cReadState& s = ReadState;
+    if (s.file != file) return fread(data, 1, size, file) == size;
+    if ((long long)size > s.size - s.pos) return 0;
+    char* out = static_cast<char*>(data);
+    size_t left = size;
+    while (left) {
+        if (s.next == s.have) {
+            // Large reads skip the buffer; small ones refill it.
+            if (!s.buffer || left >= kBufferBytes) {
+                size_t got = fread(out, 1, left, file);
+                s.pos += (long long)got;
+                return got == left;
+            }
+            s.have = fread(s.buffer, 1, kBufferBytes, file);
+            s.next = 0;
+            if (!s.have) return 0;
+        }
+        size_t n = s.have - s.next;
+        if (n > left) n = left;
+        memcpy(out, s.buffer + s.next, n);
+        s.next += n;
+        s.pos += (long long)n;
+        out += n;
+        left -= n;
+    }
+    return 1;
 }
 
 int WriteBytes(FILE* file, const void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    return fwrite(data, 1, size, file) == size;
+    cWriteState& s = WriteState;
+    if (s.file != file) return fwrite(data, 1, size, file) == size;
+    if (s.failed) return 0;
+    if (s.used + size > kBufferBytes) {
+        if (!FlushWrite(s)) return 0;
+        if (size >= kBufferBytes) {
+            if (fwrite(data, 1, size, file) != size) s.failed = 1;
+            return !s.failed;
+        }
+    }
+    memcpy(s.buffer + s.used, data, size);
+    s.used += size;
+    return 1;
 }
 
 int ReadU32(FILE* file, uint32_t* value)

@@ -18,7 +18,12 @@ long long BytesLeft(FILE* file);
 int ReadCount(FILE* file, uint32_t* count, size_t minBytes);
 
 // Tells the reader that a file was opened (or is about to be closed) so it can track the
-// position without asking the file system at every read.
+// position without asking the file system at every read and read it through a buffer. A file
+// registered with BeginFileRead is read only through these functions until EndFileRead.
 void BeginFileRead(FILE* file);
 void EndFileRead(FILE* file);
-// A file registered with BeginFileRead is read only through these functions until EndFileRead.
+// The same for a file being written: its bytes collect in a buffer until EndFileWrite, which
+// writes out the rest and returns 0 when any write failed. Nothing but these functions writes
+// to the file in between.
+void BeginFileWrite(FILE* file);
+int EndFileWrite(FILE* file);

@@ -1,28 +1,22 @@
 // cRecord: the base of every data record. A record registers its stored fields for a data
-// version; load, save, clear, copy and compare are loops over that registration.
+// version; load, save, clear, copy and compare work from that registration. The registration
+// of a record class and version is made once, into a layout shared by every record of the
+// class: a RegisterFields override registers members of its own record (or the throw-away
+// variables) and depends on nothing but the version.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 
 #include "base/Str.h"
 #include "base/Vec.h"
 
 class cRecord;
+class cRecordLayout;
 
-// One fixed-width field: count elements of width bytes at data.
-struct cFieldEntry {
-    cRecord* lpOwner;
-    void* lpData;
-    int32_t nCount;
-    int8_t cWidth;
-};
-
-// One string field.
-struct cStrEntry {
-    cRecord* lpOwner;
-    cStr* lpStr;
-};
+// Greater than 0 while some thread builds a record layout; until then registering costs a
+// record one test per field.
+extern std::atomic<int> LayoutBuilds;
 
 // The version every file is written with, and the version of the file being read.
 extern int32_t DataVersion;
@@ -38,18 +32,14 @@ const int32_t kCurrentDataVersion = 772;
 
 void SetFileVersion(int version, int stripCR);
 
-// The fields and strings one record registered for the operation that runs on it.
-struct cFieldRegistry {
-    cVec<cFieldEntry, FailClose> m_Fields;
-    cVec<cStrEntry, FailClose> m_Strs;
-};
-
 class cRecord {
 public:
     cRecord() {}
-    // A registry is scratch state pointing into its own record: never copied.
+    // The base holds no field data: the derived classes copy and move their members.
     cRecord(const cRecord&) {}
-    cRecord& operator=(const cRecord&);
+    cRecord(cRecord&&) noexcept {}
+    cRecord& operator=(const cRecord&) { return *this; }
+    cRecord& operator=(cRecord&&) noexcept { return *this; }
     virtual ~cRecord() {}
 
     virtual void RegisterFieldsConst(int /*nVersion*/) const {}
@@ -60,6 +50,8 @@ public:
     virtual int Save(FILE* file);
 
     void Clear();
+    // Copies the registered fields of a record of the same layout; between records whose
+    // layouts differ nothing is read or written, and the refusal is logged.
     void Copy(const cRecord& src);
 
     int LoadFile(const char* path);
@@ -113,41 +105,32 @@ public:
     }
 
 protected:
-    void ClearFields();
-    void AddByte(void* data, int count = 1);
-    void AddShort(void* data, int count = 1);
-    void AddInt(void* data, int count = 1);
-    void AddDouble(void* data, int count = 1);
-    void AddStr(cStr* str, int count = 1);
+    // Registration, called only from a RegisterFields override; it records anything only
+    // while the record's layout is being built.
+    void ClearFields()
+    {
+        if (LayoutBuilds.load(std::memory_order_relaxed)) ClearRegistered();
+    }
+    void AddByte(void* data, int count = 1) { AddIfBuilding(data, count, 1); }
+    void AddShort(void* data, int count = 1) { AddIfBuilding(data, count, 2); }
+    void AddInt(void* data, int count = 1) { AddIfBuilding(data, count, 4); }
+    void AddDouble(void* data, int count = 1) { AddIfBuilding(data, count, 8); }
+    void AddStr(cStr* str, int count = 1)
+    {
+        if (LayoutBuilds.load(std::memory_order_relaxed)) AddStrings(str, count);
+    }
 
     friend int IsEqualRecord(const cRecord& a, const cRecord& b);
-    friend class cRegistryScope;
+    friend class cLayoutRef;
 
 private:
+    void AddIfBuilding(void* data, int count, int width)
+    {
+        if (LayoutBuilds.load(std::memory_order_relaxed)) AddField(data, count, width);
+    }
+    void ClearRegistered();
     void AddField(void* data, int count, int width);
-    int LoadRegistered(FILE* file);
-    cVec<cFieldEntry, FailClose>& Fields() { return m_lpRegistry->m_Fields; }
-    cVec<cStrEntry, FailClose>& Strs() { return m_lpRegistry->m_Strs; }
-
-    // Set only while an operation (load, save, clear, copy, compare) runs on the record: the
-    // registration lives in a per-thread pool, so a record costs no heap for it between
-    // operations; a stage holds hundreds of thousands of records. Registering outside an
-    // operation records nothing.
-    cFieldRegistry* m_lpRegistry = nullptr;
-};
-
-// Gives a record a registry from the calling thread's pool for one operation and takes it
-// back at the end; an operation nested on the same record keeps the outer one's registry.
-class cRegistryScope {
-public:
-    explicit cRegistryScope(const cRecord& record);
-    ~cRegistryScope();
-    cRegistryScope(const cRegistryScope&) = delete;
-    cRegistryScope& operator=(const cRegistryScope&) = delete;
-
-private:
-    cRecord& m_Record;
-    bool m_bOwner;
+    void AddStrings(cStr* str, int count);
 };
 
 // Compares the registered fields and strings of two records of one class: 1 equal, 0 not.

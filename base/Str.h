@@ -11,7 +11,9 @@ public:
     cStr(const char* text, size_t length) : std::string(text, length) {}
     cStr(const std::string& text) : std::string(text) {}
     cStr(const cStr& other) = default;
+    cStr(cStr&& other) noexcept = default;
     cStr& operator=(const cStr& other);
+    cStr& operator=(cStr&& other) noexcept = default;
     cStr& operator=(const char* text) { Set(text); return *this; }
 
     // Assigns text; null assigns the empty string and returns null.

@@ -1,6 +1,7 @@
 // Stage file throughput: a stage with all three layers full and 1,000 palette entries saved
 // through the file-level save and loaded back (on this thread and through the worker), beside
-// a plain fwrite/fread of the same bytes. The size is the first argument (default 512).
+// a plain fwrite/fread of the same bytes, with the ratios; and the memory a placed cell takes.
+// The size is the first argument (default 512).
 #include <windows.h>
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
-#include "data/EdStage.h"
+#include "bench/StageFill.h"
 #include "data/StageFile.h"
 
 namespace {
@@ -46,19 +47,13 @@ int main(int argc, char** argv)
     CreateDirectoryA("data\\work", nullptr);
 
     double t0 = Now();
-    Stage.SetSize(size, size, 0, 0);
+    BuildFullStage(Stage, size, false);
     FillPalette(Stage.m_vBlock, 334);
     FillPalette(Stage.m_vChara, 333);
     FillPalette(Stage.m_vItem, 333);
-    for (int y = 0; y < size; y++)
-        for (int x = 0; x < size; x++) {
-            const size_t i = (size_t)Stage.CellIndex(x, y);
-            Stage.m_vBlockLayer[i].m_sGraphic = (int16_t)(1 + (x + y) % 50);
-            Stage.m_vCharaLayer[i].m_sGraphic = (int16_t)(1 + x % 30);
-            Stage.m_vItemLayer[i].m_sGraphic = (int16_t)(1 + y % 20);
-        }
     const double build = Now() - t0;
     printf("stage %d x %d, %d cells in three layers, 1000 palette entries\n", size, size, 3 * size * size);
+    PrintPlacedCellBytes(Stage);
     Report("building the stage", build, 0);
 
     t0 = Now();
@@ -78,7 +73,8 @@ int main(int argc, char** argv)
         printf("save over the file failed\n");
         return 1;
     }
-    Report("save over it (backup)", Now() - t0, mb);
+    const double saveOver = Now() - t0;
+    Report("save over it (backup)", saveOver, mb);
 
     Stage.Reset();
     t0 = Now();
@@ -125,5 +121,7 @@ int main(int argc, char** argv)
 
     Report("plain fwrite", rawWrite, mb);
     Report("plain fread", rawRead, mb);
+    printf("save %.1f times the plain write (%.1f over a file), load %.1f times the plain read (%.1f on the worker)\n",
+           save / rawWrite, saveOver / rawWrite, load / rawRead, threaded / rawRead);
     return 0;
 }

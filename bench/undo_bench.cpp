@@ -1,38 +1,28 @@
-// Undo history cost by stage size: the time to allocate the history, to push one step of all
-// three layers and to undo it on stages whose every cell is placed, and the memory one
-// history step holds (an undo and a redo snapshot), so the growth with the stage size shows.
+// Undo history cost by stage size, on stages whose every cell is placed: a pen press (the push
+// of all three layers), a stroke of one cell and one of a hundred cells, an undo and a redo of
+// the hundred-cell step, and a clear of the three layers; each with the bytes its step holds
+// and how many such steps the history keeps with 1 GB of memory free. Beside them, memcpy of
+// the bytes a step holds shows what the same memory costs to move plainly.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "app/StageEditState.h"
+#include "base/Log.h"
 #include "bench/BenchClock.h"
-#include "data/EdStage.h"
+#include "bench/StageFill.h"
 
 namespace {
-// The bytes a fresh cell record holds: the record itself and its inheritance flags (records
-// keep no field registry between operations).
-template <class T>
-struct cProbe : T {
-    size_t Bytes() const
-    {
-        return sizeof(T) + this->m_bbInherit.capacity();
-    }
-};
+const uint64_t kOneGB = (uint64_t)1 << 30;
+const int kSteps = cEdStage::kMaxUndoCount;
+const int kRounds = 20;
 
-size_t CellBytes()
+uint64_t OneGBFree()
 {
-    return cProbe<cEdBlock>().Bytes() + cProbe<cEdChara>().Bytes() + cProbe<cEdItem>().Bytes();
-}
-
-template <class T>
-void Fill(cVec<T>& layer, const char* name)
-{
-    for (size_t i = 0; i < layer.size(); i++) {
-        layer[i].m_sGraphic = (int16_t)(1 + i % 40);
-        layer[i].m_strName = name;
-    }
+    return kOneGB;
 }
 
 void Push()
@@ -43,39 +33,113 @@ void Push()
     s.m_nRedoCount = 0;
 }
 
-void Measure(int size, int steps)
+// A stroke puts the brush entry into cells through the stage's one write path.
+void Stroke(int first, int cells, const cEdBlock& brush)
 {
-    Stage.Reset();
-    Stage.SetSize(size, size, 0, 0);
-    Fill(Stage.m_vBlockLayer, "ブロック");
-    Fill(Stage.m_vCharaLayer, "キャラ");
-    Fill(Stage.m_vItemLayer, "アイテム");
-    double t = NowMs();
-    StageEditState.AllocUndo(steps, Stage.m_nPitch, Stage.m_nHeight);
-    const double alloc = NowMs() - t;
-    const int got = StageEditState.UndoSteps();
-    if (got == 0) {
-        printf("%4d x %-4d  no history: memory too short\n", size, size);
-        return;
+    for (int k = 0; k < cells; k++) {
+        const int n = first + k;
+        Stage.PutBlock(Stage.CellIndex(n % Stage.m_nWidth, n / Stage.m_nWidth % Stage.m_nHeight), brush);
     }
-    // The first pushes fill fresh records; the figures are for a history in use.
-    const int rounds = 4;
-    for (int i = 0; i < got; i++) Push();
-    double push = 0, undo = 0;
-    for (int i = 0; i < rounds; i++) {
+}
+
+// Steps of this many bytes the history keeps with 1 GB free: it keeps one snapshot's worth
+// free besides them, and never more than the stage's setting.
+long long StepsIn1GB(int64_t stepBytes)
+{
+    const uint64_t reserve = (uint64_t)cStageEditState::SnapshotBytes(Stage.m_nPitch, Stage.m_nHeight);
+    if (kOneGB < reserve) return 0;
+    if (stepBytes <= 0) return kSteps;
+    const long long fit = (long long)((kOneGB - reserve) / (uint64_t)stepBytes);
+    return fit < kSteps ? fit : kSteps;
+}
+
+// The plain cost of moving that many bytes.
+double MemcpyMs(int64_t bytes)
+{
+    if (bytes <= 0) return 0;
+    std::vector<char> from((size_t)bytes, 1), to((size_t)bytes, 0);
+    double best = 1e9;
+    for (int i = 0; i < 5; i++) {
+        const double t = NowMs();
+        memcpy(to.data(), from.data(), (size_t)bytes);
+        const double d = NowMs() - t;
+        if (d < best) best = d;
+    }
+    return best;
+}
+
+void Line(const char* what, double ms, int64_t bytes)
+{
+    const double plain = MemcpyMs(bytes);
+    printf("  %-22s %9.3f ms", what, ms);
+    if (bytes >= 0)
+        printf("  step holds %11lld bytes  memcpy of it %8.3f ms (x%.0f)  steps with 1 GB free %lld", (long long)bytes,
+               plain, plain > 0 ? ms / plain : 0.0, StepsIn1GB(bytes));
+    printf("\n");
+}
+
+void Measure(int size)
+{
+    BuildFullStage(Stage, size);
+    SetFreeMemoryProbe(OneGBFree);
+    double t = NowMs();
+    StageEditState.AllocUndo(kSteps, Stage.m_nPitch, Stage.m_nHeight);
+    const double alloc = NowMs() - t;
+    printf("%d x %d, %d placed cells in three layers: history of %d steps (1 GB free), allocated in %.3f ms\n", size,
+           size, 3 * size * size, StageEditState.UndoSteps(), alloc);
+    if (!StageEditState.UndoSteps()) return;
+    // The pushes ask the system how much memory is free, as in the editor.
+    SetFreeMemoryProbe(nullptr);
+    t = NowMs();
+    const uint64_t free = GetFreeMemory();
+    printf("  free memory %.0f MB, asked in %.3f ms\n", (double)free / 1048576.0, NowMs() - t);
+    cEdBlock brush = Stage.m_vBlockLayer[0];
+    brush.m_sGraphic = 77;
+    double push = 0, one = 0, hundred = 0, undo = 0, redo = 0;
+    int64_t oneBytes = 0, hundredBytes = 0;
+    for (int r = 0; r < kRounds; r++) {
         t = NowMs();
-        Push();
+        Push();  // the pen press
         push += NowMs() - t;
+        t = NowMs();
+        Stroke(r * 7, 1, brush);
+        one += NowMs() - t;
+        Push();
+        oneBytes = StageEditState.UndoStepBytes(1);
+        t = NowMs();
+        Stroke(r * 131 + 1000, 100, brush);
+        hundred += NowMs() - t;
+        Push();
+        hundredBytes = StageEditState.UndoStepBytes(1);
+        StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);  // the empty newest
         t = NowMs();
         StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
         undo += NowMs() - t;
+        t = NowMs();
+        StageEditState.Redo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+        redo += NowMs() - t;
     }
-    // An undo and a redo snapshot of the three layers.
-    const double perStep = 2.0 * (double)Stage.m_nPitch * Stage.m_nHeight * (double)CellBytes();
-    printf("%4d x %-4d  steps %d  allocation %8.0f ms  push %8.2f ms  undo %8.2f ms  "
-           "one step holds %7.1f MB (estimated %7.1f MB)\n",
-           size, size, got, alloc, push / rounds, undo / rounds, perStep / 1048576.0,
-           2.0 * (double)cStageEditState::SnapshotBytes(size, size) / 1048576.0);
+    Line("push (pen press)", push / kRounds, -1);
+    Line("1-cell stroke", one / kRounds, oneBytes);
+    Line("100-cell stroke", hundred / kRounds, hundredBytes);
+    Line("undo of 100 cells", undo / kRounds, hundredBytes);
+    Line("redo of 100 cells", redo / kRounds, hundredBytes);
+
+    // Whole layers: a clear keeps them in its step.
+    t = NowMs();
+    Push();
+    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+    Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    Push();
+    const double clear = NowMs() - t;
+    const int64_t clearBytes = StageEditState.UndoStepBytes(1);
+    StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+    t = NowMs();
+    StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+    const double clearUndo = NowMs() - t;
+    Line("clear of three layers", clear, clearBytes);
+    Line("undo of the clear", clearUndo, clearBytes);
     fflush(stdout);
     StageEditState.FreeUndo();
 }
@@ -103,12 +167,14 @@ int RunChild(const char* self, int size)
 int main(int argc, char** argv)
 {
     if (argc > 1) {
-        Measure(atoi(argv[1]), 1);
+        Measure(atoi(argv[1]));
         return 0;
     }
-    printf("Undo history, all three layers placed in every cell; a cell of the three layers\n"
-           "holds %d bytes in a fresh record, %d bytes by the sizing estimate\n",
-           (int)CellBytes(), BlockCellBytes + CharaCellBytes + ItemCellBytes);
+    BuildFullStage(Stage, 1);
+    printf("Undo history, all three layers placed in every cell, averages of %d rounds\n", kRounds);
+    PrintPlacedCellBytes(Stage);
+    printf("sizing estimate of a whole snapshot: %d bytes per cell\n",
+           BlockCellBytes + CharaCellBytes + ItemCellBytes);
     fflush(stdout);
     char self[MAX_PATH];
     if (!GetModuleFileNameA(nullptr, self, sizeof(self))) return 1;

@@ -14,6 +14,9 @@ public:
     cEdBlock();
     cEdBlock(const cEdBlock& o);
     cEdBlock& operator=(const cEdBlock& o);
+    // Moves hand the texts and lists over: the undo history moves placed entries around.
+    cEdBlock(cEdBlock&& o) noexcept = default;
+    cEdBlock& operator=(cEdBlock&& o) noexcept = default;
 
     void RegisterFields(int nVersion) override;
     // Reads, migrates, applies the inheritance and validates.

@@ -15,6 +15,9 @@ public:
     cEdChara();
     cEdChara(const cEdChara& o);
     cEdChara& operator=(const cEdChara& o);
+    // Moves hand the texts and lists over: the undo history moves placed entries around.
+    cEdChara(cEdChara&& o) noexcept = default;
+    cEdChara& operator=(cEdChara&& o) noexcept = default;
 
     void RegisterFields(int nVersion) override;
     // Reads, migrates, applies the inheritance and validates.

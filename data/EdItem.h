@@ -15,6 +15,9 @@ public:
     cEdItem();
     cEdItem(const cEdItem& o);
     cEdItem& operator=(const cEdItem& o);
+    // Moves hand the texts and lists over: the undo history moves placed entries around.
+    cEdItem(cEdItem&& o) noexcept = default;
+    cEdItem& operator=(cEdItem&& o) noexcept = default;
 
     void RegisterFields(int nVersion) override;
     // Reads, migrates, applies the inheritance and validates.

@@ -190,16 +190,17 @@ void cEdStage::RefreshPalette(int refs)
     ValidateEntries(m_vBlock, 0, sizes);
     ValidateEntries(m_vChara, 0, sizes);
     ValidateEntries(m_vItem, 0, sizes);
-    ValidateEntries(m_vBlockLayer, 0, sizes);
-    ValidateEntries(m_vCharaLayer, 0, sizes);
-    ValidateEntries(m_vItemLayer, 0, sizes);
+    // Validation keeps the cells consistent: not an edit the history records.
+    ValidateEntries(m_vBlockLayer.Unrecorded(), 0, sizes);
+    ValidateEntries(m_vCharaLayer.Unrecorded(), 0, sizes);
+    ValidateEntries(m_vItemLayer.Unrecorded(), 0, sizes);
     if (!refs) return;
     CheckEntryRefs(m_vBlock, sizes);
     CheckEntryRefs(m_vChara, sizes);
     CheckEntryRefs(m_vItem, sizes);
-    CheckEntryRefs(m_vBlockLayer, sizes);
-    CheckEntryRefs(m_vCharaLayer, sizes);
-    CheckEntryRefs(m_vItemLayer, sizes);
+    CheckEntryRefs(m_vBlockLayer.Unrecorded(), sizes);
+    CheckEntryRefs(m_vCharaLayer.Unrecorded(), sizes);
+    CheckEntryRefs(m_vItemLayer.Unrecorded(), sizes);
 }
 
 // ---- size
@@ -233,7 +234,7 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
             if (x >= 0 && x < width && y >= 0 && y < height)
                 playerX = -1;  // it stays on the stage with its cell
             else
-                player = m_vCharaLayer[(size_t)CellIndex(playerX, playerY)];
+                player = m_vCharaLayer.Get((size_t)CellIndex(playerX, playerY));
         }
     }
 
@@ -242,9 +243,9 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
     cVec<cEdItem> oldItems;
     const bool hadCells = !m_vBlockLayer.empty();
     if (hadCells) {
-        oldBlocks.swap(m_vBlockLayer);
-        oldCharas.swap(m_vCharaLayer);
-        oldItems.swap(m_vItemLayer);
+        m_vBlockLayer.TakeCells(oldBlocks);
+        m_vCharaLayer.TakeCells(oldCharas);
+        m_vItemLayer.TakeCells(oldItems);
     }
 
     m_nWidth = width;
@@ -252,6 +253,9 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
     RebuildLayers();
 
     if (hadCells) {
+        cVec<cEdBlock>& blocks = m_vBlockLayer.Unrecorded();
+        cVec<cEdChara>& charas = m_vCharaLayer.Unrecorded();
+        cVec<cEdItem>& items = m_vItemLayer.Unrecorded();
         // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
         for (int y = 0; y < oldHeight; y++) {
             const int ny = y + dy;
@@ -262,13 +266,13 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
                 const size_t from = ((size_t)y << oldShift) + (size_t)x;
                 const size_t to = ((size_t)ny << m_nPitchShift) + (size_t)nx;
                 if (from >= oldBlocks.size() || from >= oldCharas.size() || from >= oldItems.size()) continue;
-                if (oldBlocks[from].m_sGraphic) m_vBlockLayer[to] = oldBlocks[from];
-                if (oldCharas[from].m_sGraphic) m_vCharaLayer[to] = oldCharas[from];
-                if (oldItems[from].m_sGraphic) m_vItemLayer[to] = oldItems[from];
+                if (oldBlocks[from].m_sGraphic) blocks[to] = std::move(oldBlocks[from]);
+                if (oldCharas[from].m_sGraphic) charas[to] = std::move(oldCharas[from]);
+                if (oldItems[from].m_sGraphic) items[to] = std::move(oldItems[from]);
             }
         }
     }
-    if (playerX >= 0) m_vCharaLayer[0] = player;
+    if (playerX >= 0) m_vCharaLayer.Unrecorded()[0] = player;
     return 1;
 }
 
@@ -279,12 +283,13 @@ int cEdStage::RebuildLayers()
     CalcPitch(m_nPitch, m_nPitchShift, m_nWidth);
     LowerScrollLimits();
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
-    return GrowBlank(m_vBlockLayer, cells) && GrowBlank(m_vCharaLayer, cells) && GrowBlank(m_vItemLayer, cells);
+    return GrowBlank(m_vBlockLayer.Rebuild(), cells) && GrowBlank(m_vCharaLayer.Rebuild(), cells) &&
+           GrowBlank(m_vItemLayer.Rebuild(), cells);
 }
 
 int cEdStage::DropLayers()
 {
-    return Drop(m_vBlockLayer) && Drop(m_vCharaLayer) && Drop(m_vItemLayer);
+    return Drop(m_vBlockLayer.Rebuild()) && Drop(m_vCharaLayer.Rebuild()) && Drop(m_vItemLayer.Rebuild());
 }
 
 void cEdStage::SetHitLevel(int level)
@@ -333,30 +338,44 @@ int cEdStage::HasPlayer() const
     return x >= 0;
 }
 
+// The cells are looked at through a const view and taken for writing only where they change,
+// so the undo history records no more than that.
 void cEdStage::KeepOnePlayer()
 {
+    const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     int count = 0;
-    for (size_t i = 0; i < m_vCharaLayer.size(); i++)
-        if (m_vCharaLayer[i].m_sGraphic && m_vCharaLayer[i].m_cOperation == 0) count++;
+    for (size_t i = 0; i < cells.size(); i++)
+        if (cells[i].m_sGraphic && cells[i].m_cOperation == 0) count++;
     if (count < 2) return;
     int toEmpty = count - 1;
     for (int y = 0; y < m_nHeight && toEmpty; y++)
         for (int x = 0; x < m_nWidth && toEmpty; x++) {
-            cEdChara& c = m_vCharaLayer[(size_t)CellIndex(x, y)];
-            if (c.m_sGraphic && c.m_cOperation == 0) {
-                c.InitEmpty();
+            const size_t i = (size_t)CellIndex(x, y);
+            if (cells[i].m_sGraphic && cells[i].m_cOperation == 0) {
+                m_vCharaLayer[i].InitEmpty();
                 toEmpty--;
             }
         }
 }
 
+void cEdStage::PutBlock(int index, const cEdBlock& block)
+{
+    if (IsCellIndex(index)) m_vBlockLayer[(size_t)index] = block;
+}
+
+void cEdStage::PutItem(int index, const cEdItem& item)
+{
+    if (IsCellIndex(index)) m_vItemLayer[(size_t)index] = item;
+}
+
 void cEdStage::PutChara(int index, const cEdChara& chara)
 {
     if (!IsCellIndex(index)) return;
+    const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
     if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
-    cEdChara& target = m_vCharaLayer[(size_t)index];
+    const cEdChara& target = cells[(size_t)index];
     const bool targetPlayer = target.m_cOperation == 0;
     const bool incomingPlayer = incoming.m_cOperation == 0;
     if (!(targetPlayer && incomingPlayer)) {
@@ -366,7 +385,7 @@ void cEdStage::PutChara(int index, const cEdChara& chara)
             for (int y = 0; y < m_nHeight && to < 0; y++)
                 for (int x = 0; x < m_nWidth; x++) {
                     const int i = CellIndex(x, y);
-                    if (i != index && m_vCharaLayer[(size_t)i].m_sGraphic == 0) {
+                    if (i != index && cells[(size_t)i].m_sGraphic == 0) {
                         to = i;
                         break;
                     }
@@ -379,9 +398,9 @@ void cEdStage::PutChara(int index, const cEdChara& chara)
             const cEdChara blank = m_vChara.empty() ? cEdChara() : m_vChara[0];
             for (int y = 0, done = 0; y < m_nHeight && !done; y++)
                 for (int x = 0; x < m_nWidth; x++) {
-                    cEdChara& c = m_vCharaLayer[(size_t)CellIndex(x, y)];
-                    if (c.m_cOperation == 0) {
-                        c = blank;
+                    const size_t i = (size_t)CellIndex(x, y);
+                    if (cells[i].m_cOperation == 0) {
+                        m_vCharaLayer[i] = blank;
                         done = 1;
                         break;
                     }

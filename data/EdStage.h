@@ -9,6 +9,7 @@
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "data/EdStageParts.h"
+#include "data/StageLayer.h"
 #include "data/EntryRefs.h"
 #include "data/EdVarName.h"
 
@@ -44,9 +45,12 @@ public:
     // The cell of the player, or (-1, -1); the scan runs row by row from the top left.
     void FindPlayer(int& x, int& y) const;
     int HasPlayer() const;
-    // Places a chara by the player rules: at most one player, a displaced player moves to
-    // the first free cell. An index outside the layer changes nothing.
+    // The one way the drawing tools put an entry into a cell. A chara goes by the player
+    // rules: at most one player, a displaced player moves to the first free cell. An index
+    // outside the stage changes nothing.
+    void PutBlock(int index, const cEdBlock& block);
     void PutChara(int index, const cEdChara& chara);
+    void PutItem(int index, const cEdItem& item);
     void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
     // Empties every player but the last in scan order.
     void KeepOnePlayer();
@@ -69,9 +73,10 @@ public:
     int SavePalette(const char* path);
 
     cStr m_strName;
-    cVec<cEdBlock> m_vBlockLayer;
-    cVec<cEdChara> m_vCharaLayer;
-    cVec<cEdItem> m_vItemLayer;
+    // The cells; written through their non-const access, which the undo history records.
+    cStageLayer<cEdBlock> m_vBlockLayer;
+    cStageLayer<cEdChara> m_vCharaLayer;
+    cStageLayer<cEdItem> m_vItemLayer;
     cVec<cEdBlock> m_vBlock;  // stage palette; entry 0 is the blank entry
     cVec<cEdChara> m_vChara;
     cVec<cEdItem> m_vItem;
@@ -182,9 +187,9 @@ private:
     static void SetHeldItem(cEdChara& chara, int32_t itemPosition);
 
     // The layer and the palette list of an entry type, for the templates above.
-    cVec<cEdBlock>& Layer(const cEdBlock*) { return m_vBlockLayer; }
-    cVec<cEdChara>& Layer(const cEdChara*) { return m_vCharaLayer; }
-    cVec<cEdItem>& Layer(const cEdItem*) { return m_vItemLayer; }
+    cStageLayer<cEdBlock>& Layer(const cEdBlock*) { return m_vBlockLayer; }
+    cStageLayer<cEdChara>& Layer(const cEdChara*) { return m_vCharaLayer; }
+    cStageLayer<cEdItem>& Layer(const cEdItem*) { return m_vItemLayer; }
     cVec<cEdBlock>& Palette(const cEdBlock*) { return m_vBlock; }
     cVec<cEdChara>& Palette(const cEdChara*) { return m_vChara; }
     cVec<cEdItem>& Palette(const cEdItem*) { return m_vItem; }
@@ -193,11 +198,12 @@ private:
 // The one stage of the editor; its palette lists are the stage palette entries refer to.
 extern cEdStage Stage;
 
+// Inheritance follows the palettes: not an edit of the cells.
 template <class T>
 void cEdStage::ApplyInheritAll()
 {
     cVec<T>& palette = Palette((const T*)nullptr);
-    cVec<T>& layer = Layer((const T*)nullptr);
+    cVec<T>& layer = Layer((const T*)nullptr).Unrecorded();
     for (size_t i = 0; i < palette.size(); i++)
         if (palette[i].m_sGraphic && palette[i].m_cInheritKind == kPaletteCommon) palette[i].ApplyInherit();
     for (size_t i = 0; i < layer.size(); i++)
@@ -208,7 +214,7 @@ void cEdStage::ApplyInheritAll()
 template <class T>
 void cEdStage::ApplyStageInherit()
 {
-    cVec<T>& layer = Layer((const T*)nullptr);
+    cVec<T>& layer = Layer((const T*)nullptr).Unrecorded();
     for (size_t i = 0; i < layer.size(); i++)
         if (layer[i].m_sGraphic && layer[i].m_cInheritKind == kPaletteStage) layer[i].ApplyInherit();
 }

@@ -209,7 +209,8 @@ int cEdStage::Load(FILE* file)
     if (IsStageLoadAbandoned()) return 0;
 
     if (!DropLayers() || !RebuildLayers()) return 0;
-    if (!LoadLayer(m_vBlockLayer, file) || !LoadLayer(m_vCharaLayer, file) || !LoadLayer(m_vItemLayer, file))
+    if (!LoadLayer(m_vBlockLayer.Unrecorded(), file) || !LoadLayer(m_vCharaLayer.Unrecorded(), file) ||
+        !LoadLayer(m_vItemLayer.Unrecorded(), file))
         return 0;
 
     if (!LoadVec(m_vBack, file) || !LoadVec(m_vVarName, file)) return 0;
@@ -263,10 +264,12 @@ int cEdStage::Save(FILE* file)
     if (!SaveVec(m_vBlock, file) || !SaveVec(m_vChara, file) || !SaveVec(m_vItem, file)) return 0;
     // Inheritance may empty or fill a cell, so every layer is resolved before anything is
     // counted: the counts, the held-item positions and the written cells then agree.
-    ApplyPresent(m_vBlockLayer);
-    ApplyPresent(m_vCharaLayer);
-    ApplyPresent(m_vItemLayer);
-    if (!SaveLayer(m_vBlockLayer, file) || !SaveLayer(m_vCharaLayer, file) || !SaveLayer(m_vItemLayer, file))
+    // The inheritance and the cell positions the writer sets are no edits of the cells.
+    ApplyPresent(m_vBlockLayer.Unrecorded());
+    ApplyPresent(m_vCharaLayer.Unrecorded());
+    ApplyPresent(m_vItemLayer.Unrecorded());
+    if (!SaveLayer(m_vBlockLayer.Unrecorded(), file) || !SaveLayer(m_vCharaLayer.Unrecorded(), file) ||
+        !SaveLayer(m_vItemLayer.Unrecorded(), file))
         return 0;
     return SaveVec(m_vBack, file) && SaveVec(m_vVarName, file) && WriteI32(file, kEndMark);
 }
@@ -280,7 +283,7 @@ int cEdStage::SaveLayer(cVec<T>& layer, FILE* file)
         for (int x = 0; x < m_nWidth; x++) {
             const int index = CellIndex(x, y);
             T& entry = layer[(size_t)index];
-            const cEdItem& item = m_vItemLayer[(size_t)index];
+            const cEdItem& item = m_vItemLayer.Get((size_t)index);
             if (entry.m_sGraphic) {
                 entry.m_sCellX = (int16_t)x;
                 entry.m_sCellY = (int16_t)y;

@@ -216,7 +216,9 @@ int SaveStageFile(cEdStage& stage, const char* path)
     SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
     FILE* file = SaveOps->Open(temp.GetStr());
     if (!file) return 0;
+    BeginFileWrite(file);
     int ok = WriteI32(file, DataVersion) && stage.Save(file);
+    ok = EndFileWrite(file) && ok;
     ok = SaveOps->Close(file) && ok;
     if (!ok) {
         DeleteFileA(temp.GetStr());

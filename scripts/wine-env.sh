@@ -32,10 +32,29 @@ wine_env_start() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  # A crashing program gets a backtrace on stderr and ends, instead of a crash dialog that
+  # would wait on the virtual screen until the test's timeout.
+  if ! grep -q '"ShowCrashDialog"=dword:00000000' "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  # On our own Xvfb no window manager runs: Wine then manages the windows itself, instead of
+  # waiting in vain for a manager at every hide of a captioned window (two seconds each).
+  local managed=Y
+  [ -n "$velmora_xvfb_pid" ] && managed=N
+  if ! grep -q "\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f >/dev/null 2>&1 || true
+    wineserver -w
+  fi
   wineserver -p 2>/dev/null || true
   # Wine's background services start with the first program and inherit its output; start
   # them here on /dev/null so that no test's output pipe is held open by them.
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  # The desktop process likewise: a program that stays on the desktop for the whole run
+  # starts it here, so no test's output pipe is held by it.
+  if [ -f "$build/tests/hold_desktop.exe" ]; then
+    wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
+  fi
 }
 
 wine_env_stop() {

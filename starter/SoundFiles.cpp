@@ -1,55 +1,18 @@
-// WAV and MIDI files made by code.
+// The WAV, MIDI and Ogg Vorbis files of the starter project.
 #include "starter/SoundFiles.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "starter/MidiBytes.h"
 #include "starter/Starter.h"
+#include "starter/Tune.h"
+#include "starter/TuneSynth.h"
 
 #include <windows.h>
 
 namespace {
 const double kTwoPi = 6.28318530717958647692;
-
-void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; i++) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-void PutBE(std::vector<uint8_t>& out, uint32_t v, int bytes)
-{
-    for (int i = bytes - 1; i >= 0; i--) out.push_back((uint8_t)(v >> (8 * i)));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag)
-{
-    for (int i = 0; i < 4; i++) out.push_back((uint8_t)tag[i]);
-}
-
-void PutVarLen(std::vector<uint8_t>& out, uint32_t v)
-{
-    uint8_t bytes[5];
-    int n = 0;
-    bytes[n++] = v & 0x7F;
-    while (v >>= 7) bytes[n++] = (uint8_t)((v & 0x7F) | 0x80);
-    while (n--) out.push_back(bytes[n]);
-}
-
-struct cNote {
-    int key;    // MIDI key, 0 for a rest
-    int beats;  // in eighths
-};
-
-const int kTicksPerQuarter = 96;
-
-std::vector<uint8_t> Track(const std::vector<uint8_t>& events)
-{
-    std::vector<uint8_t> out;
-    PutTag(out, "MTrk");
-    PutBE(out, (uint32_t)events.size(), 4);
-    out.insert(out.end(), events.begin(), events.end());
-    return out;
-}
 
 void EndOfTrack(std::vector<uint8_t>& e)
 {
@@ -68,32 +31,30 @@ void TrackName(std::vector<uint8_t>& e, const char* name)
     e.insert(e.end(), name, name + strlen(name));
 }
 
-std::vector<uint8_t> NoteTrack(const char* name, int channel, int program, int velocity,
-                               const std::vector<cNote>& notes)
+std::vector<uint8_t> NoteTrack(const cTunePart& part)
 {
     std::vector<uint8_t> e;
-    TrackName(e, name);
+    TrackName(e, part.name);
     PutVarLen(e, 0);
-    e.push_back((uint8_t)(0xC0 | channel));
-    e.push_back((uint8_t)program);
+    e.push_back((uint8_t)(0xC0 | part.channel));
+    e.push_back((uint8_t)part.program);
     uint32_t pending = 0;
-    const uint32_t eighth = kTicksPerQuarter / 2;
-    for (const cNote& n : notes) {
-        uint32_t length = n.beats * eighth;
+    const uint32_t eighth = kTuneTicksPerQuarter / 2;
+    for (const cTuneNote& n : *part.notes) {
+        uint32_t length = n.eighths * eighth;
         if (n.key == 0) {
             pending += length;
             continue;
         }
         PutVarLen(e, pending);
-        e.push_back((uint8_t)(0x90 | channel));
+        e.push_back((uint8_t)(0x90 | part.channel));
         e.push_back((uint8_t)n.key);
-        e.push_back((uint8_t)velocity);
-        // Released a little early so repeated notes are heard apart.
-        PutVarLen(e, length - 6);
-        e.push_back((uint8_t)(0x80 | channel));
+        e.push_back((uint8_t)part.velocity);
+        PutVarLen(e, length - kTuneReleaseTicks);
+        e.push_back((uint8_t)(0x80 | part.channel));
         e.push_back((uint8_t)n.key);
         e.push_back(0x40);
-        pending = 6;
+        pending = kTuneReleaseTicks;
     }
     EndOfTrack(e);
     return e;
@@ -102,68 +63,50 @@ std::vector<uint8_t> NoteTrack(const char* name, int channel, int program, int v
 
 std::vector<uint8_t> MakeChimeWav()
 {
-    const uint32_t rate = 22050, samples = rate * 35 / 100;
-    std::vector<uint8_t> out;
-    PutTag(out, "RIFF");
-    PutLE(out, 36 + samples * 2, 4);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutLE(out, 16, 4);
-    PutLE(out, 1, 2);  // PCM
-    PutLE(out, 1, 2);  // mono
-    PutLE(out, rate, 4);
-    PutLE(out, rate * 2, 4);
-    PutLE(out, 2, 2);
-    PutLE(out, 16, 2);
-    PutTag(out, "data");
-    PutLE(out, samples * 2, 4);
-    for (uint32_t i = 0; i < samples; i++) {
+    const int rate = 22050, frames = rate * 35 / 100;
+    std::vector<int16_t> samples;
+    samples.reserve(frames);
+    for (int i = 0; i < frames; i++) {
         double t = (double)i / rate;
         // E6 then B6, each with a quick fade, like a pick-up sound.
         double f = t < 0.09 ? 1318.5 : 1975.5;
         double start = t < 0.09 ? 0 : 0.09;
         double env = std::exp(-(t - start) * 14) * std::min(1.0, (t - start) * 400);
         double v = 0.45 * env * (std::sin(kTwoPi * f * t) + 0.3 * std::sin(2 * kTwoPi * f * t));
-        PutLE(out, (uint16_t)(int16_t)std::lround(v * 32767), 2);
+        samples.push_back((int16_t)std::lround(v * 32767));
     }
-    return out;
+    return PcmWav(samples, rate, 1);
 }
 
 std::vector<uint8_t> MakeTuneMidi()
 {
-    // C major, 132 beats a minute: a bright little loop.
-    const std::vector<cNote> melody = {
-        {72, 2}, {76, 2}, {79, 2}, {76, 2}, {77, 2}, {81, 2}, {79, 4},
-        {76, 2}, {74, 2}, {72, 2}, {74, 2}, {76, 6}, {0, 2},
-        {72, 2}, {76, 2}, {79, 2}, {84, 2}, {83, 2}, {81, 2}, {79, 4},
-        {77, 2}, {76, 2}, {74, 2}, {71, 2}, {72, 6}, {0, 2},
-    };
-    const std::vector<cNote> bass = {
-        {48, 4}, {55, 4}, {53, 4}, {55, 4}, {57, 4}, {55, 4}, {48, 4}, {55, 4},
-        {48, 4}, {52, 4}, {53, 4}, {50, 4}, {53, 4}, {55, 4}, {48, 4}, {48, 4},
-    };
     std::vector<uint8_t> tempo;
     TrackName(tempo, "Free");
     PutVarLen(tempo, 0);
     tempo.insert(tempo.end(), {0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08});  // 4/4
     PutVarLen(tempo, 0);
-    const uint32_t microseconds = 60000000 / 132;
     tempo.insert(tempo.end(), {0xFF, 0x51, 0x03});
-    PutBE(tempo, microseconds, 3);
+    PutBE(tempo, (uint32_t)TuneTempo(), 3);
     EndOfTrack(tempo);
 
     std::vector<uint8_t> out;
     PutTag(out, "MThd");
     PutBE(out, 6, 4);
     PutBE(out, 1, 2);  // format 1
-    PutBE(out, 3, 2);  // tracks
-    PutBE(out, kTicksPerQuarter, 2);
-    for (const std::vector<uint8_t>& t :
-         {tempo, NoteTrack("Melody", 0, 80, 96, melody), NoteTrack("Bass", 1, 33, 88, bass)}) {
-        std::vector<uint8_t> chunk = Track(t);
+    PutBE(out, 1 + (uint32_t)TuneParts().size(), 2);
+    PutBE(out, kTuneTicksPerQuarter, 2);
+    std::vector<std::vector<uint8_t>> tracks = {tempo};
+    for (const cTunePart& part : TuneParts()) tracks.push_back(NoteTrack(part));
+    for (const std::vector<uint8_t>& t : tracks) {
+        std::vector<uint8_t> chunk = MidiChunk("MTrk", t);
         out.insert(out.end(), chunk.begin(), chunk.end());
     }
     return out;
+}
+
+std::vector<uint8_t> MakeTuneOgg()
+{
+    return std::vector<uint8_t>(FreeOggBytes, FreeOggBytes + FreeOggSize);
 }
 
 int WriteBytes(const char* path, const std::vector<uint8_t>& bytes)
@@ -181,7 +124,9 @@ int WriteStarterSounds(cStr* failed)
     struct {
         const char* path;
         std::vector<uint8_t> (*make)();
-    } const files[] = {{"wave\\free.wav", MakeChimeWav}, {"bgm\\Free.mid", MakeTuneMidi}};
+    } const files[] = {{"wave\\free.wav", MakeChimeWav},
+                       {"bgm\\Free.mid", MakeTuneMidi},
+                       {"bgm\\Free.ogg", MakeTuneOgg}};
     for (const auto& f : files) {
         if (GetFileAttributesA(f.path) != INVALID_FILE_ATTRIBUTES) continue;
         if (!WriteBytes(f.path, f.make())) {

@@ -6,8 +6,10 @@
 
 #include "app/WndStageEdit.h"
 #include "app/WorldMapHooks.h"
+#include "editors/project/DlgWorldEvent.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapEditState.h"
+#include "listctrl/ListElementDialogs.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
@@ -43,4 +45,16 @@ const cWorldMapHooks WorldMapHooks = {OpenWorldMap, CloseWorldMap};
 void InstallProjectEditorHooks()
 {
     SetWorldMapHooks(&WorldMapHooks);
+}
+
+void FillProjectEditorDialogs(cListElementDialogs& table)
+{
+    table.WorldEvent = MakeWorldEventElementDialog;
+}
+
+cDlg* MakeWorldEventElementDialog(const cElementDlgArgs<cEdWorldEvent>& args)
+{
+    cEdWorldEvent* event = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
+    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
+    return new (std::nothrow) cDlgWorldEvent(args.m_lpOwner, event, args.m_lpRegistry, anchor, args.m_bPlace);
 }

@@ -195,7 +195,9 @@ TEST_F(StageUndoTest, WithoutAHistoryPushUndoAndRedoDoNothing)
     EXPECT_EQ(5, Block(0, 0));
 }
 
-// Short memory lowers the steps of this run; the stage keeps (and saves) its own setting.
+// Steps hold what their edits change, so the stage's steps are all there while one snapshot's
+// worth of memory is free; with less there is no history. The stage keeps (and saves) its own
+// setting either way.
 TEST_F(StageUndoTest, ShortMemoryLowersTheStepsButNotTheStageSetting)
 {
     const uint64_t s = (uint64_t)cStageEditState::SnapshotBytes(Stage.m_nPitch, Stage.m_nHeight);
@@ -203,26 +205,34 @@ TEST_F(StageUndoTest, ShortMemoryLowersTheStepsButNotTheStageSetting)
     struct Case {
         uint64_t free;
         int steps;
-    } cases[] = {{s + 2 * s * 5, 5}, {s + 2 * s * 2 + 1, 2}, {3 * s - 1, 0}, {s - 1, 0}, {0, 0}};
+    } cases[] = {{s + 2 * s * 5, 5}, {s + 2 * s * 2 + 1, 5}, {s, 5}, {s - 1, 0}, {0, 0}};
     for (const Case& c : cases) {
         FreeBytes = c.free;
         Alloc(5);
         EXPECT_EQ(c.steps, StageEditState.UndoSteps()) << c.free;
         EXPECT_EQ(5, Stage.m_nUndoCount) << c.free;
         EXPECT_EQ((size_t)c.steps, StageEditState.m_vUndoBlock.size());
+        EXPECT_EQ(c.steps, cStageEditState::AvailableSteps(5, c.free, Stage.m_nPitch, Stage.m_nHeight));
     }
-    // The history that got two steps uses two, never the five the stage asks for.
-    FreeBytes = s + 2 * s * 2;
+    // A push that finds memory short gives up the oldest steps until a snapshot's worth would
+    // be free again: here the one step holding the cell's first value.
+    FreeBytes = s;
     Alloc(5);
     for (int v = 1; v <= 4; v++) {
         Put(0, 0, v, 0, 0);
         Push(1);
     }
-    EXPECT_EQ(2, StageEditState.m_nUndoCount);
-    Undo();
-    Undo();
-    Undo();
-    EXPECT_EQ(3, Block(0, 0));
+    Put(0, 0, 5, 0, 0);
+    EXPECT_EQ(4, StageEditState.m_nUndoCount);
+    FreeBytes = s - 1;
+    Push(1);
+    Put(0, 0, 6, 0, 0);
+    EXPECT_EQ(4, StageEditState.m_nUndoCount);
+    const int expected[] = {5, 4, 3, 2, 2};
+    for (int v : expected) {
+        Undo();
+        EXPECT_EQ(v, Block(0, 0));
+    }
 }
 
 TEST_F(StageUndoTest, SnapshotBytesDoNotOverflowForLargeStages)
@@ -308,4 +318,163 @@ TEST_F(StageUndoTest, CursorResetLeavesOneRecordAtTheOrigin)
     EXPECT_EQ(&StageCursor.m_vRecords[0], StageCursor.m_lpCur);
     EXPECT_EQ(nullptr, StageCursor.m_lpPrev);
     EXPECT_EQ(0, StageCursor.m_lpCur->m_nX);
+}
+
+// ---- what a step holds
+
+namespace {
+// A placed block whose name lives on the heap, as the names of placed entries often do.
+cEdBlock NamedBlock(int graphic)
+{
+    cEdBlock b;
+    b.m_sGraphic = (int16_t)graphic;
+    b.m_strName = "とても長い名前のブロック";
+    return b;
+}
+
+// Read through a const view: a cell taken through the non-const access counts as taken for
+// writing, and the next push would record it.
+int ViewedBlock(int x, int y)
+{
+    const cEdStage& stage = Stage;
+    return stage.m_vBlockLayer[(size_t)stage.CellIndex(x, y)].m_sGraphic;
+}
+}  // namespace
+
+// A step costs what its edit changed: the same on a small and on a large stage, and a hundred
+// cells a hundred times one.
+TEST_F(StageUndoTest, AStepHoldsOnlyTheCellsItsEditChanged)
+{
+    int64_t first = 0;
+    for (int size : {24, 160}) {
+        SCOPED_TRACE(size);
+        Stage.Reset();
+        Stage.SetSize(size, size, 0, 0);
+        for (int y = 0; y < size; y++)
+            for (int x = 0; x < size; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, y)] = NamedBlock(3);
+        Alloc(4);
+        Push(7);
+        Stage.m_vBlockLayer[(size_t)Stage.CellIndex(5, 5)] = NamedBlock(4);
+        Push(7);
+        const int64_t one = StageEditState.UndoStepBytes(1);
+        for (int x = 0; x < 20; x++)
+            for (int y = 0; y < 5; y++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 10 + y)] = NamedBlock(4);
+        Push(7);
+        EXPECT_GT(one, (int64_t)sizeof(cEdBlock));
+        EXPECT_LT(one, 1024);
+        EXPECT_EQ(100 * one, StageEditState.UndoStepBytes(1));
+        if (!first) first = one;
+        EXPECT_EQ(first, one);
+        // Both edits come back.
+        Undo();
+        Undo();
+        Undo();
+        EXPECT_EQ(3, Block(5, 5));
+        EXPECT_EQ(3, Block(19, 14));
+    }
+}
+
+// A cell changed twice after one push is held once, as it was at the push.
+TEST_F(StageUndoTest, ACellChangedTwiceInOneStepComesBackAsItWasAtThePush)
+{
+    Alloc(4);
+    Put(3, 3, 1, 1, 1);
+    Push(7);
+    Put(3, 3, 2, 2, 2);
+    Put(3, 3, 3, 3, 3);
+    Push(7);
+    Put(3, 3, 4, 4, 4);
+    Push(7);
+    EXPECT_EQ(StageEditState.UndoStepBytes(1), StageEditState.UndoStepBytes(2));
+    Undo();  // the last push changed nothing
+    EXPECT_EQ(4, Block(3, 3));
+    Undo();
+    EXPECT_EQ(3, Chara(3, 3));
+    Undo();
+    EXPECT_EQ(1, Block(3, 3));
+    EXPECT_EQ(1, Chara(3, 3));
+    EXPECT_EQ(1, Item(3, 3));
+    Redo();
+    EXPECT_EQ(3, Item(3, 3));
+    Redo();
+    EXPECT_EQ(4, Item(3, 3));
+}
+
+// Steps recorded before the stage changed its size address other cells: an undo then drops
+// them and leaves the stage as it is; the history goes on at the new size.
+TEST_F(StageUndoTest, AnUndoAfterAResizeLeavesTheStageAlone)
+{
+    struct Case {
+        const char* what;
+        int width, height, hDir, vDir;
+        int x, y;  // where cell (2, 2) lands
+    } cases[] = {
+        {"wider, new pitch", 40, 16, 0, 0, 2, 2},
+        {"taller at the top, same pitch", 24, 20, 0, 1, 2, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage.Reset();
+        Stage.SetSize(24, 16, 0, 0);
+        Alloc(3);
+        Put(2, 2, 1, 1, 1);
+        Push(7);
+        Put(2, 2, 2, 2, 2);
+        Put(2, 6, 9, 9, 9);
+        Stage.SetSize(c.width, c.height, c.hDir, c.vDir);
+        Undo();
+        EXPECT_EQ(2, Block(c.x, c.y));
+        EXPECT_EQ(2, Item(c.x, c.y));
+        EXPECT_EQ(0, StageEditState.m_nUndoCount);
+        EXPECT_EQ(0, StageEditState.m_nRedoCount);
+        Push(7);
+        Put(c.width - 1, c.height - 1, 5, 5, 5);
+        Undo();
+        EXPECT_EQ(0, Block(c.width - 1, c.height - 1));
+        EXPECT_EQ(2, Block(c.x, c.y));
+    }
+}
+
+// A new push drops the redo steps: a redo then does nothing, and what they held is no longer
+// counted.
+TEST_F(StageUndoTest, ARedoAfterANewPushDoesNothing)
+{
+    Alloc(3);
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(1, 1)] = NamedBlock(1);
+    Push(1);
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(1, 1)] = NamedBlock(2);
+    Undo();
+    EXPECT_EQ(1, ViewedBlock(1, 1));
+    EXPECT_EQ(1, StageEditState.m_nRedoCount);
+    EXPECT_GT(StageEditState.HeldBytes(), 0);
+    Push(1);
+    EXPECT_EQ(0, StageEditState.HeldBytes());
+    Put(1, 1, 3, 0, 0);
+    Redo();
+    EXPECT_EQ(3, Block(1, 1));
+    EXPECT_EQ(0, StageEditState.m_nRedoCount);
+    Undo();
+    EXPECT_EQ(1, Block(1, 1));
+    Redo();
+    EXPECT_EQ(3, Block(1, 1));
+}
+
+// A clear after cell edits in the same step keeps the whole layer as it was at the push.
+TEST_F(StageUndoTest, AClearAfterCellEditsInOneStepComesBackWhole)
+{
+    Alloc(2);
+    Put(1, 1, 5, 0, 0);
+    Put(2, 2, 6, 0, 0);
+    Push(1);
+    Put(1, 1, 7, 0, 0);
+    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    Put(3, 3, 8, 0, 0);
+    Undo();
+    EXPECT_EQ(5, Block(1, 1));
+    EXPECT_EQ(6, Block(2, 2));
+    EXPECT_EQ(0, Block(3, 3));
+    Redo();
+    EXPECT_EQ(0, Block(1, 1));
+    EXPECT_EQ(0, Block(2, 2));
+    EXPECT_EQ(8, Block(3, 3));
 }

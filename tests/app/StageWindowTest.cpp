@@ -295,6 +295,47 @@ TEST_F(StageWindowTest, ACopyDataWithoutATestPlayChangesNothing)
     EXPECT_EQ(0, TestPlayRunning);
 }
 
+// A test play frees the history, so the game finds its memory free; edits meanwhile are not
+// recorded, and the end of the test play starts an empty history on the stage as it is then.
+TEST_F(StageWindowTest, TheHistoryIsFreedForATestPlayAndStartsAgainAfterIt)
+{
+    SetFreeMemoryProbe(Plenty);
+    Stage.m_nUndoCount = 3;
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    OpenWindow();
+    Wnd().ReallocUndo();
+    HWND w = Wnd().m_hWnd;
+    auto cell = [](int x, int y) -> cEdBlock& { return Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, y)]; };
+    Wnd().PushUndo(LayerMaskBlock);
+    cell(1, 1).m_sGraphic = 5;
+    Wnd().PushUndo(LayerMaskBlock);
+    EXPECT_GT(StageEditState.HeldBytes(), 0);
+
+    Wnd().ClearUndo();  // as the start of a test play does
+    TestPlayRunning = 1;
+    EXPECT_EQ(0, StageEditState.HeldBytes());
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    EXPECT_TRUE(MenuState(w, IDM_UNDO) & MF_GRAYED);
+    Wnd().PushUndo(LayerMaskBlock);
+    cell(2, 2).m_sGraphic = 6;
+    EXPECT_EQ(0, StageEditState.HeldBytes());
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+
+    SendCopyData(0);
+    EXPECT_EQ(3, StageEditState.UndoSteps());
+    EXPECT_EQ(0, StageEditState.HeldBytes());
+    Wnd().PushUndo(LayerMaskBlock);
+    cell(3, 3).m_sGraphic = 7;
+    SendMessageA(w, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(0, cell(3, 3).m_sGraphic);
+    EXPECT_EQ(6, cell(2, 2).m_sGraphic);
+    EXPECT_EQ(5, cell(1, 1).m_sGraphic);
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_TRUE(MenuState(w, IDM_UNDO) & MF_GRAYED);
+    SendMessageA(w, WM_COMMAND, IDM_REDO, 0);
+    EXPECT_EQ(7, cell(3, 3).m_sGraphic);
+}
+
 TEST_F(StageWindowTest, EscapeOnTheMainWindowAsksToExit)
 {
     OpenWindow();

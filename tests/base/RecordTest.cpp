@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "tests/base/RecordTestTypes.h"
 #include "tests/support/TempFolder.h"
@@ -196,4 +197,89 @@ TEST_F(RecordFileTest, FailedWriteIsReported)
     ASSERT_NE(nullptr, file);
     EXPECT_EQ(0, r.Save(file));
     fclose(file);
+}
+
+namespace {
+// Counts the registrations a record class makes; only those made while a layout is built
+// reach the Add members, so the count shows how often the layout was built.
+int Registrations = 0;
+
+class cCountedRecord : public cRecord {
+public:
+    cCountedRecord() { RegisterFields(kCurrentDataVersion); Init(); }
+    cCountedRecord(const cCountedRecord& o) : cRecord(o) { Copy(o); }
+    cCountedRecord& operator=(const cCountedRecord& o) { cRecord::operator=(o); Copy(o); return *this; }
+    void Init() { Clear(); }
+    void RegisterFields(int nVersion) override
+    {
+        if (LayoutBuilds.load()) Registrations++;
+        ClearFields();
+        AddShort(&m_sA);
+        if (nVersion >= 700) AddInt(&m_nB);
+        AddStr(&m_strC);
+    }
+    int16_t m_sA;
+    int32_t m_nB;
+    cStr m_strC;
+};
+}  // namespace
+
+// Many records of one class are cleared, copied, saved and loaded on one layout per data
+// version, built at the first use; the bytes are those of the registration all the same.
+TEST_F(RecordFileTest, ARecordClassRegistersOncePerVersion)
+{
+    cVec<cCountedRecord> v(500);
+    for (int i = 0; i < v.Size(); i++) {
+        v[(size_t)i].m_sA = (int16_t)i;
+        v[(size_t)i].m_nB = -i;
+        v[(size_t)i].m_strC.Format("r%d", i);
+    }
+    cVec<cCountedRecord> copy = v;
+    ASSERT_EQ(1, SaveVectorFile(copy, "many.dat"));
+    cVec<cCountedRecord> back;
+    ASSERT_EQ(1, LoadVectorFile(back, "many.dat"));
+    ASSERT_EQ(500, back.Size());
+    EXPECT_EQ(499, back[499].m_sA);
+    EXPECT_EQ(-499, back[499].m_nB);
+    EXPECT_EQ("r499", back[499].m_strC);
+    EXPECT_EQ(1, Registrations);
+    // A file of an older version gets the layout of that version, once.
+    Bytes old = {0x64, 0, 0, 0, 2, 0, 0, 0};  // version 100, two records
+    for (int i = 0; i < 2; i++) {
+        const Bytes rec = {1, 0, 0, 0, (unsigned char)(7 + i), 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        old.insert(old.end(), rec.begin(), rec.end());
+    }
+    ASSERT_TRUE(WriteAll("old.dat", old));
+    ASSERT_EQ(1, LoadVectorFile(back, "old.dat"));
+    ASSERT_EQ(2, back.Size());
+    EXPECT_EQ(8, back[1].m_sA);
+    EXPECT_EQ(-1, back[1].m_nB);  // not stored in version 100: kept from before
+    EXPECT_EQ(2, Registrations);
+}
+
+// Copy and compare never read one record through the layout of another: between records
+// whose fields differ they refuse, leave the target as it was and say so in the log.
+TEST_F(RecordFileTest, CopyAndCompareRefuseRecordsOfAnotherLayout)
+{
+    ASSERT_EQ(1, CreateLog(m_Folder.File("log.txt").c_str()));
+    cIntStrRecord small;
+    small.m_nValue = 5;
+    small.m_strText = "abc";
+    cMixedRecord big;
+    big.m_cByte = 1;
+    for (int i = 0; i < 5; i++) big.m_nArray[i] = 10 + i;
+    big.m_strName = "name";
+    const cMixedRecord before = big;
+    big.Copy(small);
+    EXPECT_TRUE(big == before);
+    cIntStrRecord other = small;
+    other.Copy(big);
+    EXPECT_EQ(5, other.m_nValue);
+    EXPECT_EQ("abc", other.m_strText);
+    EXPECT_EQ(0, IsEqualRecord(small, big));
+    EXPECT_EQ(0, IsEqualRecord(big, small));
+    const Bytes log = ReadAll("log.txt");
+    const std::string text(log.begin(), log.end());
+    EXPECT_NE(std::string::npos, text.find("Copy:")) << text;
+    EXPECT_NE(std::string::npos, text.find("IsEqualRecord:")) << text;
 }

@@ -65,6 +65,7 @@ TEST_F(StarterProjectTest, EveryFolderAndFileIsThere)
     for (int i = 0; i < StarterBitmapCount(); i++) EXPECT_TRUE(FileExists(StarterBitmapPath(i))) << StarterBitmapPath(i);
     EXPECT_TRUE(FileExists("wave\\free.wav"));
     EXPECT_TRUE(FileExists("bgm\\Free.mid"));
+    EXPECT_TRUE(FileExists("bgm\\Free.ogg"));
     for (int i : DataFiles()) {
         EXPECT_TRUE(FileExists(PathTable.GetStr(i))) << PathTable.GetStr(i);
         EXPECT_TRUE(FileExists(PathTable.GetStr(i + 1))) << PathTable.GetStr(i + 1);
@@ -157,6 +158,14 @@ TEST_F(StarterProjectTest, SoundFilesHaveTheirFormats)
         at += 8 + length;
     }
     EXPECT_EQ(at, mid.size());
+
+    // The tune as Ogg Vorbis: its first page holds the identification header.
+    std::vector<unsigned char> ogg = ReadAll("bgm\\Free.ogg");
+    ASSERT_GE(ogg.size(), 44u);
+    EXPECT_TRUE(Tag(ogg, 0, "OggS"));
+    EXPECT_EQ(0, memcmp(&ogg[28], "\x01vorbis", 7));
+    EXPECT_EQ(kFreeOggChannels, ogg[39]);
+    EXPECT_EQ((uint32_t)kFreeOggRate, U32(ogg, 40));
 }
 
 TEST_F(StarterProjectTest, DefaultDataIsWhatTheRecordsStartWith)

@@ -54,8 +54,8 @@ protected:
     }
     std::vector<cCtrlProbe*> Probes()
     {
-        return {&m_lpDlg->Edit(0).m_Ctrl, &m_lpDlg->Edit(1).m_Ctrl, &m_lpDlg->m_cgList.m_Ctrl,
-                &m_Dup.m_Ctrl, &m_Combo.m_Ctrl, &m_Check.m_Ctrl, &m_Button.m_Ctrl};
+        return {&m_lpDlg->Edit(0).m_Ctrl, &m_lpDlg->Edit(1).m_Ctrl, &m_Dup.m_Ctrl,
+                &m_Combo.m_Ctrl, &m_Check.m_Ctrl, &m_Button.m_Ctrl};
     }
     cFormRecord m_Record{"勇者", "10"};
     cgProbe m_Dup, m_Combo, m_Check, m_Button;
@@ -66,7 +66,7 @@ protected:
 TEST_F(DlgTest, NotificationsReachTheFirstMatchingControlOnly)
 {
     Open();
-    enum { Name, Value, List, Dup, Combo, Check, Button };
+    enum { Name, Value, Dup, Combo, Check, Button };
     struct {
         int id, code;
         int probe;  // -1: no control is called
@@ -74,7 +74,7 @@ TEST_F(DlgTest, NotificationsReachTheFirstMatchingControlOnly)
     } cases[] = {
         {IDC_FW_NAME, EN_UPDATE, Name, false},     {IDC_FW_NAME, EN_CHANGE, -1, false},
         {IDC_FW_NAME, EN_KILLFOCUS, Name, true},   {IDC_FW_VALUE, EN_UPDATE, Value, false},
-        {IDC_FW_LIST, LBN_SELCHANGE, List, false}, {IDC_FW_LIST, LBN_KILLFOCUS, List, true},
+        {IDC_FW_LIST, LBN_SELCHANGE, -1, false},   {IDC_FW_LIST, LBN_KILLFOCUS, -1, true},
         {IDC_FW_LIST, LBN_DBLCLK, -1, false},      {kComboId, CBN_SELCHANGE, Combo, false},
         {kComboId, CBN_KILLFOCUS, -1, false},      {kCheckId, BN_CLICKED, -1, false},
         {IDC_OK, BN_CLICKED, -1, false},           {1999, EN_UPDATE, -1, false},
@@ -92,6 +92,21 @@ TEST_F(DlgTest, NotificationsReachTheFirstMatchingControlOnly)
             EXPECT_EQ(c.killFocus ? expected : 0, probes[(size_t)i]->m_nKillFocus) << i;
         }
     }
+}
+
+TEST_F(DlgTest, AListShowsItsCurrentLineAgainWhenItLosesTheFocus)
+{
+    Open();
+    cCtrlList<cStr>& list = m_lpDlg->m_cgList.m_Ctrl;
+    m_lpDlg->m_vListWork = {"x", "y", "z"};
+    list.Refresh();
+    list.Select(1, 0);
+    SendMessageA(list.m_hWnd, LB_SETCURSEL, 2, 0);
+    cDlg& dlg = *m_lpDlg;
+    dlg.cDlg::OnCommand(MAKEWPARAM(IDC_FW_LIST, LBN_SELCHANGE), 0);  // the owner's to read
+    EXPECT_EQ(2, (int)SendMessageA(list.m_hWnd, LB_GETCURSEL, 0, 0));
+    dlg.cDlg::OnCommand(MAKEWPARAM(IDC_FW_LIST, LBN_KILLFOCUS), 0);
+    EXPECT_EQ(1, (int)SendMessageA(list.m_hWnd, LB_GETCURSEL, 0, 0));
 }
 
 // What the list box was last told about redrawing: -1 nothing yet.
@@ -113,11 +128,9 @@ TEST_F(DlgTest, EveryCommandFreezesTheListsUntilTheyRedraw)
     // form's own handler would redraw them at once.)
     cDlg& dlg = *m_lpDlg;
     dlg.cDlg::OnCommand(MAKEWPARAM(kCheckId, BN_CLICKED), 0);
-    EXPECT_EQ(1, m_lpDlg->m_cgList.m_Ctrl.m_nAfterCommand);
     EXPECT_EQ(0, m_lpDlg->Edit(0).m_Ctrl.m_nAfterCommand);  // lists only
     EXPECT_EQ(FALSE, ListRedraw);
     m_lpDlg->RedrawList();
-    EXPECT_EQ(1, m_lpDlg->m_cgList.m_Ctrl.m_nRedraw);
     EXPECT_EQ(0, m_lpDlg->Edit(0).m_Ctrl.m_nRedraw);
     EXPECT_EQ(TRUE, ListRedraw);
     SetWindowLongPtrA(list, GWLP_WNDPROC, (LONG_PTR)ListOrgProc);
@@ -151,10 +164,11 @@ TEST_F(DlgTest, TransferWalksTheRegisteredControlsOnly)
     EXPECT_STREQ("", text);  // DataToCtrls never filled it
     EXPECT_EQ(0, m_lpDlg->GetChangedCtrl(MAKEWPARAM(IDC_FW_NAME, EN_UPDATE)));
     SetDlgItemTextA(m_lpDlg->m_hWnd, IDC_FW_NAME, "魔王");
+    m_lpDlg->m_vListWork.push_back("剣");
     m_lpDlg->CtrlsToData();
     EXPECT_EQ("勇者", m_Record.m_strName);
     EXPECT_EQ(0, m_lpDlg->Edit(0).m_Ctrl.m_nCtrlToData);
-    EXPECT_EQ(1, m_lpDlg->m_cgList.m_Ctrl.m_nCtrlToData);
+    EXPECT_EQ(1, m_lpDlg->m_vListItems.Size());  // the list stores its working copy
 }
 
 TEST_F(DlgTest, DataToCtrlsExceptSkipsEveryControlWithThatId)
@@ -177,14 +191,13 @@ TEST_F(DlgTest, NotifyStopsAtTheFirstControlThatTakesIt)
     SendMessageA(m_lpDlg->m_hWnd, WM_NOTIFY, 0, (LPARAM)&hdr);
     EXPECT_EQ(1, m_lpDlg->Edit(0).m_Ctrl.m_nNotify);
     EXPECT_EQ(1, m_lpDlg->Edit(1).m_Ctrl.m_nNotify);
-    EXPECT_EQ(0, m_lpDlg->m_cgList.m_Ctrl.m_nNotify);
 }
 
 TEST_F(DlgTest, KeysReachTheControlsOfModalDialogsOnly)
 {
     Open();  // modeless
     SendMessageA(m_lpDlg->m_hWnd, WM_KEYDOWN, VK_DELETE, 0);
-    EXPECT_TRUE(m_lpDlg->m_cgList.m_Ctrl.m_vKeys.empty());
+    EXPECT_TRUE(m_lpDlg->Edit(0).m_Ctrl.m_vKeys.empty());
     m_lpDlg->Destroy();
 
     cFormRecord record{"a", "1"};
@@ -197,9 +210,8 @@ TEST_F(DlgTest, KeysReachTheControlsOfModalDialogsOnly)
         d.End(0);
     };
     modal.DoModal(0);
-    EXPECT_EQ(std::vector<int>({'C', VK_DELETE}), modal.m_cgList.m_Ctrl.m_vKeys);
-    EXPECT_EQ(std::vector<int>({1, 0}), modal.m_cgList.m_Ctrl.m_vCtrlDown);
     EXPECT_EQ(std::vector<int>({'C', VK_DELETE}), modal.Edit(0).m_Ctrl.m_vKeys);
+    EXPECT_EQ(std::vector<int>({1, 0}), modal.Edit(0).m_Ctrl.m_vCtrlDown);
 }
 
 TEST_F(DlgTest, FindCtrlTakesTheLowerIndexAndAMissingIdEndsTheProgram)

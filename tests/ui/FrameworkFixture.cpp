@@ -105,3 +105,12 @@ int TakePosted(HWND hwnd, UINT msg, MSG* last)
     }
     return count;
 }
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}

@@ -40,5 +40,8 @@ inline int Count(const std::vector<int>& values, int value)
     return n;
 }
 
+// A key press or release through the display's input queue (RealInput tests only).
+void SendKey(WORD key, DWORD flags);
+
 // Whether msg for hwnd is waiting in the queue; removes every such message it finds.
 int TakePosted(HWND hwnd, UINT msg, MSG* last = nullptr);

@@ -262,15 +262,6 @@ cDlgFwForm* Typing = nullptr;
 DWORD TypingStart = 0;
 std::string Typed;
 
-void SendKey(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 // Ends the typing dialog once the keys have come through, or after a while.
 void CALLBACK TypingDone(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {

@@ -5,11 +5,10 @@
 
 #include "CommonIds.h"
 #include "FrameworkIds.h"
+#include "Watchdog.h"
 #include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
-static const UINT_PTR kWatchdog = 77;
-static const UINT kWatchdogMs = 10000;
 
 void cCtrlProbe::Attach(cDlg* dialog, const cDescProbe* desc)
 {
@@ -38,6 +37,11 @@ void cCtrlProbe::Redraw()
 }
 
 // The form.
+
+static void ItemToText(cStr* out, int, const cStr* item)
+{
+    *out = *item;
+}
 
 cDlgFwForm::cDlgFwForm(cWnd* parent, cFormRecord* record)
     : cDlg(IDD_FW_FORM, parent, WndDialog, &WndRegistry)
@@ -75,7 +79,8 @@ void cDlgFwForm::Bind(cFormRecord* record)
     m_cgEdits.resize(2);
     m_cgEdits[0].m_Desc.Set(IDC_FW_NAME, CtrlEditStr, &record->m_strName);
     m_cgEdits[1].m_Desc.Set(IDC_FW_VALUE, CtrlEditVal, &record->m_strValue);
-    m_cgList.m_Desc.Set(IDC_FW_LIST, CtrlList, nullptr);
+    m_cgList.m_Desc.Set(IDC_FW_LIST, &m_vListItems, &m_vListWork, nullptr, 0, ItemToText, 0, 0,
+                        99, 0, 1, 0);
 }
 
 void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -87,7 +92,7 @@ void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
         AddCtrls(m_cgEdits);
     AddCtrl(m_cgList);
     DataToCtrls();
-    SetTimer(m_hWnd, kWatchdog, kWatchdogMs, nullptr);
+    StartWatchdog(m_hWnd);
     m_bInit = 1;
     if (m_fnScript) m_fnScript(*this);
 }
@@ -95,17 +100,7 @@ void cDlgFwForm::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgFwForm::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_TIMER:
-        if (wParam == kWatchdog) {
-            KillTimer(hwnd, kWatchdog);
-            End(-99);
-        }
-        return 1;
-    }
+    if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     return result;
 }
 
@@ -152,7 +147,7 @@ void cDlgFwView::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_cgHScroll.m_Ctrl.SetPage(5);
     m_cgVScroll.m_Ctrl.SetRange(0, 20);
     m_cgVScroll.m_Ctrl.SetPage(5);
-    SetTimer(m_hWnd, kWatchdog, kWatchdogMs, nullptr);
+    StartWatchdog(m_hWnd);
     m_bInit = 1;
     if (m_fnScript) m_fnScript(*this);
 }
@@ -160,17 +155,7 @@ void cDlgFwView::OnInitDialog(WPARAM wParam, LPARAM lParam)
 LRESULT cDlgFwView::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_TIMER:
-        if (wParam == kWatchdog) {
-            KillTimer(hwnd, kWatchdog);
-            End(-99);
-        }
-        return 1;
-    }
+    if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     return result;
 }
 

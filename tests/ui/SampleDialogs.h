@@ -1,5 +1,5 @@
 // Dialogs, pages and a sheet over the framework's sample templates, with a probe control
-// that records every operation the framework calls on it.
+// that records every operation the framework calls on it; the form's list is a real list.
 #pragma once
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 
 #include "base/Str.h"
 #include "base/Vec.h"
+#include "listctrl/CtrlList.h"
 #include "ui/Ctrl.h"
 #include "ui/Dlg.h"
 #include "ui/Sheet.h"
@@ -83,7 +84,9 @@ public:
 
     cFormRecord* m_lpRecord;
     cVec<cgProbe> m_cgEdits;  // name, value
-    cgProbe m_cgList;
+    cVec<cStr> m_vListItems;  // what the list stores into, and its working copy
+    cVec<cStr> m_vListWork;
+    cgList<cStr> m_cgList;
     std::function<void(cDlgFwForm&)> m_fnScript;
     std::vector<int> m_vCommands;  // ids that reached this dialog's own command handler
     std::function<void(cDlgFwForm&, WPARAM)> m_fnOnCommand;

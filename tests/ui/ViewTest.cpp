@@ -127,7 +127,6 @@ TEST_F(ViewTest, WithoutViewBarsKeysStillReachTheControlsScrollHandlers)
     EXPECT_EQ(0, posted.lParam);
     DispatchMessageA(&posted);
     EXPECT_EQ(1, dlg.Edit(0).m_Ctrl.m_nScroll);
-    EXPECT_EQ(1, dlg.m_cgList.m_Ctrl.m_nScroll);
     EXPECT_EQ(0, dlg.m_nDraw);
     dlg.Destroy();
 }

@@ -1,0 +1,137 @@
+// Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll beside the
+// time it plays (the ratio is the decoder's head room), and the conversion of a large
+// format-1 MIDI file into its single-track image beside a plain read of the same file.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/BenchClock.h"
+#include "sound/MidiFile.h"
+#include "sound/Vox.h"
+#include "starter/MidiBytes.h"
+
+namespace {
+const int kRounds = 3;
+
+std::string BesideProgram(const char* name)
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, n);
+    return folder.substr(0, folder.rfind('\\') + 1) + name;
+}
+
+// A format-1 file of `tracks` tracks with `events` events in all: notes on and off with
+// running status, a controller now and then, all tracks sounding at once.
+std::vector<uint8_t> LargeMidi(int tracks, int events)
+{
+    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
+    PutBE(file, (uint32_t)tracks, 2);
+    PutBE(file, 480, 2);
+    for (int t = 0; t < tracks; t++) {
+        std::vector<uint8_t> e;
+        int channel = t % 16;
+        for (int i = 0; i < events / tracks; i++) {
+            PutVarLen(e, (uint32_t)(i % 2 ? 120 : 0) + (uint32_t)t);
+            if (i % 50 == 0) {
+                e.insert(e.end(), {(uint8_t)(0xB0 | channel), 7, (uint8_t)(100 - t)});
+            } else {
+                if (i % 2 == 1 || i % 50 == 1) e.push_back((uint8_t)(0x90 | channel));
+                e.push_back((uint8_t)(48 + (i * 7 + t) % 36));
+                e.push_back(i % 2 ? 0 : 90);
+            }
+        }
+        e.insert(e.end(), {0, 0xFF, 0x2F, 0});
+        std::vector<uint8_t> chunk = MidiChunk("MTrk", e);
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    }
+    return file;
+}
+
+int OggFigures()
+{
+    std::string path = BesideProgram("Sixty.ogg");
+    cVox vox;
+    if (!vox.Init() || !vox.CreatePlayers(1)) {
+        printf("Vox.dll did not load\n");
+        return 1;
+    }
+    cVoxPlayer* player = vox.GetPlayer(0);
+    int channels = 0, rate = 0;
+    unsigned frames = 0;
+    double best = 1e9;
+    std::vector<short> block(4096 * 2);
+    for (int round = 0; round < kRounds; round++) {
+        double t0 = Now();
+        if (!player->Open(path.c_str())) {
+            printf("%s did not open\n", path.c_str());
+            return 1;
+        }
+        player->GetInfo(&channels, &rate, &frames);
+        unsigned decoded = 0;
+        int n;
+        while ((n = player->Decode(block.data(), 4096)) > 0) decoded += (unsigned)n;
+        best = std::min(best, Now() - t0);
+        if (decoded != frames) {
+            printf("decoded %u of %u frames\n", decoded, frames);
+            return 1;
+        }
+    }
+    double seconds = (double)frames / rate;
+    printf("Ogg Vorbis: %.1f s of sound, %d Hz, %d channels, %.0f KB, best of %d rounds\n", seconds,
+           rate, channels, FileSize(path.c_str()) / 1024.0, kRounds);
+    printf("decode:     %8.3f s   plays in %8.3f s   head room %.0f times\n", best, seconds,
+           seconds / best);
+    return 0;
+}
+
+int MidiFigures()
+{
+    const int kTracks = 16, kEvents = 100000;
+    const char* path = "sound_bench.mid";
+    std::vector<uint8_t> file = LargeMidi(kTracks, kEvents);
+    FILE* out = fopen(path, "wb");
+    if (!out || fwrite(file.data(), 1, file.size(), out) != file.size()) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    fclose(out);
+    double convert = 1e9, read = 1e9;
+    uint32_t imageSize = 0;
+    for (int round = 0; round < kRounds; round++) {
+        double t0 = Now();
+        cMidiFile midi(path);
+        double t1 = Now();
+        if (!midi.GetImage()) {
+            printf("the reader refused the file\n");
+            return 1;
+        }
+        imageSize = midi.GetImageSize();
+        std::vector<uint8_t> bytes(file.size());
+        double t2 = Now();
+        FILE* in = fopen(path, "rb");
+        size_t got = fread(bytes.data(), 1, bytes.size(), in);
+        fclose(in);
+        double t3 = Now();
+        if (got != bytes.size()) return 1;
+        convert = std::min(convert, t1 - t0);
+        read = std::min(read, t3 - t2);
+    }
+    DeleteFileA(path);
+    printf("MIDI: %d tracks, %d events, file %.0f KB, image %.0f KB, best of %d rounds\n", kTracks,
+           kEvents, file.size() / 1024.0, imageSize / 1024.0, kRounds);
+    printf("read and merge: %8.2f ms   plain read: %8.2f ms   ratio %.0f\n", convert * 1000,
+           read * 1000, convert / read);
+    return 0;
+}
+}  // namespace
+
+int main()
+{
+    int failed = OggFigures();
+    failed |= MidiFigures();
+    return failed;
+}

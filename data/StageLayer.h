@@ -1,0 +1,289 @@
+// cStageLayer<T>: the cells of one stage layer, pitch x height entries, with what the undo
+// history needs to hold only the cells an edit changes.
+//
+// The non-const operator[] and At are the write path: a cell taken through them while a step
+// of the history is open is first recorded in the layer's open record, as it was before the
+// edit. Reads go through a const reference (const operator[], Get, the iterators), which
+// records nothing. A step records the cells taken after its push; its push also records the
+// cells taken since the previous push, so that a command may take a cell, push and then write
+// it. A cell held for writing past a further push is taken again after that push.
+//
+// Changes that are not edits (validation, inheritance from the palettes, the cell positions a
+// save writes, a load) go through Unrecorded(). A change of the layer's size makes the steps
+// recorded before it useless: the layer's generation changes and the history drops them.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "base/Vec.h"
+
+class cEdBlock;
+class cEdChara;
+class cEdItem;
+
+// The bytes a placed entry holds beyond its own size (texts, flags, conditions, flows),
+// counted as the heap hands them out.
+size_t EntryHeapBytes(const cEdBlock& entry);
+size_t EntryHeapBytes(const cEdChara& entry);
+size_t EntryHeapBytes(const cEdItem& entry);
+
+template <class T>
+size_t EntryMemoryBytes(const T& entry)
+{
+    return sizeof(T) + EntryHeapBytes(entry);
+}
+
+template <class T>
+struct cCellRecord {
+    int32_t m_nIndex;
+    T m_Value;
+};
+
+// What one step of the history holds of one layer: the cells as they were before the step's
+// edit, each once, in the order they were first taken, or the whole layer when the edit
+// replaced every cell (a clear).
+template <class T>
+struct cLayerRecord {
+    cVec<cCellRecord<T>> m_vCells;
+    cVec<T> m_vWhole;
+    int32_t m_bWhole = 0;
+    uint32_t m_nGeneration = 0;  // the layer's generation when the step was pushed
+    int32_t m_nCaptured = 0;     // the first cells, recorded by the push itself
+    int64_t m_nBytes = 0;
+
+    void Release()
+    {
+        m_vCells.Release();
+        m_vWhole.Release();
+        m_bWhole = 0;
+        m_nCaptured = 0;
+        m_nBytes = 0;
+    }
+    void Add(int32_t index, const T& value)
+    {
+        m_vCells.push_back(cCellRecord<T>{index, value});
+        m_nBytes += (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(value));
+    }
+    void AddMoved(int32_t index, T&& value)
+    {
+        const int64_t bytes = (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(value));
+        m_vCells.push_back(cCellRecord<T>{index, std::move(value)});
+        m_nBytes += bytes;
+    }
+    void SetWhole(cVec<T>&& cells)
+    {
+        m_vCells.Release();
+        m_nCaptured = 0;
+        m_vWhole = std::move(cells);
+        m_bWhole = 1;
+        m_nBytes = 0;
+        for (size_t i = 0; i < m_vWhole.size(); i++) m_nBytes += (int64_t)EntryMemoryBytes(m_vWhole[i]);
+    }
+};
+
+template <class T>
+class cStageLayer : public cVec<T> {
+    typedef cVec<T> Base;
+
+public:
+    typedef typename Base::const_iterator const_iterator;
+
+    cStageLayer() {}
+    cStageLayer(const cStageLayer&) = delete;
+    cStageLayer& operator=(const cStageLayer&) = delete;
+
+    // ---- reads
+    const T& operator[](size_t i) const { return Base::operator[](i); }
+    const T& At(int index) const { return Base::At(index); }
+    const T& Get(size_t i) const { return Base::operator[](i); }
+    const_iterator begin() const { return Base::begin(); }
+    const_iterator end() const { return Base::end(); }
+    const T* data() const { return Base::data(); }
+
+    // ---- the write path
+    T& operator[](size_t i)
+    {
+        if (m_bWatched) Take(i);
+        return Base::operator[](i);
+    }
+    T& At(int index)
+    {
+        if (m_bWatched && index >= 0 && index < Base::Size()) Take((size_t)index);
+        return Base::At(index);
+    }
+
+    // ---- the whole layer
+    // n default cells: a clear when the count stays (recorded whole), else a change of size.
+    void Reset(int n)
+    {
+        if (n >= 0 && (size_t)n == Base::size()) {
+            Base tmp;
+            tmp.Reset(n);
+            Replace(std::move(tmp));
+        } else {
+            Rebuild().Reset(n);
+        }
+    }
+    void Release() { Rebuild().Release(); }
+    // The cells for a change of size, to be rebuilt at will; the steps recorded so far no
+    // longer apply.
+    Base& Rebuild()
+    {
+        m_nGeneration++;
+        StopStep();
+        ResetMarks();
+        return *this;
+    }
+    // Hands the cells over (the layer is left empty): a change of size.
+    void TakeCells(Base& out)
+    {
+        Rebuild();
+        Base::swap(out);
+        Base().swap(*this);
+    }
+    // The cells, for changes of the same size that are not edits.
+    Base& Unrecorded() { return *this; }
+
+    // ---- the history's side
+    uint32_t Generation() const { return m_nGeneration; }
+    int Watched() const { return m_bWatched; }
+    // With watch on, the layer notes the cells taken for writing.
+    void Watch(int on)
+    {
+        StopStep();
+        ResetMarks();
+        m_bWatched = on;
+    }
+    // A push: the cells taken since the previous push are recorded at once, then every cell
+    // taken is recorded before its first write.
+    void StartStep()
+    {
+        m_Open.Release();
+        m_Open.m_nGeneration = m_nGeneration;
+        m_bOpen = 1;
+        if (!m_bWatched) return;
+        // Cells recorded by the previous push and not taken since are done with.
+        for (size_t k = 0; k < m_nCapturedMarks; k++) Unmark(m_vMarked[k]);
+        m_vMarked.erase(m_vMarked.begin(), m_vMarked.begin() + (ptrdiff_t)m_nCapturedMarks);
+        m_nCapturedMarks = m_vMarked.size();
+        for (int32_t i : m_vMarked) m_Open.Add(i, Base::operator[]((size_t)i));
+        m_Open.m_nCaptured = (int32_t)m_vMarked.size();
+    }
+    // Closes the open step and hands what it recorded over; the cells its push recorded and
+    // nothing changed since are left out.
+    void EndStep(cLayerRecord<T>& out)
+    {
+        out.Release();
+        out.m_nGeneration = m_Open.m_nGeneration;
+        if (!m_bOpen) return;
+        m_bOpen = 0;
+        cLayerRecord<T>& r = m_Open;
+        if (!r.m_bWhole && r.m_nCaptured) {
+            size_t kept = 0;
+            for (size_t k = 0; k < r.m_vCells.size(); k++) {
+                cCellRecord<T>& c = r.m_vCells[k];
+                const bool unchanged = k < (size_t)r.m_nCaptured && c.m_nIndex >= 0 &&
+                                       (size_t)c.m_nIndex < Base::size() &&
+                                       c.m_Value == Base::operator[]((size_t)c.m_nIndex);
+                if (unchanged) {
+                    r.m_nBytes -= (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(c.m_Value));
+                    continue;
+                }
+                if (kept != k) r.m_vCells[kept] = std::move(c);
+                kept++;
+            }
+            while (r.m_vCells.size() > kept) r.m_vCells.pop_back();
+            r.m_nCaptured = 0;
+        }
+        out = std::move(r);
+        r.Release();
+    }
+    // Closes the open step without keeping anything.
+    void StopStep()
+    {
+        m_bOpen = 0;
+        m_Open.Release();
+    }
+    // Forgets which cells were taken: after an undo or a redo, and when the watch changes.
+    void ResetMarks()
+    {
+        for (int32_t i : m_vMarked) Unmark(i);
+        m_vMarked.clear();
+        m_nCapturedMarks = 0;
+    }
+    // The bytes the open step holds.
+    int64_t OpenBytes() const { return m_bOpen ? m_Open.m_nBytes : 0; }
+    // Exchanges the cells with a whole layer of the same size, recording nothing.
+    int SwapCells(Base& cells)
+    {
+        if (cells.size() != Base::size()) return 0;
+        Base::swap(cells);
+        return 1;
+    }
+
+private:
+    // Nothing changes the cells but the members above.
+    using Base::front;
+    using Base::back;
+    using Base::rbegin;
+    using Base::rend;
+    using Base::resize;
+    using Base::reserve;
+    using Base::push_back;
+    using Base::emplace_back;
+    using Base::pop_back;
+    using Base::clear;
+    using Base::assign;
+    using Base::insert;
+    using Base::erase;
+    using Base::swap;
+    using Base::Insert;
+    using Base::Erase;
+    using Base::EraseN;
+    using Base::ShiftUp;
+    using Base::IterAt;
+    using Base::Append;
+    using Base::Merge;
+    using Base::AddUnique;
+    using Base::Load;
+    using Base::LoadRaw;
+
+    void Take(size_t i)
+    {
+        if (i >= Base::size()) return;
+        const size_t word = i >> 6;
+        if (word >= m_vMarks.size()) m_vMarks.resize((Base::size() + 63) >> 6, 0);
+        const uint64_t bit = (uint64_t)1 << (i & 63);
+        if (m_vMarks[word] & bit) return;
+        m_vMarks[word] |= bit;
+        m_vMarked.push_back((int32_t)i);
+        if (m_bOpen && !m_Open.m_bWhole) m_Open.Add((int32_t)i, Base::operator[](i));
+    }
+    void Unmark(int32_t i)
+    {
+        const size_t word = (size_t)i >> 6;
+        if (word < m_vMarks.size()) m_vMarks[word] &= ~((uint64_t)1 << (i & 63));
+    }
+    // Every cell changes at once: the open step keeps the whole layer as it was at its push.
+    void Replace(Base&& cells)
+    {
+        if (m_bOpen && !m_Open.m_bWhole) {
+            Base old;
+            Base::swap(old);
+            for (cCellRecord<T>& c : m_Open.m_vCells)
+                if (c.m_nIndex >= 0 && (size_t)c.m_nIndex < old.size()) old[(size_t)c.m_nIndex] = std::move(c.m_Value);
+            m_Open.SetWhole(std::move(old));
+        }
+        Base::swap(cells);
+        ResetMarks();
+    }
+
+    int32_t m_bWatched = 0;
+    int32_t m_bOpen = 0;
+    uint32_t m_nGeneration = 0;
+    cLayerRecord<T> m_Open;
+    std::vector<uint64_t> m_vMarks;   // one bit per cell: taken since the marks were reset
+    std::vector<int32_t> m_vMarked;   // the cells marked, the push's own first
+    size_t m_nCapturedMarks = 0;
+};

@@ -1,0 +1,69 @@
+// The hooks through which the stage editor reaches the data editors' windows.
+#include "editors/data/DataEditorHooks.h"
+
+#include <new>
+
+#include "app/CharaGroupHooks.h"
+#include "editors/data/DlgCharaGroup.h"
+#include "editors/data/DlgCond.h"
+#include "listctrl/ListElementDialogs.h"
+#include "resources/DataEditIds.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+cDlgCharaGroup* OpenGroupWindow(cWnd* stageWindow, int show)
+{
+    cDlgCharaGroup* window =
+        new (std::nothrow) cDlgCharaGroup(IDD_CHARA_GROUP, stageWindow, WndDialog, &WndRegistry);
+    if (!window) {
+        OutOfMemory();
+        return nullptr;
+    }
+    window->Create(0, show);  // a window that cannot be made has been reported
+    if (!window->m_hWnd) {
+        delete window;
+        return nullptr;
+    }
+    window->OnDraw();
+    return window;
+}
+
+void RefreshGroupWindow(cDlgCharaGroup* window)
+{
+    window->OnDraw();
+}
+
+HWND GroupWindowHandle(const cDlgCharaGroup* window)
+{
+    return window->m_hWnd;
+}
+
+void CloseGroupWindow(cDlgCharaGroup* window)
+{
+    delete window;
+}
+
+const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
+                                     CloseGroupWindow};
+}  // namespace
+
+void InstallDataEditorHooks()
+{
+    SetCharaGroupHooks(&GroupHooks);
+}
+
+void FillDataEditorDialogs(cListElementDialogs& table)
+{
+    table.Cond = MakeCondElementDialog;
+}
+
+cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
+{
+    // Without a context there is no condition: the picker then offers nothing to write.
+    cEdCond* cond = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
+    int isNew = args.m_lpContext ? args.m_lpContext->m_bInsert : 0;
+    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
+    return NewCondPicker(args.m_nTemplateId, args.m_lpOwner, cond, isNew, args.m_lpRegistry, anchor,
+                         args.m_bPlace);
+}

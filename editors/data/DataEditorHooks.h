@@ -1,0 +1,18 @@
+// What the executable installs at start-up so that the application shell and the list
+// control open the windows of the data editors without depending on them.
+#pragma once
+#include "data/EdCond.h"
+#include "listctrl/CtrlList.h"
+
+struct cListElementDialogs;
+
+// The chara group window of the stage editor.
+void InstallDataEditorHooks();
+// The element dialogs of the data editors into the lists' table: the condition kind picker
+// of every condition list.
+void FillDataEditorDialogs(cListElementDialogs& table);
+
+// A condition list's element dialog: the picker over the list's current condition, placed on
+// the list when the list asks for it; the distance condition is offered when the open data
+// window's conditions are a chara's.
+cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args);

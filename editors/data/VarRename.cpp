@@ -1,0 +1,43 @@
+// Variable renames and the name lists of the variable combo boxes.
+#include "editors/data/VarRename.h"
+
+#include "app/StageEditState.h"
+#include "base/RecordFile.h"
+#include "data/Database.h"
+#include "data/PathTable.h"
+#include "data/ProjectLoad.h"
+#include "editors/data/CondLine.h"
+#include "ui/Dlg.h"
+#include "ui/InputDlg.h"
+#include "ui/MessageBoxes.h"
+#include "ui/NameList.h"
+#include "ui/WndRegistry.h"
+
+static const char* const kRenameCaption = "変数名の入力";
+
+int RenameVariable(cDlg* owner, cCtrl* button, int scope, int index, int saveCommon)
+{
+    cVec<cEdVarName>* names = VarNames(scope);
+    if (!names || index < 1 || index >= names->Size()) {
+        MessageBeep(0);
+        return 0;
+    }
+    cStr& name = (*names)[(size_t)index].m_strName;
+    if (!RunStringInputDlg(owner, &WndRegistry, &name, kVarNameLength, 1, kRenameCaption, button, 1))
+        return 0;
+    if (scope == VarScopeStage) StageEditState.m_bStageModified = 1;
+    if (scope == VarScopeCommon && saveCommon) {
+        const char* path = PathTable.GetStr(kPathGValInfo);
+        if (!SaveVectorFile(GValInfo, path)) ErrorBox(kDatabaseSaveFailureFormat, path);
+    }
+    return 1;
+}
+
+void MakeVarNameList(cVec<cStr>& list, int scope)
+{
+    const cVec<cEdVarName>* names = VarNames(scope);
+    if (names)
+        MakeNameList(list, *names);
+    else
+        list.Release();
+}

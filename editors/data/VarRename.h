@@ -1,0 +1,26 @@
+// Renaming a common or stage variable from a condition dialog: the name changes at once,
+// whatever the dialog's result.
+#pragma once
+#include "base/Str.h"
+#include "base/Vec.h"
+
+class cCtrl;
+class cDlg;
+
+enum eVarScope {
+    VarScopeCommon = 0,
+    VarScopeStage = 1
+};
+
+// The longest name the dialogs give a variable, in characters.
+const int kVarNameLength = 12;
+
+// Asks for a new name of variable index (1 and up) of the scope in the string input dialog
+// "変数名の入力", centred on the button. 1 when the name changed. A stage variable's rename
+// marks the stage modified (the names are saved with it); with saveCommon, the common names
+// are written to their file at once and a failure is shown. A variable that is not one
+// (nothing selected, a scope outside the two) beeps and asks nothing.
+int RenameVariable(cDlg* owner, cCtrl* button, int scope, int index, int saveCommon);
+
+// The combo box list of a scope's names: "NNN name" for each variable from 1 on.
+void MakeVarNameList(cVec<cStr>& list, int scope);

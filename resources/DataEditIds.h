@@ -1,0 +1,85 @@
+// Resource ids of the data windows family: the condition kind picker, the seven condition
+// dialogs, the chara group window and the graphic chip picker. Templates and controls keep
+// the numbers the whole program knows them by; a number that two dialogs of the family give
+// to different controls has one name per meaning.
+#pragma once
+
+// Templates.
+#define IDD_COND_KIND 170
+#define IDD_COND_COMMON_VAR 196
+#define IDD_COND_STAGE_VAR 197
+#define IDD_COND_CHARA_VAR 218
+#define IDD_COND_DISTANCE 219
+#define IDD_COND_STATUS 269
+#define IDD_CHARA_GROUP 271
+#define IDD_COND_STATUS2 274
+#define IDD_COND_STATUS3 275
+#define IDD_GRAPHIC_CHIP 276
+
+// The condition kind picker: one button per kind, kinds 1 to 7 in order.
+#define IDC_COND_KIND_COMMON_VAR 1267
+#define IDC_COND_KIND_STAGE_VAR 1268
+#define IDC_COND_KIND_CHARA_VAR 1269
+#define IDC_COND_KIND_STATUS 1270
+#define IDC_COND_KIND_STATUS2 1271
+#define IDC_COND_KIND_STATUS3 1272
+#define IDC_COND_KIND_DISTANCE 1273
+
+// The variable dialogs (196, 197, 218); the comparison 1048 also in 274 and 275.
+#define IDC_COND_COMMON_VAR 1045
+#define IDC_COND_VALUE 1046
+#define IDC_COND_VALUE_SPIN 1047
+#define IDC_COND_COMPARE 1048
+#define IDC_COND_STAGE_VAR 1049
+#define IDC_COND_RENAME 1050
+#define IDC_COND_CHARA_VAR 1429
+
+// The status condition (269).
+#define IDC_STATUS_LEFT_KIND 11175
+#define IDC_STATUS_TARGET 1400
+#define IDC_STATUS_PARAM 1401
+#define IDC_STATUS_LEFT_SCOPE 11176
+#define IDC_STATUS_INDEX 1402
+#define IDC_STATUS_RENAME_LEFT 1405
+#define IDC_STATUS_RIGHT_KIND 11177
+#define IDC_STATUS_VALUE 1403
+#define IDC_STATUS_VALUE_SPIN 1404
+#define IDC_STATUS_RAND_LOW 1048
+#define IDC_STATUS_RAND_LOW_SPIN 1053
+#define IDC_STATUS_RAND_HIGH 1054
+#define IDC_STATUS_RAND_HIGH_SPIN 1055
+#define IDC_STATUS_RIGHT_TARGET 11178
+#define IDC_STATUS_RIGHT_PARAM 1176
+#define IDC_STATUS_RIGHT_SCOPE 11179
+#define IDC_STATUS_RIGHT_INDEX 1051
+#define IDC_STATUS_RENAME_RIGHT 1052
+#define IDC_STATUS_PERCENT 1175
+#define IDC_STATUS_COMPARE 1407
+
+// The status conditions 2 and 3 (274, 275); their comparison is IDC_COND_COMPARE.
+#define IDC_STATE_TARGET 11174
+#define IDC_STATE_PARAM 1173
+#define IDC_STATE_VALUE 1397
+
+// The distance condition (219).
+#define IDC_DIST_TARGET 1464
+#define IDC_DIST_DIR 1049
+#define IDC_DIST_BLOCKS 1183
+#define IDC_DIST_BLOCKS_SPIN 1184
+#define IDC_DIST_DOTS 1185
+#define IDC_DIST_DOTS_SPIN 1186
+#define IDC_DIST_RANGE 1048
+#define IDC_DIST_SHOW 1475
+#define IDC_DIST_COLOR 1476
+#define IDC_DIST_SHOW_UNBORN 1474
+#define IDC_DIST_SHOW_TRANSPARENT 1477
+
+// The chara group window (271): the box of group 0, of groups 1 to 40 and of 41 to 59.
+#define IDC_GROUP_0 1453
+#define IDC_GROUP_1 1413
+#define IDC_GROUP_40 1452
+#define IDC_GROUP_41 1454
+#define IDC_GROUP_59 1472
+
+// The graphic chip picker (276): the framework's canvas item.
+#define IDC_CHIP_CANVAS 1006

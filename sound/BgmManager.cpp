@@ -1,0 +1,121 @@
+// The music preview manager.
+#include "sound/BgmManager.h"
+
+#include <cstring>
+
+#include "base/Log.h"
+#include "base/Path.h"
+
+cBgmManager BgmManager;
+
+int cBgmManager::Init(int slots, cOggName* oggNames, cMidiName* midiNames, int entries)
+{
+    m_bInit = 1;
+    m_MidiList.Clear();
+    int bound = m_Vox.Init();
+    if (!bound) Report("m_Vox.Init失敗！");
+    // Without the library the MIDI side still works: slots and entries are made all the same.
+    CreateSlots(slots);
+    m_lpOggNames = oggNames;
+    m_lpMidiNames = midiNames;
+    m_Kinds.Reset(entries > 0 && oggNames && midiNames ? entries : 0);
+    return bound;
+}
+
+int cBgmManager::CreateSlots(int n)
+{
+    if (!m_bInit) return 1;
+    m_MidiList.Resize(n);
+    m_Vox.CreatePlayers(n);
+    return 1;
+}
+
+int cBgmManager::SetFile(int entry, const char* path)
+{
+    if (!m_bInit) return 1;
+    if (!IsEntry(entry)) return 0;
+    char ext[MAX_PATH];
+    if (!path || !GetExt(ext, path)) {
+        m_lpOggNames[entry][0] = 0;
+        m_lpMidiNames[entry][0] = 0;
+        m_Kinds[entry] = kBgmOther;
+        return 0;
+    }
+    // ChangeExt works in MAX_PATH bytes, which the smaller table entry holds as well.
+    if (strlen(path) >= MAX_PATH) return 0;
+    if (strcmp(ext, "mid") == 0 || strcmp(ext, "MID") == 0) {
+        char name[MAX_PATH];
+        if (!ChangeExt(name, path, "mid")) return 0;
+        strcpy(m_lpMidiNames[entry], name);
+        m_Kinds[entry] = kBgmMidi;
+        return 1;
+    }
+    if (strcmp(ext, "ogg") == 0 || strcmp(ext, "OGG") == 0) {
+        strcpy(m_lpOggNames[entry], path);
+        m_Kinds[entry] = kBgmOgg;
+        return 1;
+    }
+    strcpy(m_lpOggNames[entry], path);
+    strcpy(m_lpMidiNames[entry], path);
+    m_Kinds[entry] = kBgmOther;
+    return 0;
+}
+
+int cBgmManager::Play(int slot, int entry, int loop, int pause, int force)
+{
+    if (!m_bInit || (entry == m_nCurrent && !force)) return 1;
+    m_nCurrent = entry;
+    if (IsEntry(entry)) {
+        const char* ogg = m_lpOggNames[entry];
+        const char* midi = m_lpMidiNames[entry];
+        switch (m_Kinds[entry]) {
+        case kBgmOther:
+            if (m_Vox.Play(slot, ogg, loop)) {
+                m_MidiList.StopAll(pause);
+                return 1;
+            }
+            if (m_MidiList.Play(slot, midi, loop)) {
+                m_Vox.Stop();
+                return 1;
+            }
+            break;
+        case kBgmOgg:
+            if (m_Vox.Play(slot, ogg, loop)) {
+                m_MidiList.StopAll(0);
+                return 1;
+            }
+            break;
+        case kBgmMidi:
+            if (m_MidiList.Play(slot, midi, loop)) {
+                m_Vox.Stop();
+                return 1;
+            }
+            break;
+        }
+    }
+    m_nCurrent = -1;
+    m_Vox.Stop();
+    m_MidiList.StopAll(0);
+    return 0;
+}
+
+void cBgmManager::Stop()
+{
+    if (!m_bInit) return;
+    m_MidiList.StopAll(0);
+    m_Vox.Stop();
+}
+
+void cBgmManager::Release()
+{
+    if (!m_bInit) return;
+    m_Vox.Release();
+    m_MidiList.Clear();
+    m_nCurrent = -1;
+    m_bInit = 0;
+}
+
+int cBgmManager::GetKind(int entry) const
+{
+    return IsEntry(entry) ? m_Kinds[entry] : -1;
+}

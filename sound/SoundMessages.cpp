@@ -1,0 +1,11 @@
+// The sound players' messages go through the prompt seam like every other box.
+#include "sound/SoundMessages.h"
+
+#include "base/Prompt.h"
+
+const char* const kSoundLoadFailedText = "読み込み失敗！";
+
+int SoundErrorBox(const char* text)
+{
+    return Prompts().AskMessage(GetActiveWindow(), text, "エラー", MB_OK);
+}

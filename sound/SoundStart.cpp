@@ -1,0 +1,32 @@
+// The preview players' start-up tables and calls.
+#include "sound/SoundStart.h"
+
+#include "sound/BgmManager.h"
+#include "sound/MciSound.h"
+
+namespace {
+cOggName OggNames[1] = {"bgm\\Free.ogg"};
+cMidiName MidiNames[1] = {"bgm\\Free.mid"};
+const char* const WaveNames[] = {"wave\\free.wav", nullptr};
+}  // namespace
+
+void StartBgmManager()
+{
+    BgmManager.Init(1, OggNames, MidiNames, 1);
+}
+
+int StartMciSound()
+{
+    MciSound.Init();
+    return MciSound.Open("waveaudio", WaveNames);
+}
+
+void ReleaseMciSound()
+{
+    MciSound.Release();
+}
+
+void ReleaseBgmManager()
+{
+    BgmManager.Release();
+}

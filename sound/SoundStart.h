@@ -1,0 +1,10 @@
+// The start and release of the two preview players as the editor's start-up and shutdown run
+// them: BgmManager with one slot and one entry ("bgm\Free.ogg", "bgm\Free.mid"), MciSound on
+// "waveaudio" with "wave\free.wav".
+#pragma once
+
+void StartBgmManager();
+// 0 when MciSound's records cannot be made.
+int StartMciSound();
+void ReleaseMciSound();
+void ReleaseBgmManager();

@@ -1,0 +1,85 @@
+// A stand-in for Vox.dll that plays nothing and writes down every call the editor makes, so
+// tests see the binding's side of the protocol. A file loads when it starts with "OggS".
+#include <windows.h>
+
+#include <string>
+
+#include "sound/VoxPlayer.h"
+
+namespace {
+std::string Calls;
+int FailCreate = 0;
+int Created = 0;
+
+void Add(int player, const std::string& call)
+{
+    if (!Calls.empty()) Calls += ' ';
+    if (player) Calls += "p" + std::to_string(player) + ":";
+    Calls += call;
+}
+
+bool StartsLikeOgg(const char* path)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    char head[4] = {};
+    DWORD read = 0;
+    ReadFile(file, head, 4, &read, nullptr);
+    CloseHandle(file);
+    return read == 4 && memcmp(head, "OggS", 4) == 0;
+}
+
+class cRecordingPlayer final : public cVoxPlayer {
+public:
+    explicit cRecordingPlayer(int id) : m_nId(id) {}
+    unsigned char Load(const char* path) override
+    {
+        Add(m_nId, std::string("load ") + path);
+        return StartsLikeOgg(path) ? 1 : 0;
+    }
+    void Play() override { Add(m_nId, "play"); }
+    void Stop() override { Add(m_nId, "stop"); }
+    void Unload() override { Add(m_nId, "unload"); }
+    void SetLoop(int count) override { Add(m_nId, "loop " + std::to_string(count)); }
+    unsigned char Open(const char*) override { return 0; }
+    void GetInfo(int* channels, int* rate, unsigned* frames) override
+    {
+        *channels = *rate = 0;
+        *frames = 0;
+    }
+    int Decode(short*, int) override { return 0; }
+    int IsPlaying() override { return 0; }
+    void Release() override
+    {
+        Add(m_nId, "release");
+        delete this;
+    }
+
+private:
+    ~cRecordingPlayer() {}
+    int m_nId;
+};
+}  // namespace
+
+extern "C" __declspec(dllexport) cVoxPlayer* CreateVox()
+{
+    if (FailCreate) {
+        Add(0, "create-null");
+        return nullptr;
+    }
+    Add(Created, "create");
+    return new cRecordingPlayer(Created++);
+}
+
+extern "C" __declspec(dllexport) const char* RecordedVoxCalls()
+{
+    return Calls.c_str();
+}
+
+// Forgets the calls; failCreate makes CreateVox return null from now on.
+extern "C" __declspec(dllexport) void ResetRecordingVox(int failCreate)
+{
+    Calls.clear();
+    FailCreate = failCreate;
+    Created = 0;
+}
