@@ -13,6 +13,7 @@
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapDraw.h"
 #include "editors/project/WorldMapEditState.h"
+#include "listctrl/EditorLists.h"
 #include "resources/CommonIds.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
@@ -24,6 +25,13 @@ const cStr WorldClearActionNames[4] = {"しない", "2周目へ突入", "タイ�
 
 namespace {
 const int kMaxValue = 999999;
+// The controls that edit the current page.
+const int kPageCtrls[] = {IDC_WE_TYPE, IDC_WE_GRAPHIC, IDC_WE_WORLD_NO, IDC_WE_WORLD_NAME,
+                          IDC_WE_STAGE, IDC_WE_STAGE_BROWSE, IDC_WE_NEED_WORLD, IDC_WE_COND_VAR,
+                          IDC_WE_COND_VAR_NAME, IDC_WE_COND_VALUE, IDC_WE_COND_OP,
+                          IDC_WE_NEED_SCORE, IDC_WE_PASSABLE, IDC_WE_REPLAYABLE,
+                          IDC_WE_CLEAR_ACTION, IDC_WE_VARIATION, IDC_WE_SET_VAR,
+                          IDC_WE_SET_VAR_NAME, IDC_WE_SET_VALUE};
 // The controls that only a world page uses.
 const int kWorldOnly[] = {IDC_WE_WORLD_NO, IDC_WE_WORLD_NAME, IDC_WE_STAGE, IDC_WE_VARIATION,
                           IDC_WE_PASSABLE, IDC_WE_REPLAYABLE, IDC_WE_CLEAR_ACTION};
@@ -52,9 +60,11 @@ cDlgWorldEvent::cDlgWorldEvent(cDlg* owner, cEdWorldEvent* target, cWndRegistry*
       m_lpTarget(target),
       m_Event(target ? *target : cEdWorldEvent())
 {
+    // An event has at least one page.
     if (m_Event.m_vPage.empty()) m_Event.m_vPage.Reset(1);
     m_vPages = m_Event.m_vPage;
     m_Page = m_vPages[0];
+    EventPageList.Set(m_cgPageList, &m_Event.m_vPage, &m_vPages, &m_Page);
     SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
     const int graphics = WorldEventGraphicCount();
     m_vGraphicNames.Reset(graphics);
@@ -98,6 +108,7 @@ void cDlgWorldEvent::MakeVariableLists()
 void cDlgWorldEvent::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnInitDialog(wParam, lParam);
+    EventPageList.Start(*this, m_cgPageList);
     AddCtrls(m_vEditStr);
     AddCtrls(m_vEditVal);
     AddCtrls(m_vCombo);
@@ -116,20 +127,38 @@ int cDlgWorldEvent::ComboValue(int id)
     return combo ? combo->m_Ctrl.GetCurData() : 0;
 }
 
-// The page's controls into the working page, and the working page into its place.
 void cDlgWorldEvent::StorePage()
 {
     CtrlsToData();
-    m_vPages[0] = m_Page;
+    m_cgPageList.m_Ctrl.StoreTarget();
 }
 
-void cDlgWorldEvent::LoadPage()
+// The page list's buttons, selection, keys and popup commands; 1 when one changed the list or
+// its current page, so that the other controls show the current page again.
+int cDlgWorldEvent::OnPageListCommand(WPARAM wParam)
 {
-    DataToCtrls();
+    cCtrlList<cEdWorldEventPage>& list = m_cgPageList.m_Ctrl;
+    const int id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == IDC_WE_INSERT && code == BN_CLICKED) return list.Insert();
+    if (id == IDC_WE_DELETE && code == BN_CLICKED) return list.Delete(-1, 0);
+    if (id == IDC_WE_PAGES && code == LBN_SELCHANGE) return list.OnSelChange(), 1;
+    return list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam);
 }
 
 void cDlgWorldEvent::UpdateEnable()
 {
+    // Without a current page (the end line) nothing would keep what is typed.
+    if (!m_cgPageList.m_Ctrl.HasTargetLine()) {
+        for (int id : kPageCtrls) EnableId(this, id, 0);
+        return;
+    }
+    EnableId(this, IDC_WE_TYPE, 1);
+    EnableId(this, IDC_WE_GRAPHIC, 1);
+    EnableId(this, IDC_WE_STAGE_BROWSE, 1);
+    EnableId(this, IDC_WE_NEED_WORLD, 1);
+    EnableId(this, IDC_WE_COND_VAR, 1);
+    EnableId(this, IDC_WE_COND_VAR_NAME, 1);
+    EnableId(this, IDC_WE_NEED_SCORE, 1);
     const int variable = ComboValue(IDC_WE_COND_VAR) != 0;
     EnableId(this, IDC_WE_COND_VALUE, variable);
     EnableId(this, IDC_WE_COND_OP, variable);
@@ -144,7 +173,7 @@ void cDlgWorldEvent::UpdateEnable()
     if (number && number->m_Ctrl.GetValue() != 0) {
         number->m_Ctrl.SetValue(0);
         m_Page.m_nWorldNo = 0;
-        m_vPages[0] = m_Page;
+        m_cgPageList.m_Ctrl.StoreTarget();
     }
 }
 
@@ -194,7 +223,7 @@ void cDlgWorldEvent::RenameVariable(int comboId, int buttonId)
 void cDlgWorldEvent::OnOk()
 {
     StorePage();
-    m_Event.m_vPage = m_vPages;
+    m_cgPageList.m_Ctrl.CtrlToData();
     if (WorldMapWindow) WorldMapWindow->PushUndo();
     if (m_lpTarget) {
         m_lpTarget->m_strName = m_Event.m_strName;
@@ -226,9 +255,10 @@ void cDlgWorldEvent::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     }
     if (!m_bInit) return;
-    if (id == IDC_WE_WORLD_NO || id == IDC_WE_GRAPHIC) DrawPreview();
+    if (OnPageListCommand(wParam)) DataToCtrlsExcept(&m_cgPageList.m_Ctrl);
+    if (id == IDC_WE_WORLD_NO || id == IDC_WE_GRAPHIC || id == IDC_WE_PAGES) DrawPreview();
     const int changed = GetChangedCtrl(wParam);
-    if (changed && !IsButton(this, changed)) StorePage();
+    if (changed && changed != IDC_WE_PAGES && !IsButton(this, changed)) StorePage();
     if (id != IDC_WE_WORLD_NO) UpdateEnable();
     RedrawList();
 }
@@ -243,6 +273,12 @@ LRESULT cDlgWorldEvent::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_PAINT:
         DrawPreview();
         return 1;
+    case WM_CONTEXTMENU: {
+        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
+        if (m_cgPageList.m_Ctrl.PopupAt(pt)) return 1;
+        break;
+    }
     }
     return r;
 }

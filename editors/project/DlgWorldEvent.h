@@ -5,6 +5,7 @@
 #pragma once
 #include "base/Vec.h"
 #include "data/WorldEvent.h"
+#include "listctrl/CtrlList.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 
@@ -31,7 +32,8 @@ public:
     cEdWorldEvent* m_lpTarget;
     cEdWorldEvent m_Event;
     cVec<cEdWorldEventPage> m_vPages;
-    cEdWorldEventPage m_Page;
+    cEdWorldEventPage m_Page;  // the page list's edit target
+    cgList<cEdWorldEventPage> m_cgPageList;
     cVec<cStr> m_vGraphicNames;
     cVec<cStr> m_vCondVarNames;
     cVec<cStr> m_vVarNames;
@@ -47,7 +49,8 @@ private:
     void BrowseStage();
     void RenameVariable(int comboId, int buttonId);
     void MakeVariableLists();
+    // The page's controls into the working page and the event, and the page into its line.
     void StorePage();
-    void LoadPage();
+    int OnPageListCommand(WPARAM wParam);
     int ComboValue(int id);
 };

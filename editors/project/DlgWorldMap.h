@@ -12,7 +12,6 @@
 class cDlgWorldChipPalette;
 class cDlgWorldEventPalette;
 class cDlgWorldMapSetting;
-class cDlgWorldEvent;
 
 class cDlgWorldMap : public cDlg {
 public:
@@ -74,7 +73,8 @@ public:
     cDlgWorldChipPalette* m_lpDlgWorldChipPalette = nullptr;
     cDlgWorldEventPalette* m_lpDlgWorldEventPalette = nullptr;
     cDlgWorldMapSetting* m_lpDlgWorldMapSetting = nullptr;
-    cDlgWorldEvent* m_lpDlgWorldEvent = nullptr;
+    // The event dialog while it runs, for the editor or the event palette's list.
+    cDlg* m_lpDlgWorldEvent = nullptr;
     HMENU m_hPopupMenu = nullptr;
     HMENU m_hPopup = nullptr;  // submenu 0 of m_hPopupMenu
     int32_t m_nScrollX = 0;

@@ -178,12 +178,13 @@ void cDlgWorldMap::DeleteAtCursor()
 int cDlgWorldMap::EditEvent(cEdWorldEvent* event)
 {
     SafeDelete(m_lpDlgWorldEvent);
-    m_lpDlgWorldEvent = new (std::nothrow) cDlgWorldEvent(this, event, m_lpRegistry);
-    if (!m_lpDlgWorldEvent) {
+    cDlgWorldEvent* dialog = new (std::nothrow) cDlgWorldEvent(this, event, m_lpRegistry);
+    if (!dialog) {
         OutOfMemory();
         return 0;
     }
-    const int result = (int)m_lpDlgWorldEvent->DoModal(RunDisableOthers);
+    m_lpDlgWorldEvent = dialog;
+    const int result = (int)dialog->DoModal(RunDisableOthers);
     SafeDelete(m_lpDlgWorldEvent);
     return result;
 }

@@ -32,7 +32,7 @@ HWND EventDialog()
 
 cDlgWorldEvent& EventDlg()
 {
-    return *WorldMapWindow->m_lpDlgWorldEvent;
+    return static_cast<cDlgWorldEvent&>(*WorldMapWindow->m_lpDlgWorldEvent);
 }
 
 int Enabled(HWND dialog, int id)
