@@ -2,6 +2,9 @@
 // editor and driven from a timer of their modal loops.
 #include <commctrl.h>
 
+#include <string>
+#include <vector>
+
 #include "base/RecordFile.h"
 #include "data/EdVarName.h"
 #include "data/GraphicSlots.h"
@@ -365,4 +368,82 @@ TEST_F(WorldMapDialogsTest, AStageFileIsTakenRelativeToTheProject)
         EXPECT_EQ(std::string("ステージファイルの選択"), seen.ofn.lpstrTitle);
         EXPECT_EQ(std::string("data\\stg4"), seen.ofn.lpstrInitialDir);
     }
+}
+
+TEST_F(WorldMapDialogsTest, TheEventDialogEditsItsPages)
+{
+    OpenEditor();
+    cEdWorldEvent event;
+    event.m_vPage[0].m_nWorldNo = 3;
+    Drive(EventDialog, [](HWND dialog) {
+        HWND pages = GetDlgItem(dialog, IDC_WE_PAGES);
+        auto select = [dialog, pages](int line) {
+            SendMessageA(pages, LB_SETSEL, FALSE, -1);
+            SendMessageA(pages, LB_SETSEL, TRUE, line);
+            SendMessageA(pages, LB_SETCARETINDEX, (WPARAM)line, 0);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WE_PAGES, LBN_SELCHANGE), (LPARAM)pages);
+        };
+        auto click = [dialog](int id) {
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+        };
+        auto line = [pages](int n) {
+            char text[256] = {};
+            SendMessageA(pages, LB_GETTEXT, (WPARAM)n, (LPARAM)text);
+            return std::string(text);
+        };
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            std::vector<std::string> lines;  // the page lines, the end line not counted
+            const char* shown;               // the world number the controls show
+            int editable;                    // the page's controls enabled
+        };
+        const Step steps[] = {
+            {"the first page is current", [] {}, {"1 ワールド番号 3"}, "3", 1},
+            {"an insert makes a default page current", [&] { click(IDC_WE_INSERT); },
+             {"1 ワールド番号 0", "2 ワールド番号 3"}, "0", 1},
+            {"a value typed goes into the line",
+             [&] { SetDlgItemTextA(dialog, IDC_WE_WORLD_NO, "8"); },
+             {"1 ワールド番号 8", "2 ワールド番号 3"}, "8", 1},
+            {"another line loads its page", [&] { select(1); },
+             {"1 ワールド番号 8", "2 ワールド番号 3"}, "3", 1},
+            {"the end line edits nothing", [&] { select(2); },
+             {"1 ワールド番号 8", "2 ワールド番号 3"}, nullptr, 0},
+            {"a delete leaves the end line current", [&] {
+                 select(1);
+                 click(IDC_WE_DELETE);
+             },
+             {"1 ワールド番号 8"}, nullptr, 0},
+            {"the last page stays", [&] {
+                 select(0);
+                 click(IDC_WE_DELETE);
+             },
+             {"1 ワールド番号 8"}, "8", 1},
+            {"a second page for OK", [&] {
+                 select(1);
+                 click(IDC_WE_INSERT);
+                 SetDlgItemTextA(dialog, IDC_WE_WORLD_NO, "9");
+             },
+             {"1 ワールド番号 8", "2 ワールド番号 9"}, "9", 1},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            ASSERT_EQ(step.lines.size() + 1, (size_t)SendMessageA(pages, LB_GETCOUNT, 0, 0));
+            for (size_t i = 0; i < step.lines.size(); i++) EXPECT_EQ(step.lines[i], line((int)i));
+            if (step.shown) {
+                EXPECT_EQ(std::string(step.shown), ItemText(dialog, IDC_WE_WORLD_NO));
+            }
+            for (int id : {IDC_WE_TYPE, IDC_WE_GRAPHIC, IDC_WE_NEED_WORLD, IDC_WE_WORLD_NO})
+                EXPECT_EQ(step.editable, Enabled(dialog, id)) << id;
+        }
+        PostClick(dialog, IDC_OK);
+    });
+    EXPECT_EQ(1, Editor().EditEvent(&event));
+    EXPECT_EQ(1, DriveRuns());
+    ASSERT_EQ(2, event.m_vPage.Size());
+    EXPECT_EQ(8, event.m_vPage[0].m_nWorldNo);
+    EXPECT_EQ(9, event.m_vPage[1].m_nWorldNo);
+    // A new page changes common variable 1 when it is a variation.
+    EXPECT_EQ(1, event.m_vPage[1].m_nSetVar);
 }
