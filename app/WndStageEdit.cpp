@@ -144,20 +144,7 @@ void cWndStageEdit::ScrollToPlayer()
 // Scroll ranges in whole cells: the view never starts past the stage's last column or row.
 void cWndStageEdit::OnSize()
 {
-    if (m_cgCanvas.m_Ctrl.m_hWnd) {
-        m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
-        m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
-    }
-    if (m_cgHScroll.m_Ctrl.m_hWnd) {
-        m_cgHScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nWidth - 1));
-        m_cgHScroll.m_Ctrl.SetPage(m_nViewW / 32);
-        m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
-    }
-    if (m_cgVScroll.m_Ctrl.m_hWnd) {
-        m_cgVScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nHeight - 1));
-        m_cgVScroll.m_Ctrl.SetPage(m_nViewH / 32);
-        m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
-    }
+    FitCellView(Stage.m_nWidth, Stage.m_nHeight, &m_nScrollX, &m_nScrollY);
 }
 
 void cWndStageEdit::OnDestroyWindow()

@@ -5,7 +5,6 @@
 
 #include "base/FileDialog.h"
 #include "base/Log.h"
-#include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
 #include "data/PathTable.h"
@@ -191,10 +190,9 @@ void cDlgWorldEvent::DrawPreview()
 void cDlgWorldEvent::BrowseStage()
 {
     char path[MAX_PATH];
-    if (!OpenFileDialog(m_hWnd, path, MAX_PATH, "data\\stg4", "ステージファイルの選択",
-                        "StageFile ( *.stg4_* )\0*.stg4_*\0\0", "stg4_*", 0, nullptr))
+    if (!OpenRelativeFileDialog(m_hWnd, path, "data\\stg4", "ステージファイルの選択",
+                                "StageFile ( *.stg4_* )\0*.stg4_*\0\0", "stg4_*"))
         return;
-    if (!MakeRelativePath(path)) return;
     if (cgEditStr* stage = FindCtrl(m_vEditStr, IDC_WE_STAGE)) stage->m_Ctrl.SetString(cStr(path));
 }
 

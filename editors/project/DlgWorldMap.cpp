@@ -118,20 +118,7 @@ void cDlgWorldMap::AddToolBar()
 // Scroll ranges in whole cells: the first visible column or row is a cell of the map.
 void cDlgWorldMap::OnSize()
 {
-    if (m_cgCanvas.m_Ctrl.m_hWnd) {
-        m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
-        m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
-    }
-    if (m_cgHScroll.m_Ctrl.m_hWnd) {
-        m_cgHScroll.m_Ctrl.SetRange(0, std::max(0, WorldMap.m_nWidth - 1));
-        m_cgHScroll.m_Ctrl.SetPage(m_nViewW / 32);
-        m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
-    }
-    if (m_cgVScroll.m_Ctrl.m_hWnd) {
-        m_cgVScroll.m_Ctrl.SetRange(0, std::max(0, WorldMap.m_nHeight - 1));
-        m_cgVScroll.m_Ctrl.SetPage(m_nViewH / 32);
-        m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
-    }
+    FitCellView(WorldMap.m_nWidth, WorldMap.m_nHeight, &m_nScrollX, &m_nScrollY);
 }
 
 void cDlgWorldMap::OnDestroyWindow()

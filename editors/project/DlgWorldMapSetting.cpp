@@ -6,7 +6,6 @@
 
 #include "base/FileDialog.h"
 #include "base/Log.h"
-#include "base/Path.h"
 #include "data/GraphicSlots.h"
 #include "data/WorldMap.h"
 #include "editors/project/WorldMapDraw.h"
@@ -62,10 +61,8 @@ void cDlgWorldMapSetting::DrawColourPreview()
 void cDlgWorldMapSetting::Browse()
 {
     char path[MAX_PATH];
-    if (!OpenFileDialog(m_hWnd, path, MAX_PATH, "bmp\\", "背景画像の選択",
-                        "BitmapFile ( *.bmp )\0*.bmp\0\0", "bmp", 0, nullptr))
+    if (!OpenRelativeFileDialog(m_hWnd, path, "bmp\\", "背景画像の選択", "BitmapFile ( *.bmp )\0*.bmp\0\0", "bmp"))
         return;
-    if (!MakeRelativePath(path)) return;
     if (cgEditStr* image = FindCtrl(m_vEditStr, IDC_WS_BACK_IMAGE)) image->m_Ctrl.SetString(cStr(path));
 }
 
