@@ -2,6 +2,8 @@
 // the per-layer memos, and the cursor cell stack.
 #include "app/StageEditState.h"
 
+#include <commctrl.h>
+
 #include "app/WndStageEdit.h"
 
 cStageEditState StageEditState;
@@ -137,4 +139,12 @@ void cStageCursor::Pop()
     m_vRecords.back() = top;
     m_lpCur = &m_vRecords.back();
     m_lpPrev = m_vRecords.Size() >= 2 ? &m_vRecords[m_vRecords.size() - 2] : nullptr;
+}
+
+void cStageCursor::ShowInStatus(HWND status) const
+{
+    if (!status || !m_lpCur) return;
+    cStr text;
+    text.Format("座標 (%d,%d)", m_lpCur->m_nX, m_lpCur->m_nY);
+    SendMessageA(status, SB_SETTEXTA, 255, (LPARAM)text.GetStr());
 }

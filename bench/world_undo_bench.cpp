@@ -26,20 +26,6 @@ uint64_t HeldBytes(const cVec<int32_t>& cells, const cVec<cEdWorldEvent>& events
     return bytes;
 }
 
-double MemcpyMs(uint64_t bytes)
-{
-    if (!bytes) return 0;
-    std::vector<char> from((size_t)bytes, 1), to((size_t)bytes, 0);
-    double best = 1e9;
-    for (int i = 0; i < 5; i++) {
-        const double t = NowMs();
-        memcpy(to.data(), from.data(), (size_t)bytes);
-        const double d = NowMs() - t;
-        if (d < best) best = d;
-    }
-    return best;
-}
-
 void Line(const char* what, double ms, uint64_t held, uint64_t estimate)
 {
     const double plain = MemcpyMs(held);

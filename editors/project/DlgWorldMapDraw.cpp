@@ -2,7 +2,6 @@
 // the view's back buffer, which is then copied to the screen in one transfer; then the cursor
 // cell goes to the status bar.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,11 +44,7 @@ void cDlgWorldMap::OnDraw()
         DrawCursor(canvas);
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
     }
-    if (m_hStatus) {
-        cStr text;
-        text.Format("座標 (%d,%d)", StageCursor.m_lpCur->m_nX, StageCursor.m_lpCur->m_nY);
-        SendMessageA(m_hStatus, SB_SETTEXTA, 255, (LPARAM)text.GetStr());
-    }
+    StageCursor.ShowInStatus(m_hStatus);
 }
 
 void cDlgWorldMap::DrawEvents(cDib& canvas)
