@@ -4,6 +4,7 @@
 #include "app/AppStart.h"
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
+#include "editors/flow/FlowEditorDialogs.h"
 #include "editors/project/ProjectEditorHooks.h"
 #include "listctrl/ListElementDialogs.h"
 #include "sound/SoundStart.h"
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InstallDataEditorHooks();
     InstallProjectEditorHooks();
     FillDataEditorDialogs(ElementDialogs);
+    FillFlowEditorDialogs(ElementDialogs);
     FillProjectEditorDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);

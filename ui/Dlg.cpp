@@ -54,6 +54,13 @@ void cDlg::Init(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
     SetOwner(templateId, parent, registry);
 }
 
+void cDlg::CentreOnParentWithoutAnchor()
+{
+    if (m_lpAnchor) return;
+    m_lpPlaceWnd = m_lpParent;
+    m_bCenter = 1;
+}
+
 void cDlg::SetOwner(int templateId, cWnd* parent, cWndRegistry* registry)
 {
     m_hParent = parent ? parent->m_hWnd : nullptr;

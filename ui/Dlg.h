@@ -38,6 +38,9 @@ public:
     ~cDlg() override;
 
     void Init(int templateId, cWnd* parent, int kind, cWndRegistry* registry);
+    // For a dialog made on an anchor that may be missing: without one it is centred on its
+    // parent window.
+    void CentreOnParentWithoutAnchor();
     void SetOwner(int templateId, cWnd* parent, cWndRegistry* registry);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;

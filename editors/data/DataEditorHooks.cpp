@@ -6,6 +6,7 @@
 #include "app/CharaGroupHooks.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
+#include "editors/data/DlgKeyCond.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -56,6 +57,7 @@ void InstallDataEditorHooks()
 void FillDataEditorDialogs(cListElementDialogs& table)
 {
     table.Cond = MakeCondElementDialog;
+    table.KeyCond = MakeKeyCondElementDialog;
 }
 
 cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
@@ -66,4 +68,14 @@ cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
     cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
     return NewCondPicker(args.m_nTemplateId, args.m_lpOwner, cond, isNew, args.m_lpRegistry, anchor,
                          args.m_bPlace);
+}
+
+cDlg* MakeKeyCondElementDialog(const cElementDlgArgs<cEdKeyCond>& args)
+{
+    cKeyCondEditContext context = {args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr,
+                                   args.m_lpContext ? (int)args.m_lpContext->m_bInsert : 0};
+    // A key condition just inserted stands on its list; an edited one on the flow page.
+    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
+    return new (std::nothrow) cDlgKeyCond(args.m_nTemplateId, args.m_lpOwner, WndDialog, context,
+                                          args.m_lpRegistry, anchor, 1);
 }

@@ -42,10 +42,7 @@ cDlgCond::cDlgCond(int templateId, cWnd* parent, int kind, const cCondEditContex
                    cWndRegistry* registry, cCtrl* parentList, int center)
     : cDlg(templateId, parent, kind, registry, parentList, center), m_Context(context)
 {
-    if (!parentList) {
-        m_lpPlaceWnd = parent;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_vButton.Reset(kCondKindCount - 1);
     for (int k = 1; k < kCondKindCount; k++)

@@ -11,10 +11,7 @@ cDlgCondEdit::cDlgCondEdit(int templateId, cWnd* parent, int kind,
     : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context)
 {
     // Without its list to stand on, the dialog is centred on the window that opened it.
-    if (!anchor) {
-        m_lpPlaceWnd = parent;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     CondEditDlg = this;
 }

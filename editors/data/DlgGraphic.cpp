@@ -26,10 +26,7 @@ cDlgGraphic::cDlgGraphic(int templateId, cWnd* owner, int kind, cWndRegistry* re
     : cDlg(templateId, owner, kind, registry, anchor, center), m_lpResult(result),
       m_nSheet(sheet), m_nCurIndex(-1)
 {
-    if (!anchor) {
-        m_lpPlaceWnd = owner;
-        m_bCenter = 1;
-    }
+    CentreOnParentWithoutAnchor();
     SetLayout(kPickerWidth, kPickerHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_cgCanvas.m_Desc.Set(IDC_CHIP_CANVAS, kPickerWidth, kPickerHeight);
     GraphicDlg = this;

@@ -1,0 +1,22 @@
+// The registered parameter pages: one line per page (set, kind, template, class). A kind of
+// a set that has no line has no page yet; the item set's kinds from 2 on use the lines of
+// the chara kinds they stand for.
+#include "data/CommandKinds.h"
+#include "editors/flow/CmdPages.h"
+#include "editors/flow/DlgCmdMove.h"
+#include "editors/flow/DlgCmdWait.h"
+#include "resources/CmdEditIds.h"
+
+const cCmdPage CmdPageTable[] = {
+    CmdPageOf<cDlgCmdWait>(kCmdSetChara, kCmdWait, IDD_CMD_WAIT),
+    CmdPageOf<cDlgCmdMoveStraight>(kCmdSetChara, kCmdMoveStraight, IDD_CMD_MOVE_STRAIGHT),
+    CmdPageOf<cDlgCmdMoveGroundTurn>(kCmdSetChara, kCmdMoveGround, IDD_CMD_MOVE_GROUND_TURN),
+    CmdPageOf<cDlgCmdMoveCircle>(kCmdSetChara, kCmdMoveCircle, IDD_CMD_MOVE_CIRCLE),
+    CmdPageOf<cDlgCmdMoveCharge>(kCmdSetChara, kCmdMoveCharge, IDD_CMD_MOVE_CHARGE),
+    CmdPageOf<cDlgCmdMoveHoming>(kCmdSetChara, kCmdMoveHoming, IDD_CMD_MOVE_HOMING),
+    CmdPageOf<cDlgCmdMoveAvoidOffscreen>(kCmdSetChara, kCmdMoveEvade,
+                                         IDD_CMD_MOVE_AVOID_OFFSCREEN),
+    CmdPageOf<cDlgCmdMoveDisable>(kCmdSetChara, kCmdMoveStop, IDD_CMD_MOVE_DISABLE),
+};
+
+const int CmdPageCount = (int)(sizeof(CmdPageTable) / sizeof(CmdPageTable[0]));

@@ -1,0 +1,101 @@
+// Resource ids of the command editors family: the command kind chooser and the parameter
+// pages of the chara-flow command kinds. Templates and controls keep the numbers the whole
+// program knows them by; a number that two pages give to different fields has one name per
+// meaning.
+#pragma once
+
+// Templates: the chooser, then the pages in kind order.
+#define IDD_CMD_SELECT 205
+#define IDD_CMD_WAIT 207
+#define IDD_CMD_MOVE_STRAIGHT 208
+#define IDD_CMD_MOVE_GROUND_TURN 259
+#define IDD_CMD_MOVE_CIRCLE 260
+#define IDD_CMD_MOVE_CHARGE 261
+#define IDD_CMD_MOVE_HOMING 214
+#define IDD_CMD_MOVE_AVOID_OFFSCREEN 262
+#define IDD_CMD_MOVE_DISABLE 273
+
+// The chooser's buttons: kind k has 1266 + k for k of 1 to 32 and 1267 + k from 33 on (1299
+// is not used); the ids after kind 39's, up to 1312, are the table's disabled entries.
+#define IDC_CMD_KIND_FIRST 1267
+#define IDC_CMD_KIND_SKIPPED 1299
+#define IDC_CMD_KIND_LAST 1312
+
+// The time block that most pages carry.
+#define IDC_CMD_TIME 1113
+#define IDC_CMD_TIME_SPIN 1114
+#define IDC_CMD_TIME_ADD 1115
+#define IDC_CMD_TIME_ADD_SPIN 1116
+#define IDC_CMD_PARALLEL 1117
+
+// Movement pages: direction and target.
+#define IDC_MOVE_DIR_MODE 1127
+#define IDC_MOVE_DIR 1128
+#define IDC_MOVE_REVERSE_ON_TURN 1398
+#define IDC_MOVE_TARGET_TYPE 1129
+#define IDC_MOVE_USE_TARGET_X 1397
+#define IDC_MOVE_TARGET_X 1135
+#define IDC_MOVE_TARGET_X_SPIN 1136
+#define IDC_MOVE_TARGET_DOT_X 1137
+#define IDC_MOVE_TARGET_DOT_X_SPIN 1138
+#define IDC_MOVE_MIRROR_X 1144
+#define IDC_MOVE_USE_TARGET_Y 1149
+#define IDC_MOVE_TARGET_Y 1388
+#define IDC_MOVE_TARGET_Y_SPIN 1389
+#define IDC_MOVE_TARGET_DOT_Y 1390
+#define IDC_MOVE_TARGET_DOT_Y_SPIN 1391
+#define IDC_MOVE_MIRROR_Y 1145
+#define IDC_MOVE_UNTIL_TARGET 1146   // the straight move
+#define IDC_MOVE_NO_MOVE_X_ALT 1146  // the circle, charge and homing moves
+#define IDC_MOVE_NO_JITTER 1147
+#define IDC_MOVE_ANGLE 1130
+#define IDC_MOVE_ANGLE_SPIN 1132
+#define IDC_MOVE_ANGLE_ADD 1133
+#define IDC_MOVE_ANGLE_ADD_SPIN 1134
+#define IDC_MOVE_MIRROR_TURN 1150
+#define IDC_MOVE_NO_MOVE_X 1396
+#define IDC_MOVE_NO_MOVE_Y 1148
+#define IDC_MOVE_KEEP_FACING 1399
+#define IDC_MOVE_TARGET_NO 1483
+#define IDC_MOVE_INACCURACY 1169
+#define IDC_MOVE_INACCURACY_SPIN 1170
+#define IDC_MOVE_INACCURACY_ADD 1171
+#define IDC_MOVE_INACCURACY_ADD_SPIN 1172
+
+// Movement pages: time, speed and distance.
+#define IDC_MOVE_SPEED_MODE 1126
+#define IDC_MOVE_SPEED 1118
+#define IDC_MOVE_SPEED_SPIN 1119
+#define IDC_MOVE_SPEED_ADD 1120
+#define IDC_MOVE_SPEED_ADD_SPIN 1121
+#define IDC_MOVE_DISTANCE 1122
+#define IDC_MOVE_DISTANCE_SPIN 1123
+#define IDC_MOVE_DISTANCE_ADD 11240
+#define IDC_MOVE_DISTANCE_ADD_SPIN 11270
+#define IDC_MOVE_DISTANCE_UNIT 1131
+#define IDC_MOVE_RATIO 1440
+#define IDC_MOVE_RATIO_NOTE 1441
+
+// Movement pages: inertia and the anime.
+#define IDC_MOVE_INERTIA 1143
+#define IDC_MOVE_MAX_SPEED 1139
+#define IDC_MOVE_MAX_SPEED_SPIN 1140
+#define IDC_MOVE_TURN_FACTOR 1141
+#define IDC_MOVE_TURN_FACTOR_SPIN 1142
+#define IDC_MOVE_NO_MOVE_ANIME 1400
+#define IDC_MOVE_ANIME 1263
+
+// The circle move.
+#define IDC_CIRCLE_TURN 1264
+#define IDC_CIRCLE_START 1382
+#define IDC_CIRCLE_START_SPIN 1383
+#define IDC_CIRCLE_START_ADD 1384
+#define IDC_CIRCLE_START_ADD_SPIN 1385
+#define IDC_CIRCLE_END 1124
+#define IDC_CIRCLE_END_SPIN 1125
+#define IDC_CIRCLE_END_ADD 11241
+#define IDC_CIRCLE_END_ADD_SPIN 11271
+#define IDC_CIRCLE_RADIUS 1183
+#define IDC_CIRCLE_RADIUS_SPIN 1184
+#define IDC_CIRCLE_RADIUS_ADD 1386
+#define IDC_CIRCLE_RADIUS_ADD_SPIN 1387

@@ -1,0 +1,84 @@
+// The command editing fixture.
+#include "CmdEditFixture.h"
+
+#include "FrameworkIds.h"
+#include "resources/CmdEditIds.h"
+#include "data/Database.h"
+#include "editors/flow/CmdPages.h"
+#include "editors/flow/DlgCmdSelect.h"
+#include "ui/WndRegistry.h"
+
+const int kPageTemplates[kCharaKindCount] = {
+    0,   IDD_CMD_WAIT,        IDD_CMD_MOVE_STRAIGHT,        IDD_CMD_MOVE_GROUND_TURN,
+    IDD_CMD_MOVE_CIRCLE, IDD_CMD_MOVE_CHARGE, IDD_CMD_MOVE_HOMING, IDD_CMD_MOVE_AVOID_OFFSCREEN,
+    IDD_CMD_MOVE_DISABLE};
+
+cListOwnerDlg::cListOwnerDlg() : cDlg(IDD_FW_FORM, nullptr, WndDialog, nullptr)
+{
+    m_cgList.m_Desc = IdDesc(IDC_FW_LIST);
+}
+
+void cListOwnerDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    AttachCtrl(m_cgList);
+}
+
+LRESULT cListOwnerDlg::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return WndProc(hwnd, msg, wParam, lParam);
+}
+
+void CmdEditTest::SetUp()
+{
+    FrameworkTest::SetUp();
+    Database.SetDefaults();
+    Database.m_vAnime.resize(3);
+    Database.m_vAnime[1].m_strName = "歩き";
+    Database.m_vAnime[2].m_strName = "走り";
+    m_lpOwner = new cListOwnerDlg();
+    m_lpOwner->Create(0, SW_SHOW);
+    ASSERT_NE(nullptr, m_lpOwner->m_hWnd);
+    // Away from the screen's edges, so that no placement is clamped.
+    SetWindowPos(m_lpOwner->m_hWnd, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CmdEditTest::TearDown()
+{
+    if (m_lpOwner) {
+        DestroyWindow(m_lpOwner->m_hWnd);
+        delete m_lpOwner;
+    }
+    FrameworkTest::TearDown();
+}
+
+int CmdEditTest::RunChooser(cEdCommand& cmd, int isNew, bool anchored)
+{
+    cCmdEditContext context = {&cmd, isNew};
+    return RunCmdSelect(m_lpOwner, context, &WndRegistry,
+                        anchored ? &m_lpOwner->m_cgList.m_Ctrl : nullptr, isNew ? 0 : 1);
+}
+
+int CmdEditTest::RunPage(int kind, cEdCommand& cmd, int isNew)
+{
+    cCmdEditContext context = {&cmd, isNew};
+    return RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry,
+                      &m_lpOwner->m_cgList.m_Ctrl, nullptr);
+}
+
+HWND PageOf(int templateId)
+{
+    if (!CmdPageDlg || !CmdPageDlg->m_bInit || CmdPageDlg->m_nTemplateId != templateId)
+        return nullptr;
+    return CmdPageDlg->m_hWnd;
+}
+
+HWND ChooserWnd()
+{
+    return CmdSelectDlg && CmdSelectDlg->m_bInit ? CmdSelectDlg->m_hWnd : nullptr;
+}
+
+HWND PageWnd()
+{
+    return CmdPageDlg ? CmdPageDlg->m_hWnd : nullptr;
+}
