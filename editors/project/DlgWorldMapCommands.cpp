@@ -199,9 +199,8 @@ void cDlgWorldMap::OpenSettings()
         OutOfMemory();
     } else if (m_lpDlgWorldMapSetting->DoModal(0)) {
         WorldMap.FixUp();
-        RECT rc = {};
-        ::GetClientRect(m_hWnd, &rc);
-        SendMessageA(m_hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+        // The scroll ranges of the new size.
+        OnSize();
         RefreshPalette();
         // The snapshots no longer fit the grid.
         WorldMapEditState.ClearHistory();
