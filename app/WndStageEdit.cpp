@@ -7,8 +7,11 @@
 #include <algorithm>
 
 #include "app/CharaGroupHooks.h"
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
 #include "app/WorldMapHooks.h"
+#include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -59,10 +62,13 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns go first, each with its own class.
-    // A world map editor closed now hands back to no stage editor: this one is going.
-    if (StageWindow == this) StageWindow = nullptr;
+    // The tool windows and the dialogs this window owns go first, each with its own class;
+    // the database window goes without handing back to this window.
+    CloseDatabaseWindow(this);
     CloseCharaGroup(m_lpDlgCharaGroup);
+    // A sheet or world map editor closed now hands back to no stage editor: this one is going.
+    if (StageWindow == this) StageWindow = nullptr;
+    CloseProjectWindows(this);
     CloseWorldMapEditor(this);
     Destroy();
 }
@@ -201,6 +207,24 @@ void cWndStageEdit::OnWorldMapClosed()
     MainWindow.m_nEditMode = 0;
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+}
+
+// The database lists that palette entries name may have changed with the system settings.
+void cWndStageEdit::OnSystemSettingsClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::OnProjectOptionClosed()
+{
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }
 
 void cWndStageEdit::UpdateTitle()

@@ -65,6 +65,10 @@ public:
 
     // The world map editor has closed: the stage editor and its tool windows come back.
     void OnWorldMapClosed();
+    // The system settings and the project options have closed: the stage is validated and
+    // the stage editor with its tool windows comes back.
+    void OnSystemSettingsClosed();
+    void OnProjectOptionClosed();
 
     // Tool windows.
     void RedrawPalettes();
@@ -74,6 +78,9 @@ public:
     void ShowItemPalettes();
     void HideToolWindows();
     void MinimizeAll();
+    // The database window has closed: the stage is validated against the database and the
+    // stage editor with its tool windows comes back.
+    void OnDatabaseClosed();
 
     // Menu and toolbar states.
     void SyncMenuEnable();

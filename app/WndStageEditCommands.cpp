@@ -1,7 +1,9 @@
 // The stage editor's commands from its menu, toolbar and accelerators. Commands that open
 // the windows of the stage dialogs, the data windows and the project editors, and the file
 // and test-play commands, are added with those windows; until then they do nothing.
+#include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "app/WorldMapHooks.h"
 #include "base/Log.h"
@@ -144,6 +146,19 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_WORLD_MAP:
         // The world map editor hides and disables every other window while it is open.
         if (OpenWorldMapEditor(this)) MainWindow.m_nEditMode = 1;
+        break;
+    case IDM_SYSTEM:
+        OpenSystemSettings(this);
+        break;
+    case IDM_PROJECT_OPTION:
+        OpenProjectOption(this);
+        break;
+    case IDM_BMP_CONVERT:
+        RunBmpConvert(this);
+        break;
+    case IDM_DATABASE:
+        // The database window hides and disables every other window while it is open.
+        OpenDatabaseWindow(this);
         break;
     case IDM_VIEW_GROUP: {
         if (!open) break;

@@ -6,8 +6,11 @@
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "resources/StageEditIds.h"
+#include "ui/WndRegistry.h"
 
 int ToolViewFlag(int tool)
 {
@@ -185,4 +188,14 @@ void cWndStageEdit::SyncUndoButtons()
 {
     SetButtonState(IDM_UNDO, StageEditState.m_nUndoCount > 0 ? TBSTATE_ENABLED : 0);
     SetButtonState(IDM_REDO, StageEditState.m_nRedoCount > 0 ? TBSTATE_ENABLED : 0);
+}
+
+// Palette entries name database entries, which the database window may have removed.
+void cWndStageEdit::OnDatabaseClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
 }

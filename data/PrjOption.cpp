@@ -147,7 +147,7 @@ int cEdPrjOption::LoadWhole(FILE* file)
         if (!FlagVector(i)->LoadRaw(file)) return 0;
     }
     if (version < kCurrentDataVersion) Migrate();
-    ValidateLoaded();
+    Validate();
     return 1;
 }
 
@@ -184,7 +184,7 @@ void ClampChoice(int32_t& value, int high, int fallback)
 }
 }  // namespace
 
-void cEdPrjOption::ValidateLoaded()
+void cEdPrjOption::Validate()
 {
     std::fill(m_DefaultBlock.m_bbInherit.begin(), m_DefaultBlock.m_bbInherit.end(), 0);
     std::fill(m_DefaultChara.m_bbInherit.begin(), m_DefaultChara.m_bbInherit.end(), 0);

@@ -22,6 +22,10 @@ public:
     int Save(FILE* file) override;
 
     void SetDefaults();
+    // Brings the nine flag vectors to the group count of their type and every choice into
+    // its table, and takes the inheritance off the default entries: what the options page
+    // binds and indexes. Load runs it; so do the windows before they bind.
+    void Validate();
 
     cEdBlock m_DefaultBlock;
     cEdChara m_DefaultChara;
@@ -57,7 +61,6 @@ private:
     const cVec<uint8_t>* FlagVector(int i) const { return const_cast<cEdPrjOption*>(this)->FlagVector(i); }
     int LoadWhole(FILE* file);
     void Migrate();
-    void ValidateLoaded();
 };
 
 extern cEdPrjOption PrjOption;

@@ -97,6 +97,11 @@ LRESULT CALLBACK cCtrlListBase::CtrlListWndProc(HWND hwnd, UINT msg, WPARAM wPar
         // drag thus finds the line the drag ended on.
         list->m_nTopIndex = (int)CallWindowProcA(original, hwnd, LB_GETTOPINDEX, 0, 0);
         break;
+    case WM_DROPFILES:
+        // A list box that accepts files leaves the drop to its dialog, which knows what
+        // the files are for.
+        if (list->m_hOwner) return SendMessageA(list->m_hOwner, WM_DROPFILES, wParam, lParam);
+        break;
     case WM_MOUSEWHEEL: {
         LRESULT result = CallWindowProcA(original, hwnd, msg, wParam, lParam);
         list->m_nTopIndex = (int)CallWindowProcA(original, hwnd, LB_GETTOPINDEX, 0, 0);

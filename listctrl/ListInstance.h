@@ -6,8 +6,8 @@
 //   OnInitDialog:  cDlg::OnInitDialog(...); AnimeList.Start(*this, m_cgAnimeList);
 //                  (further lists likewise), then DataToCtrls();
 //   OnCommand:     the protocol of CtrlList.h; its element dialog buttons call
-//                  EffectFrameList.Edit(m_cgFrameList, &m_lpDlgFrame) and
-//                  EffectFrameList.InsertAndEdit(m_cgFrameList, &m_lpDlgFrame).
+//                  EffectFrameList.Edit(m_cgSubList, &m_lpDlgElement) and
+//                  EffectFrameList.InsertAndEdit(m_cgSubList, &m_lpDlgElement).
 //
 // Lists whose lines come from a later subsystem (conditions, key conditions, commands,
 // background layers) take the owner's text function as the last argument of Set.

@@ -1,60 +1,88 @@
-// The hooks of the project editors: the world map editor that the stage editor opens with
-// command 40064.
+// The hooks of the project editors: the system settings (command 40122), the project
+// options (40062), the bitmap conversion tool (40061) and the database window (40063) of the
+// stage editor, and the element dialogs of the database window's lists; the world map
+// editor (40064) and its event dialog come from WorldMapEditorHooks.
 #include "editors/project/ProjectEditorHooks.h"
 
 #include <new>
 
+#include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
-#include "app/WorldMapHooks.h"
-#include "editors/project/DlgWorldEvent.h"
-#include "editors/project/DlgWorldMap.h"
-#include "editors/project/WorldMapEditState.h"
-#include "listctrl/ListElementDialogs.h"
-#include "resources/WorldMapIds.h"
+#include "editors/project/DatabaseWindowHooks.h"
+#include "editors/project/DlgBmpConvert.h"
+#include "editors/project/SheetPrjOption.h"
+#include "editors/project/SheetSystem.h"
+#include "editors/project/WorldMapEditorHooks.h"
+#include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
-// Every other registered window is hidden and disabled while the editor is open.
-int OpenWorldMap(cWndStageEdit* stageWindow)
+void RunConvertTool(cWndStageEdit* stageWindow)
 {
-    if (!stageWindow) return 0;
-    WorldMapEditState.Reset();
-    SafeDelete(stageWindow->m_lpDlgWorldMap);
-    cDlgWorldMap* editor = new (std::nothrow)
-        cDlgWorldMap(IDD_WORLD_MAP, stageWindow, WndDialog, stageWindow->m_lpRegistry);
-    if (!editor) {
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+    stageWindow->m_lpDlgBmpConvert = new (std::nothrow)
+        cDlgBmpConvert(IDD_BMP_CONVERT, stageWindow, WndDialog, stageWindow->m_lpRegistry);
+    if (!stageWindow->m_lpDlgBmpConvert) {
         OutOfMemory();
-        return 0;
+        return;
     }
-    stageWindow->m_lpDlgWorldMap = editor;
-    editor->Create(RunHideOthers | RunDisableOthers, 1);
-    if (!editor->m_hWnd) return 0;
-    SetFocus(editor->m_hWnd);
-    return 1;
+    stageWindow->m_lpDlgBmpConvert->DoModal(RunDisableOthers);
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
 }
 
-void CloseWorldMap(cWndStageEdit* stageWindow)
+// A sheet that could not be opened gives the stage editor back at once.
+void OpenSystem(cWndStageEdit* stageWindow)
 {
-    if (stageWindow) SafeDelete(stageWindow->m_lpDlgWorldMap);
+    SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    cSheetSystem* sheet = new (std::nothrow)
+        cSheetSystem(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetSystem);
+    if (!sheet) {
+        OutOfMemory();
+        return;
+    }
+    stageWindow->m_lpSheetSystem = sheet;
+    if (sheet->CreatePages()) return;
+    SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    stageWindow->OnSystemSettingsClosed();
 }
 
-const cWorldMapHooks WorldMapHooks = {OpenWorldMap, CloseWorldMap};
+void OpenPrjOption(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    cSheetPrjOption* sheet = new (std::nothrow)
+        cSheetPrjOption(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetPrjOption);
+    if (!sheet) {
+        OutOfMemory();
+        return;
+    }
+    stageWindow->m_lpSheetPrjOption = sheet;
+    if (sheet->CreatePages()) return;
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    stageWindow->OnProjectOptionClosed();
+}
+
+void CloseAll(cWndStageEdit* stageWindow)
+{
+    SafeDelete(stageWindow->m_lpSheetSystem);
+    SafeDelete(stageWindow->m_lpSheetPrjOption);
+    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+}
+
+const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunConvertTool, CloseAll};
 }  // namespace
 
 void InstallProjectEditorHooks()
 {
-    SetWorldMapHooks(&WorldMapHooks);
+    SetProjectWindowHooks(&ProjectWindowHooks);
+    InstallDatabaseWindowHooks();
+    InstallWorldMapEditorHooks();
 }
 
 void FillProjectEditorDialogs(cListElementDialogs& table)
 {
-    table.WorldEvent = MakeWorldEventElementDialog;
-}
-
-cDlg* MakeWorldEventElementDialog(const cElementDlgArgs<cEdWorldEvent>& args)
-{
-    cEdWorldEvent* event = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
-    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
-    return new (std::nothrow) cDlgWorldEvent(args.m_lpOwner, event, args.m_lpRegistry, anchor, args.m_bPlace);
+    FillDatabaseDialogs(table);
+    FillWorldMapDialogs(table);
 }

@@ -46,11 +46,14 @@ protected:
         if (m_uTimer) KillTimer(nullptr, m_uTimer);
         m_uTimer = SetTimer(nullptr, 0, timerMs, nullptr);
         const DWORD start = GetTickCount();
+        // As in the message loop, the pass follows a look at the queue that found nothing:
+        // WaitMessage waits for what arrives after that look.
+        MSG msg;
+        EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
         EXPECT_EQ(1, AppIdle());
         const DWORD took = GetTickCount() - start;
         KillTimer(nullptr, m_uTimer);
         m_uTimer = 0;
-        MSG msg;
         while (PeekMessageA(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) {
         }
         return took;

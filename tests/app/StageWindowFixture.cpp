@@ -8,6 +8,7 @@
 #include "data/EdStage.h"
 #include "data/GraphicSlots.h"
 #include "starter/Starter.h"
+#include "tests/app/MainWindowStart.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
@@ -29,12 +30,7 @@ static void MakeSheet(int slot, int width, int height, COLORREF colour)
 
 void StageWindowTest::SetUp()
 {
-    InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    ASSERT_TRUE(RegisterMainWindowClass(instance));
-    ASSERT_NE(nullptr, CreateMainWindow(instance));
-    MainWindow.Create(0, nullptr, &WndRegistry);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     // The toolbars read their images from "e_bmp" in the current folder.
     cStr failed;
     ASSERT_EQ(1, WriteStarterFolders(&failed)) << failed.GetStr();
@@ -67,11 +63,7 @@ void StageWindowTest::TearDown()
 
 void StageWindowTest::OpenWindow()
 {
-    MainWindow.CreateStageWindow();
-    StageWindow = MainWindow.m_lpStageWnd;
-    ASSERT_NE(nullptr, StageWindow);
-    ASSERT_NE(nullptr, StageWindow->m_hWnd);
-    StageWindow->PostCreate();
+    ASSERT_NO_FATAL_FAILURE(StartStageWindow());
     Pump();
 }
 

@@ -15,6 +15,7 @@
 #include "editors/data/DlgCharaGroup.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
+#include "tests/app/MainWindowStart.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 #include "ui/CtrlLookup.h"
@@ -96,16 +97,8 @@ protected:
     // The stage editor as start-up makes it.
     void OpenStageWindow()
     {
-        InitCommonControls();
-        SetScrollCtrlIds(1008, 1009);
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        ASSERT_TRUE(RegisterMainWindowClass(instance));
-        ASSERT_NE(nullptr, CreateMainWindow(instance));
-        MainWindow.Create(0, nullptr, &WndRegistry);
-        MainWindow.CreateStageWindow();
-        StageWindow = MainWindow.m_lpStageWnd;
-        ASSERT_NE(nullptr, StageWindow);
-        StageWindow->PostCreate();
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+        ASSERT_NO_FATAL_FAILURE(StartStageWindow());
     }
     HWND Box(int group) { return GetDlgItem(CharaGroupDlg->m_hWnd, CharaGroupBoxId(group)); }
     int Ticked(int group) { return (int)SendMessageA(Box(group), BM_GETCHECK, 0, 0); }

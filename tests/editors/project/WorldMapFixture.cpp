@@ -190,15 +190,3 @@ int32_t& CellAt(int x, int y)
 {
     return WorldMap.m_vCell[((size_t)y << WorldMap.m_nPitchShift) + (size_t)x];
 }
-
-void PostClick(HWND dialog, int id)
-{
-    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[1024] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof(text));
-    return text;
-}

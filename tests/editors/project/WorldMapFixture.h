@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editors/project/DlgWorldMap.h"
+#include "tests/support/DialogScript.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,7 +48,3 @@ public:
 
 // Cell (x, y) of the world map.
 int32_t& CellAt(int x, int y);
-// Posts a click of a dialog's button.
-void PostClick(HWND dialog, int id);
-// The text of a dialog item.
-std::string ItemText(HWND dialog, int id);

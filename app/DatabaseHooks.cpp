@@ -1,0 +1,21 @@
+// The database window's hooks.
+#include "app/DatabaseHooks.h"
+
+static const cDatabaseWindowHooks* Hooks = nullptr;
+
+const cDatabaseWindowHooks* SetDatabaseWindowHooks(const cDatabaseWindowHooks* hooks)
+{
+    const cDatabaseWindowHooks* previous = Hooks;
+    Hooks = hooks;
+    return previous;
+}
+
+int OpenDatabaseWindow(cWndStageEdit* stageWindow)
+{
+    return Hooks && Hooks->Open ? Hooks->Open(stageWindow) : 0;
+}
+
+void CloseDatabaseWindow(cWndStageEdit* stageWindow)
+{
+    if (Hooks && Hooks->Close) Hooks->Close(stageWindow);
+}

@@ -1,0 +1,36 @@
+// The element dialogs bound in place.
+#include "editors/project/DlgInPlace.h"
+
+#include "resources/CommonIds.h"
+
+void cDlgInPlace::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    AddBindings();
+    DataToCtrls();
+    m_bInit = 1;
+}
+
+void cDlgInPlace::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDC_OK) {
+        CtrlsToData();
+        End(1);
+    } else if (LOWORD(wParam) == IDC_CANCEL) {
+        End(0);
+    }
+}
+
+LRESULT cDlgInPlace::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_CLOSE:
+        End(0);
+        return 1;
+    case WM_INITDIALOG:
+        return 1;  // the dialog manager puts the focus on the first control
+    }
+    return result;
+}
