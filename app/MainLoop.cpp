@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/AppStart.h"
+#include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
+#include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
 #include "base/FrameTiming.h"
 #include "ui/WndRegistry.h"
@@ -86,8 +88,11 @@ int AppIdle()
     std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
-    // The pages of the open data windows and the palette windows are redrawn here once
-    // their classes exist.
+    RedrawDataWindows();
     if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
+    // A twin whose list an edit of the other palette changed is redrawn here too.
+    if (StageWindow)
+        for (int tool = 0; tool < ToolCharaGroup; tool++)
+            if (cWndPalette* palette = StageWindow->PaletteWindow(tool)) palette->OnDraw();
     return 1;
 }

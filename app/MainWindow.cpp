@@ -137,10 +137,11 @@ void cWndMain::PostRebuild()
 // the open flag, so the close question still asks about them.
 void cWndMain::RebuildStageWindow(WPARAM code)
 {
+    // Only code 1 rebuilds: any other leaves the editor with its window.
+    if (code != 1) return;
     Sleep(100);
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;
-    if (code != 1) return;
     const cStr path = StageEditState.m_strPath;
     const int open = StageEditState.m_bStageOpen;
     const int stageModified = StageEditState.m_bStageModified;

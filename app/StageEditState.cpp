@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
 
 cStageEditState StageEditState;
@@ -65,6 +66,11 @@ void cStageEditState::ApplyLayer(int layer)
             if (layer == 2) StageWindow->ShowItemPalettes();
         }
         SetTool(m_nTool);
+        // The layer's palette windows show the current tool.
+        if (StageWindow) {
+            if (cWndPalette* stage = StageWindow->PaletteWindow(PaletteSideStage, layer)) stage->CheckToolButton(m_nTool);
+            if (cWndPalette* common = StageWindow->PaletteWindow(PaletteSideCommon, layer)) common->CheckToolButton(m_nTool);
+        }
     }
     ClearCopiedData();
 }

@@ -5,19 +5,24 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <new>
 
 #include "app/CharaGroupHooks.h"
 #include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
+#include "app/WndPalette.h"
 #include "app/WorldMapHooks.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
+#include "ui/MessageBoxes.h"
 #include "ui/BarHeights.h"
+#include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
@@ -66,10 +71,15 @@ cWndStageEdit::~cWndStageEdit()
     // the database window goes without handing back to this window.
     CloseDatabaseWindow(this);
     CloseCharaGroup(m_lpDlgCharaGroup);
-    // A sheet or world map editor closed now hands back to no stage editor: this one is going.
+    // A data window, sheet or world map editor closed now hands back to no stage editor: this
+    // one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseDataWindows(m_CellDataSlots);
     CloseProjectWindows(this);
     CloseWorldMapEditor(this);
+    for (cWndPalette** palette : {&m_lpPltCommonBlock, &m_lpPltStageBlock, &m_lpPltCommonChara,
+                                  &m_lpPltStageChara, &m_lpPltCommonItem, &m_lpPltStageItem})
+        SafeDelete(*palette);
     Destroy();
 }
 
@@ -161,15 +171,45 @@ void cWndStageEdit::OnDestroyWindow()
     if (StageWindow == this) StageWindow = nullptr;
 }
 
+// A tool window is shown only while a stage is open, its layer is current and its view flag
+// is set. The stage palette window of a kind is made after the common one, below which it
+// stands by default.
 void cWndStageEdit::PostCreate()
 {
-    // The palette windows are made here once their class exists. A tool window is shown
-    // only while a stage is open, its layer is current and its view flag is set.
+    auto shown = [](int tool) {
+        return StageEditState.m_bStageOpen && StageEditState.m_nLayer == ToolLayer(tool) && ToolViewFlag(tool);
+    };
+    auto make = [&](cWndPalette*& palette, int tool) {
+        SafeDelete(palette);
+        palette = new (std::nothrow) cWndPalette(IDD_PALETTE, this, WndDialog, &WndRegistry, tool % 2, tool / 2);
+        if (!palette) {
+            OutOfMemory();
+            return;
+        }
+        palette->Create(0, shown(tool));
+    };
+    make(m_lpPltCommonBlock, ToolCommonBlock);
+    make(m_lpPltStageBlock, ToolStageBlock);
+    make(m_lpPltCommonChara, ToolCommonChara);
+    make(m_lpPltStageChara, ToolStageChara);
     CloseCharaGroup(m_lpDlgCharaGroup);
-    const int shown = StageEditState.m_bStageOpen &&
-                      StageEditState.m_nLayer == ToolLayer(ToolCharaGroup) &&
-                      ToolViewFlag(ToolCharaGroup);
-    m_lpDlgCharaGroup = OpenCharaGroup(this, shown);
+    m_lpDlgCharaGroup = OpenCharaGroup(this, shown(ToolCharaGroup));
+    make(m_lpPltCommonItem, ToolCommonItem);
+    make(m_lpPltStageItem, ToolStageItem);
+}
+
+// The stage may have changed its size: scroll ranges, palettes and undo steps follow.
+void cWndStageEdit::OnStageSettingsClosed()
+{
+    Stage.Validate();
+    SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+    for (int tool = 0; tool < ToolCharaGroup; tool++)
+        if (cWndPalette* palette = PaletteWindow(tool)) palette->Resize();
+    RedrawPalettes();
+    ReallocUndo();
+    MainWindow.m_nEditMode = 0;
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
 
 void cWndStageEdit::PushUndo(int mask)
@@ -238,7 +278,21 @@ void cWndStageEdit::UpdateTitle()
     SetWindowTextA(m_hWnd, title.GetStr());
 }
 
-int IsShiftDown()
+static int SystemShiftDown()
 {
     return GetAsyncKeyState(VK_SHIFT) < 0 ? 1 : 0;
+}
+
+static ShiftKeyReader ShiftReader = SystemShiftDown;
+
+ShiftKeyReader SetShiftKeyReader(ShiftKeyReader reader)
+{
+    ShiftKeyReader previous = ShiftReader;
+    ShiftReader = reader ? reader : SystemShiftDown;
+    return previous;
+}
+
+int IsShiftDown()
+{
+    return ShiftReader();
 }

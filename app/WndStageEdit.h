@@ -2,10 +2,13 @@
 // menu 128, accelerator table 105, toolbar and status bar, and the tool windows around it.
 // Split by concern: WndStageEdit.cpp (life and layout), WndStageEditMessages.cpp (keys,
 // wheel, mouse, idle), WndStageEditTools.cpp (tool windows, menu and toolbar states),
-// WndStageEditCommands.cpp (commands), WndStageEditDraw.cpp (the map view).
+// WndStageEditCommands.cpp (commands), WndStageEditDraw.cpp (the map view),
+// WndStageEditData.cpp (the data windows of placed cells and the return from any data window),
+// StageTools.cpp (the drawing tools), StageSelection.cpp (the selection).
 #pragma once
 #include <windows.h>
 
+#include "app/DataWindowHooks.h"
 #include "app/StageEditState.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
@@ -100,18 +103,58 @@ public:
     void DrawRectPreview(cDib& canvas);
     void DrawSelectionRect(cDib& canvas);
 
-    // The mouse messages of the map view; the drawing tools act through m_aToolProc.
+    // The mouse messages of the map view; the drawing tools act through m_aToolProc
+    // (StageTools.cpp). The cursor cell follows the message's own position.
     void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
-    void PenTool(UINT) {}
-    void LineTool(UINT) {}
-    void RectTool(UINT) {}
-    void FillTool(UINT) {}
-    void EditTool(UINT) {}
-    // The right-button selection follows the mouse through this.
-    void OnSelectMouse(UINT) {}
+    void PenTool(UINT msg);
+    void LineTool(UINT msg);
+    void RectTool(UINT msg);
+    void FillTool(UINT msg);
+    void EditTool(UINT msg);
+    // Brush entry i into a cell: of every layer while Shift is held, else of the current one.
+    void PutCell(int cell, int i);
+    // The undo step of an edit: all three layers while Shift is held, else the current one.
+    void PushUndoForEdit();
+    // The fill of one layer from a cell with the brush anchored there; the number of cells
+    // filled.
+    int FillBlocks(int column, int row);
+    int FillCharas(int column, int row);
+    int FillItems(int column, int row);
+
+    // The right-button selection (StageSelection.cpp): it follows the mouse, copies the
+    // selected cells into the brush, and the keys D, Q and R cut, empty or turn them.
+    void OnSelectMouse(UINT msg);
+    void CopySelection();
+    void DeleteSelection();
+    void ReverseSelection();
+    // Keys D, Q and R while a selection is made; 1 when the key acted.
+    int OnSelectionKey(WPARAM key);
+
+    // The data window of the entry placed in the cursor cell (mode 0): of the current layer,
+    // or of the first other layer that holds an entry there, which becomes current until the
+    // window closes. Nothing on a cell empty in all three layers.
+    void OpenCellData();
+    // A data window of the kind has closed (its first page's last message): the windows it
+    // disabled are enabled again; except for default data the tool windows are shown and
+    // redrawn, the opener is activated, a palette entry becomes the brush and a layer that
+    // the cell edit switched to is left again.
+    void OnBlockDataClosed();
+    void OnCharaDataClosed();
+    void OnItemDataClosed();
 
     // The window of a tool window, or null while it does not exist.
     HWND ToolHwnd(int tool) const;
+    // The palette window of a tool (eToolWnd), or null.
+    cWndPalette* PaletteWindow(int tool) const;
+    // The palette window of one side (0 common, 1 stage) and kind (0 blocks, 1 charas,
+    // 2 items), or null.
+    cWndPalette* PaletteWindow(int side, int kind) const;
+
+    // The stage settings have closed: the stage, the scroll ranges, the palette windows and
+    // the undo steps follow a changed stage.
+    void OnStageSettingsClosed();
+    // The file and test-play commands (WndStageEditFileCommands.cpp); 1 when the id is one.
+    int OnFileCommand(int id);
 
     cDlgNewStage* m_lpDlgNewStage = nullptr;
     cWndPalette* m_lpPltCommonBlock = nullptr;
@@ -131,14 +174,19 @@ public:
     ToolProc m_aToolProc[5];
     int32_t m_nScrollX = 0;
     int32_t m_nScrollY = 0;
+    // The fill's targets: the cell it started from, of the current layer's kind.
     cEdBlock m_FillBlock;
     cEdChara m_FillChara;
     cEdItem m_FillItem;
-    int32_t* m_lpFillMap = nullptr;
-    int32_t m_nFillDepth = 0;
     int32_t m_bHiddenByMinimize = 0;
+    // The left button is held: from the mouse message, or from the idle step's mouse state.
+    int32_t m_bLeftHeld = 0;
+    // The data windows of placed cells.
+    cDataWindowSlots m_CellDataSlots;
 
 private:
+    void OnDataClosed(int kind);
+    void ReturnToPrevLayer();
     void OnSize();
     void OnKeyDown(WPARAM key);
     void OnMouseWheel(WPARAM wParam);
@@ -156,3 +204,7 @@ extern cWndStageEdit* StageWindow;
 
 // 1 while Shift is held.
 int IsShiftDown();
+// Tests that cannot hold real keys install a reader of their own; null restores the
+// system's. Returns the previous reader.
+typedef int (*ShiftKeyReader)();
+ShiftKeyReader SetShiftKeyReader(ShiftKeyReader reader);

@@ -50,6 +50,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
+    if (OnFileCommand(id)) return;
     const int open = StageEditState.m_bStageOpen;
     cBlockLayer& blocks = Stage.m_vBlockLayer;
     cCharaLayer& charas = Stage.m_vCharaLayer;

@@ -7,11 +7,10 @@
 #include <cstdlib>
 
 #include "app/CellDraw.h"
+#include "app/LineWalk.h"
 #include "app/WndStageEdit.h"
 #include "base/Numeric.h"
 #include "data/EdStage.h"
-
-static const int kMaxLineCells = 200;
 
 void cWndStageEdit::OnDraw()
 {
@@ -37,22 +36,6 @@ void cWndStageEdit::OnDraw()
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
     }
     StageCursor.ShowInStatus(m_hStatus);
-}
-
-// The visits of the line walk: each cell once, the end cell last, with the brush columns in
-// turn; never more than kMaxLineCells cells.
-template <class Visit>
-static void WalkLine(int sx, int sy, int ex, int ey, int brushW, Visit visit)
-{
-    double px = sx + 0.5, py = sy + 0.5;
-    bool finished = false;
-    int c = 0;
-    for (int n = 0; n < kMaxLineCells; n++) {
-        visit((int)px, (int)py, c);
-        if (finished) break;
-        if (StepToward(px, py, ex, ey, 1.0)) finished = true;
-        c = (c + 1 >= brushW) ? 0 : c + 1;
-    }
 }
 
 void cWndStageEdit::DrawCursor(cDib& canvas)

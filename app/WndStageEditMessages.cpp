@@ -1,5 +1,7 @@
 // The stage editor window's message handler: keys, system commands, scroll bars, the mouse
 // wheel and mouse, the cursor cell, and the idle step that follows a drag out of the view.
+#include <windows.h>
+
 #include <algorithm>
 
 #include "app/MainWindow.h"
@@ -60,6 +62,7 @@ LRESULT cWndStageEdit::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 void cWndStageEdit::OnKeyDown(WPARAM key)
 {
+    if (OnSelectionKey(key)) return;
     switch (key) {
     case VK_SPACE:
         StageEditState.NextLayer();
@@ -95,11 +98,22 @@ void cWndStageEdit::OnMouseWheel(WPARAM wParam)
     (horizontal ? m_nScrollX : m_nScrollY) = bar.m_Ctrl.GetPos();
 }
 
-void cWndStageEdit::OnMouse(UINT, WPARAM, LPARAM)
+// The cell and the left button come from the message itself, in view coordinates: the tool
+// sees where the press or the move happened.
+void cWndStageEdit::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!StageEditState.m_bStageOpen) return;
-    POINT pt = {m_Mouse.x, m_Mouse.y};
+    POINT pt = {(short)LOWORD(lParam) - m_nViewX, (short)HIWORD(lParam) - m_nViewY};
     MouseToCell(StageCursor.m_lpCur, pt);
+    m_bLeftHeld = (wParam & MK_LBUTTON) != 0;
+    if (msg == WM_LBUTTONDOWN) StageEditState.m_bStageModified = 1;
+    const int tool = StageEditState.m_nTool;
+    if (StageEditState.m_nMode != 5 && tool >= 0 && tool < 5) (this->*m_aToolProc[tool])(msg);
+    if (msg == WM_RBUTTONDBLCLK)
+        OpenCellData();
+    else
+        OnSelectMouse(msg);
+    if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd) SetFocus(m_hWnd);
 }
 
 void cWndStageEdit::MouseToCell(cCursorCell* cursor, POINT pt)
@@ -131,6 +145,7 @@ void cWndStageEdit::OnIdle()
     if (pt.x >= 0 && pt.x < m_nViewW && pt.y >= 0 && pt.y < m_nViewH) return;
     if (!StageEditState.m_bDragging) return;
     MouseToCell(StageCursor.m_lpCur, pt);
+    m_bLeftHeld = m_Mouse.leftDown;
     const int tool = StageEditState.m_nTool;
     if (StageEditState.m_nMode == 5) {
         if (m_Mouse.rightPressed) {

@@ -5,6 +5,7 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/MainWindow.h"
+#include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -32,9 +33,28 @@ int ToolLayer(int tool)
 
 HWND cWndStageEdit::ToolHwnd(int tool) const
 {
-    // The palette windows come with their own class.
     if (tool == ToolCharaGroup) return CharaGroupWindow(m_lpDlgCharaGroup);
+    cWndPalette* palette = PaletteWindow(tool);
+    return palette ? palette->m_hWnd : nullptr;
+}
+
+cWndPalette* cWndStageEdit::PaletteWindow(int tool) const
+{
+    switch (tool) {
+    case ToolCommonBlock: return m_lpPltCommonBlock;
+    case ToolStageBlock: return m_lpPltStageBlock;
+    case ToolCommonChara: return m_lpPltCommonChara;
+    case ToolStageChara: return m_lpPltStageChara;
+    case ToolCommonItem: return m_lpPltCommonItem;
+    case ToolStageItem: return m_lpPltStageItem;
+    }
     return nullptr;
+}
+
+cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
+{
+    if (side < 0 || side > 1 || kind < 0 || kind > 2) return nullptr;
+    return PaletteWindow(2 * kind + side);
 }
 
 void cWndStageEdit::ShowTool(int tool, int show)
@@ -51,8 +71,7 @@ void cWndStageEdit::RedrawPalettes()
             RefreshCharaGroup(m_lpDlgCharaGroup);
             continue;
         }
-        HWND window = ToolHwnd(tool);
-        if (window) InvalidateRect(window, nullptr, FALSE);
+        if (cWndPalette* palette = PaletteWindow(tool)) palette->OnDraw();
     }
 }
 

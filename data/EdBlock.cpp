@@ -53,6 +53,12 @@ void cEdBlock::RegisterFields(int /*nVersion*/)
     AddByte(&m_bNoSummon);
 }
 
+void cEdBlock::Erase()
+{
+    Init();
+    m_sGraphic = 0;
+}
+
 void cEdBlock::Init()
 {
     Clear();

@@ -28,6 +28,8 @@ public:
 
     // Record defaults; the cell and the conditions stay.
     void Init();
+    // The defaults with graphic number 0: an empty cell.
+    void Erase();
     void Validate();
     void ValidatePaletteRefs();
     void ValidatePaletteRefs(const cPaletteSizes& sizes);

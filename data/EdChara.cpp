@@ -111,6 +111,11 @@ void cEdChara::Init()
     m_sGraphic = 0;
 }
 
+void cEdChara::ToggleFacing()
+{
+    m_bFaceRight = m_bFaceRight ? 0 : 1;
+}
+
 void cEdChara::InitEmpty()
 {
     Init();

@@ -31,6 +31,8 @@ public:
     void Init();
     // An empty cell of the chara layer.
     void InitEmpty();
+    // The facing turns between left (0) and right (1).
+    void ToggleFacing();
     void Validate();
     void ValidatePaletteRefs();
     void ValidatePaletteRefs(const cPaletteSizes& sizes);

@@ -55,6 +55,12 @@ void cEdItem::RegisterFields(int /*nVersion*/)
     AddShort(&m_sSound);
 }
 
+void cEdItem::Erase()
+{
+    Init();
+    m_sGraphic = 0;
+}
+
 void cEdItem::Init()
 {
     Clear();

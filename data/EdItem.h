@@ -29,6 +29,8 @@ public:
 
     // Record defaults; the cell, the conditions and the effect stay.
     void Init();
+    // The defaults with graphic number 0: an empty cell.
+    void Erase();
     void Validate();
     void ValidatePaletteRefs();
     void ValidatePaletteRefs(const cPaletteSizes& sizes);

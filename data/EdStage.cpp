@@ -331,6 +331,13 @@ void cEdStage::FindPlayer(int& x, int& y) const
     y = -1;
 }
 
+int cEdStage::PlayerCell() const
+{
+    int x, y;
+    FindPlayer(x, y);
+    return x >= 0 ? CellIndex(x, y) : -1;
+}
+
 int cEdStage::HasPlayer() const
 {
     int x, y;
@@ -368,7 +375,7 @@ void cEdStage::PutItem(int index, const cEdItem& item)
     if (IsCellIndex(index)) m_vItemLayer[(size_t)index] = item;
 }
 
-void cEdStage::PutChara(int index, const cEdChara& chara)
+void cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 {
     if (!IsCellIndex(index)) return;
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
@@ -376,36 +383,30 @@ void cEdStage::PutChara(int index, const cEdChara& chara)
     // A placed chara keeps its own operation, whatever its source says.
     if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
     const cEdChara& target = cells[(size_t)index];
-    const bool targetPlayer = target.m_cOperation == 0;
-    const bool incomingPlayer = incoming.m_cOperation == 0;
-    if (!(targetPlayer && incomingPlayer)) {
-        if (targetPlayer) {
-            // The displaced player moves to the first free cell, or cell 0.
-            int to = -1;
-            for (int y = 0; y < m_nHeight && to < 0; y++)
-                for (int x = 0; x < m_nWidth; x++) {
-                    const int i = CellIndex(x, y);
-                    if (i != index && cells[(size_t)i].m_sGraphic == 0) {
-                        to = i;
-                        break;
-                    }
+    const bool targetPlayer = target.m_sGraphic != 0 && target.m_cOperation == 0;
+    const bool incomingPlayer = incoming.m_sGraphic != 0 && incoming.m_cOperation == 0;
+    if (targetPlayer && !incomingPlayer) {
+        // The displaced player moves to the first empty cell of the stage; with none it
+        // goes, rather than overwrite another chara.
+        int to = -1;
+        for (int y = 0; y < m_nHeight && to < 0; y++)
+            for (int x = 0; x < m_nWidth; x++) {
+                const int i = CellIndex(x, y);
+                if (i != index && cells[(size_t)i].m_sGraphic == 0) {
+                    to = i;
+                    break;
                 }
-            if (to < 0) to = 0;
-            if (to != index) m_vCharaLayer[(size_t)to] = target;
-        }
-        if (incomingPlayer) {
-            // The new player replaces the old one, which becomes the blank entry.
-            const cEdChara blank = m_vChara.empty() ? cEdChara() : m_vChara[0];
-            for (int y = 0, done = 0; y < m_nHeight && !done; y++)
-                for (int x = 0; x < m_nWidth; x++) {
-                    const size_t i = (size_t)CellIndex(x, y);
-                    if (cells[i].m_cOperation == 0) {
-                        m_vCharaLayer[i] = blank;
-                        done = 1;
-                        break;
-                    }
-                }
-        }
+            }
+        if (to >= 0) m_vCharaLayer[(size_t)to] = target;
+        if (player) *player = to;
+    }
+    if (incomingPlayer && !targetPlayer) {
+        // The new player replaces the old one, which becomes the blank entry.
+        const int old = player ? *player : PlayerCell();
+        if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].m_sGraphic &&
+            cells[(size_t)old].m_cOperation == 0)
+            m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
+        if (player) *player = index;
     }
     m_vCharaLayer[(size_t)index] = incoming;
 }

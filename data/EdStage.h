@@ -45,11 +45,15 @@ public:
     // The cell of the player, or (-1, -1); the scan runs row by row from the top left.
     void FindPlayer(int& x, int& y) const;
     int HasPlayer() const;
+    // The cell index of the player, or -1.
+    int PlayerCell() const;
     // The one way the drawing tools put an entry into a cell. A chara goes by the player
     // rules: at most one player, a displaced player moves to the first free cell. An index
     // outside the stage changes nothing.
     void PutBlock(int index, const cEdBlock& block);
-    void PutChara(int index, const cEdChara& chara);
+    // player, when given, holds the cell of the player (-1 none) and is kept up to date, so
+    // a run of puts (a fill) finds the player without scanning the layer.
+    void PutChara(int index, const cEdChara& chara, int* player = nullptr);
     void PutItem(int index, const cEdItem& item);
     void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
     // Empties every player but the last in scan order.

@@ -4,6 +4,7 @@
 
 #include <prsht.h>
 
+#include "app/CellDraw.h"
 #include "app/DataWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "base/FileDialog.h"
@@ -36,9 +37,7 @@ cDlgPrjOptionGeneral::cDlgPrjOptionGeneral(int templateId, cWnd* parent, int kin
 
 cDlgPrjOptionGeneral::~cDlgPrjOptionGeneral()
 {
-    SafeDelete(m_lpBlockSheet);
-    SafeDelete(m_lpCharaSheet);
-    SafeDelete(m_lpItemSheet);
+    CloseDataWindows(m_DataSlots);
 }
 
 void cDlgPrjOptionGeneral::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -121,16 +120,9 @@ int cDlgPrjOptionGeneral::BrowseGameProgram()
 
 void cDlgPrjOptionGeneral::OpenDefaultData(int id)
 {
-    cEdPrjOption& o = PrjOption;
     switch (id) {
-    case IDC_PO_DEFAULT_BLOCK:
-        OpenDataWindow(&o.m_DefaultBlock, kEditDefaultData, this, &m_lpBlockSheet);
-        break;
-    case IDC_PO_DEFAULT_CHARA:
-        OpenDataWindow(&o.m_DefaultChara, kEditDefaultData, this, &m_lpCharaSheet);
-        break;
-    case IDC_PO_DEFAULT_ITEM:
-        OpenDataWindow(&o.m_DefaultItem, kEditDefaultData, this, &m_lpItemSheet);
-        break;
+    case IDC_PO_DEFAULT_BLOCK: OpenDefaultDataWindow(DataKindBlock, this, m_DataSlots); break;
+    case IDC_PO_DEFAULT_CHARA: OpenDefaultDataWindow(DataKindChara, this, m_DataSlots); break;
+    case IDC_PO_DEFAULT_ITEM: OpenDefaultDataWindow(DataKindItem, this, m_DataSlots); break;
     }
 }

@@ -2,11 +2,10 @@
 // test play, what saving a stage of an older version does with its file, and the project's
 // default block, chara and item, opened in their data windows.
 #pragma once
+#include "app/DataWindowHooks.h"
 #include "base/Str.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
-
-class cSheet;
 
 class cDlgPrjOptionGeneral : public cDlg {
 public:
@@ -25,9 +24,7 @@ public:
     cVec<cgCombo<int>> m_cgOldStage;
     cVec<cgButton> m_cgButtons;
     // The data windows of the default entries this page opened.
-    cSheet* m_lpBlockSheet = nullptr;
-    cSheet* m_lpCharaSheet = nullptr;
-    cSheet* m_lpItemSheet = nullptr;
+    cDataWindowSlots m_DataSlots;
 
 private:
     // 0 when the command ends without marking the sheet changed.

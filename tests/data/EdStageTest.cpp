@@ -297,14 +297,42 @@ TEST_F(EdStageTest, PlacingCharasKeepsOnePlayer)
     EXPECT_EQ(5, CharaAt(10, 10));
 }
 
-TEST_F(EdStageTest, ADisplacedPlayerGoesToCellZeroWhenNoCellIsFree)
+// With no empty cell left the displaced player goes; no other chara is written over.
+TEST_F(EdStageTest, ADisplacedPlayerOverwritesNoCharaWhenNoCellIsFree)
 {
     Stage.SetSize(2, 1, 0, 0);
     Stage.PutCharaAt(0, 0, Chara(1, 1));
     Stage.PutCharaAt(1, 0, Chara(2, 0));
     Stage.PutCharaAt(1, 0, Chara(3, 1));
-    EXPECT_EQ(2, CharaAt(0, 0));
+    EXPECT_EQ(1, CharaAt(0, 0));
     EXPECT_EQ(3, CharaAt(1, 0));
+    EXPECT_EQ(0, Stage.HasPlayer());
+    // The columns past the width are never a free cell.
+    Stage.SetSize(3, 1, 0, 0);
+    Stage.PutCharaAt(0, 0, Chara(1, 1));
+    Stage.PutCharaAt(1, 0, Chara(2, 1));
+    Stage.PutCharaAt(2, 0, Chara(4, 0));
+    Stage.PutCharaAt(2, 0, Chara(5, 1));
+    EXPECT_EQ(0, Stage.m_vCharaLayer[3].m_sGraphic);
+    EXPECT_EQ(0, Stage.HasPlayer());
+}
+
+// An empty cell left with the player's operation (an undo empties a cell by its graphic
+// number alone) is no player: nothing moves out of it and a new player does not blank it.
+TEST_F(EdStageTest, AnEmptyCellWithThePlayersOperationIsNoPlayer)
+{
+    cEdChara emptied = Chara(2, 0);
+    emptied.m_sGraphic = 0;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 0)] = emptied;
+    Stage.PutCharaAt(0, 0, Chara(3, 1));
+    EXPECT_EQ(0, CharaAt(1, 0));
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 0)] = emptied;
+    Stage.PutCharaAt(4, 0, Chara(6, 1));
+    Stage.PutCharaAt(5, 0, Chara(7, 0));
+    EXPECT_EQ(0, Stage.m_vCharaLayer[(size_t)Stage.CellIndex(1, 0)].m_cOperation);
+    EXPECT_EQ(3, CharaAt(0, 0));
+    EXPECT_EQ(6, CharaAt(4, 0));
+    EXPECT_EQ(7, CharaAt(5, 0));
 }
 
 TEST_F(EdStageTest, CopyFromTakesTheSettingsButNoCells)

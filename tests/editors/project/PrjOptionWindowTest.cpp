@@ -7,6 +7,7 @@
 
 #include "PrjOptionIds.h"
 #include "StageEditIds.h"
+#include "app/CellDraw.h"
 #include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
 #include "app/StageEditState.h"
@@ -92,18 +93,19 @@ public:
     ~cStandInSheet() override { StandInsDeleted++; }
 };
 
-void OpenStandIn(int kind, cWnd* parent, cSheet** slot)
+cSheet* OpenStandIn(int kind, cWnd* parent, cSheet** slot)
 {
-    void* target = kind == DataWindowBlock ? (void*)StageEditState.m_lpEditBlock
-                   : kind == DataWindowChara ? (void*)StageEditState.m_lpEditChara
+    void* target = kind == DataKindBlock ? (void*)StageEditState.m_lpEditBlock
+                   : kind == DataKindChara ? (void*)StageEditState.m_lpEditChara
                                              : (void*)StageEditState.m_lpEditItem;
     HWND options = StageWindow->m_lpSheetPrjOption->m_hWnd;
     Opened.push_back({kind, parent, slot, StageEditState.DataEditMode, target, IsWindowEnabled(options) ? 1 : 0});
-    if (kind == DataWindowChara) StageEditState.m_lpEditChara->m_strName = "デフォルトキャラ";
+    if (kind == DataKindChara) StageEditState.m_lpEditChara->m_strName = "デフォルトキャラ";
     *slot = new cStandInSheet(parent, slot);
+    return *slot;
 }
 
-const cDataWindowHooks StandInWindows = {OpenStandIn};
+const cDataWindowHooks StandInWindows = {OpenStandIn, nullptr};
 }  // namespace
 
 TEST_F(PrjOptionWindowTest, BothPagesStoreTheirFieldsOnApplyAndShowThemAgain)
@@ -290,7 +292,7 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
     Click(general, IDC_PO_DEFAULT_BLOCK);
     EXPECT_EQ(kEditStagePalette, StageEditState.DataEditMode);
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_lpSheetPrjOption->m_hWnd));
-    EXPECT_EQ(nullptr, page->m_lpBlockSheet);
+    EXPECT_EQ(nullptr, page->m_DataSlots.m_lpSheet[DataKindBlock]);
 
     SetDataWindowHooks(&StandInWindows);
     struct Case {
@@ -299,10 +301,10 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
         void* target;
         cSheet** slot;
     } cases[] = {
-        {IDC_PO_DEFAULT_BLOCK, DataWindowBlock, &PrjOption.m_DefaultBlock, &page->m_lpBlockSheet},
-        {IDC_PO_DEFAULT_CHARA, DataWindowChara, &PrjOption.m_DefaultChara, &page->m_lpCharaSheet},
-        {IDC_PO_DEFAULT_ITEM, DataWindowItem, &PrjOption.m_DefaultItem, &page->m_lpItemSheet},
-        {IDC_PO_DEFAULT_CHARA, DataWindowChara, &PrjOption.m_DefaultChara, &page->m_lpCharaSheet},
+        {IDC_PO_DEFAULT_BLOCK, DataKindBlock, &PrjOption.m_DefaultBlock, &page->m_DataSlots.m_lpSheet[DataKindBlock]},
+        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &page->m_DataSlots.m_lpSheet[DataKindChara]},
+        {IDC_PO_DEFAULT_ITEM, DataKindItem, &PrjOption.m_DefaultItem, &page->m_DataSlots.m_lpSheet[DataKindItem]},
+        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &page->m_DataSlots.m_lpSheet[DataKindChara]},
     };
     for (size_t i = 0; i < 4; i++) {
         const Case& c = cases[i];

@@ -1,0 +1,231 @@
+// The drawing tools of the map view: pen, line, rectangle, fill and edit. Each puts the brush
+// into the current layer, or into all three while Shift is held, after the undo step of its
+// edit; cells are read through const references and written through cEdStage's puts.
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "app/LineWalk.h"
+#include "app/WndStageEdit.h"
+#include "data/EdStage.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
+
+namespace {
+// Brush index of a cell in a pattern anchored at (column, row).
+int PatternIndex(int x, int y, int column, int row, int brushW, int brushH)
+{
+    const int bx = ((x - column) % brushW + brushW) % brushW;
+    const int by = ((y - row) % brushH + brushH) % brushH;
+    return by * brushW + bx;
+}
+
+// Two empty cells are the same cell for the fill, whatever else their records hold.
+template <class T>
+bool SameCell(const T& a, const T& b)
+{
+    if (a.m_sGraphic == 0 || b.m_sGraphic == 0) return a.m_sGraphic == b.m_sGraphic;
+    return a == b;
+}
+
+// The flood of one layer from (column, row): the connected cells equal to the start cell
+// (target, copied first), each given the brush entry of the pattern anchored at the start;
+// brush entries the vector does not hold are skipped. An explicit stack walks the region,
+// so its size is bounded only by the stage. Returns the cells put, or -1 when the visited
+// map could not be had.
+template <class T, class Put>
+int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& brush,
+               T& target, Put put)
+{
+    const int width = Stage.m_nWidth, height = Stage.m_nHeight, shift = Stage.m_nPitchShift;
+    const int brushW = std::max(1, (int)StageEditState.m_nBrushW);
+    const int brushH = std::max(1, (int)StageEditState.m_nBrushH);
+    const int start = Stage.CellIndex(column, row);
+    if (!Stage.IsCellIndex(start)) return 0;
+    std::vector<uint8_t> visited;
+    std::vector<int32_t> stack;
+    try {
+        visited.assign((size_t)Stage.m_nPitch * (size_t)height, 0);
+        stack.reserve(1024);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    target = layer[(size_t)start];
+    visited[(size_t)start] = 1;
+    stack.push_back(start);
+    int filled = 0;
+    while (!stack.empty()) {
+        const int cell = stack.back();
+        stack.pop_back();
+        const int x = cell & (Stage.m_nPitch - 1), y = cell >> shift;
+        const int i = PatternIndex(x, y, column, row, brushW, brushH);
+        if (i < brush.Size()) {
+            put(cell, brush[(size_t)i]);
+            filled++;
+        }
+        const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[0] >= width || n[1] < 0 || n[1] >= height) continue;
+            const int c = n[0] + (n[1] << shift);
+            if (visited[(size_t)c] || !SameCell(layer[(size_t)c], target)) continue;
+            visited[(size_t)c] = 1;
+            stack.push_back(c);
+        }
+    }
+    return filled;
+}
+
+const cCursorCell& Cursor()
+{
+    return *StageCursor.m_lpCur;
+}
+}  // namespace
+
+void cWndStageEdit::PutCell(int cell, int i)
+{
+    if (i < 0) return;
+    const cStageEditState& s = StageEditState;
+    const int all = IsShiftDown();
+    if ((all || s.m_nLayer == 0) && i < s.m_vBrushBlock.Size()) Stage.PutBlock(cell, s.m_vBrushBlock[(size_t)i]);
+    if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size()) Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]);
+    if ((all || s.m_nLayer == 2) && i < s.m_vBrushItem.Size()) Stage.PutItem(cell, s.m_vBrushItem[(size_t)i]);
+}
+
+void cWndStageEdit::PushUndoForEdit()
+{
+    if (IsShiftDown())
+        PushUndo(LayerMaskAll);
+    else
+        PushUndoLayer(StageEditState.m_nLayer);
+}
+
+// The brush's top-left entry goes to the cursor cell; a drag stamps it at every move.
+void cWndStageEdit::PenTool(UINT msg)
+{
+    if (msg == WM_LBUTTONDOWN)
+        PushUndo(LayerMaskAll);
+    else if (msg != WM_MOUSEMOVE || !m_bLeftHeld)
+        return;
+    const cStageEditState& s = StageEditState;
+    const int brushW = std::max(1, (int)s.m_nBrushW), brushH = std::max(1, (int)s.m_nBrushH);
+    const int cx = Cursor().m_nX, cy = Cursor().m_nY;
+    for (int i = 0; i < brushH && cy + i < Stage.m_nHeight; i++)
+        for (int j = 0; j < brushW && cx + j < Stage.m_nWidth; j++)
+            PutCell(Stage.CellIndex(cx + j, cy + i), i * brushW + j);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::LineTool(UINT msg)
+{
+    cStageEditState& s = StageEditState;
+    if (msg == WM_LBUTTONDOWN) {
+        s.m_nLineX = Cursor().m_nX;
+        s.m_nLineY = Cursor().m_nY;
+        s.m_bDragging = 1;
+        return;
+    }
+    if (msg != WM_LBUTTONUP || !s.m_bDragging) return;
+    SetWaitCursor();
+    PushUndoForEdit();
+    WalkLine(s.m_nLineX, s.m_nLineY, Cursor().m_nX, Cursor().m_nY, std::max(1, (int)s.m_nBrushW),
+             [&](int x, int y, int c) {
+                 if (x >= 0 && y >= 0 && x < Stage.m_nWidth && y < Stage.m_nHeight)
+                     PutCell(Stage.CellIndex(x, y), c);
+             });
+    RedrawPalettes();
+    s.m_bDragging = 0;
+    SetArrowCursor();
+}
+
+// The brush is tiled from the rectangle's top-left cell.
+void cWndStageEdit::RectTool(UINT msg)
+{
+    cStageEditState& s = StageEditState;
+    if (msg == WM_LBUTTONDOWN) {
+        s.m_nRectX = Cursor().m_nX;
+        s.m_nRectY = Cursor().m_nY;
+        s.m_bDragging = 1;
+        msg = WM_MOUSEMOVE;
+    }
+    if (msg == WM_MOUSEMOVE) {
+        if (!m_bLeftHeld || !s.m_bDragging) return;
+        s.m_nRectW = std::abs(Cursor().m_nX - s.m_nRectX) + 1;
+        s.m_nRectH = std::abs(Cursor().m_nY - s.m_nRectY) + 1;
+        return;
+    }
+    if (msg != WM_LBUTTONUP || !s.m_bDragging) return;
+    SetWaitCursor();
+    PushUndoForEdit();
+    // The size from the start as pressed, then the start moves to the top left corner.
+    s.m_nRectW = std::abs(Cursor().m_nX - s.m_nRectX) + 1;
+    s.m_nRectH = std::abs(Cursor().m_nY - s.m_nRectY) + 1;
+    s.m_nRectX = std::min((int)s.m_nRectX, Cursor().m_nX);
+    s.m_nRectY = std::min((int)s.m_nRectY, Cursor().m_nY);
+    const int brushW = std::max(1, (int)s.m_nBrushW), brushH = std::max(1, (int)s.m_nBrushH);
+    int r = 0;
+    for (int i = 0; i < s.m_nRectH && s.m_nRectY + i < Stage.m_nHeight; i++) {
+        int c = 0;
+        for (int j = 0; j < s.m_nRectW && s.m_nRectX + j < Stage.m_nWidth; j++) {
+            PutCell(Stage.CellIndex(s.m_nRectX + j, s.m_nRectY + i), r * brushW + c);
+            c = (c + 1 >= brushW) ? 0 : c + 1;
+        }
+        r = (r + 1 >= brushH) ? 0 : r + 1;
+    }
+    RedrawPalettes();
+    s.m_bDragging = 0;
+    SetArrowCursor();
+}
+
+// The fill works on the current layer alone, Shift or not.
+void cWndStageEdit::FillTool(UINT msg)
+{
+    if (msg != WM_LBUTTONDOWN) return;
+    SetWaitCursor();
+    const int layer = StageEditState.m_nLayer;
+    PushUndoLayer(layer);
+    const int x = Cursor().m_nX, y = Cursor().m_nY;
+    int filled = 0;
+    switch (layer) {
+    case 0: filled = FillBlocks(x, y); break;
+    case 1: filled = FillCharas(x, y); break;
+    case 2: filled = FillItems(x, y); break;
+    }
+    if (filled < 0) {
+        SetArrowCursor();
+        OutOfMemory();
+        return;
+    }
+    RedrawPalettes();
+    SetArrowCursor();
+}
+
+int cWndStageEdit::FillBlocks(int column, int row)
+{
+    return FloodLayer(static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer), column, row,
+                      StageEditState.m_vBrushBlock, m_FillBlock,
+                      [](int cell, const cEdBlock& b) { Stage.PutBlock(cell, b); });
+}
+
+// Charas go by the pen's player rules; the player's cell is followed through the run.
+int cWndStageEdit::FillCharas(int column, int row)
+{
+    int player = Stage.PlayerCell();
+    const int filled = FloodLayer(static_cast<const cStageLayer<cEdChara>&>(Stage.m_vCharaLayer),
+                                  column, row, StageEditState.m_vBrushChara, m_FillChara,
+                                  [&](int cell, const cEdChara& c) { Stage.PutChara(cell, c, &player); });
+    if (filled > 0) Stage.KeepOnePlayer();
+    return filled;
+}
+
+int cWndStageEdit::FillItems(int column, int row)
+{
+    return FloodLayer(static_cast<const cStageLayer<cEdItem>&>(Stage.m_vItemLayer), column, row,
+                      StageEditState.m_vBrushItem, m_FillItem,
+                      [](int cell, const cEdItem& item) { Stage.PutItem(cell, item); });
+}
+
+void cWndStageEdit::EditTool(UINT msg)
+{
+    if (msg == WM_LBUTTONDOWN) OpenCellData();
+}

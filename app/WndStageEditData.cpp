@@ -1,0 +1,139 @@
+// The stage editor and the data windows: the window of the entry placed in the cursor cell,
+// and what the editor does when any data window closes.
+#include "app/CellDraw.h"
+#include "app/DataWindowHooks.h"
+#include "app/WndStageEdit.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EntryOptionTables.h"
+#include "data/EntryRefs.h"
+#include "data/Inherit.h"
+#include "data/PrjOption.h"
+
+namespace {
+// The layers a cell edit tries when the current one is empty in the cell, by current layer.
+const int OtherLayers[3][2] = {{1, 2}, {2, 0}, {1, 0}};
+
+int IsPresent(int layer, int cell)
+{
+    switch (layer) {
+    case 0: return Stage.m_vBlockLayer[(size_t)cell].m_sGraphic != 0;
+    case 1: return Stage.m_vCharaLayer[(size_t)cell].m_sGraphic != 0;
+    case 2: return Stage.m_vItemLayer[(size_t)cell].m_sGraphic != 0;
+    }
+    return 0;
+}
+
+// Brush entry 0 becomes the palette entry the window edited, with the inheritance the
+// project gives an entry of that palette when it is placed.
+template <class T>
+void BrushFromPalette(cVec<T>& brush, const cVec<T>& palette, int index, int type, int source,
+                      const cVec<uint8_t>& flags)
+{
+    if (brush.empty() || index < 0 || index >= palette.Size()) return;
+    brush[0] = palette[(size_t)index];
+    SetInheritSource(&brush[0], type, source, (int16_t)index, flags);
+}
+}  // namespace
+
+void cWndStageEdit::OpenCellData()
+{
+    cCursorCell* cursor = StageCursor.m_lpCur;
+    if (!StageEditState.m_bStageOpen || !cursor) return;
+    if (cursor->m_nX < 0 || cursor->m_nX >= Stage.m_nWidth || cursor->m_nY < 0 ||
+        cursor->m_nY >= Stage.m_nHeight)
+        return;
+    const int cell = Stage.CellIndex(cursor->m_nX, cursor->m_nY);
+    if (!Stage.IsCellIndex(cell)) return;
+    // At most one data window is open: one left over here closes before the layer moves.
+    CloseDataWindows(m_CellDataSlots);
+    int layer = StageEditState.m_nLayer;
+    if (layer < 0 || layer > 2) return;
+    if (!IsPresent(layer, cell)) {
+        const int* others = OtherLayers[layer];
+        if (IsPresent(others[0], cell))
+            layer = others[0];
+        else if (IsPresent(others[1], cell))
+            layer = others[1];
+        else
+            return;
+        StageEditState.SwitchLayer(layer);
+    }
+    switch (layer) {
+    case 0: StageEditState.m_lpEditBlock = &Stage.m_vBlockLayer[(size_t)cell]; break;
+    case 1: StageEditState.m_lpEditChara = &Stage.m_vCharaLayer[(size_t)cell]; break;
+    case 2: StageEditState.m_lpEditItem = &Stage.m_vItemLayer[(size_t)cell]; break;
+    }
+    // A window that did not open will not close: the layer goes back at once.
+    if (!OpenDataWindow(layer, kEditPlaced, this, m_CellDataSlots)) ReturnToPrevLayer();
+}
+
+void cWndStageEdit::ReturnToPrevLayer()
+{
+    if (StageEditState.m_nPrevLayer == StageEditState.m_nLayer) return;
+    StageEditState.SetLayer(StageEditState.m_nPrevLayer);
+}
+
+void cWndStageEdit::OnBlockDataClosed()
+{
+    OnDataClosed(DataKindBlock);
+}
+
+void cWndStageEdit::OnCharaDataClosed()
+{
+    OnDataClosed(DataKindChara);
+}
+
+void cWndStageEdit::OnItemDataClosed()
+{
+    OnDataClosed(DataKindItem);
+}
+
+void cWndStageEdit::OnDataClosed(int kind)
+{
+    const int mode = StageEditState.DataEditMode;
+    if (kind == DataKindBlock) ReturnToPrevLayer();
+    EnableAfterDataWindow();
+    if (mode != kEditDefaultData) {
+        ShowPaletteWindows();
+        RedrawPalettes();
+    } else if (kind == DataKindItem) {
+        RedrawPalettes();
+    }
+    cStageEditState& state = StageEditState;
+    const int index = state.m_nSelIndex;
+    switch (mode) {
+    case kEditPlaced:
+        if (m_hWnd) SetActiveWindow(m_hWnd);
+        break;
+    case kEditStagePalette:
+    case kEditCommonPalette: {
+        const int stage = mode == kEditStagePalette;
+        HWND palette = ToolHwnd(ToolCommonBlock + 2 * kind + stage);
+        if (palette) SetActiveWindow(palette);
+        const cEdPrjOption& o = PrjOption;
+        switch (kind) {
+        case DataKindBlock:
+            BrushFromPalette(state.m_vBrushBlock, stage ? Stage.m_vBlock : CommonPalette.m_vBlock,
+                             index, kEntryBlock,
+                             stage ? o.m_nStagePutInheritBlock : o.m_nCommonPutInheritBlock,
+                             stage ? o.m_bbStagePutInheritBlock : o.m_bbCommonPutInheritBlock);
+            break;
+        case DataKindChara:
+            BrushFromPalette(state.m_vBrushChara, stage ? Stage.m_vChara : CommonPalette.m_vChara,
+                             index, kEntryChara,
+                             stage ? o.m_nStagePutInheritChara : o.m_nCommonPutInheritChara,
+                             stage ? o.m_bbStagePutInheritChara : o.m_bbCommonPutInheritChara);
+            break;
+        case DataKindItem:
+            BrushFromPalette(state.m_vBrushItem, stage ? Stage.m_vItem : CommonPalette.m_vItem,
+                             index, kEntryItem,
+                             stage ? o.m_nStagePutInheritItem : o.m_nCommonPutInheritItem,
+                             stage ? o.m_bbStagePutInheritItem : o.m_bbCommonPutInheritItem);
+            break;
+        }
+        break;
+    }
+    }
+    if (mode != kEditDefaultData) ReturnToPrevLayer();
+}

@@ -1,0 +1,117 @@
+// The drawing tools with their undo steps: a fill of an empty 512 x 512 block layer from a
+// corner, and a pen stroke of 100 moves over a 512 x 512 stage whose every cell is placed.
+// Beside each, memcpy of the records the tool wrote shows what moving them plainly costs.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/StageEditState.h"
+#include "app/WndStageEdit.h"
+#include "bench/BenchClock.h"
+#include "bench/StageFill.h"
+#include "resources/StageEditIds.h"
+
+namespace {
+const int kSize = 512;
+const int kRounds = 5;
+
+uint64_t Plenty()
+{
+    return (uint64_t)1 << 40;
+}
+
+double MemcpyMs(size_t bytes)
+{
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    double best = 1e9;
+    for (int i = 0; i < 5; i++) {
+        const double t = NowMs();
+        memcpy(to.data(), from.data(), bytes);
+        const double d = NowMs() - t;
+        if (d < best) best = d;
+    }
+    return best;
+}
+
+void Line(const char* what, double ms, int cells, int64_t stepBytes)
+{
+    const size_t bytes = (size_t)cells * sizeof(cEdBlock);
+    const double plain = MemcpyMs(bytes);
+    printf("  %-34s %9.3f ms  %7d cells  step holds %11lld bytes  memcpy of %zu bytes %8.3f ms  ratio x%.1f\n", what,
+           ms, cells, (long long)stepBytes, bytes, plain, plain > 0 ? ms / plain : 0.0);
+}
+
+void Cursor(int x, int y)
+{
+    StageCursor.m_lpCur->m_nX = x;
+    StageCursor.m_lpCur->m_nY = y;
+}
+
+void Prepare(cWndStageEdit& wnd)
+{
+    StageEditState.Reset();
+    StageEditState.m_bStageOpen = 1;
+    StageEditState.m_vBrushBlock[0].m_sGraphic = 77;
+    StageEditState.m_vBrushBlock[0].m_strName = "ブロック";
+    Stage.m_nUndoCount = cEdStage::kMaxUndoCount;
+    wnd.ReallocUndo();
+}
+
+// The cells the open step holds once a further push closes it.
+int64_t ClosedStepBytes(cWndStageEdit& wnd)
+{
+    wnd.PushUndo(LayerMaskAll);
+    return StageEditState.UndoStepBytes(1);
+}
+}  // namespace
+
+int main()
+{
+    SetFreeMemoryProbe(Plenty);
+    cWndStageEdit wnd(IDD_STAGE_EDIT, nullptr, 1, nullptr);
+    printf("Drawing tools on %d x %d stages, each with its undo step, best of %d rounds\n", kSize, kSize, kRounds);
+
+    double fill = 1e9;
+    int filled = 0;
+    int64_t fillStep = 0;
+    for (int r = 0; r < kRounds; r++) {
+        Stage.Reset();
+        Stage.SetSize(kSize, kSize, 0, 0);
+        Prepare(wnd);
+        StageEditState.SetTool(3);
+        Cursor(0, 0);
+        const double t = NowMs();
+        wnd.FillTool(WM_LBUTTONDOWN);
+        const double d = NowMs() - t;
+        if (d < fill) fill = d;
+        filled = 0;
+        for (const cEdBlock& b : static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer)) filled += b.m_sGraphic == 77;
+        fillStep = ClosedStepBytes(wnd);
+    }
+    Line("fill of an empty block layer", fill, filled, fillStep);
+
+    BuildFullStage(Stage, kSize);
+    double pen = 1e9;
+    int64_t penStep = 0;
+    for (int r = 0; r < kRounds; r++) {
+        Prepare(wnd);
+        StageEditState.SetTool(0);
+        wnd.m_bLeftHeld = 1;
+        const int row = 10 + r;
+        Cursor(0, row);
+        const double t = NowMs();
+        wnd.PenTool(WM_LBUTTONDOWN);
+        for (int k = 1; k <= 100; k++) {
+            Cursor(k, row);
+            wnd.PenTool(WM_MOUSEMOVE);
+        }
+        const double d = NowMs() - t;
+        if (d < pen) pen = d;
+        penStep = ClosedStepBytes(wnd);
+    }
+    Line("pen stroke of 100 moves, full stage", pen, 101, penStep);
+    StageEditState.FreeUndo();
+    return 0;
+}

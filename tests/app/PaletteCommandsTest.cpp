@@ -1,0 +1,214 @@
+// The palette windows' entry commands as a table of (list, selection, clipboard, commands)
+// -> (list, selection, clipboard), the popup's enabling rules, the count change and the
+// inheritance a paste keeps or drops.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/WndPalette.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PrjOption.h"
+#include "resources/PaletteIds.h"
+#include "tests/app/StageWindowFixture.h"
+
+namespace {
+void NameList(cVec<cEdBlock>& list, int n, const char* prefix)
+{
+    list.Reset(n);
+    for (int i = 0; i < n; i++) list[(size_t)i].m_strName.Format("%s%d", prefix, i);
+}
+
+// The names of a list, blank-separated; a default entry shows as "-".
+std::string Names(const cVec<cEdBlock>& list)
+{
+    std::string out;
+    for (const cEdBlock& b : list) {
+        if (!out.empty()) out += ' ';
+        out += *b.m_strName.GetStr() ? b.m_strName.GetStr() : "-";
+    }
+    return out;
+}
+
+struct Step {
+    int side, sel, id;
+};
+
+struct CommandCase {
+    const char* name;
+    std::vector<Step> steps;
+    const char* stage;   // the stage block palette afterwards
+    const char* common;  // the common block palette afterwards
+    int sel, copied, copyIndex, cutPending;
+    const char* brush = nullptr;  // the brush's entry afterwards, where the case picks one
+};
+
+// Both block palettes start as s0..s7 (stage) and c0..c5 (common).
+const CommandCase CommandCases[] = {
+    {"cut 3, insert over 1", {{1, 3, IDM_PLT_CUT}, {1, 1, IDM_PLT_INSERT_COPIED}},
+     "s0 s3 s1 s2 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 1, 0, 4, 0, "s3"},
+    {"cut 2, insert over 6: the selection follows the new entry", {{1, 2, IDM_PLT_CUT}, {1, 6, IDM_PLT_INSERT_COPIED}},
+     "s0 s1 s3 s4 s5 s2 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 0, 2, 0, "s2"},
+    {"copy 4, paste over 2, insert over 6: the clipboard stays", {{1, 4, IDM_PLT_COPY}, {1, 2, IDM_PLT_PASTE}, {1, 6, IDM_PLT_INSERT_COPIED}},
+     "s0 s1 s4 s3 s4 s5 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 6, 1, 4, 0},
+    {"paste waits for the insert of a cut", {{1, 3, IDM_PLT_CUT}, {1, 5, IDM_PLT_PASTE}},
+     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 1, 3, 1},
+    {"delete 4 selects entry 0", {{1, 4, IDM_PLT_DELETE}}, "s0 s1 s2 s3 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0, "s0"},
+    {"delete before the clipboard's source moves it up", {{1, 5, IDM_PLT_COPY}, {1, 2, IDM_PLT_DELETE}},
+     "s0 s1 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0},
+    {"deleting the source empties the clipboard", {{1, 5, IDM_PLT_COPY}, {1, 5, IDM_PLT_DELETE}},
+     "s0 s1 s2 s3 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 5, 0},
+    {"a new entry before 3", {{1, 3, IDM_PLT_INSERT_NEW}}, "s0 s1 s2 - s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 3, 0, 0, 0, ""},
+    {"new at the end, also over entry 0", {{1, 0, IDM_PLT_APPEND_NEW}}, "s0 s1 s2 s3 s4 s5 s6 s7 -", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0},
+    {"the copy at the end", {{1, 2, IDM_PLT_COPY}, {1, 2, IDM_PLT_APPEND_COPIED}},
+     "s0 s1 s2 s3 s4 s5 s6 s7 s2", "c0 c1 c2 c3 c4 c5", 2, 1, 2, 0},
+    {"entry 0 is neither cut, pasted over, deleted nor inserted before", {{1, 4, IDM_PLT_COPY}, {1, 0, IDM_PLT_CUT}, {1, 0, IDM_PLT_PASTE}, {1, 0, IDM_PLT_DELETE}, {1, 0, IDM_PLT_INSERT_NEW}, {1, 0, IDM_PLT_INSERT_COPIED}},
+     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0},
+    {"a cut from the common palette moves into the stage palette", {{0, 3, IDM_PLT_CUT}, {1, 2, IDM_PLT_INSERT_COPIED}},
+     "s0 s1 c3 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c4 c5", 2, 0, 3, 0, "c3"},
+};
+}  // namespace
+
+class PaletteCommandsTest : public StageWindowTest {
+protected:
+    void SetUp() override
+    {
+        StageWindowTest::SetUp();
+        EditConfig.SetDefaults();
+        PrjOption.m_DefaultBlock = cEdBlock();
+        PrjOption.m_nNewEntryInheritBlock = 0;
+    }
+    void Reset()
+    {
+        NameList(Stage.m_vBlock, 8, "s");
+        NameList(CommonPalette.m_vBlock, 6, "c");
+        StageEditState.ClearCopiedData();
+        StageEditState.m_nCopyIndex = 0;
+        StageEditState.m_nSelIndex = 0;
+        StageEditState.m_bStageModified = StageEditState.m_bCommonModified = 0;
+    }
+    void Command(int side, int sel, int id)
+    {
+        StageEditState.m_nSelSide = side;
+        StageEditState.m_nSelIndex = sel;
+        SendMessageA(Wnd().PaletteWindow(side, 0)->m_hWnd, WM_COMMAND, id, 0);
+    }
+};
+
+TEST_F(PaletteCommandsTest, EveryEntryCommandAsATable)
+{
+    OpenWindow();
+    for (const CommandCase& c : CommandCases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        for (const Step& step : c.steps) Command(step.side, step.sel, step.id);
+        const cStageEditState& s = StageEditState;
+        EXPECT_EQ(c.stage, Names(Stage.m_vBlock));
+        EXPECT_EQ(c.common, Names(CommonPalette.m_vBlock));
+        EXPECT_EQ(c.sel, s.m_nSelIndex);
+        EXPECT_EQ(c.copied, s.m_bCopied);
+        if (c.copied) EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
+        EXPECT_EQ(c.cutPending, s.m_bCutPending);
+        // Palette edits leave the modified flags to the right press before them.
+        EXPECT_EQ(0, s.m_bStageModified);
+        EXPECT_EQ(0, s.m_bCommonModified);
+        if (c.brush) EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
+    }
+}
+
+// The list stops at the palette maximum; an append goes to the end whatever the length.
+TEST_F(PaletteCommandsTest, InsertsStopAtThePaletteMaximum)
+{
+    OpenWindow();
+    Reset();
+    NameList(Stage.m_vBlock, 1000, "s");
+    Command(1, 5, IDM_PLT_INSERT_NEW);
+    Command(1, 5, IDM_PLT_APPEND_NEW);
+    EXPECT_EQ(1000, Stage.m_vBlock.Size());
+    NameList(Stage.m_vBlock, 999, "s");
+    Command(1, 5, IDM_PLT_APPEND_NEW);
+    ASSERT_EQ(1000, Stage.m_vBlock.Size());
+    EXPECT_EQ(cStr(""), Stage.m_vBlock[999].m_strName);
+    EXPECT_EQ(cStr("s998"), Stage.m_vBlock[998].m_strName);
+}
+
+// Over entry 0 only the appends are offered; the paste is greyed while a cut waits.
+TEST_F(PaletteCommandsTest, ThePopupsEnablingRules)
+{
+    OpenWindow();
+    HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_PALETTE_POPUP));
+    ASSERT_NE(nullptr, menu);
+    HMENU popup = GetSubMenu(menu, 0);
+    const int ids[] = {IDM_PLT_EDIT, IDM_PLT_CUT, IDM_PLT_COPY, IDM_PLT_PASTE, IDM_PLT_INSERT_COPIED,
+                       IDM_PLT_INSERT_NEW, IDM_PLT_DELETE, IDM_PLT_APPEND_COPIED, IDM_PLT_APPEND_NEW};
+    struct {
+        int cell, copied, cut;
+        const char* enabled;  // one letter per id above
+    } cases[] = {
+        {0, 0, 0, "--------y"}, {0, 1, 0, "-------yy"}, {0, 1, 1, "-------yy"},
+        {3, 0, 0, "yyy--yy-y"}, {3, 1, 0, "yyyyyyyyy"}, {3, 1, 1, "yyy-yyyyy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enabled);
+        StageEditState.m_bCopied = c.copied;
+        StageEditState.m_bCutPending = c.cut;
+        Wnd().PaletteWindow(1, 0)->EnablePopup(popup, c.cell);
+        for (int i = 0; i < 9; i++) {
+            const UINT state = GetMenuState(popup, ids[i], MF_BYCOMMAND);
+            EXPECT_EQ(c.enabled[i] == 'y', (state & MF_GRAYED) == 0) << ids[i];
+        }
+    }
+    DestroyMenu(menu);
+}
+
+// A pasted entry drops a source in its own kind of palette and keeps one in the common
+// palette when it lands in a stage palette.
+TEST_F(PaletteCommandsTest, APasteKeepsOnlyACommonSourceInTheStagePalette)
+{
+    OpenWindow();
+    struct {
+        int from, kind, to, kept;
+    } cases[] = {{1, 2, 0, 0}, {1, 2, 1, 0}, {1, 1, 1, 1}, {0, 1, 0, 0}, {0, 1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from * 100 + c.kind * 10 + c.to);
+        Reset();
+        cEdBlock& source = (c.from ? Stage.m_vBlock : CommonPalette.m_vBlock)[4];
+        source.m_cInheritKind = (int8_t)c.kind;
+        source.m_sInheritIndex = 1;
+        Command(c.from, 4, IDM_PLT_COPY);
+        Command(c.to, 2, IDM_PLT_PASTE);
+        const cEdBlock& pasted = (c.to ? Stage.m_vBlock : CommonPalette.m_vBlock)[2];
+        EXPECT_EQ(cStr(c.from ? "s4" : "c4"), pasted.m_strName);
+        EXPECT_EQ(c.kept ? c.kind : 0, pasted.m_cInheritKind);
+    }
+}
+
+// The count shown leaves out entry 0; new stage entries take from the common entry of
+// their own index by the project's default.
+TEST_F(PaletteCommandsTest, TheCountChangeResizesTheListAndMarksItsSide)
+{
+    OpenWindow();
+    Reset();
+    NameList(CommonPalette.m_vBlock, 10, "c");
+    PrjOption.m_nNewEntryInheritBlock = 1;
+    PrjOption.m_bbNewEntryInheritBlock.Reset(cEdBlock::kInheritGroups);
+    StageEditState.m_bCopied = 1;
+    cWndPalette& stage = *Wnd().PaletteWindow(1, 0);
+    stage.SetEntryCount(10);
+    ASSERT_EQ(11, Stage.m_vBlock.Size());
+    EXPECT_EQ(cStr("s7"), Stage.m_vBlock[7].m_strName);
+    EXPECT_EQ(1, Stage.m_vBlock[8].m_cInheritKind);
+    EXPECT_EQ(8, Stage.m_vBlock[8].m_sInheritIndex);
+    // Past the common palette's end the new entry takes from nothing.
+    EXPECT_EQ(0, Stage.m_vBlock[10].m_cInheritKind);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(0, StageEditState.m_bCopied);
+    EXPECT_EQ(2, stage.Rows());
+    stage.SetEntryCount(1);
+    EXPECT_EQ("s0 s1", Names(Stage.m_vBlock));
+    Wnd().PaletteWindow(0, 0)->SetEntryCount(999);
+    EXPECT_EQ(1000, CommonPalette.m_vBlock.Size());
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+}

@@ -1,0 +1,228 @@
+// The palette windows beside the stage editor: titles and showing by layer, geometry and
+// scrolling, picking the brush, the right click, the toolbars of twins, the status text and
+// the selection and clipboard frames.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/WndPalette.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PrjOption.h"
+#include "resources/PaletteIds.h"
+#include "tests/app/StageWindowFixture.h"
+#include "ui/BarHeights.h"
+
+namespace {
+template <class T>
+void NameList(cVec<T>& list, int n)
+{
+    list.Reset(n);
+    for (int i = 0; i < n; i++) list[(size_t)i].m_strName.Format("e%d", i);
+}
+
+class PaletteWindowTest : public StageWindowTest {
+protected:
+    void SetUp() override
+    {
+        StageWindowTest::SetUp();
+        EditConfig.SetDefaults();
+        for (int i = kWndPosBlockCommon; i <= kWndPosCharaGroup; i++) EditConfig.m_WndPos[i].m_bVisible = 1;
+        NameList(CommonPalette.m_vBlock, 8);
+        NameList(CommonPalette.m_vChara, 4);
+        NameList(CommonPalette.m_vItem, 4);
+        NameList(Stage.m_vBlock, 9);
+        NameList(Stage.m_vChara, 4);
+        NameList(Stage.m_vItem, 4);
+    }
+    cWndPalette& Palette(int side, int kind) { return *Wnd().PaletteWindow(side, kind); }
+    static std::string Title(HWND window)
+    {
+        char text[128] = {};
+        GetWindowTextA(window, text, sizeof(text));
+        return text;
+    }
+    static std::string Status(const cWndPalette& palette)
+    {
+        char text[128] = {};
+        SendMessageA(palette.m_hStatus, SB_GETTEXTA, 0, (LPARAM)text);
+        return text;
+    }
+    // A white pixel on the left edge of a cell of the view.
+    static bool FramedAt(const cWndPalette& palette, int viewCell)
+    {
+        const cDib& canvas = palette.m_cgCanvas.m_Ctrl.m_Canvas;
+        const int x = (viewCell % 8) * 32, y0 = (viewCell / 8) * 32;
+        for (int y = y0 + 2; y < y0 + 30; y++) {
+            const uint8_t* p = canvas.m_pBits + (size_t)y * canvas.GetPitch() + (size_t)x * 4;
+            if (p[0] == 255 && p[1] == 255 && p[2] == 255) return true;
+        }
+        return false;
+    }
+    void Click(cWndPalette& palette, UINT msg, int cell)
+    {
+        const int x = (cell % 8) * 32 + 10 + palette.m_nViewX;
+        const int y = (cell / 8 - palette.m_nScrollRow) * 32 + 10 + palette.m_nViewY;
+        SendMessageA(palette.m_hWnd, msg, 0, MAKELPARAM(x, y));
+    }
+};
+}  // namespace
+
+TEST_F(PaletteWindowTest, SixWindowsWithTheirTitlesShownByLayer)
+{
+    OpenWindow();
+    const char* titles[2][3] = {
+        {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"},
+        {"[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット"}};
+    for (int side = 0; side < 2; side++)
+        for (int kind = 0; kind < 3; kind++) {
+            SCOPED_TRACE(titles[side][kind]);
+            ASSERT_NE(nullptr, Wnd().PaletteWindow(side, kind));
+            EXPECT_EQ(titles[side][kind], Title(Palette(side, kind).m_hWnd));
+            EXPECT_EQ(kind == 0, IsWindowVisible(Palette(side, kind).m_hWnd) != 0);
+        }
+    StageEditState.SetLayer(2);
+    EXPECT_TRUE(IsWindowVisible(Palette(1, 2).m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(Palette(0, 0).m_hWnd));
+    // A palette of the layer whose view flag is clear stays hidden.
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40149, 0);
+    EXPECT_FALSE(IsWindowVisible(Palette(1, 2).m_hWnd));
+    StageEditState.SetLayer(0);
+    EXPECT_FALSE(IsWindowVisible(Palette(1, 0).m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(Palette(0, 0).m_hWnd));
+    // Closing a palette window is refused.
+    SendMessageA(Palette(0, 0).m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(Palette(0, 0).m_hWnd));
+}
+
+// Without a stored placement the stage twin stands directly below the common window, both
+// to the right of the stage editor; the tallest client area fits the rows.
+TEST_F(PaletteWindowTest, GeometryFollowsTheRows)
+{
+    OpenWindow();
+    RECT common, stage, editor;
+    GetWindowRect(Palette(0, 0).m_hWnd, &common);
+    GetWindowRect(Palette(1, 0).m_hWnd, &stage);
+    GetWindowRect(Wnd().m_hWnd, &editor);
+    EXPECT_GT(common.left, editor.left + Wnd().m_nViewW);
+    EXPECT_EQ(common.left, stage.left);
+    EXPECT_EQ(editor.top + 8, common.top);
+    EXPECT_EQ(common.bottom - common.top, stage.top - common.top);
+    EXPECT_EQ(1, Palette(0, 0).Rows());
+    EXPECT_EQ(2, Palette(1, 0).Rows());
+    EXPECT_EQ(2 * 32 + Palette(1, 0).m_nViewY + StatusBarHeight, Palette(1, 0).MaxClientHeight());
+    EXPECT_EQ(0, Palette(0, 0).m_cgVScroll.m_Ctrl.m_nMax);
+    EXPECT_EQ(1, Palette(1, 0).m_cgVScroll.m_Ctrl.m_nMax);
+    // The client area never grows past the rows.
+    RECT client;
+    GetClientRect(Palette(1, 0).m_hWnd, &client);
+    EXPECT_LE(client.bottom, Palette(1, 0).MaxClientHeight());
+}
+
+// The wheel's delta is signed: toward the user it scrolls down by its whole notches.
+TEST_F(PaletteWindowTest, TheWheelScrollsByWholeRows)
+{
+    NameList(Stage.m_vBlock, 400);
+    OpenWindow();
+    cWndPalette& p = Palette(1, 0);
+    p.SetClientSize(256, p.m_nViewY + 5 * 32 + StatusBarHeight);
+    SendMessageA(p.m_hWnd, WM_SIZE, 0, 0);
+    struct {
+        int delta, row;
+    } turns[] = {{-360, 3}, {-120, 4}, {240, 2}, {60, 2}, {1200, 0}, {-2400, 20}};
+    for (auto t : turns) {
+        SendMessageA(p.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(short)t.delta), 0);
+        EXPECT_EQ(t.row, p.m_nScrollRow) << t.delta;
+    }
+}
+
+TEST_F(PaletteWindowTest, ALeftClickPicksTheEntryWithTheInheritanceDefault)
+{
+    PrjOption.m_nStagePutInheritBlock = 2;
+    PrjOption.m_bbStagePutInheritBlock.Reset(cEdBlock::kInheritGroups);
+    PrjOption.m_bbStagePutInheritBlock[3] = 1;
+    OpenWindow();
+    Click(Palette(1, 0), WM_LBUTTONDOWN, 5);
+    const cStageEditState& s = StageEditState;
+    EXPECT_EQ(1, s.m_nSelSide);
+    EXPECT_EQ(5, s.m_nSelIndex);
+    ASSERT_EQ(1, s.m_vBrushBlock.Size());
+    EXPECT_EQ(cStr("e5"), s.m_vBrushBlock[0].m_strName);
+    EXPECT_EQ(2, s.m_vBrushBlock[0].m_cInheritKind);
+    EXPECT_EQ(5, s.m_vBrushBlock[0].m_sInheritIndex);
+    EXPECT_EQ(1, s.m_vBrushBlock[0].m_bbInherit[3]);
+    Palette(0, 0).OnDraw();
+    EXPECT_EQ("5 : e5", Status(Palette(1, 0)));
+    EXPECT_EQ("", Status(Palette(0, 0)));
+    EXPECT_TRUE(FramedAt(Palette(1, 0), 5));
+    EXPECT_FALSE(FramedAt(Palette(0, 0), 5));
+    // "継承しない" keeps the index and the flags but names no palette.
+    PrjOption.m_nStagePutInheritBlock = 0;
+    Click(Palette(1, 0), WM_LBUTTONDOWN, 6);
+    EXPECT_EQ(0, s.m_vBrushBlock[0].m_cInheritKind);
+    EXPECT_EQ(6, s.m_vBrushBlock[0].m_sInheritIndex);
+    // Below the last entry nothing changes.
+    Click(Palette(1, 0), WM_LBUTTONDOWN, 12);
+    EXPECT_EQ(6, s.m_nSelIndex);
+    EXPECT_EQ(cStr("e6"), s.m_vBrushBlock[0].m_strName);
+}
+
+TEST_F(PaletteWindowTest, ARightClickInEditModeMarksTheStage)
+{
+    OpenWindow();
+    StageEditState.m_bStageModified = 0;
+    Click(Palette(0, 0), WM_RBUTTONDOWN, 0);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    // Past the last entry: no data window, but the stage counts as edited.
+    Click(Palette(0, 0), WM_RBUTTONDOWN, 12);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    // In menu mode the press marks its own palette.
+    StageEditState.m_nRClickMode = 1;
+    StageEditState.m_bStageModified = 0;
+    Click(Palette(0, 0), WM_RBUTTONDOWN, 3);
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+}
+
+// A tool or mode chosen in one window shows in its twin too.
+TEST_F(PaletteWindowTest, ToolAndModeButtonsKeepTwinsInStep)
+{
+    OpenWindow();
+    cWndPalette& common = Palette(0, 0);
+    cWndPalette& stage = Palette(1, 0);
+    EXPECT_TRUE(stage.IsButtonChecked(IDM_TOOL_PEN));
+    SendMessageA(common.m_hWnd, WM_COMMAND, IDM_TOOL_FILL, 0);
+    EXPECT_EQ(3, StageEditState.m_nTool);
+    EXPECT_EQ(3, StageEditState.m_nMode);
+    EXPECT_TRUE(stage.IsButtonChecked(IDM_TOOL_FILL));
+    EXPECT_FALSE(stage.IsButtonChecked(IDM_TOOL_PEN));
+    StageEditState.m_bCopied = 1;
+    SendMessageA(stage.m_hWnd, WM_COMMAND, IDM_RCLICK_MENU, 0);
+    EXPECT_EQ(1, StageEditState.m_nRClickMode);
+    EXPECT_EQ(0, StageEditState.m_bCopied);
+    EXPECT_TRUE(common.IsButtonChecked(IDM_RCLICK_MENU));
+    // The palettes of a layer switched to show the tool.
+    SendMessageA(common.m_hWnd, WM_COMMAND, IDM_TOOL_EDIT, 0);
+    StageEditState.SetLayer(1);
+    EXPECT_TRUE(Palette(0, 1).IsButtonChecked(IDM_TOOL_EDIT));
+    EXPECT_TRUE(Palette(1, 1).IsButtonChecked(IDM_TOOL_EDIT));
+}
+
+// The clipboard's source carries the dotted frame in its own window only.
+TEST_F(PaletteWindowTest, TheClipboardFrameMarksItsSource)
+{
+    OpenWindow();
+    StageEditState.m_nSelSide = 0;
+    StageEditState.m_nSelIndex = 3;
+    SendMessageA(Palette(0, 0).m_hWnd, WM_COMMAND, IDM_PLT_CUT, 0);
+    StageEditState.m_nSelSide = 1;
+    StageEditState.m_nSelIndex = 7;
+    Palette(0, 0).OnDraw();
+    Palette(1, 0).OnDraw();
+    EXPECT_TRUE(FramedAt(Palette(0, 0), 3));
+    EXPECT_FALSE(FramedAt(Palette(1, 0), 3));
+    EXPECT_TRUE(FramedAt(Palette(1, 0), 7));
+    EXPECT_FALSE(FramedAt(Palette(0, 0), 7));
+}

@@ -1,0 +1,166 @@
+// The right-button selection: the brush it copies, and the keys D, Q and R with their undo
+// steps, on one layer and with Shift on all three.
+#include <windows.h>
+
+#include "tests/app/StageToolsFixture.h"
+
+namespace {
+// Numbers a 4 x 4 area from (0, 0) in each layer: block 100 + 10 y + x, chara 200 + ..,
+// item 300 + ...
+void NumberArea()
+{
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++) {
+            const size_t i = (size_t)Stage.CellIndex(x, y);
+            Stage.m_vBlockLayer[i].m_sGraphic = (int16_t)(100 + 10 * y + x);
+            Stage.m_vCharaLayer[i].m_sGraphic = (int16_t)(200 + 10 * y + x);
+            Stage.m_vItemLayer[i].m_sGraphic = (int16_t)(300 + 10 * y + x);
+        }
+}
+
+template <class T>
+int Graphic(const cVec<T>& brush, int i)
+{
+    return i < brush.Size() ? brush[(size_t)i].m_sGraphic : -1;
+}
+
+struct CopyCase {
+    const char* name;
+    int layer, shift;
+    int x0, y0, x1, y1;
+    int w, h;
+    int block0, chara0, item0;  // brush entry 0 of each layer afterwards (-1: none)
+    int charaLength;
+};
+
+// Without Shift the other layers' brushes keep their contents and lengths.
+const CopyCase CopyCases[] = {
+    {"blocks, dragged up and left", 0, 0, 2, 3, 0, 1, 3, 3, 110, 0, 0, 1},
+    {"charas", 1, 0, 1, 1, 3, 1, 3, 1, 0, 211, 0, 3},
+    {"all three with Shift", 0, 1, 1, 1, 1, 1, 1, 1, 111, 211, 311, 1},
+    {"a selection reaching past the area copies its empty cells", 2, 0, 3, 3, 4, 4, 2, 2, 0, 0, 333, 1},
+};
+}  // namespace
+
+TEST_F(StageToolsTest, ARightDragCopiesTheSelectionIntoTheBrush)
+{
+    for (const CopyCase& c : CopyCases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(40, 30, 0, 0);
+        NumberArea();
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        StageEditState.SetLayer(c.layer);
+        StageEditState.SetTool(2);
+        Shift = c.shift;
+        RightDrag(c.x0, c.y0, c.x1, c.y1);
+        const cStageEditState& s = StageEditState;
+        EXPECT_EQ(c.w, s.m_nBrushW);
+        EXPECT_EQ(c.h, s.m_nBrushH);
+        EXPECT_EQ(2, s.m_nMode);
+        EXPECT_EQ(0, s.m_bDragging);
+        EXPECT_EQ(-1, s.m_nSelIndex);
+        EXPECT_EQ(c.block0, Graphic(s.m_vBrushBlock, 0));
+        EXPECT_EQ(c.chara0, Graphic(s.m_vBrushChara, 0));
+        EXPECT_EQ(c.item0, Graphic(s.m_vBrushItem, 0));
+        EXPECT_EQ(c.charaLength, s.m_vBrushChara.Size());
+        // Nothing was written: a selection takes no undo step.
+        EXPECT_EQ(0, s.m_nUndoCount);
+        CloseWindow();
+    }
+}
+
+namespace {
+struct KeyCase {
+    const char* name;
+    WPARAM key;
+    int layer, shift;
+    int undoMask;
+    int block11, chara11, item11;  // cell (1, 1) afterwards
+    int brush0;                    // brush entry 0 of the current layer after the release
+};
+
+const KeyCase KeyCases[] = {
+    {"D cuts the blocks", 'D', 0, 0, LayerMaskBlock, 0, 211, 311, 100},
+    {"D with Shift cuts every layer", 'D', 1, 1, LayerMaskAll, 0, 0, 0, 200},
+    {"Q empties the charas and the release copies the empty cells", 'Q', 1, 0, LayerMaskChara, 111, 0, 311, 0},
+    {"Q with Shift empties every layer", 'Q', 0, 1, LayerMaskAll, 0, 0, 0, 0},
+    {"R turns the charas", 'R', 1, 0, LayerMaskChara, 111, 211, 311, 200},
+};
+}  // namespace
+
+TEST_F(StageToolsTest, KeysDQAndRActOnTheSelectionAfterTheirUndoStep)
+{
+    for (const KeyCase& c : KeyCases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(40, 30, 0, 0);
+        NumberArea();
+        // A chara that takes its facing from its palette entry keeps it.
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 1)].m_bbInherit[5] = 1;
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        StageEditState.SetLayer(c.layer);
+        Shift = c.shift;
+        StageEditState.m_bStageModified = 0;
+        Mouse(WM_RBUTTONDOWN, 0, 0, MK_RBUTTON);
+        Mouse(WM_MOUSEMOVE, 1, 1, MK_RBUTTON);
+        Key(c.key);
+        EXPECT_EQ(1, StageEditState.m_bStageModified);
+        ASSERT_EQ(1, StageEditState.m_nUndoCount);
+        EXPECT_EQ(c.undoMask, StageEditState.m_vUndoMask[0]);
+        Mouse(WM_RBUTTONUP, 1, 1);
+        EXPECT_EQ(c.block11, BlockAt(1, 1));
+        EXPECT_EQ(c.chara11, CharaAt(1, 1));
+        EXPECT_EQ(c.item11, ItemAt(1, 1));
+        EXPECT_EQ(2, StageEditState.m_nBrushW);
+        switch (c.layer) {
+        case 0: EXPECT_EQ(c.brush0, Graphic(StageEditState.m_vBrushBlock, 0)); break;
+        case 1: EXPECT_EQ(c.brush0, Graphic(StageEditState.m_vBrushChara, 0)); break;
+        }
+        EXPECT_EQ(0, StageEditState.m_nMode);
+        EXPECT_EQ(0, StageEditState.m_bDragging);
+        if (c.key == 'R') {
+            EXPECT_EQ(1, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(1, 1)).m_bFaceRight);
+            EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(0, 1)).m_bFaceRight);
+        }
+        // The step takes the whole edit back.
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40052, 0);
+        EXPECT_EQ(111, BlockAt(1, 1));
+        EXPECT_EQ(211, CharaAt(1, 1));
+        EXPECT_EQ(311, ItemAt(1, 1));
+        EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(1, 1)).m_bFaceRight);
+        CloseWindow();
+    }
+}
+
+// Outside a selection the keys take no step and change nothing; after D the drag is over, so
+// a later release of the line tool draws no line from a stale start.
+TEST_F(StageToolsTest, TheSelectionKeysEndWithTheSelection)
+{
+    NumberArea();
+    Open();
+    StageEditState.SetTool(1);
+    Key('D');
+    Key('Q');
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    EXPECT_EQ(111, BlockAt(1, 1));
+    BlockBrush(1, 1, 9);
+    Mouse(WM_RBUTTONDOWN, 10, 10, MK_RBUTTON);
+    Mouse(WM_MOUSEMOVE, 12, 10, MK_RBUTTON);
+    Key('D');
+    EXPECT_EQ(1, StageEditState.m_nMode);
+    EXPECT_EQ(0, StageEditState.m_bDragging);
+    Mouse(WM_LBUTTONUP, 20 - 1, 10);
+    EXPECT_EQ(1, StageEditState.m_nUndoCount);
+    EXPECT_EQ(16, PresentBlocks());
+    // A right click without moving selects one cell.
+    Mouse(WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
+    Mouse(WM_RBUTTONUP, 2, 2);
+    EXPECT_EQ(1, StageEditState.m_nBrushW);
+    EXPECT_EQ(122, Graphic(StageEditState.m_vBrushBlock, 0));
+}

@@ -1,0 +1,233 @@
+// The drawing tools through the stage editor window's mouse messages: the cells each tool
+// writes with its brush, the undo step it takes, the player rules and the fill of whole
+// regions.
+#include <windows.h>
+
+#include <vector>
+
+#include "tests/app/StageToolsFixture.h"
+
+namespace {
+struct Cell {
+    int x, y, graphic;
+};
+
+struct ToolCase {
+    const char* name;
+    int tool;
+    int brushW, brushH;
+    int x0, y0, x1, y1;
+    int shift;
+    std::vector<Cell> blocks;  // the block layer's present cells afterwards, all of them
+    int undoMask;
+};
+
+// Brush entries are numbered from 1 in rows: entry (column c, row r) is r * width + c + 1.
+const ToolCase ToolCases[] = {
+    {"pen 3x2 at the last column puts its left column", 0, 3, 2, 19, 5, 19, 5, 0,
+     {{19, 5, 1}, {19, 6, 4}}, LayerMaskAll},
+    {"pen drag stamps at each move", 0, 1, 1, 2, 2, 6, 2, 0,
+     {{2, 2, 1}, {4, 2, 1}, {6, 2, 1}}, LayerMaskAll},
+    {"line with a brush three wide", 1, 3, 1, 0, 0, 5, 2, 0,
+     {{0, 0, 1}, {1, 0, 2}, {2, 1, 3}, {3, 1, 1}, {4, 2, 2}, {5, 2, 3}}, LayerMaskBlock},
+    {"line backwards", 1, 1, 1, 3, 3, 0, 0, 0,
+     {{3, 3, 1}, {2, 2, 1}, {1, 1, 1}, {0, 0, 1}}, LayerMaskBlock},
+    {"line click without moving ends on column 1", 1, 2, 1, 4, 4, 4, 4, 0, {{4, 4, 2}}, LayerMaskBlock},
+    {"line with Shift takes all three layers' step", 1, 1, 1, 0, 0, 1, 0, 1,
+     {{0, 0, 1}, {1, 0, 1}}, LayerMaskAll},
+    {"rectangle dragged up and left tiles from its top left", 2, 2, 2, 4, 4, 2, 3, 0,
+     {{2, 3, 1}, {3, 3, 2}, {4, 3, 1}, {2, 4, 3}, {3, 4, 4}, {4, 4, 3}}, LayerMaskBlock},
+    {"fill with a 2x2 brush anchored at the click", 3, 2, 2, 5, 5, 5, 5, 0, {}, LayerMaskBlock},
+    {"edit tool writes nothing", 4, 1, 1, 3, 3, 3, 3, 0, {}, 0},
+};
+}  // namespace
+
+TEST_F(StageToolsTest, EachToolWritesItsCellsAfterItsUndoStep)
+{
+    for (const ToolCase& c : ToolCases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(20, 15, 0, 0);
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        StageEditState.SetTool(c.tool);
+        BlockBrush(c.brushW, c.brushH, 1);
+        Shift = c.shift;
+        StageEditState.m_bStageModified = 0;
+        LeftDrag(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(1, StageEditState.m_bStageModified);
+        EXPECT_EQ(0, StageEditState.m_bDragging);
+        if (c.tool == 3) {
+            // Every cell of the empty stage, with the pattern anchored at (5, 5).
+            EXPECT_EQ(20 * 15, PresentBlocks());
+            EXPECT_EQ(1, BlockAt(5, 5));
+            EXPECT_EQ(2, BlockAt(4, 5));
+            EXPECT_EQ(3, BlockAt(5, 4));
+            EXPECT_EQ(4, BlockAt(0, 0));
+        } else {
+            if (c.tool == 2) {
+                EXPECT_EQ(2, StageEditState.m_nRectX);
+                EXPECT_EQ(3, StageEditState.m_nRectY);
+            }
+            for (const Cell& cell : c.blocks) EXPECT_EQ(cell.graphic, BlockAt(cell.x, cell.y)) << cell.x << "," << cell.y;
+            EXPECT_EQ((int)c.blocks.size(), PresentBlocks());
+        }
+        if (c.undoMask) {
+            ASSERT_GE(StageEditState.m_nUndoCount, 1);
+            EXPECT_EQ(c.undoMask, StageEditState.m_vUndoMask[0]);
+            // The step takes back exactly what the tool wrote.
+            SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40052, 0);
+            EXPECT_EQ(0, PresentBlocks());
+        } else {
+            EXPECT_EQ(0, StageEditState.m_nUndoCount);
+        }
+        CloseWindow();
+    }
+}
+
+// With Shift the pen writes every layer that has the brush entry; a shorter item brush
+// leaves the items of the extra cells alone.
+TEST_F(StageToolsTest, PenWithShiftWritesEveryLayerItsBrushHolds)
+{
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(4, 2)].m_sGraphic = 77;
+    Open();
+    BlockBrush(2, 1, 10);
+    CharaBrush(2, 1, 20);
+    ItemBrush(1, 1, 30);
+    StageEditState.m_nBrushW = 2;
+    Shift = 1;
+    Mouse(WM_LBUTTONDOWN, 3, 2, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 3, 2);
+    EXPECT_EQ(10, BlockAt(3, 2));
+    EXPECT_EQ(11, BlockAt(4, 2));
+    EXPECT_EQ(20, CharaAt(3, 2));
+    EXPECT_EQ(21, CharaAt(4, 2));
+    EXPECT_EQ(30, ItemAt(3, 2));
+    EXPECT_EQ(77, ItemAt(4, 2));
+    // Without Shift only the current layer.
+    Shift = 0;
+    StageEditState.SetLayer(1);
+    CharaBrush(1, 1, 40);
+    Mouse(WM_LBUTTONDOWN, 6, 6, MK_LBUTTON);
+    EXPECT_EQ(40, CharaAt(6, 6));
+    EXPECT_EQ(0, BlockAt(6, 6));
+}
+
+// A line reaches its end cell however far it lies.
+TEST_F(StageToolsTest, ALineAcrossTheWholeStageReachesItsEnd)
+{
+    Stage.SetSize(512, 20, 0, 0);
+    Open();
+    StageEditState.SetTool(1);
+    BlockBrush(1, 1, 5);
+    Mouse(WM_LBUTTONDOWN, 0, 3, MK_LBUTTON);
+    Wnd().m_cgHScroll.m_Ctrl.SetPos(500);
+    Wnd().m_nScrollX = Wnd().m_cgHScroll.m_Ctrl.GetPos();
+    Mouse(WM_LBUTTONUP, 511, 3);
+    EXPECT_EQ(511, StageCursor.m_lpCur->m_nX);
+    EXPECT_EQ(512, PresentBlocks());
+    for (int x = 0; x < 512; x++) ASSERT_EQ(5, BlockAt(x, 3)) << x;
+}
+
+struct FillCase {
+    const char* name;
+    int width, height, x, y;
+    int filled;
+};
+
+// The fill takes the whole connected region, however large.
+TEST_F(StageToolsTest, TheFillFillsTheWholeRegion)
+{
+    const FillCase cases[] = {
+        {"100 x 100 from a corner", 100, 100, 0, 0, 10000},
+        {"100 x 100 from the middle", 100, 100, 50, 50, 10000},
+        {"20 x 15 from anywhere", 20, 15, 7, 9, 300},
+        {"512 x 512 from a corner", 512, 512, 0, 0, 512 * 512},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(c.width, c.height, 0, 0);
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        StageEditState.SetTool(3);
+        BlockBrush(1, 1, 9);
+        Mouse(WM_LBUTTONDOWN, c.x, c.y, MK_LBUTTON);
+        EXPECT_EQ(c.filled, PresentBlocks());
+        EXPECT_EQ(LayerMaskBlock, StageEditState.m_vUndoMask[0]);
+        CloseWindow();
+    }
+}
+
+// Two empty cells are one region whatever else their records hold; a present cell that
+// differs bounds it; brush entries the vector lacks are skipped.
+TEST_F(StageToolsTest, TheFillTreatsEmptyCellsAlikeAndSkipsMissingBrushEntries)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(3, 0)].m_cBlockType = 7;  // empty, other fields
+    for (int y = 0; y < 15; y++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(10, y)].m_sGraphic = 2;
+    Open();
+    StageEditState.SetTool(3);
+    BlockBrush(1, 1, 9);
+    Mouse(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    EXPECT_EQ(9, BlockAt(3, 0));
+    EXPECT_EQ(2, BlockAt(10, 4));
+    EXPECT_EQ(0, BlockAt(11, 4));
+    EXPECT_EQ(10 * 15 + 15, PresentBlocks());
+    // A brush of 2 x 2 cells whose vector holds one entry (a layer's brush size restored
+    // over another layer's copy): the cells of the missing entries are left.
+    Stage.Reset();
+    Stage.SetSize(20, 15, 0, 0);
+    Wnd().ReallocUndo();
+    StageEditState.m_vBrushBlock.Reset(1);
+    StageEditState.m_vBrushBlock[0].m_sGraphic = 4;
+    StageEditState.m_nBrushW = StageEditState.m_nBrushH = 2;
+    Mouse(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    EXPECT_EQ(4, BlockAt(0, 0));
+    EXPECT_EQ(0, BlockAt(1, 0));
+    EXPECT_EQ(10 * 8, PresentBlocks());
+}
+
+// Charas put by any tool keep one player: a player put elsewhere replaces the old one, a
+// computer chara put over the player moves it to the first empty cell.
+TEST_F(StageToolsTest, ThePlayerRulesHoldForEveryTool)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 0)].m_sGraphic = 3;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 0)].m_cOperation = 1;
+    Open();
+    StageEditState.SetLayer(1);
+    CharaBrush(1, 1, 50, 0);
+    Mouse(WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    CharaBrush(1, 1, 60, 1);
+    Mouse(WM_LBUTTONDOWN, 5, 5, MK_LBUTTON);
+    EXPECT_EQ(60, CharaAt(5, 5));
+    EXPECT_EQ(50, CharaAt(1, 0));
+    // A fill with the player as its brush leaves one player on the whole layer.
+    StageEditState.SetTool(3);
+    CharaBrush(1, 1, 70, 0);
+    Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    int players = 0, px = -1, py = -1;
+    for (int y = 0; y < 15; y++)
+        for (int x = 0; x < 20; x++) {
+            const cEdChara& c = Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(x, y));
+            if (c.m_sGraphic && c.m_cOperation == 0) players++, px = x, py = y;
+        }
+    EXPECT_EQ(1, players);
+    EXPECT_EQ(70, CharaAt(px, py));
+    EXPECT_EQ(3, CharaAt(0, 0));
+    EXPECT_EQ(60, CharaAt(5, 5));
+}
+
+// Outside the stage, or without one, the tools write nothing.
+TEST_F(StageToolsTest, WithoutAStageTheMouseChangesNothing)
+{
+    StageEditState.m_bStageOpen = 0;
+    Open();
+    BlockBrush(1, 1, 3);
+    Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+    EXPECT_EQ(0, PresentBlocks());
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+}
