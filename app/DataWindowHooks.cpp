@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "app/CellDraw.h"
+#include "app/EntryPlaces.h"
 #include "app/StageEditState.h"
 #include "app/WndStageEdit.h"
 #include "base/Vec.h"
@@ -32,17 +33,6 @@ int WasDisabledForDataWindow(HWND window)
     for (HWND disabled : DisabledWindows)
         if (disabled == window) return 1;
     return 0;
-}
-
-// The palette list of a kind on one side, and the entry that becomes the brush.
-template <class T>
-int SelectPaletteEntry(cVec<T>& palette, cVec<T>& brush, T*& target, int index)
-{
-    if (index < 0 || index >= palette.Size()) return 0;
-    brush.Reset(1);
-    brush[0] = palette[(size_t)index];
-    target = &palette[(size_t)index];
-    return 1;
 }
 }  // namespace
 
@@ -108,23 +98,18 @@ int OpenPaletteEntryWindow(int kind, int stageSide, int index, cWnd* opener,
 {
     if (!IsKind(kind)) return 0;
     CloseDataWindow(slots, kind);
-    cStageEditState& state = StageEditState;
+    // The entry becomes the brush as it is, and the edit target.
     int found = 0;
-    switch (kind) {
-    case DataKindBlock:
-        found = SelectPaletteEntry(stageSide ? Stage.m_vBlock : CommonPalette.m_vBlock,
-                                   state.m_vBrushBlock, state.m_lpEditBlock, index);
-        break;
-    case DataKindChara:
-        found = SelectPaletteEntry(stageSide ? Stage.m_vChara : CommonPalette.m_vChara,
-                                   state.m_vBrushChara, state.m_lpEditChara, index);
-        break;
-    case DataKindItem:
-        found = SelectPaletteEntry(stageSide ? Stage.m_vItem : CommonPalette.m_vItem,
-                                   state.m_vBrushItem, state.m_lpEditItem, index);
-        break;
-    }
+    WithEntryPlaces(kind, [&](const auto& places) {
+        auto& palette = places.Palette(stageSide);
+        if (index < 0 || index >= palette.Size()) return;
+        places.m_vBrush.Reset(1);
+        places.m_vBrush[0] = palette[(size_t)index];
+        places.m_lpEditTarget = &palette[(size_t)index];
+        found = 1;
+    });
     if (!found) return 0;
+    cStageEditState& state = StageEditState;
     state.m_nSelSide = stageSide ? 1 : 0;
     state.m_nSelIndex = index;
     state.m_nBrushW = state.m_nBrushH = 1;

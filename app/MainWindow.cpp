@@ -4,6 +4,7 @@
 
 #include "app/MainLoop.h"
 #include "app/StageEditState.h"
+#include "app/TestPlay.h"
 #include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
@@ -64,7 +65,9 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_CLOSE:
-        if (ConfirmExit(hwnd)) DestroyWindow(hwnd);
+        // Nothing unsaved goes unasked.
+        if (ConfirmExit(hwnd) && (!StageWindowOpen(m_lpStageWnd) || m_lpStageWnd->ConfirmSave()))
+            DestroyWindow(hwnd);
         return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
@@ -99,6 +102,8 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 void cWndMain::OnActivateApp(WPARAM wParam, LPARAM lParam)
 {
     AppActive = (int)wParam;
+    // A game that went without its end message ends the test when the user comes back.
+    if (wParam) EndVanishedTestPlay();
     if (!StageWindowOpen(m_lpStageWnd) || lParam == 0) return;
     if (wParam) {
         RestoreTools();
@@ -161,19 +166,11 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     SetFocus(StageWindow->m_hWnd);
 }
 
-// Only the end of a test play that is running counts, and a stage editor window that is
-// being rebuilt is left alone.
+// Only the end of a test play that is running counts.
 void cWndMain::OnCopyData(WPARAM, const COPYDATASTRUCT* data)
 {
     if (!data || data->dwData != 0 || !TestPlayRunning) return;
-    if (*StageEditState.m_strPath.GetStr())
-        StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
-    if (StageWindow && StageWindow->m_hWnd) {
-        StageWindow->SyncUndoButtons();
-        StageWindow->SyncUndoMenu();
-        SetActiveWindow(StageWindow->m_hWnd);
-    }
-    TestPlayRunning = 0;
+    EndTestPlay();
 }
 
 int RegisterMainWindowClass(HINSTANCE instance)

@@ -1,5 +1,5 @@
 // What the palette windows need of each kind of entry: its brush, the project's default
-// entry and inheritance defaults, the clipboard holder and the inheritance pass.
+// entry and the defaults of a new entry, the clipboard holder and the inheritance pass.
 #pragma once
 #include "app/StageEditState.h"
 #include "app/WndPalette.h"
@@ -17,8 +17,6 @@ struct cPaletteKind<cEdBlock> {
     static const cEdBlock& Default() { return PrjOption.m_DefaultBlock; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritBlock; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritBlock; }
-    static int PutSource(int stage) { return stage ? PrjOption.m_nStagePutInheritBlock : PrjOption.m_nCommonPutInheritBlock; }
-    static const cVec<uint8_t>& PutFlags(int stage) { return stage ? PrjOption.m_bbStagePutInheritBlock : PrjOption.m_bbCommonPutInheritBlock; }
     static void Hold(const cEdBlock& e) { HoldCopiedBlock(e); }
     static void Get(cEdBlock& e) { GetCopiedBlock(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdBlock>(); }
@@ -32,8 +30,6 @@ struct cPaletteKind<cEdChara> {
     static const cEdChara& Default() { return PrjOption.m_DefaultChara; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritChara; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritChara; }
-    static int PutSource(int stage) { return stage ? PrjOption.m_nStagePutInheritChara : PrjOption.m_nCommonPutInheritChara; }
-    static const cVec<uint8_t>& PutFlags(int stage) { return stage ? PrjOption.m_bbStagePutInheritChara : PrjOption.m_bbCommonPutInheritChara; }
     static void Hold(const cEdChara& e) { HoldCopiedChara(e); }
     static void Get(cEdChara& e) { GetCopiedChara(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdChara>(); }
@@ -47,8 +43,6 @@ struct cPaletteKind<cEdItem> {
     static const cEdItem& Default() { return PrjOption.m_DefaultItem; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritItem; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritItem; }
-    static int PutSource(int stage) { return stage ? PrjOption.m_nStagePutInheritItem : PrjOption.m_nCommonPutInheritItem; }
-    static const cVec<uint8_t>& PutFlags(int stage) { return stage ? PrjOption.m_bbStagePutInheritItem : PrjOption.m_bbCommonPutInheritItem; }
     static void Hold(const cEdItem& e) { HoldCopiedItem(e); }
     static void Get(cEdItem& e) { GetCopiedItem(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdItem>(); }

@@ -206,6 +206,8 @@ extern cStageEditState StageEditState;
 // memory short; returns the previous one.
 typedef uint64_t (*FreeMemoryProbe)();
 FreeMemoryProbe SetFreeMemoryProbe(FreeMemoryProbe probe);
+// The free memory as the history sees it.
+uint64_t ProbeFreeMemory();
 
 // The test play is running: the history records nothing meanwhile.
 extern int TestPlayRunning;

@@ -25,6 +25,11 @@ FreeMemoryProbe SetFreeMemoryProbe(FreeMemoryProbe probe)
     return previous;
 }
 
+uint64_t ProbeFreeMemory()
+{
+    return FreeMemory();
+}
+
 // 64-bit: a 1000 x 1000 stage's estimate already passes 2^31.
 int64_t cStageEditState::SnapshotBytes(int width, int height)
 {

@@ -8,11 +8,11 @@
 #include <type_traits>
 
 #include "app/CellDraw.h"
+#include "app/EntryPlaces.h"
 #include "app/PaletteKinds.h"
 #include "app/WndStageEdit.h"
 #include "data/CommonPalette.h"
 #include "data/EditConfig.h"
-#include "data/Inherit.h"
 #include "data/PathTable.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
@@ -237,7 +237,8 @@ void cWndPalette::SelectCell(int cell)
     PickSelection();
 }
 
-// A placed entry inherits by default from the very palette entry it was picked from.
+// A placed entry inherits by default from the very palette entry it was picked from
+// (BrushFromPaletteEntry, which the closing of a data window shares).
 void cWndPalette::PickSelection()
 {
     cStageEditState& s = StageEditState;
@@ -251,9 +252,7 @@ void cWndPalette::PickSelection()
             s.m_nSelIndex = 0;
             brush[0] = list[0];
         } else {
-            brush[0] = list[(size_t)s.m_nSelIndex];
-            SetInheritSource(&brush[0], cPaletteKind<T>::kType, cPaletteKind<T>::PutSource(s.m_nSelSide),
-                             (int16_t)s.m_nSelIndex, cPaletteKind<T>::PutFlags(s.m_nSelSide));
+            BrushFromPaletteEntry(m_nKind, s.m_nSelSide, s.m_nSelIndex);
         }
     });
     s.m_nBrushW = s.m_nBrushH = 1;

@@ -1,8 +1,9 @@
-// The palette window's data move (menu 168): the dialog that moves, copies or deletes whole
-// ranges of entries comes with the stage dialogs; around it the palette brings the stage's
-// inheritance up to date before and refreshes itself after.
+// The palette window's data move (menu 168): the dialog moves, copies or deletes whole ranges
+// of entries; around it the palette brings the stage's inheritance up to date before and
+// refreshes itself after.
 #include <type_traits>
 
+#include "app/DlgDataMove.h"
 #include "app/PaletteKinds.h"
 #include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
@@ -14,6 +15,9 @@ void cWndPalette::RunDataMove()
         typedef typename std::decay_t<decltype(list)>::value_type T;
         cPaletteKind<T>::InheritAll();
     });
+    RECT rect = {};
+    GetWindowRect(m_hWnd, &rect);
+    ::RunDataMove(this, m_bStage, m_nKind, rect.left, rect.top);
     Stage.RefreshPalette(1);
     CommonPalette.Refresh(1);
     Resize();

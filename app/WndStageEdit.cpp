@@ -14,15 +14,16 @@
 #include "app/WndPalette.h"
 #include "app/WorldMapHooks.h"
 #include "data/CommonPalette.h"
+#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
@@ -167,7 +168,8 @@ void cWndStageEdit::OnDestroyWindow()
 {
     EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
     // The data windows edit the project's default entries in place; they live in PrjOption.
-    PrjOption.SaveFile(PathTable.GetStr(kPathPrjOption));
+    const char* options = PathTable.GetStr(kPathPrjOption);
+    if (!PrjOption.SaveFile(options)) ErrorBox(kDatabaseSaveFailureFormat, options);
     if (StageWindow == this) StageWindow = nullptr;
 }
 

@@ -96,6 +96,18 @@ public:
     void CheckMenu(int id, int flag);
     void UpdateTitle();
 
+    // Stage and stage palette files (StageFileCommands.cpp); OnFileCommand is 1 when the
+    // command was one of the file, stage option and test play commands.
+    int OnFileCommand(int id);
+    int OpenStage();
+    int SaveStage(int overwrite);
+    int ConfirmSave();
+    int OnLoadStagePalette();
+    int OnSaveStagePalette();
+    void CheckStageFileName();
+    // Test play of the open stage (0) or of the whole game (TestPlay.cpp).
+    void TestPlay(int wholeGame);
+
     // The map view (WndStageEditDraw.cpp).
     void DrawCursor(cDib& canvas);
     void DrawBrushCell(cDib& canvas, int x, int y, int brushIndex);
@@ -153,8 +165,6 @@ public:
     // The stage settings have closed: the stage, the scroll ranges, the palette windows and
     // the undo steps follow a changed stage.
     void OnStageSettingsClosed();
-    // The file and test-play commands (WndStageEditFileCommands.cpp); 1 when the id is one.
-    int OnFileCommand(int id);
 
     cDlgNewStage* m_lpDlgNewStage = nullptr;
     cWndPalette* m_lpPltCommonBlock = nullptr;

@@ -1,6 +1,7 @@
-// The stage editor's commands from its menu, toolbar and accelerators. Commands that open
-// the windows of the stage dialogs, the data windows and the project editors, and the file
-// and test-play commands, are added with those windows; until then they do nothing.
+// The stage editor's commands from its menu, toolbar and accelerators; the file, stage option
+// and test-play commands are in StageFileCommands.cpp. Commands that open the windows of the
+// stage settings, the data windows and the project editors are added with those windows;
+// until then they do nothing.
 #include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
@@ -30,12 +31,6 @@ static int ConfirmClear(HWND owner, const char* text)
     return MsgBoxOwner(owner, text, kClearCaption, MB_YESNO) == IDYES;
 }
 
-static void SaveCommonPalette()
-{
-    CommonPalette.SaveFile(PathTable.GetStr(kPathCommonPalette));
-    StageEditState.m_bCommonModified = 0;
-}
-
 // The view flags of the three palettes of one side always change together.
 static void ToggleViewFlags(int first)
 {
@@ -56,19 +51,6 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     cCharaLayer& charas = Stage.m_vCharaLayer;
     cItemLayer& items = Stage.m_vItemLayer;
     switch (id) {
-    case IDM_SAVE_COMMON:
-        SaveCommonPalette();
-        break;
-    case IDM_CLOSE_STAGE:
-        SetWaitCursor();
-        StageEditState.m_bStageOpen = 0;
-        StageEditState.m_strPath = "";
-        Stage.Reset();
-        ReallocUndo();
-        MainWindow.PostRebuild();
-        StageEditState.m_bStageModified = 0;
-        SetArrowCursor();
-        break;
     case IDM_ACC_UNDO:
     case IDM_UNDO:
         ReportF("Undo !!! LOWORD(wParam) = %d", id);

@@ -2,13 +2,10 @@
 // and what the editor does when any data window closes.
 #include "app/CellDraw.h"
 #include "app/DataWindowHooks.h"
+#include "app/EntryPlaces.h"
 #include "app/WndStageEdit.h"
-#include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
-#include "data/EntryRefs.h"
-#include "data/Inherit.h"
-#include "data/PrjOption.h"
 
 namespace {
 // The layers a cell edit tries when the current one is empty in the cell, by current layer.
@@ -22,17 +19,6 @@ int IsPresent(int layer, int cell)
     case 2: return Stage.m_vItemLayer[(size_t)cell].m_sGraphic != 0;
     }
     return 0;
-}
-
-// Brush entry 0 becomes the palette entry the window edited, with the inheritance the
-// project gives an entry of that palette when it is placed.
-template <class T>
-void BrushFromPalette(cVec<T>& brush, const cVec<T>& palette, int index, int type, int source,
-                      const cVec<uint8_t>& flags)
-{
-    if (brush.empty() || index < 0 || index >= palette.Size()) return;
-    brush[0] = palette[(size_t)index];
-    SetInheritSource(&brush[0], type, source, (int16_t)index, flags);
 }
 }  // namespace
 
@@ -100,8 +86,6 @@ void cWndStageEdit::OnDataClosed(int kind)
     } else if (kind == DataKindItem) {
         RedrawPalettes();
     }
-    cStageEditState& state = StageEditState;
-    const int index = state.m_nSelIndex;
     switch (mode) {
     case kEditPlaced:
         if (m_hWnd) SetActiveWindow(m_hWnd);
@@ -111,27 +95,7 @@ void cWndStageEdit::OnDataClosed(int kind)
         const int stage = mode == kEditStagePalette;
         HWND palette = ToolHwnd(ToolCommonBlock + 2 * kind + stage);
         if (palette) SetActiveWindow(palette);
-        const cEdPrjOption& o = PrjOption;
-        switch (kind) {
-        case DataKindBlock:
-            BrushFromPalette(state.m_vBrushBlock, stage ? Stage.m_vBlock : CommonPalette.m_vBlock,
-                             index, kEntryBlock,
-                             stage ? o.m_nStagePutInheritBlock : o.m_nCommonPutInheritBlock,
-                             stage ? o.m_bbStagePutInheritBlock : o.m_bbCommonPutInheritBlock);
-            break;
-        case DataKindChara:
-            BrushFromPalette(state.m_vBrushChara, stage ? Stage.m_vChara : CommonPalette.m_vChara,
-                             index, kEntryChara,
-                             stage ? o.m_nStagePutInheritChara : o.m_nCommonPutInheritChara,
-                             stage ? o.m_bbStagePutInheritChara : o.m_bbCommonPutInheritChara);
-            break;
-        case DataKindItem:
-            BrushFromPalette(state.m_vBrushItem, stage ? Stage.m_vItem : CommonPalette.m_vItem,
-                             index, kEntryItem,
-                             stage ? o.m_nStagePutInheritItem : o.m_nCommonPutInheritItem,
-                             stage ? o.m_bbStagePutInheritItem : o.m_bbCommonPutInheritItem);
-            break;
-        }
+        BrushFromPaletteEntry(kind, stage, StageEditState.m_nSelIndex);
         break;
     }
     }

@@ -20,8 +20,11 @@ LRESULT cWndStageEdit::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         OnSize();
         break;
     case WM_CLOSE:
-        // Closing the stage editor ends the program: the main window asks first.
-        if (MainHwnd) PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        // Closing the stage editor ends the program once nothing unsaved is left behind.
+        // Destroying the main window deletes this object: nothing of it is touched after.
+        if (!ConfirmSave()) return 1;
+        End(0);
+        if (MainHwnd) DestroyWindow(MainHwnd);
         return 1;
     case WM_KEYDOWN:
         OnKeyDown(wParam);

@@ -129,6 +129,29 @@ unsigned __stdcall LoadStageWorker(void* argument)
     return kStageWorkerDone;
 }
 
+namespace {
+// Windows whose paint was dropped while a stage loaded; they are painted once it is done.
+class cUnpainted {
+public:
+    ~cUnpainted()
+    {
+        for (HWND window : m_vWindows)
+            if (IsWindow(window)) InvalidateRect(window, nullptr, TRUE);
+    }
+    void Defer(HWND window)
+    {
+        if (!window) return;
+        ValidateRect(window, nullptr);
+        for (HWND known : m_vWindows)
+            if (known == window) return;
+        m_vWindows.push_back(window);
+    }
+
+private:
+    cVec<HWND> m_vWindows;
+};
+}  // namespace
+
 int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
 {
     cEdStage& stage = Stage;
@@ -149,11 +172,14 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
         RunLoadJob(&job, 0);  // no second thread to be had: load here instead
     } else {
         HANDLE handle = thread.GetHandle();
+        cUnpainted unpainted;
         for (;;) {
             DWORD wait = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_ALLINPUT);
             if (wait == WAIT_OBJECT_0 || wait == WAIT_FAILED) break;
             MSG msg;
             while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                // A paint stays in the queue until its window is validated.
+                if (msg.message == WM_PAINT) unpainted.Defer(msg.hwnd);
                 if (msg.message != WM_QUIT) continue;
                 Report("msg.message == WM_QUIT");
                 thread.Stop();

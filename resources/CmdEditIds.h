@@ -99,3 +99,29 @@
 #define IDC_CIRCLE_RADIUS_SPIN 1184
 #define IDC_CIRCLE_RADIUS_ADD 1386
 #define IDC_CIRCLE_RADIUS_ADD_SPIN 1387
+
+// The code page, the background, sound effect and music pages.
+#define IDD_CMD_CODE 252
+#define IDD_CMD_BACK 240
+#define IDD_CMD_SOUND 228
+#define IDD_CMD_BGM 229
+#define IDC_CODE_TEXT 1377
+#define IDC_CODE_COMMON_VAR 1045
+#define IDC_CODE_COMMON_RENAME 1378
+#define IDC_CODE_STAGE_VAR 1049
+#define IDC_CODE_STAGE_RENAME 1051
+#define IDC_BACK_NUMBER 1259
+#define IDC_BACK_NUMBER_SPIN 1260
+#define IDC_BACK_ACTION 1261
+#define IDC_CMD_SOUND 1131  // the sound effect combo of the sound and item effect pages
+#define IDC_CMD_SOUND_OFFSCREEN 1435
+#define IDC_BGM_ENTRY 11222
+#define IDC_BGM_PLAY 1309
+#define IDC_BGM_LOOP 1168
+
+// The item command chooser and the flow-change page.
+#define IDD_CMD_SELECT_ITEM 216
+#define IDD_CMD_FLOW_CHANGE 217
+#define IDC_FLOW_CHANGE_OP 1178
+#define IDC_FLOW_CHANGE_ID 1096
+#define IDC_FLOW_CHANGE_FLOWS 1179

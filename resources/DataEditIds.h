@@ -1,10 +1,12 @@
-// Resource ids of the data windows family: the condition kind picker, the seven condition
-// dialogs, the chara group window and the graphic chip picker. Templates and controls keep
+// Resource ids of the data windows family: the pages of the block, chara and item data
+// windows, the condition kind picker, the seven condition dialogs, the chara group window and
+// the graphic chip picker. Templates and controls keep
 // the numbers the whole program knows them by; a number that two dialogs of the family give
 // to different controls has one name per meaning.
 #pragma once
 
 // Templates.
+#define IDD_BLOCK 137
 #define IDD_COND_KIND 170
 #define IDD_COND_COMMON_VAR 196
 #define IDD_COND_STAGE_VAR 197
@@ -83,3 +85,54 @@
 
 // The graphic chip picker (276): the framework's canvas item.
 #define IDC_CHIP_CANVAS 1006
+
+// The pages of the data windows: controls the block, chara and item pages share. The
+// appearance-condition list is IDC_LIST_COND (ListIds.h).
+#define IDC_DATA_CANVAS 1006
+#define IDC_DATA_NAME 1002
+#define IDC_DATA_PREV 1021
+#define IDC_DATA_NEXT 1022
+#define IDC_DATA_NO 1023
+#define IDC_DATA_COND_INSERT 1041
+#define IDC_DATA_COND_EDIT 1042
+#define IDC_DATA_COND_DELETE 1043
+#define IDC_DATA_COND_LATCH 1051
+#define IDC_DATA_PREVIEW 1060
+#define IDC_DATA_COND_JUDGE 1255
+#define IDC_DATA_INHERIT_KIND 1268
+#define IDC_DATA_INHERIT_ENTRY 1269
+// The graphic and the mark of the block and item pages.
+#define IDC_DATA_GRAPHIC 1036
+#define IDC_DATA_GRAPHIC_SPIN 1037
+#define IDC_DATA_PATTERN 1038
+#define IDC_DATA_PATTERN_SPIN 1039
+#define IDC_DATA_GRAPHIC_PREVIEW 1070
+#define IDC_DATA_GRAPHIC_KIND 1254
+#define IDC_DATA_TRANSPARENT 1258
+#define IDC_DATA_MARK_MODE 1260
+#define IDC_DATA_MARK 11040
+#define IDC_DATA_MARK_SPIN 1047
+#define IDC_DATA_MARK_LIST 1445
+#define IDC_DATA_GRAPHIC_LIST 1446
+
+// The block page (137): its "継承→" boxes, groups 0 to 10 in order, and its own controls.
+#define IDC_BLOCK_INHERIT_NAME 1024
+#define IDC_BLOCK_INHERIT_COND 1025
+#define IDC_BLOCK_INHERIT_GRAPHIC 1026
+#define IDC_BLOCK_INHERIT_FRONT 1027
+#define IDC_BLOCK_INHERIT_TRANSPARENT 1028
+#define IDC_BLOCK_INHERIT_MARK 1029
+#define IDC_BLOCK_INHERIT_TYPE 1030
+#define IDC_BLOCK_INHERIT_FORCE 1031
+#define IDC_BLOCK_INHERIT_ACTION 1032
+#define IDC_BLOCK_INHERIT_ITEM 1033
+#define IDC_BLOCK_INHERIT_SUMMON 1034
+#define IDC_BLOCK_FRONT 1181
+#define IDC_BLOCK_NO_SUMMON 1182
+#define IDC_BLOCK_TYPE 1259
+#define IDC_BLOCK_FORCE 1262
+#define IDC_BLOCK_ACTION 1263
+#define IDC_BLOCK_ACTION_X 1130
+#define IDC_BLOCK_ACTION_X_SPIN 1087
+#define IDC_BLOCK_ITEM_KIND 1270
+#define IDC_BLOCK_ITEM_INDEX 12640

@@ -7,6 +7,7 @@
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
 #include "editors/data/CondEditContext.h"
+#include "editors/flow/VarRename.h"
 #include "ui/Digits.h"
 
 const char* const kUnknownText = "?";
@@ -121,13 +122,6 @@ const char* VarNameText(const cVec<cEdVarName>& names, int index)
     // Entry 0 is no variable: the lists offer 1 and up.
     if (index < 1 || index >= names.Size()) return kUnknownText;
     return names[(size_t)index].m_strName.GetStr();
-}
-
-cVec<cEdVarName>* VarNames(int scope)
-{
-    if (scope == 0) return &GValInfo;
-    if (scope == 1) return &Stage.m_vVarName;
-    return nullptr;
 }
 
 void CondToText(cStr* out, int, const cEdCond* cond)

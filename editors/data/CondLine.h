@@ -29,5 +29,3 @@ extern const char* const kUnknownText;  // "?"
 const char* CondChoice(const cStr* table, int value, int first = 0);
 // The name of variable index (1 and up) of a list of variable names, or "?".
 const char* VarNameText(const cVec<cEdVarName>& names, int index);
-// The names of the common (scope 0) or stage (scope 1) variables; null for another scope.
-cVec<cEdVarName>* VarNames(int scope);

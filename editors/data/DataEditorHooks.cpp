@@ -4,9 +4,13 @@
 #include <new>
 
 #include "app/CharaGroupHooks.h"
+#include "app/DataWindowHooks.h"
+#include "editors/data/DataSheet.h"
+#include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgKeyCond.h"
+#include "editors/flow/DlgCmdFlowChange.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -47,11 +51,14 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
                                      CloseGroupWindow};
+const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
 }  // namespace
 
 void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
+    SetDataWindowHooks(&DataWindows);
+    CarriedFlowEditor = RunCarriedFlowEdit;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

@@ -7,7 +7,8 @@
 
 struct cListElementDialogs;
 
-// The chara group window of the stage editor.
+// The chara group window of the stage editor, the block, chara and item data windows, and
+// the carried-flow edit of the flow-change command page.
 void InstallDataEditorHooks();
 // The element dialogs of the data editors into the lists' table: the condition kind picker
 // of every condition list and the key condition dialog.

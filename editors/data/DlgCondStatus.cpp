@@ -5,7 +5,7 @@
 #include "data/StatusTables.h"
 #include "editors/data/CondLine.h"
 #include "editors/data/DlgCondVar.h"
-#include "editors/data/VarRename.h"
+#include "editors/flow/VarRename.h"
 #include "resources/DataEditIds.h"
 #include "ui/CtrlLookup.h"
 

@@ -2,7 +2,7 @@
 #include "editors/data/DlgCondVar.h"
 
 #include "data/CommandOptionTables.h"
-#include "editors/data/VarRename.h"
+#include "editors/flow/VarRename.h"
 #include "resources/DataEditIds.h"
 
 cDlgCondScopeVar::cDlgCondScopeVar(int templateId, cWnd* parent, int kind,

@@ -3,6 +3,9 @@
 // the chara kinds they stand for.
 #include "data/CommandKinds.h"
 #include "editors/flow/CmdPages.h"
+#include "editors/flow/DlgCmdCode.h"
+#include "editors/flow/DlgCmdFlowChange.h"
+#include "editors/flow/DlgCmdMedia.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/DlgCmdWait.h"
 #include "resources/CmdEditIds.h"
@@ -17,6 +20,12 @@ const cCmdPage CmdPageTable[] = {
     CmdPageOf<cDlgCmdMoveAvoidOffscreen>(kCmdSetChara, kCmdMoveEvade,
                                          IDD_CMD_MOVE_AVOID_OFFSCREEN),
     CmdPageOf<cDlgCmdMoveDisable>(kCmdSetChara, kCmdMoveStop, IDD_CMD_MOVE_DISABLE),
+    // The code, background, sound effect and music pages.
+    CmdPageOf<cDlgCmdCode>(kCmdSetChara, kCmdCode, IDD_CMD_CODE),
+    CmdPageOf<cDlgCmdBack>(kCmdSetChara, kCmdBack, IDD_CMD_BACK),
+    CmdPageOf<cDlgCmdSound>(kCmdSetChara, kCmdSound, IDD_CMD_SOUND),
+    CmdPageOf<cDlgCmdBgm>(kCmdSetChara, kCmdBgm, IDD_CMD_BGM),
+    CmdPageOf<cDlgCmdFlowChange>(kCmdSetItem, kItemCmdFlowChange, IDD_CMD_FLOW_CHANGE),
 };
 
 const int CmdPageCount = (int)(sizeof(CmdPageTable) / sizeof(CmdPageTable[0]));

@@ -30,7 +30,7 @@ int RunCmdPageOf(const cCmdPage* page, int set, int kind, cWnd* parent,
     cEdCommand* cmd = context.m_lpCommand;
     if (!cmd || !page) return 0;
     // The page edits the command in place; this copy is what a cancel gives back.
-    const cEdCommand before = *cmd;
+    cEdCommand before = *cmd;
     cmd->m_cSet = (int8_t)set;
     cmd->m_cKind = (int8_t)kind;
     cDlgCmd* local = nullptr;
@@ -43,6 +43,7 @@ int RunCmdPageOf(const cCmdPage* page, int set, int kind, cWnd* parent,
     } else {
         // A template that cannot be made gives -1: no page ran.
         result = slot->DoModal(0) == 1 ? 1 : 0;
+        if (!result) slot->KeepAfterCancel(before);
         SafeDelete(slot);
     }
     if (!result) *cmd = before;

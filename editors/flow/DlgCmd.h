@@ -54,6 +54,9 @@ public:
     // The reaction to a changed value: enabling, disabling and computed texts. It reads the
     // controls, never the command, so it follows what the user typed before OK.
     virtual void UpdateControls() {}
+    // What of the command outlives a cancel: the runner puts `restored` back, which the page
+    // may amend (edits it confirmed in a dialog of its own).
+    virtual void KeepAfterCancel(cEdCommand& /*restored*/) {}
 
     cEdCommand& Cmd() { return *m_Context.m_lpCommand; }
     int IsNew() const { return m_Context.m_bNew; }

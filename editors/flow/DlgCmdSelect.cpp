@@ -30,15 +30,34 @@ int CmdKindButtonId(int entry)
 cDlgCmdSelect::cDlgCmdSelect(int templateId, cWnd* parent, int kind,
                              const cCmdEditContext& context, cWndRegistry* registry,
                              cCtrl* anchor, int center)
-    : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context)
+    : cDlgCmdSelect(templateId, parent, kind, context, registry, anchor, center, kCmdSetChara)
+{
+}
+
+cDlgCmdSelectItem::cDlgCmdSelectItem(int templateId, cWnd* parent, int kind,
+                                     const cCmdEditContext& context, cWndRegistry* registry,
+                                     cCtrl* anchor, int center)
+    : cDlgCmdSelect(templateId, parent, kind, context, registry, anchor, center, kCmdSetItem)
+{
+}
+
+int cDlgCmdSelect::KindCount() const
+{
+    return m_nSet == kCmdSetItem ? kItemKindCount : kCharaKindCount;
+}
+
+cDlgCmdSelect::cDlgCmdSelect(int templateId, cWnd* parent, int kind,
+                             const cCmdEditContext& context, cWndRegistry* registry,
+                             cCtrl* anchor, int center, int set)
+    : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context), m_nSet(set)
 {
     CentreOnParentWithoutAnchor();
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_vTable.Reset(kCmdButtonCount);
     m_vTable[0].Set(0, 0, nullptr, 0, 0);
     for (int k = 1; k < kCmdButtonCount; k++) {
-        if (k < kCharaKindCount) {
-            const cCmdPage* page = FindCmdPage(kCmdSetChara, k);
+        if (k < KindCount()) {
+            const cCmdPage* page = FindCmdPage(m_nSet, k);
             m_vTable[(size_t)k].Set(CmdKindButtonId(k), page ? page->m_nTemplateId : 0,
                                     &m_apPage[k], 0, 1);
         } else {
@@ -67,7 +86,7 @@ void cDlgCmdSelect::OnInitDialog(WPARAM wParam, LPARAM lParam)
             button.Show(0);
             continue;
         }
-        button.SetText(CmdKindName(kCmdSetChara, i + 1).GetStr());
+        button.SetText(CmdKindName(m_nSet, i + 1).GetStr());
         // A kind whose page is not there yet is shown but offers nothing.
         button.Enable(entry.m_nPageId != 0);
     }
@@ -78,7 +97,7 @@ void cDlgCmdSelect::OnInitDialog(WPARAM wParam, LPARAM lParam)
         // An existing command goes to its kind's page at once; the chooser is never shown.
         // Its buttons are for a kind byte that names no kind (0, or a damaged value).
         int kind = (uint8_t)m_Context.m_lpCommand->m_cKind;
-        if (kind > kCmdNone && kind < kCharaKindCount) {
+        if (kind > kCmdNone && kind < KindCount()) {
             if (m_vTable[(size_t)kind].m_nPageId) {
                 int id = m_vTable[(size_t)kind].m_nButtonId;
                 SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
@@ -112,7 +131,7 @@ void cDlgCmdSelect::Choose(int kind)
 {
     // The runner writes set 0 and the kind before the page sizes the parameters, and puts
     // the command back as it was unless the page ends with OK.
-    int result = RunCmdPage(kCmdSetChara, kind, this, m_Context, m_lpRegistry, m_lpAnchor,
+    int result = RunCmdPage(m_nSet, kind, this, m_Context, m_lpRegistry, m_lpAnchor,
                             &m_apPage[kind]);
     End(result);
 }
@@ -137,11 +156,15 @@ void cDlgCmdSelect::OnDraw()
 }
 
 int RunCmdSelect(cWnd* owner, const cCmdEditContext& context, cWndRegistry* registry,
-                 cCtrl* anchor, int center)
+                 cCtrl* anchor, int center, int set)
 {
     if (!context.m_lpCommand) return 0;
-    cDlgCmdSelect* chooser = new (std::nothrow)
-        cDlgCmdSelect(IDD_CMD_SELECT, owner, WndDialog, context, registry, anchor, center);
+    cDlgCmdSelect* chooser =
+        set == kCmdSetItem
+            ? new (std::nothrow) cDlgCmdSelectItem(IDD_CMD_SELECT_ITEM, owner, WndDialog, context,
+                                                   registry, anchor, center)
+            : new (std::nothrow)
+                  cDlgCmdSelect(IDD_CMD_SELECT, owner, WndDialog, context, registry, anchor, center);
     if (!chooser) {
         OutOfMemory();
         return 0;

@@ -1,4 +1,6 @@
-// cDlgCmdSelect: the command kind chooser of the chara flow's command list (template 205).
+// cDlgCmdSelect: the command kind chooser of the chara flow's command list (template 205), and
+// cDlgCmdSelectItem, the chooser of an item's effect commands (template 216) over the item
+// set's 24 kinds.
 // For a new command it shows one button per kind; a click runs that kind's page on the
 // command at once and the chooser ends with the page's result. An existing command opens its
 // kind's page directly and the chooser is never shown; a kind without a page yet opens
@@ -38,6 +40,8 @@ public:
     cDlgCmdSelect(int templateId, cWnd* parent, int kind, const cCmdEditContext& context,
                   cWndRegistry* registry, cCtrl* anchor, int center);
     ~cDlgCmdSelect() override;
+    // The set's number of kinds, entry 0 included.
+    int KindCount() const;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -49,16 +53,28 @@ public:
     cVec<cCmdButton> m_vTable;  // kCmdButtonCount entries, index = kind
     cVec<cgButton> m_vButton;   // binding i is the button of entry i + 1
     cDlgCmd* m_apPage[kCharaKindCount] = {};
+    const int m_nSet;  // eCmdSet
+
+protected:
+    cDlgCmdSelect(int templateId, cWnd* parent, int kind, const cCmdEditContext& context,
+                  cWndRegistry* registry, cCtrl* anchor, int center, int set);
 
 private:
     // Runs the page of entry k; ends the chooser with its result.
     void Choose(int kind);
 };
 
+class cDlgCmdSelectItem : public cDlgCmdSelect {
+public:
+    cDlgCmdSelectItem(int templateId, cWnd* parent, int kind, const cCmdEditContext& context,
+                      cWndRegistry* registry, cCtrl* anchor, int center);
+};
+
 // The chooser that is open; null between runs.
 extern cDlgCmdSelect* CmdSelectDlg;
 
-// Makes a chooser over the context, runs it and deletes it: the page's result (1 after OK),
-// 0 when the chooser was closed, could not be made (reported) or has no command to edit.
+// Makes a chooser of the set over the context, runs it and deletes it: the page's result (1
+// after OK), 0 when the chooser was closed, could not be made (reported) or has no command to
+// edit.
 int RunCmdSelect(cWnd* owner, const cCmdEditContext& context, cWndRegistry* registry,
-                 cCtrl* anchor, int center);
+                 cCtrl* anchor, int center, int set = kCmdSetChara);

@@ -9,6 +9,16 @@
 void FillFlowEditorDialogs(cListElementDialogs& table)
 {
     table.CmdSelect = MakeCmdSelectElementDialog;
+    table.CmdSelectItem = MakeCmdSelectItemElementDialog;
+}
+
+cDlg* MakeCmdSelectItemElementDialog(const cElementDlgArgs<cEdCommand>& args)
+{
+    cCmdEditContext context = {args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr,
+                               args.m_lpContext ? (int)args.m_lpContext->m_bInsert : 0};
+    return new (std::nothrow)
+        cDlgCmdSelectItem(args.m_nTemplateId, args.m_lpOwner, WndDialog, context,
+                          args.m_lpRegistry, args.m_lpParentList, context.m_bNew ? 0 : 1);
 }
 
 cDlg* MakeCmdSelectElementDialog(const cElementDlgArgs<cEdCommand>& args)

@@ -1,6 +1,6 @@
 // What the executable installs at start-up so that the list control opens the command
 // editors without depending on them: the command kind chooser of the chara flows' command
-// lists.
+// lists and the item chooser of the item effect list.
 #pragma once
 #include "data/EdCommand.h"
 #include "listctrl/CtrlList.h"
@@ -14,3 +14,5 @@ void FillFlowEditorDialogs(cListElementDialogs& table);
 // existing one, whose page alone is ever seen); its pages are centred on the list. Null when
 // it cannot be made.
 cDlg* MakeCmdSelectElementDialog(const cElementDlgArgs<cEdCommand>& args);
+// The item effect list's element dialog: the item command chooser, placed as above.
+cDlg* MakeCmdSelectItemElementDialog(const cElementDlgArgs<cEdCommand>& args);

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/DlgDataMove.h"
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PrjOption.h"
 #include "resources/PaletteIds.h"
+#include "resources/CommonIds.h"
+#include "resources/StageDialogsIds.h"
 #include "tests/app/StageWindowFixture.h"
+#include "tests/support/DialogScript.h"
 
 namespace {
 void NameList(cVec<cEdBlock>& list, int n, const char* prefix)
@@ -211,4 +215,30 @@ TEST_F(PaletteCommandsTest, TheCountChangeResizesTheListAndMarksItsSide)
     Wnd().PaletteWindow(0, 0)->SetEntryCount(999);
     EXPECT_EQ(1000, CommonPalette.m_vBlock.Size());
     EXPECT_EQ(1, StageEditState.m_bCommonModified);
+}
+
+// The data move command runs its dialog over the window's own list; the palette follows.
+TEST_F(PaletteCommandsTest, TheDataMoveCommandMovesEntriesOfTheWindowsList)
+{
+    OpenWindow();
+    Reset();
+    std::string title;
+    {
+        cDialogScript script;
+        script.Add([] { return DataMoveDlg ? DataMoveDlg->m_hWnd : nullptr; },
+                   [&](HWND d) {
+                       title = WindowText(d);
+                       SelectItem(d, IDC_MOVE_OPERATION, kDataMoveMove);
+                       TypeText(d, IDC_MOVE_FROM, "2");
+                       TypeText(d, IDC_MOVE_TO, "3");
+                       TypeText(d, IDC_MOVE_DEST, "6");
+                       SendMessageA(d, WM_COMMAND, IDC_OK, 0);
+                   });
+        Command(1, 1, IDM_PLT_DATA_MOVE);
+    }
+    EXPECT_EQ("データの移動", title);
+    EXPECT_EQ("s0 s1 s4 s5 s2 s3 s6 s7", Names(Stage.m_vBlock));
+    EXPECT_EQ("c0 c1 c2 c3 c4 c5", Names(CommonPalette.m_vBlock));
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(nullptr, DataMoveDlg);
 }

@@ -38,6 +38,11 @@ int cScriptedPrompts::AskMessage(HWND owner, const char* text, const char* capti
 BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
 {
     cSeenPrompt seen{kind, ofn->hwndOwner, "", ofn->lpstrTitle ? ofn->lpstrTitle : "", 0, *ofn};
+    if (ofn->lpstrFile) seen.file = ofn->lpstrFile;
+    for (const char* part = ofn->lpstrFilter; part && *part; part += strlen(part) + 1)
+        seen.filter += std::string(part) + "|";
+    if (ofn->lpstrInitialDir) seen.folder = ofn->lpstrInitialDir;
+    if (ofn->lpstrDefExt) seen.defExt = ofn->lpstrDefExt;
     m_Seen.push_back(seen);
     if (m_Files.empty()) {
         m_nUnexpected++;

@@ -14,6 +14,12 @@ struct cSeenPrompt {
     std::string caption;
     UINT type;
     OPENFILENAMEA ofn;  // for "open" and "save": what the dialog was given
+    // Copies of what ofn's strings held when the dialog was asked: the proposed name, the
+    // filter with '|' between its parts, the initial folder and the default extension.
+    std::string file = "";
+    std::string filter = "";
+    std::string folder = "";
+    std::string defExt = "";
 };
 
 class cScriptedPrompts : public cPromptHandler {

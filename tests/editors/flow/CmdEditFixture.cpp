@@ -1,6 +1,9 @@
 // The command editing fixture.
 #include "CmdEditFixture.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "FrameworkIds.h"
 #include "resources/CmdEditIds.h"
 #include "data/Database.h"
@@ -8,10 +11,34 @@
 #include "editors/flow/DlgCmdSelect.h"
 #include "ui/WndRegistry.h"
 
-const int kPageTemplates[kCharaKindCount] = {
-    0,   IDD_CMD_WAIT,        IDD_CMD_MOVE_STRAIGHT,        IDD_CMD_MOVE_GROUND_TURN,
-    IDD_CMD_MOVE_CIRCLE, IDD_CMD_MOVE_CHARGE, IDD_CMD_MOVE_HOMING, IDD_CMD_MOVE_AVOID_OFFSCREEN,
-    IDD_CMD_MOVE_DISABLE};
+namespace {
+// The kinds' templates by kind, from rows of (kind, template).
+struct cPageTemplateTable {
+    int m_aId[kCharaKindCount] = {};
+    cPageTemplateTable(std::initializer_list<std::pair<int, int>> rows)
+    {
+        for (const auto& row : rows) m_aId[row.first] = row.second;
+    }
+};
+
+const cPageTemplateTable PageTemplateTable = {
+    {kCmdWait, IDD_CMD_WAIT},
+    {kCmdMoveStraight, IDD_CMD_MOVE_STRAIGHT},
+    {kCmdMoveGround, IDD_CMD_MOVE_GROUND_TURN},
+    {kCmdMoveCircle, IDD_CMD_MOVE_CIRCLE},
+    {kCmdMoveCharge, IDD_CMD_MOVE_CHARGE},
+    {kCmdMoveHoming, IDD_CMD_MOVE_HOMING},
+    {kCmdMoveEvade, IDD_CMD_MOVE_AVOID_OFFSCREEN},
+    {kCmdMoveStop, IDD_CMD_MOVE_DISABLE},
+    // The code, background, sound effect and music pages.
+    {kCmdCode, IDD_CMD_CODE},
+    {kCmdBack, IDD_CMD_BACK},
+    {kCmdSound, IDD_CMD_SOUND},
+    {kCmdBgm, IDD_CMD_BGM},
+};
+}  // namespace
+
+const int* const kPageTemplates = PageTemplateTable.m_aId;
 
 cListOwnerDlg::cListOwnerDlg() : cDlg(IDD_FW_FORM, nullptr, WndDialog, nullptr)
 {

@@ -38,7 +38,7 @@ protected:
 };
 
 // The template of each chara kind's page, 0 for a kind without one yet.
-extern const int kPageTemplates[kCharaKindCount];
+extern const int* const kPageTemplates;  // kCharaKindCount entries
 
 // The page of this template once it is filled; null otherwise.
 HWND PageOf(int templateId);

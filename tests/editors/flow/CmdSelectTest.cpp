@@ -321,7 +321,9 @@ TEST(CmdPageTable, FindsThePageOfEachKind)
     }
     for (int k = 2; k < kItemKindCount; k++)
         EXPECT_EQ(FindCmdPage(kCmdSetChara, k + kItemKindOffset), FindCmdPage(kCmdSetItem, k));
-    EXPECT_EQ(nullptr, FindCmdPage(kCmdSetItem, kItemCmdFlowChange));
+    const cCmdPage* change = FindCmdPage(kCmdSetItem, kItemCmdFlowChange);
+    ASSERT_NE(nullptr, change);
+    EXPECT_EQ(IDD_CMD_FLOW_CHANGE, change->m_nTemplateId);
     for (int set : {-1, 2, 255})
         for (int kind : {-1, 0, 1, 2, 39, 40, 200}) EXPECT_EQ(nullptr, FindCmdPage(set, kind));
     for (int kind : {-1, 0, 40, 200}) EXPECT_EQ(nullptr, FindCmdPage(kCmdSetChara, kind));

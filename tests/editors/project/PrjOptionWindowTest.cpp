@@ -295,16 +295,17 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
     EXPECT_EQ(nullptr, page->m_DataSlots.m_lpSheet[DataKindBlock]);
 
     SetDataWindowHooks(&StandInWindows);
+    cSheet** slots = page->m_DataSlots.m_lpSheet;
     struct Case {
         int button;
         int kind;
         void* target;
         cSheet** slot;
     } cases[] = {
-        {IDC_PO_DEFAULT_BLOCK, DataKindBlock, &PrjOption.m_DefaultBlock, &page->m_DataSlots.m_lpSheet[DataKindBlock]},
-        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &page->m_DataSlots.m_lpSheet[DataKindChara]},
-        {IDC_PO_DEFAULT_ITEM, DataKindItem, &PrjOption.m_DefaultItem, &page->m_DataSlots.m_lpSheet[DataKindItem]},
-        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &page->m_DataSlots.m_lpSheet[DataKindChara]},
+        {IDC_PO_DEFAULT_BLOCK, DataKindBlock, &PrjOption.m_DefaultBlock, &slots[DataKindBlock]},
+        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &slots[DataKindChara]},
+        {IDC_PO_DEFAULT_ITEM, DataKindItem, &PrjOption.m_DefaultItem, &slots[DataKindItem]},
+        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &slots[DataKindChara]},
     };
     for (size_t i = 0; i < 4; i++) {
         const Case& c = cases[i];

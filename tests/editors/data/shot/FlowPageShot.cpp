@@ -1,8 +1,9 @@
 // The chara flow page and the command editors for a look at them. With no argument: the flow
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
-// command. "pageK": the page of kind K over an existing command. "key": the key condition
-// dialog. Each stays open until it is closed.
+// command; "item": the item command chooser. "pageK": the page of kind K over an existing
+// command. "key": the key condition dialog. "code": the code page refusing its line. Each
+// stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -105,6 +106,14 @@ public:
     cDlgCharaFlow* m_lpPage;
 };
 
+// Presses OK of the page once it is open, so that the refusal of its line is seen.
+VOID CALLBACK PressOk(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (!CmdPageDlg || !CmdPageDlg->m_bInit) return;
+    KillTimer(nullptr, timer);
+    PostMessageA(CmdPageDlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
+}
+
 LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -133,10 +142,24 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
     FillFlowEditorDialogs(Dialogs);
     SetListElementDialogs(&Dialogs);
 
+    if (args && strstr(args, "item")) {
+        cEdCommand cmd;
+        cCmdEditContext context = {&cmd, 1};
+        RunCmdSelect(nullptr, context, &WndRegistry, nullptr, 0, kCmdSetItem);
+        return 0;
+    }
     if (args && strstr(args, "chooser")) {
         cEdCommand cmd;
         cCmdEditContext context = {&cmd, 1};
         RunCmdSelect(nullptr, context, &WndRegistry, nullptr, 0);
+        return 0;
+    }
+    if (args && strstr(args, "code")) {
+        cEdCommand cmd = Command(kCmdCode, 0);
+        cmd.m_strText = "C1 = 10 / 0";
+        cCmdEditContext context = {&cmd, 0};
+        SetTimer(nullptr, 0, 500, PressOk);
+        RunCmdPage(kCmdSetChara, kCmdCode, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
     }
     if (args && strstr(args, "page")) {

@@ -1,8 +1,9 @@
-// Renaming a common or stage variable from a condition dialog: the name changes at once,
+// Renaming a common or stage variable from a condition dialog or the code page: the name changes at once,
 // whatever the dialog's result.
 #pragma once
 #include "base/Str.h"
 #include "base/Vec.h"
+#include "data/EdVarName.h"
 
 class cCtrl;
 class cDlg;
@@ -21,6 +22,9 @@ const int kVarNameLength = 12;
 // are written to their file at once and a failure is shown. A variable that is not one
 // (nothing selected, a scope outside the two) beeps and asks nothing.
 int RenameVariable(cDlg* owner, cCtrl* button, int scope, int index, int saveCommon);
+
+// The names of the common (scope 0) or stage (scope 1) variables; null for another scope.
+cVec<cEdVarName>* VarNames(int scope);
 
 // The combo box list of a scope's names: "NNN name" for each variable from 1 on.
 void MakeVarNameList(cVec<cStr>& list, int scope);

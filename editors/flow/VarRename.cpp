@@ -1,12 +1,12 @@
 // Variable renames and the name lists of the variable combo boxes.
-#include "editors/data/VarRename.h"
+#include "editors/flow/VarRename.h"
 
 #include "app/StageEditState.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
-#include "editors/data/CondLine.h"
+#include "data/EdStage.h"
 #include "ui/Dlg.h"
 #include "ui/InputDlg.h"
 #include "ui/MessageBoxes.h"
@@ -31,6 +31,13 @@ int RenameVariable(cDlg* owner, cCtrl* button, int scope, int index, int saveCom
         if (!SaveVectorFile(GValInfo, path)) ErrorBox(kDatabaseSaveFailureFormat, path);
     }
     return 1;
+}
+
+cVec<cEdVarName>* VarNames(int scope)
+{
+    if (scope == VarScopeCommon) return &GValInfo;
+    if (scope == VarScopeStage) return &Stage.m_vVarName;
+    return nullptr;
 }
 
 void MakeVarNameList(cVec<cStr>& list, int scope)

@@ -1,0 +1,37 @@
+// The stage editor's file commands: new, open, close and save of stages, the common palette
+// save, load and save of stage palettes, the stage options, and the save question asked
+// before anything unsaved is dropped. The operations themselves are members of
+// cWndStageEdit (StageFileCommands.cpp); these are the texts and helpers they share.
+#pragma once
+#include "base/Str.h"
+
+extern const char* const kSaveQuestionCaption;    // "保存確認"
+extern const char* const kStageSaveQuestion;      // "ステージが変更された可能性があります。..."
+extern const char* const kCommonSaveQuestion;     // "コモンパレットが変更された可能性があります。..."
+extern const char* const kNoPlayerWarning;        // "まだプレイヤーが配置されていないので..."
+extern const char* const kOtherDriveWarning;      // "Velmora4本体が存在するドライブと..."
+extern const char* const kStageRenamedWarning;    // "現在編集中のステージのファイル名が..."
+extern const char* const kPaletteLoadFailedFormat;  // "ステージパレットファイル %s の読み込みに..."
+// Where the open stage waits while another file replaces it.
+extern const char* const kKeptStagePath;
+
+// The current stage extension: "stg4_772".
+cStr CurrentStageExt();
+// Writes the common palette to "data\CommonPalette.cplt4" and clears its modified flag; a
+// failed write is reported and keeps the flag. 1 when written.
+int SaveCommonPaletteFile();
+
+// Keeps the open stage in a file while another one is read into Stage, so that a file that
+// cannot be read leaves the stage as it was.
+class cStageKeeper {
+public:
+    ~cStageKeeper();
+    // Writes the open stage aside (nothing while no stage is open); 0 when it cannot be
+    // written, which has been reported.
+    int Keep();
+    // Reads the kept stage back, or, with none kept, resets Stage.
+    void Restore();
+
+private:
+    int m_bKept = 0;
+};

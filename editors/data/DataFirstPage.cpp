@@ -1,0 +1,203 @@
+// The first page of a data window: inheritance source, appearance conditions, write-back.
+#include "editors/data/DataFirstPage.h"
+
+#include <windowsx.h>
+#include <prsht.h>
+
+#include <algorithm>
+
+#include "app/DataWindowHooks.h"
+#include "app/WndStageEdit.h"
+#include "data/EntryOptionTables.h"
+#include "data/EntryRefs.h"
+#include "editors/data/CondLine.h"
+#include "editors/data/DataSheet.h"
+#include "listctrl/EditorLists.h"
+#include "resources/DataEditIds.h"
+#include "resources/ListIds.h"
+#include "ui/NameList.h"
+
+template <class T>
+cDataFirstPage<T>::cDataFirstPage(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
+                                  const cInheritGroup* groups, int groupCount)
+    : cDataPage<T>(templateId, parent, kind, registry, groups, groupCount)
+{
+    T& data = this->m_Data;
+    AppearanceCondList.Set(m_cgCondList, nullptr, &data.m_vCond, nullptr, CondToText);
+    SetBindings(m_vInheritKind,
+                {ComboTableDesc<char>(IDC_DATA_INHERIT_KIND, reinterpret_cast<char*>(&data.m_cInheritKind),
+                                      InheritSourceNamesFor(StageEditState.DataEditMode), 0)});
+    SetBindings(m_vInheritEntry, {ComboListDesc<short>(IDC_DATA_INHERIT_ENTRY, &data.m_sInheritIndex,
+                                                       &m_vInheritNames, 1)});
+    this->AddWatch(Watch<cDataFirstPage<T>>(CtrlCombo, IDC_DATA_INHERIT_KIND,
+                                            &cDataFirstPage<T>::OnInheritKind));
+    this->AddWatch(Watch<cDataFirstPage<T>>(CtrlCombo, IDC_DATA_INHERIT_ENTRY,
+                                            &cDataFirstPage<T>::OnInheritEntry));
+}
+
+template <class T>
+void cDataFirstPage<T>::SetData(const T* record)
+{
+    cDataPage<T>::SetData(record);
+    FillInheritNames();
+}
+
+template <class T>
+void cDataFirstPage<T>::FillInheritNames()
+{
+    if (const cVec<T>* palette = PaletteOfSource<T>(this->m_Data.m_cInheritKind))
+        MakeNameList(m_vInheritNames, *palette);
+}
+
+template <class T>
+void cDataFirstPage<T>::InitFirstPage()
+{
+    this->AddCtrls(m_vInheritKind);
+    this->AddCtrls(m_vInheritEntry);
+    AppearanceCondList.Start(*this, m_cgCondList);
+    this->InitPage();
+    const int mode = StageEditState.DataEditMode;
+    if (mode == kEditCommonPalette || mode == kEditDefaultData) {
+        m_vInheritKind[0].m_Ctrl.Enable(0);
+        m_vInheritEntry[0].m_Ctrl.Enable(0);
+    }
+}
+
+template <class T>
+int cDataFirstPage<T>::InheritKind()
+{
+    return ShownOrStored(m_vInheritKind[0].m_Ctrl);
+}
+
+template <class T>
+void cDataFirstPage<T>::OnInheritKind()
+{
+    const int kind = InheritKind();
+    const int mode = StageEditState.DataEditMode;
+    // Common palette entries and default data name no source: the choice stays fixed, also
+    // for a stored source the mode does not offer, which is kept as it is.
+    const int fixed = mode == kEditCommonPalette || mode == kEditDefaultData;
+    if (const cVec<T>* palette = PaletteOfSource<T>(kind)) {
+        m_vInheritEntry[0].m_Ctrl.Enable(!fixed);
+        for (cgCheck<unsigned char>& box : this->m_vInheritBox) box.m_Ctrl.Enable(1);
+        SetComboNameList(m_vInheritEntry, IDC_DATA_INHERIT_ENTRY, m_vInheritNames, *palette);
+    } else {
+        m_vInheritEntry[0].m_Ctrl.Enable(0);
+        for (int g = 0; g < this->m_nGroups; g++) {
+            cCtrlCheck<unsigned char>& box = this->m_vInheritBox[(size_t)g].m_Ctrl;
+            box.SetCheck(0);
+            box.Enable(0);
+            this->EnableInheritGroup(g);
+        }
+        // No source: no group is taken, also those of the window's other pages. A kind that
+        // is no source at all (a damaged file) leaves the flags as they are.
+        if (kind == kPaletteNone)
+            std::fill(this->m_Data.m_bbInherit.begin(), this->m_Data.m_bbInherit.end(), 0);
+    }
+    this->ReloadInherited();
+    // The other reactions then fit their controls to what is shown (inside UpdateControls
+    // they follow anyway).
+    if (!this->m_nUpdating) this->UpdateControls(IDC_DATA_INHERIT_KIND);
+}
+
+template <class T>
+void cDataFirstPage<T>::OnInheritEntry()
+{
+    this->ApplyInheritNow();
+}
+
+template <class T>
+int cDataFirstPage<T>::OnFirstPageMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cCtrlList<cEdCond>& list = m_cgCondList.m_Ctrl;
+    switch (msg) {
+    case WM_INITDIALOG:
+        list.m_vClip = StageEditState.m_vCondClip;
+        return 1;
+    case WM_DESTROY:
+        StageEditState.m_vCondClip = list.m_vClip;
+        NotifyDataWindowClosed(cDataKind<T>::kKind);
+        return 1;
+    case WM_CONTEXTMENU: {
+        if ((HWND)wParam != list.m_hWnd) return 0;
+        POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        list.PopupAt(pt);
+        return 1;
+    }
+    case WM_NOTIFY: {
+        if (!lParam) break;
+        const UINT code = ((const NMHDR*)lParam)->code;
+        if (code != PSN_APPLY && code != PSN_RESET) break;
+        cDataSheet<T>* sheet = this->Sheet();
+        if (sheet) cDataKind<T>::LastPage() = sheet->GetCurPage();
+        if (code == PSN_APPLY) WriteBack();
+        SetWindowLongPtrA(this->m_hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+        return 1;
+    }
+    }
+    return this->OnPageMessage(msg, wParam, lParam);
+}
+
+template <class T>
+void cDataFirstPage<T>::WriteBack()
+{
+    typedef cDataKind<T> Kind;
+    cDataSheet<T>* sheet = this->Sheet();
+    if (cDataPage<T>* current = sheet ? sheet->CurrentPage() : nullptr) current->CtrlsToData();
+    const T& data = this->m_Data;
+    T* target = Kind::Target();
+    const int mode = StageEditState.DataEditMode;
+    switch (mode) {
+    case kEditPlaced:
+        if (StageWindow) StageWindow->PushUndo(Kind::kLayerMask);
+        if (target) *target = data;
+        StageEditState.m_bStageModified = 1;
+        break;
+    case kEditStagePalette:
+    case kEditCommonPalette: {
+        cVec<T>* list = this->m_lpDataList;
+        const int index = EditDataIndex();
+        if (!list || index < 1 || index >= list->Size()) break;
+        (*list)[(size_t)index] = data;
+        if (mode == kEditStagePalette) {
+            Kind::StagePalette() = *list;
+            Stage.ApplyStageInherit<T>();
+            StageEditState.m_bStageModified = 1;
+        } else {
+            Kind::CommonList() = *list;
+            Stage.ApplyInheritAll<T>();
+            StageEditState.m_bCommonModified = 1;
+        }
+        break;
+    }
+    case kEditDefaultData:
+        if (target) *target = data;
+        break;
+    }
+}
+
+template <class T>
+int cDataFirstPage<T>::OnCondCommand(WPARAM wParam)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    cCtrlList<cEdCond>& list = m_cgCondList.m_Ctrl;
+    if (id == IDC_LIST_COND) {
+        if (code == LBN_SELCHANGE) return list.OnSelChange(), 1;
+        if (code == LBN_DBLCLK) return AppearanceCondList.Edit(m_cgCondList, &m_lpCondDlg), 1;
+        return 0;
+    }
+    if (id == IDC_DATA_COND_EDIT && code == BN_CLICKED)
+        return AppearanceCondList.Edit(m_cgCondList, &m_lpCondDlg), 1;
+    if ((id == IDC_DATA_COND_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT ||
+        id == IDM_LIST1_INSERT)
+        return AppearanceCondList.InsertAndEdit(m_cgCondList, &m_lpCondDlg), 1;
+    if (id == IDC_DATA_COND_DELETE && code == BN_CLICKED) return list.Delete(-1, 0), 1;
+    if (!AllowsDistance() && RefuseDistancePaste(list, wParam)) return 2;
+    if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) return 1;
+    return 0;
+}
+
+template class cDataFirstPage<cEdBlock>;
+template class cDataFirstPage<cEdChara>;
+template class cDataFirstPage<cEdItem>;

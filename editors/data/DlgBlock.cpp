@@ -1,0 +1,300 @@
+// The block page.
+#include "editors/data/DlgBlock.h"
+
+#include "app/CellDraw.h"
+#include "data/CondTables.h"
+#include "data/EntryOptionTables.h"
+#include "editors/data/DlgGraphic.h"
+#include "editors/data/GraphicRange.h"
+#include "resources/DataEditIds.h"
+#include "resources/ListIds.h"
+#include "ui/CtrlLookup.h"
+#include "ui/NameList.h"
+
+cDlgBlock* BlockPage = nullptr;
+
+const cBlockAction BlockActions[6] = {
+    {0, 0, 0},      // なし
+    {1, 20, 7},     // ジャンプ X=高さ(hbl)
+    {0, 0, 0},      // ジャンプ禁止
+    {0, 500, 200},  // 移動速度変更 X=％
+    {1, 200, 30},   // 左移動 X=移動速度
+    {1, 200, 30},   // 右移動 X=移動速度
+};
+
+namespace {
+// The property groups of a block, box 1024 + g for group g.
+const cInheritGroup BlockGroups[cEdBlock::kInheritGroups] = {
+    {0, IDC_BLOCK_INHERIT_NAME, {IDC_DATA_NAME}},
+    {1, IDC_BLOCK_INHERIT_COND,
+     {IDC_LIST_COND, IDC_DATA_COND_INSERT, IDC_DATA_COND_EDIT, IDC_DATA_COND_DELETE,
+      IDC_DATA_COND_JUDGE, IDC_DATA_COND_LATCH}},
+    {2, IDC_BLOCK_INHERIT_GRAPHIC,
+     {IDC_DATA_GRAPHIC_KIND, IDC_DATA_GRAPHIC, IDC_DATA_GRAPHIC_LIST, IDC_DATA_PATTERN}},
+    {3, IDC_BLOCK_INHERIT_FRONT, {IDC_BLOCK_FRONT}},
+    {4, IDC_BLOCK_INHERIT_TRANSPARENT, {IDC_DATA_TRANSPARENT}},
+    {5, IDC_BLOCK_INHERIT_MARK, {IDC_DATA_MARK_MODE, IDC_DATA_MARK, IDC_DATA_MARK_LIST}},
+    {6, IDC_BLOCK_INHERIT_TYPE, {IDC_BLOCK_TYPE}},
+    {7, IDC_BLOCK_INHERIT_FORCE, {IDC_BLOCK_FORCE}},
+    {8, IDC_BLOCK_INHERIT_ACTION, {IDC_BLOCK_ACTION, IDC_BLOCK_ACTION_X}},
+    {9, IDC_BLOCK_INHERIT_ITEM, {IDC_BLOCK_ITEM_KIND, IDC_BLOCK_ITEM_INDEX}},
+    {10, IDC_BLOCK_INHERIT_SUMMON, {IDC_BLOCK_NO_SUMMON}},
+};
+
+// Places of the bindings in their vectors, which are looked up by place before the window
+// exists.
+enum { kEditGraphic, kEditPattern, kEditMark };
+enum {
+    kComboJudge,
+    kComboGraphicKind,
+    kComboTransparent,
+    kComboMarkMode,
+    kComboType,
+    kComboForce,
+    kComboAction,
+    kComboItemKind
+};
+enum { kButtonGraphicList, kButtonMarkList };
+
+char* Byte(int8_t& field)
+{
+    return reinterpret_cast<char*>(&field);
+}
+}  // namespace
+
+cDlgBlock::cDlgBlock(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
+    : cDataFirstPage<cEdBlock>(templateId, parent, kind, registry, BlockGroups,
+                               cEdBlock::kInheritGroups)
+{
+    cEdBlock& b = m_Data;
+    const int mode = StageEditState.DataEditMode;
+    SetBindings(m_vName, {EditStrDesc(IDC_DATA_NAME, &b.m_strName, 20, 1)});
+    SetBindings(m_vShortEdit,
+                {EditValDesc<short>(IDC_DATA_GRAPHIC, &b.m_sGraphic, 1, 999, IDC_DATA_GRAPHIC_SPIN, 1),
+                 EditValDesc<short>(IDC_DATA_PATTERN, &b.m_sFrame, 0, 999, IDC_DATA_PATTERN_SPIN, 1),
+                 EditValDesc<short>(IDC_DATA_MARK, &b.m_sMark, 0, 119, IDC_DATA_MARK_SPIN, 1)});
+    SetBindings(m_vActionX, {EditValDesc<int>(IDC_BLOCK_ACTION_X, &b.m_nActionX, -999, 999,
+                                              IDC_BLOCK_ACTION_X_SPIN, 1)});
+    SetBindings(m_vCheck, {CheckDesc<char>(IDC_DATA_COND_LATCH, Byte(b.m_bCondLatch)),
+                           CheckDesc<char>(IDC_BLOCK_FRONT, Byte(b.m_bFront)),
+                           CheckDesc<char>(IDC_BLOCK_NO_SUMMON, Byte(b.m_bNoSummon))});
+    SetBindings(m_vByteCombo,
+                {ComboTableDesc<char>(IDC_DATA_COND_JUDGE, Byte(b.m_cCondJudge), CondRuleTable, 0),
+                 ComboTableDesc<char>(IDC_DATA_GRAPHIC_KIND, Byte(b.m_cGraphicKind),
+                                      BlockGraphicKindNames, 0),
+                 ComboTableDesc<char>(IDC_DATA_TRANSPARENT, Byte(b.m_bTransparent), OffOnNames, 0),
+                 ComboTableDesc<char>(IDC_DATA_MARK_MODE, Byte(b.m_cMarkMode), MarkModeNames, 0),
+                 ComboTableDesc<char>(IDC_BLOCK_TYPE, Byte(b.m_cBlockType), BlockTypeNames, 0),
+                 ComboTableDesc<char>(IDC_BLOCK_FORCE, Byte(b.m_cImmuneForce), ImmuneForceNames,
+                                      kImmuneForceFirst),
+                 ComboTableDesc<char>(IDC_BLOCK_ACTION, Byte(b.m_cAction), BlockActionNames, 0),
+                 ComboTableDesc<char>(IDC_BLOCK_ITEM_KIND, Byte(b.m_cItemKind),
+                                      ItemSourceNamesFor(mode), 0)});
+    SetBindings(m_vItemIndex,
+                {ComboListDesc<short>(IDC_BLOCK_ITEM_INDEX, &b.m_sItemIndex, &m_vItemNames, 1)});
+    cDescPicture preview, graphic;
+    preview.Set(IDC_DATA_PREVIEW, 32, 32);
+    graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
+    SetBindings(m_vPicture, {preview, graphic});
+    SetBindings(m_vButton, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+    AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_DATA_GRAPHIC_KIND, &cDlgBlock::OnGraphicKind));
+    AddWatch(Watch<cDlgBlock>(CtrlEditVal, IDC_DATA_GRAPHIC, &cDlgBlock::OnGraphicNo));
+    AddWatch(Watch<cDlgBlock>(CtrlButton, IDC_DATA_GRAPHIC_LIST, &cDlgBlock::OnGraphicList));
+    AddWatch(Watch<cDlgBlock>(CtrlEditVal, IDC_DATA_PATTERN, &cDlgBlock::OnPattern));
+    AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_DATA_MARK_MODE, &cDlgBlock::OnMarkMode));
+    AddWatch(Watch<cDlgBlock>(CtrlEditVal, IDC_DATA_MARK, &cDlgBlock::OnMarkNo));
+    AddWatch(Watch<cDlgBlock>(CtrlButton, IDC_DATA_MARK_LIST, &cDlgBlock::OnMarkList));
+    AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_BLOCK_ACTION, &cDlgBlock::OnAction));
+    AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_BLOCK_ITEM_KIND, &cDlgBlock::OnItemSource));
+    AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_BLOCK_ITEM_INDEX, &cDlgBlock::OnItemEntry));
+    BlockPage = this;
+    SetData(cDataKind<cEdBlock>::Target());
+}
+
+cDlgBlock::~cDlgBlock()
+{
+    if (BlockPage == this) BlockPage = nullptr;
+}
+
+void cDlgBlock::SetData(const cEdBlock* block)
+{
+    cDataFirstPage<cEdBlock>::SetData(block);
+    // A block stored without graphic keeps its 0 unless the user picks one.
+    m_nGraphicLowest = m_Data.m_sGraphic == 0 ? 0 : 1;
+    cgEditVal<short>& graphic = m_vShortEdit[kEditGraphic];
+    graphic.m_Desc.m_Min = (short)m_nGraphicLowest;
+    FillItemNames();
+}
+
+void cDlgBlock::ResetRanges()
+{
+    for (cgEditVal<short>& edit : m_vShortEdit) edit.m_Ctrl.SetRange(edit.m_Desc.m_Min, edit.m_Desc.m_Max);
+    for (cgEditVal<int>& edit : m_vActionX) edit.m_Ctrl.SetRange(edit.m_Desc.m_Min, edit.m_Desc.m_Max);
+}
+
+void cDlgBlock::FillItemNames()
+{
+    if (const cVec<cEdItem>* items = PaletteOfSource<cEdItem>(m_Data.m_cItemKind))
+        MakeNameList(m_vItemNames, *items);
+}
+
+cCtrlEditVal<short>& cDlgBlock::Edit(int place)
+{
+    return m_vShortEdit[(size_t)place].m_Ctrl;
+}
+
+cCtrlCombo<char>& cDlgBlock::Combo(int place)
+{
+    return m_vByteCombo[(size_t)place].m_Ctrl;
+}
+
+void cDlgBlock::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnInitDialog(wParam, lParam);
+    AddCtrls(m_vName);
+    AddCtrls(m_vShortEdit);
+    AddCtrls(m_vActionX);
+    AddCtrls(m_vCheck);
+    AddCtrls(m_vByteCombo);
+    AddCtrls(m_vItemIndex);
+    AddCtrls(m_vPicture);
+    AddCtrls(m_vButton);
+    InitFirstPage();
+    LoadCtrls();
+    EnableInheritGroups();
+    UpdateControls();
+    m_bInit = 1;
+    OnDraw();
+}
+
+void cDlgBlock::AfterStep()
+{
+    m_nLastAction = -1;
+    m_cgCondList.m_Ctrl.SelectOnly(0, 1);
+    UpdateControls();
+}
+
+void cDlgBlock::OnGraphicKind()
+{
+    if (!Combo(kComboGraphicKind).IsEnabled()) return;
+    const cGraphicRange range = GraphicRangeOf(ShownOrStored(Combo(kComboGraphicKind)), m_nGraphicLowest);
+    cCtrlEditVal<short>& pattern = Edit(kEditPattern);
+    pattern.Enable(range.m_bPattern);
+    if (range.m_bPattern) {
+        pattern.SetRange((short)range.m_nPatternMin, (short)range.m_nPatternMax);
+        pattern.OnChange();
+    }
+    cCtrlEditVal<short>& number = Edit(kEditGraphic);
+    number.Enable(range.m_bNumber);
+    if (range.m_bNumber) {
+        number.SetRange((short)range.m_nNumberMin, (short)range.m_nNumberMax);
+        number.OnChange();
+    }
+    m_vButton[kButtonGraphicList].m_Ctrl.Enable(range.m_bList);
+    OnDraw();
+}
+
+void cDlgBlock::OnGraphicNo()
+{
+    OnDraw();
+}
+
+void cDlgBlock::OnPattern()
+{
+    OnDraw();
+}
+
+void cDlgBlock::OnMarkNo()
+{
+    OnDraw();
+}
+
+void cDlgBlock::OnGraphicList()
+{
+    int cell = 0;
+    if (!SelectGraphicChipBySource(&cell, ShownOrStored(Combo(kComboGraphicKind)), this,
+                                   &m_vButton[kButtonGraphicList].m_Ctrl))
+        return;
+    // The edit's own notification does not reach a page inside its command: the reaction
+    // runs here.
+    Edit(kEditGraphic).SetValue((short)cell);
+    OnGraphicNo();
+}
+
+void cDlgBlock::OnMarkMode()
+{
+    if (!Combo(kComboMarkMode).IsEnabled()) return;
+    const int shown = ShownOrStored(Combo(kComboMarkMode)) != 0;
+    Edit(kEditMark).Enable(shown);
+    m_vButton[kButtonMarkList].m_Ctrl.Enable(shown);
+    OnDraw();
+}
+
+void cDlgBlock::OnMarkList()
+{
+    int cell = 0;
+    if (!SelectGraphicChip(&cell, ChipSheetMark, this, &m_vButton[kButtonMarkList].m_Ctrl)) return;
+    Edit(kEditMark).SetValue((short)cell);
+    OnMarkNo();
+}
+
+void cDlgBlock::OnAction()
+{
+    if (!Combo(kComboAction).IsEnabled()) return;
+    const int action = ShownOrStored(Combo(kComboAction));
+    cCtrlEditVal<int>& x = m_vActionX[0].m_Ctrl;
+    // An action outside the table (a damaged file) keeps X as it is.
+    if (action >= 0 && action < 6) {
+        const cBlockAction& row = BlockActions[action];
+        x.Enable(row.m_nMin != 0 || row.m_nMax != 0);
+        x.SetRange(row.m_nMin, row.m_nMax);
+        x.OnChange();
+        if (m_nLastAction != -1 && m_nLastAction != action) x.SetValue(row.m_nDefault);
+    }
+    m_nLastAction = action;
+}
+
+void cDlgBlock::OnItemSource()
+{
+    if (!Combo(kComboItemKind).IsEnabled()) return;
+    const cVec<cEdItem>* items = PaletteOfSource<cEdItem>(ShownOrStored(Combo(kComboItemKind)));
+    m_vItemIndex[0].m_Ctrl.Enable(items != nullptr);
+    if (items) SetComboNameList(m_vItemIndex, IDC_BLOCK_ITEM_INDEX, m_vItemNames, *items);
+}
+
+void cDlgBlock::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    if (m_bInit && OnCondCommand(wParam) == 2) {
+        // A refused paste changes nothing: the lists are only shown again.
+        RedrawList();
+        return;
+    }
+    OnPageCommand(wParam);
+}
+
+LRESULT cDlgBlock::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    const int handled = OnFirstPageMessage(msg, wParam, lParam);
+    if (!result && !handled) return 0;
+    if (msg != WM_DESTROY) OnDraw();
+    return 1;
+}
+
+void cDlgBlock::OnDraw()
+{
+    for (cgPicture& picture : m_vPicture) DrawPreview(picture);
+}
+
+void cDlgBlock::DrawPreview(cgPicture& picture)
+{
+    cCtrlPicture& ctrl = picture.m_Ctrl;
+    if (!m_bInit || !m_hWnd || !ctrl.m_Window.m_hDc || ctrl.m_Canvas.IsEmpty()) return;
+    cDib& canvas = ctrl.m_Canvas;
+    canvas.Fill(RGB(0, 0, 0));
+    DrawDataGraphic(canvas, 0, 0, DataKindBlock, ShownOrStored(Combo(kComboGraphicKind)),
+                    Edit(kEditGraphic).GetValue(), Edit(kEditPattern).GetValue(), nullptr,
+                    ShownOrStored(Combo(kComboMarkMode)), Edit(kEditMark).GetValue(), 0);
+    ctrl.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
+}

@@ -1,0 +1,286 @@
+// The block data window in each of its four modes, opened from its place: what Apply writes
+// and where, what Cancel leaves, stepping through a palette, the one-window rule with the
+// enabling around it, the windows that have no page yet, and what the chara window does for
+// its flow page.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <prsht.h>
+
+#include <string>
+
+#include "app/CellDraw.h"
+#include "app/StageEditState.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EntryOptionTables.h"
+#include "data/PrjOption.h"
+#include "editors/data/DataEditorHooks.h"
+#include "resources/DataEditIds.h"
+#include "tests/editors/data/DataWindowFixture.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+// The block that the window of each mode edits, and where it lives.
+cEdBlock& TargetOf(int mode, int index)
+{
+    switch (mode) {
+    case 0: return DataWindowTest::PlacedBlock();
+    case 1: return Stage.m_vBlock[(size_t)index];
+    case 2: return CommonPalette.m_vBlock[(size_t)index];
+    default: return PrjOption.m_DefaultBlock;
+    }
+}
+
+cEdBlock& TargetIn(cBlockStores& stores, int mode, int index)
+{
+    switch (mode) {
+    case 0: return stores.m_Placed;
+    case 1: return stores.m_vStage[(size_t)index];
+    case 2: return stores.m_vCommon[(size_t)index];
+    default: return stores.m_Default;
+    }
+}
+}  // namespace
+
+TEST_F(DataWindowTest, EachModeWritesBackToItsPlaceOnApplyAndCancelWritesNothing)
+{
+    struct cCase {
+        const char* name;
+        int mode;
+        const char* shown;   // the name the window opens with
+        int stageModified;
+        int commonModified;
+        int undoSteps;
+        int stepButtons;     // the previous/next buttons and "No.%d" are shown
+    };
+    const cCase cases[] = {
+        {"placed cell", kEditPlaced, "配置", 1, 0, 1, 0},
+        {"stage palette", kEditStagePalette, "ステージ2", 1, 0, 0, 1},
+        {"common palette", kEditCommonPalette, "コモン2", 0, 1, 0, 1},
+        {"default data", kEditDefaultData, "既定", 0, 0, 0, 0},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.m_bStageModified = StageEditState.m_bCommonModified = 0;
+        StageEditState.m_nUndoCount = 0;
+        cBlockStores expected = cBlockStores::Now();
+        ASSERT_TRUE(OpenBlock(c.mode));
+        EXPECT_EQ(c.mode, StageEditState.DataEditMode);
+        EXPECT_EQ("ブロックデータ", WindowText(SheetWnd()));
+        EXPECT_EQ(c.shown, ItemText(Page(), IDC_DATA_NAME));
+        EXPECT_EQ(c.stepButtons != 0, IsWindowVisible(GetDlgItem(Page(), IDC_DATA_NEXT)) != FALSE);
+        EXPECT_EQ(c.stepButtons != 0, IsWindowVisible(GetDlgItem(Page(), IDC_DATA_NO)) != FALSE);
+        if (c.stepButtons) {
+            EXPECT_EQ("No.2", ItemText(Page(), IDC_DATA_NO));
+        }
+        // While it is open every other registered window is disabled.
+        EXPECT_FALSE(IsWindowEnabled(m_lpStage->m_hWnd));
+        EXPECT_FALSE(IsWindowEnabled(m_lpOpener->m_hWnd));
+
+        TypeText(Page(), IDC_DATA_NAME, "新しい名前");
+        SelectItem(Page(), IDC_DATA_TRANSPARENT, 1);
+        SelectItem(Page(), IDC_BLOCK_TYPE, 2);
+        EXPECT_TRUE(cBlockStores::Now() == expected);  // nothing before Apply
+        Apply();
+        cEdBlock& written = TargetIn(expected, c.mode, 2);
+        written.m_strName = "新しい名前";
+        written.m_bTransparent = 1;
+        written.m_cBlockType = 2;
+        EXPECT_EQ("新しい名前", TargetOf(c.mode, 2).m_strName);
+        EXPECT_EQ(1, TargetOf(c.mode, 2).m_bTransparent);
+        EXPECT_TRUE(cBlockStores::Now() == expected);  // and nowhere else
+        EXPECT_EQ(c.stageModified, StageEditState.m_bStageModified);
+        EXPECT_EQ(c.commonModified, StageEditState.m_bCommonModified);
+        EXPECT_EQ(c.undoSteps, StageEditState.m_nUndoCount);
+        ASSERT_NE(nullptr, SheetWnd());  // Apply leaves the window open
+
+        TypeText(Page(), IDC_DATA_NAME, "取り消す名前");
+        CancelAndWait();
+        EXPECT_TRUE(cBlockStores::Now() == expected);
+        // The deleted window is nobody's current window; its slot is empty.
+        EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetBlock);
+        EXPECT_EQ(nullptr, m_Slots.m_lpSheet[DataKindBlock]);
+        EXPECT_EQ(nullptr, m_lpStage->m_CellDataSlots.m_lpSheet[DataKindBlock]);
+        EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
+        EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
+        // A palette entry that was edited becomes the brush, placed from its palette: it
+        // inherits from that entry as the project's defaults for the palette say.
+        if (c.stepButtons) {
+            const cEdBlock& brush = StageEditState.m_vBrushBlock[0];
+            EXPECT_EQ("新しい名前", brush.m_strName);
+            EXPECT_EQ(c.mode == kEditStagePalette ? kPaletteStage : kPaletteCommon,
+                      brush.m_cInheritKind);
+            EXPECT_EQ(2, brush.m_sInheritIndex);
+        }
+    }
+}
+
+TEST_F(DataWindowTest, TheArrowsStepThroughThePaletteAndApplyStoresEveryEntryEdited)
+{
+    // Entry 4 jumps when an action changes, entry 1 keeps its stored X.
+    Stage.m_vBlock.resize(5);
+    Stage.m_vBlock[4] = NamedBlock("ステージ4", 4);
+    Stage.m_vBlock[1].m_cAction = 4;
+    Stage.m_vBlock[1].m_nActionX = 55;
+    ASSERT_TRUE(OpenBlock(kEditStagePalette, 4));
+    EXPECT_EQ("ステージ4", ItemText(Page(), IDC_DATA_NAME));
+    EXPECT_EQ("0", ItemText(Page(), IDC_BLOCK_ACTION_X));
+    EXPECT_FALSE(ItemEnabled(Page(), IDC_BLOCK_ACTION_X));
+    SelectItem(Page(), IDC_BLOCK_ACTION, 1);
+    EXPECT_EQ("7", ItemText(Page(), IDC_BLOCK_ACTION_X));  // the jump's default
+    EXPECT_TRUE(ItemEnabled(Page(), IDC_BLOCK_ACTION_X));
+    TypeText(Page(), IDC_DATA_NAME, "四番");
+
+    // "→" from the last entry goes to entry 1, never to entry 0.
+    SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_DATA_NEXT, BN_CLICKED), 0);
+    EXPECT_EQ(1, StageEditState.m_nSelIndex);
+    EXPECT_EQ("No.1", ItemText(Page(), IDC_DATA_NO));
+    EXPECT_EQ("ステージ1", ItemText(Page(), IDC_DATA_NAME));
+    EXPECT_EQ("55", ItemText(Page(), IDC_BLOCK_ACTION_X));  // loaded, not reset to 30
+    TypeText(Page(), IDC_DATA_NAME, "一番");
+    // "←" from entry 1 goes to the last entry, which shows what was typed there.
+    SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_DATA_PREV, BN_CLICKED), 0);
+    EXPECT_EQ(4, StageEditState.m_nSelIndex);
+    EXPECT_EQ("四番", ItemText(Page(), IDC_DATA_NAME));
+    EXPECT_EQ("7", ItemText(Page(), IDC_BLOCK_ACTION_X));
+    EXPECT_EQ("ステージ1", Stage.m_vBlock[1].m_strName);  // nothing before Apply
+
+    Apply();
+    EXPECT_EQ("一番", Stage.m_vBlock[1].m_strName);
+    EXPECT_EQ("四番", Stage.m_vBlock[4].m_strName);
+    EXPECT_EQ(1, Stage.m_vBlock[4].m_cAction);
+    EXPECT_EQ(7, Stage.m_vBlock[4].m_nActionX);
+    EXPECT_EQ("ステージ2", Stage.m_vBlock[2].m_strName);
+
+    // Cancel after more steps and edits writes none of them.
+    const cVec<cEdBlock> applied = Stage.m_vBlock;
+    SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_DATA_PREV, BN_CLICKED), 0);
+    TypeText(Page(), IDC_DATA_NAME, "三番");
+    SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_DATA_PREV, BN_CLICKED), 0);
+    TypeText(Page(), IDC_DATA_NAME, "二番");
+    CancelAndWait();
+    EXPECT_TRUE(Stage.m_vBlock == applied);
+    // The entry the window showed last becomes the brush.
+    EXPECT_EQ(2, StageEditState.m_nSelIndex);
+    EXPECT_EQ("ステージ2", StageEditState.m_vBrushBlock[0].m_strName);
+}
+
+TEST_F(DataWindowTest, ACellEditUsesTheLayerThatHoldsTheCellAndReturnsWhenTheWindowCloses)
+{
+    StageEditState.SetLayer(1);
+    cEdBlock& placed = PlacedBlock();
+    ASSERT_TRUE(OpenBlock(kEditPlaced));
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    EXPECT_EQ(&placed, StageEditState.m_lpEditBlock);
+    CancelAndWait();
+    EXPECT_EQ(1, StageEditState.m_nLayer);
+
+    // A cell empty in every layer opens nothing.
+    StageCursor.m_lpCur->m_nX = kCellX + 1;
+    EXPECT_FALSE(OpenBlock(kEditPlaced));
+    EXPECT_EQ(1, StageEditState.m_nLayer);
+    EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
+}
+
+TEST_F(DataWindowTest, ClosingTheDefaultDataWindowEnablesOnlyTheWindowsItDisabled)
+{
+    // The project options page hid and disabled the stage editor before it opened the window.
+    EnableWindow(m_lpStage->m_hWnd, FALSE);
+    ASSERT_TRUE(OpenBlock(kEditDefaultData));
+    EXPECT_FALSE(IsWindowEnabled(m_lpOpener->m_hWnd));
+    CancelAndWait();
+    EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(m_lpStage->m_hWnd));
+    EnableWindow(m_lpStage->m_hWnd, TRUE);
+}
+
+TEST_F(DataWindowTest, AWindowLeftInItsSlotClosesBeforeTheNextOpens)
+{
+    ASSERT_TRUE(OpenBlock(kEditCommonPalette, 1));
+    HWND first = SheetWnd();
+    TypeText(Page(), IDC_DATA_NAME, "捨てる");
+    ASSERT_TRUE(OpenBlock(kEditCommonPalette, 3));
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(Sheet(), m_Slots.m_lpSheet[DataKindBlock]);
+    EXPECT_EQ("コモン3", ItemText(Page(), IDC_DATA_NAME));
+    EXPECT_EQ("コモン1", CommonPalette.m_vBlock[1].m_strName);
+    EXPECT_EQ(1, WndRegistry.m_lSheet.Size());
+    EXPECT_FALSE(IsWindowEnabled(m_lpOpener->m_hWnd));
+    CancelAndWait();
+    EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
+}
+
+TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEnabled)
+{
+    Stage.m_vChara.resize(2);
+    Stage.m_vItem.resize(2);
+    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindChara, 1, 1, m_lpOpener, m_Slots));
+    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindItem, 1, 1, m_lpOpener, m_Slots));
+    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetItem);
+    // An index outside the palette opens nothing either.
+    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, 4, m_lpOpener, m_Slots));
+    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, -1, m_lpOpener, m_Slots));
+    SetDataWindowHooks(nullptr);
+    EXPECT_EQ(0, OpenDefaultDataWindow(DataKindBlock, m_lpOpener, m_Slots));
+    Pump();
+    EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
+    EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
+    // A placed item whose window has no page yet leaves the layer as it was.
+    StageEditState.SetLayer(0);
+    PlacedBlock() = cEdBlock();
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(kCellX, kCellY)].m_sGraphic = 3;
+    InstallDataEditorHooks();
+    EXPECT_FALSE(OpenBlock(kEditPlaced));
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+}
+
+TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOtherPages)
+{
+    // What the flow page asks of its window, over the working copy of the stage palette.
+    Stage.m_vChara.resize(4);
+    for (int i = 0; i < 4; i++) Stage.m_vChara[(size_t)i].m_strName.Format("キャラ%d", i);
+    struct cCase {
+        const char* name;
+        int mode;
+        int number;  // "No.%d", -1 for none
+    };
+    const cCase cases[] = {
+        {"stage palette", kEditStagePalette, 3},
+        {"placed cell", kEditPlaced, -1},
+        {"default data", kEditDefaultData, -1},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.DataEditMode = c.mode;
+        EditDataIndex() = 3;
+        cSheet* slot = nullptr;
+        cSheetChara* sheet = new cSheetChara(1, m_lpOpener, &WndRegistry, &slot);
+        cCharaPageHost& host = *sheet;
+        EXPECT_EQ(c.number, host.EntryNumber());
+        cEdChara edited = Stage.m_vChara[3];
+        edited.m_strName = "編集";
+        cEdChara* next = host.StepEntry(edited, 1);
+        if (c.number < 0) {
+            EXPECT_EQ(nullptr, next);
+        } else {
+            // From the last entry to entry 1; the entry left keeps the edit, in the copy only.
+            ASSERT_NE(nullptr, next);
+            EXPECT_EQ("キャラ1", next->m_strName);
+            EXPECT_EQ(1, host.EntryNumber());
+            EXPECT_EQ(next, StageEditState.m_lpEditChara);
+            EXPECT_EQ("編集", sheet->m_vDataList[3].m_strName);
+            EXPECT_EQ("キャラ3", Stage.m_vChara[3].m_strName);
+            cEdChara* back = host.StepEntry(*next, -1);
+            ASSERT_NE(nullptr, back);
+            EXPECT_EQ("編集", back->m_strName);
+        }
+        // The window has no first page yet, so it is never opened; deleted, it is nobody's
+        // current window.
+        EXPECT_EQ(sheet, StageEditState.m_lpCurSheetChara);
+        SafeDelete(sheet);
+        EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+    }
+}
