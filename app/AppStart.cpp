@@ -119,7 +119,7 @@ int AppInit()
 {
     SetFileVersion(kCurrentDataVersion, 0);
     BuildCmdParamTables();
-    BuildScrollTable(ScrollTable, StageScrollNames);
+    BuildScrollTable(ScrollTable, ScrollModeNames);
     if (!CreateDefaultData(MainHwnd)) return 0;
     CreateFolderTree();
     if (!StartSoundPlayers()) return 0;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
+#include "app/DlgStageBack.h"
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/flow/FlowEditorDialogs.h"
@@ -26,6 +27,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     FillDataEditorDialogs(ElementDialogs);
     FillFlowEditorDialogs(ElementDialogs);
     FillProjectEditorDialogs(ElementDialogs);
+    FillStageDialogs(ElementDialogs);
     SetListElementDialogs(&ElementDialogs);
     return EditorMain(instance);
 }

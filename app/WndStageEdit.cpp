@@ -1,6 +1,7 @@
 // The stage editor window's life: construction, initialisation (status bar, menu, toolbar,
 // canvas, first scroll position), layout, the undo entry points, the title and teardown.
 #include "app/WndStageEdit.h"
+#include "app/SheetStageSetting.h"
 
 #include <commctrl.h>
 
@@ -75,6 +76,7 @@ cWndStageEdit::~cWndStageEdit()
     // A data window, sheet or world map editor closed now hands back to no stage editor: this
     // one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    SafeDelete(m_lpSheetStageSetting);
     CloseDataWindows(m_CellDataSlots);
     CloseProjectWindows(this);
     CloseWorldMapEditor(this);
@@ -208,7 +210,8 @@ void cWndStageEdit::OnStageSettingsClosed()
     for (int tool = 0; tool < ToolCharaGroup; tool++)
         if (cWndPalette* palette = PaletteWindow(tool)) palette->Resize();
     RedrawPalettes();
-    ReallocUndo();
+    // The history stays unless a resize let it go.
+    if (!StageEditState.UndoSteps()) ReallocUndo();
     MainWindow.m_nEditMode = 0;
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);

@@ -73,6 +73,9 @@ public:
     void OnSystemSettingsClosed();
     void OnProjectOptionClosed();
 
+    // Command 40013: the stage settings sheet (WndStageEditSettings.cpp).
+    void OpenStageSettings();
+
     // Tool windows.
     void RedrawPalettes();
     void ShowPaletteWindows();

@@ -130,6 +130,9 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         // The world map editor hides and disables every other window while it is open.
         if (OpenWorldMapEditor(this)) MainWindow.m_nEditMode = 1;
         break;
+    case IDM_STAGE_SETTINGS:
+        OpenStageSettings();
+        break;
     case IDM_SYSTEM:
         OpenSystemSettings(this);
         break;

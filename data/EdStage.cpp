@@ -2,6 +2,7 @@
 #include "data/EdStage.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/Log.h"
 #include "data/Database.h"
@@ -212,6 +213,50 @@ void cEdStage::CalcPitch(int32_t& pitch, int32_t& shift, int n)
     pitch = 1 << shift;
 }
 
+namespace {
+StageResizeFault ResizeFault = nullptr;
+
+// Blank cells for a resize; 0 when memory runs out (the vector is then left empty).
+template <class T>
+int AllocBlankCells(cVec<T>& cells, size_t count)
+{
+    try {
+        if (ResizeFault && ResizeFault(count)) throw std::bad_alloc();
+        cells.resize(count);
+    } catch (const std::bad_alloc&) {
+        cells.Release();
+        return 0;
+    }
+    return 1;
+}
+
+// Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
+template <class T>
+void MoveCells(cVec<T>& from, int oldWidth, int oldHeight, int oldShift, cVec<T>& to, int width,
+               int height, int shift, int dx, int dy)
+{
+    for (int y = 0; y < oldHeight; y++) {
+        const int ny = y + dy;
+        if (ny < 0 || ny >= height) continue;
+        for (int x = 0; x < oldWidth; x++) {
+            const int nx = x + dx;
+            if (nx < 0 || nx >= width) continue;
+            const size_t src = ((size_t)y << oldShift) + (size_t)x;
+            const size_t dst = ((size_t)ny << shift) + (size_t)nx;
+            if (src >= from.size() || dst >= to.size()) continue;
+            if (from[src].m_sGraphic) to[dst] = std::move(from[src]);
+        }
+    }
+}
+}  // namespace
+
+StageResizeFault SetStageResizeFault(StageResizeFault fault)
+{
+    StageResizeFault previous = ResizeFault;
+    ResizeFault = fault;
+    return previous;
+}
+
 int cEdStage::SetSize(int width, int height, int hDir, int vDir)
 {
     Report("SetSize In");
@@ -219,6 +264,18 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
         DebugErrorBox("SetSize()で 0 を指定しました！");
         return 0;
     }
+    // The new layers are made first: when memory runs out the stage keeps its size and cells.
+    int32_t pitch = 0, shift = 0;
+    CalcPitch(pitch, shift, width);
+    const size_t cells = (size_t)pitch * (size_t)height;
+    cVec<cEdBlock> blocks;
+    cVec<cEdChara> charas;
+    cVec<cEdItem> items;
+    if (!AllocBlankCells(blocks, cells) || !AllocBlankCells(charas, cells) || !AllocBlankCells(items, cells)) {
+        Log("SetSize: no memory for %d x %d cells", width, height);
+        return 0;
+    }
+
     const int oldWidth = m_nWidth, oldHeight = m_nHeight, oldShift = m_nPitchShift;
     const int dx = hDir ? width - oldWidth : 0;
     const int dy = vDir ? height - oldHeight : 0;
@@ -238,41 +295,22 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
         }
     }
 
-    cVec<cEdBlock> oldBlocks;
-    cVec<cEdChara> oldCharas;
-    cVec<cEdItem> oldItems;
-    const bool hadCells = !m_vBlockLayer.empty();
-    if (hadCells) {
-        m_vBlockLayer.TakeCells(oldBlocks);
-        m_vCharaLayer.TakeCells(oldCharas);
-        m_vItemLayer.TakeCells(oldItems);
-    }
+    MoveCells(m_vBlockLayer.Unrecorded(), oldWidth, oldHeight, oldShift, blocks, width, height, shift, dx, dy);
+    MoveCells(m_vCharaLayer.Unrecorded(), oldWidth, oldHeight, oldShift, charas, width, height, shift, dx, dy);
+    MoveCells(m_vItemLayer.Unrecorded(), oldWidth, oldHeight, oldShift, items, width, height, shift, dx, dy);
+    if (playerX >= 0 && !charas.empty()) charas[0] = player;
 
+    // The layers change size: the steps recorded so far no longer apply.
+    m_vBlockLayer.Rebuild().swap(blocks);
+    m_vCharaLayer.Rebuild().swap(charas);
+    m_vItemLayer.Rebuild().swap(items);
     m_nWidth = width;
     m_nHeight = height;
-    RebuildLayers();
-
-    if (hadCells) {
-        cVec<cEdBlock>& blocks = m_vBlockLayer.Unrecorded();
-        cVec<cEdChara>& charas = m_vCharaLayer.Unrecorded();
-        cVec<cEdItem>& items = m_vItemLayer.Unrecorded();
-        // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
-        for (int y = 0; y < oldHeight; y++) {
-            const int ny = y + dy;
-            if (ny < 0 || ny >= height) continue;
-            for (int x = 0; x < oldWidth; x++) {
-                const int nx = x + dx;
-                if (nx < 0 || nx >= width) continue;
-                const size_t from = ((size_t)y << oldShift) + (size_t)x;
-                const size_t to = ((size_t)ny << m_nPitchShift) + (size_t)nx;
-                if (from >= oldBlocks.size() || from >= oldCharas.size() || from >= oldItems.size()) continue;
-                if (oldBlocks[from].m_sGraphic) blocks[to] = std::move(oldBlocks[from]);
-                if (oldCharas[from].m_sGraphic) charas[to] = std::move(oldCharas[from]);
-                if (oldItems[from].m_sGraphic) items[to] = std::move(oldItems[from]);
-            }
-        }
-    }
-    if (playerX >= 0) m_vCharaLayer.Unrecorded()[0] = player;
+    m_nPixelWidth = m_nWidth * 32;
+    m_nPixelHeight = m_nHeight * 32;
+    m_nPitch = pitch;
+    m_nPitchShift = shift;
+    LowerScrollLimits();
     return 1;
 }
 

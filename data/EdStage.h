@@ -2,6 +2,7 @@
 // pitch x height entries, the stage palette the entries are placed from, background
 // layers, stage variable names and the settings the game program reads from the stage file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "base/Record.h"
@@ -34,7 +35,8 @@ public:
     void ResetIntSets();
     void ResetHeader();
     void Validate();
-    // 1, or 0 for a size of 0 (nothing changes). Direction 1 anchors the right (bottom) edge:
+    // 1, or 0 for a size of 0 or when memory for the new layers runs out: the stage then
+    // keeps its size and cells. Direction 1 anchors the right (bottom) edge:
     // the stage grows or shrinks on the left (top).
     int SetSize(int width, int height, int hDir, int vDir);
     static void CalcPitch(int32_t& pitch, int32_t& shift, int n);
@@ -198,6 +200,11 @@ private:
     cVec<cEdChara>& Palette(const cEdChara*) { return m_vChara; }
     cVec<cEdItem>& Palette(const cEdItem*) { return m_vItem; }
 };
+
+// Tests make a resize run out of memory: the fault is asked before each layer of `cells`
+// entries is made and a non-zero answer fails it. Returns the previous one (null: none).
+typedef int (*StageResizeFault)(size_t cells);
+StageResizeFault SetStageResizeFault(StageResizeFault fault);
 
 // The one stage of the editor; its palette lists are the stage palette entries refer to.
 extern cEdStage Stage;

@@ -26,7 +26,7 @@ protected:
         GValInfo[500].m_strName = "ボス";
         Stage.m_vVarName.Reset(kVarNameCount);
         Stage.m_vVarName[12].m_strName = "door";
-        BuildScrollTable(ScrollTable, StageScrollNames);
+        BuildScrollTable(ScrollTable, ScrollModeNames);
         ShowChara();
     }
     void TearDown() override { ShowNothing(); }

@@ -39,7 +39,7 @@ void DataEditorTest::SetUp()
     CreateDirectoryA("data", nullptr);
     GValInfo.Reset(kVarNameCount);
     Stage.m_vVarName.Reset(kVarNameCount);
-    BuildScrollTable(ScrollTable, StageScrollNames);
+    BuildScrollTable(ScrollTable, ScrollModeNames);
     StageEditState.Reset();
     StageEditState.m_lpCurSheetBlock = nullptr;
     StageEditState.m_lpCurSheetChara = nullptr;

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         BuildCmdParamTables();
-        BuildScrollTable(ScrollTable, StageScrollNames);
+        BuildScrollTable(ScrollTable, ScrollModeNames);
 
         Database.SetDefaults();
         // Entry 0 carries a name too, so that an index past a list cannot pass for entry 0.
