@@ -2,6 +2,8 @@
 // the per-layer memos, and the cursor cell stack.
 #include "app/StageEditState.h"
 
+#include <commctrl.h>
+
 #include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
 
@@ -124,4 +126,31 @@ void cStageCursor::Reset()
     m_vRecords.Reset(1);
     m_lpCur = &m_vRecords[0];
     m_lpPrev = nullptr;
+}
+
+// The pointers are set again after every change: the records may have moved.
+void cStageCursor::Push()
+{
+    const cCursorCell top = m_vRecords.empty() ? cCursorCell() : m_vRecords.back();
+    m_vRecords.push_back(top);
+    m_lpCur = &m_vRecords.back();
+    m_lpPrev = &m_vRecords[m_vRecords.size() - 2];
+}
+
+void cStageCursor::Pop()
+{
+    if (m_vRecords.Size() < 2) return;
+    const cCursorCell top = m_vRecords.back();
+    m_vRecords.pop_back();
+    m_vRecords.back() = top;
+    m_lpCur = &m_vRecords.back();
+    m_lpPrev = m_vRecords.Size() >= 2 ? &m_vRecords[m_vRecords.size() - 2] : nullptr;
+}
+
+void cStageCursor::ShowInStatus(HWND status) const
+{
+    if (!status || !m_lpCur) return;
+    cStr text;
+    text.Format("座標 (%d,%d)", m_lpCur->m_nX, m_lpCur->m_nY);
+    SendMessageA(status, SB_SETTEXTA, 255, (LPARAM)text.GetStr());
 }

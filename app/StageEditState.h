@@ -2,6 +2,8 @@
 // hand-over fields of the data pages) with the undo and redo histories of the three layers,
 // and the cursor cell stack of the stage and world map editors.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 #include <boost/shared_ptr.hpp>
@@ -224,6 +226,13 @@ public:
     cStageCursor& operator=(const cStageCursor&) = delete;
 
     void Reset();
+    // The world map editor keeps the cell its popup menu was opened on in a record of its
+    // own: Push adds a copy of the current record on top; Pop, with at least two records,
+    // removes the top one and hands its values to the record below.
+    void Push();
+    void Pop();
+    // "座標 (x,y)" of the current record into the simple part of a status bar.
+    void ShowInStatus(HWND status) const;
 
     cCursorCell* m_lpCur = nullptr;
     cCursorCell* m_lpPrev = nullptr;

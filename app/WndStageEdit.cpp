@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndPalette.h"
+#include "app/WorldMapHooks.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -72,11 +73,13 @@ cWndStageEdit::~cWndStageEdit()
     // the database window goes without handing back to this window.
     CloseDatabaseWindow(this);
     CloseCharaGroup(m_lpDlgCharaGroup);
-    // A data window or sheet closed now hands back to no stage editor: this one is going.
+    // A data window, sheet or world map editor closed now hands back to no stage editor: this
+    // one is going.
     if (StageWindow == this) StageWindow = nullptr;
     SafeDelete(m_lpSheetStageSetting);
     CloseDataWindows(m_CellDataSlots);
     CloseProjectWindows(this);
+    CloseWorldMapEditor(this);
     for (cWndPalette** palette : {&m_lpPltCommonBlock, &m_lpPltStageBlock, &m_lpPltCommonChara,
                                   &m_lpPltStageChara, &m_lpPltCommonItem, &m_lpPltStageItem})
         SafeDelete(*palette);
@@ -160,20 +163,7 @@ void cWndStageEdit::ScrollToPlayer()
 // Scroll ranges in whole cells: the view never starts past the stage's last column or row.
 void cWndStageEdit::OnSize()
 {
-    if (m_cgCanvas.m_Ctrl.m_hWnd) {
-        m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
-        m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
-    }
-    if (m_cgHScroll.m_Ctrl.m_hWnd) {
-        m_cgHScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nWidth - 1));
-        m_cgHScroll.m_Ctrl.SetPage(m_nViewW / 32);
-        m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
-    }
-    if (m_cgVScroll.m_Ctrl.m_hWnd) {
-        m_cgVScroll.m_Ctrl.SetRange(0, std::max(0, Stage.m_nHeight - 1));
-        m_cgVScroll.m_Ctrl.SetPage(m_nViewH / 32);
-        m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
-    }
+    FitCellView(Stage.m_nWidth, Stage.m_nHeight, &m_nScrollX, &m_nScrollY);
 }
 
 void cWndStageEdit::OnDestroyWindow()
@@ -255,6 +245,13 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+void cWndStageEdit::OnWorldMapClosed()
+{
+    MainWindow.m_nEditMode = 0;
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
 
 // The database lists that palette entries name may have changed with the system settings.

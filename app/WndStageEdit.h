@@ -66,6 +66,8 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
+    // The world map editor has closed: the stage editor and its tool windows come back.
+    void OnWorldMapClosed();
     // The system settings and the project options have closed: the stage is validated and
     // the stage editor with its tool windows comes back.
     void OnSystemSettingsClosed();

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
+#include "app/WorldMapHooks.h"
 #include "base/Log.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -125,6 +126,10 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ShowTool(tool, ToolViewFlag(tool));
         break;
     }
+    case IDM_WORLD_MAP:
+        // The world map editor hides and disables every other window while it is open.
+        if (OpenWorldMapEditor(this)) MainWindow.m_nEditMode = 1;
+        break;
     case IDM_STAGE_SETTINGS:
         OpenStageSettings();
         break;

@@ -35,11 +35,7 @@ void cWndStageEdit::OnDraw()
         DrawCursor(canvas);
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
     }
-    if (m_hStatus) {
-        cStr text;
-        text.Format("座標 (%d,%d)", StageCursor.m_lpCur->m_nX, StageCursor.m_lpCur->m_nY);
-        SendMessageA(m_hStatus, SB_SETTEXTA, 255, (LPARAM)text.GetStr());
-    }
+    StageCursor.ShowInStatus(m_hStatus);
 }
 
 void cWndStageEdit::DrawCursor(cDib& canvas)

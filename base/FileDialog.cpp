@@ -51,6 +51,13 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     return 1;
 }
 
+int OpenRelativeFileDialog(HWND owner, char* path, const char* folder, const char* title,
+                           const char* filter, const char* defExt)
+{
+    if (!OpenFileDialog(owner, path, MAX_PATH, folder, title, filter, defExt, 0, nullptr)) return 0;
+    return MakeRelativePath(path);
+}
+
 int SaveFileDialog(HWND owner, char* file, const char* folder, const char* title,
                    const char* filter, const char* defExt, int keepName)
 {

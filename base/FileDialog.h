@@ -9,6 +9,10 @@
 // vector every chosen file is appended as a full path. 1 when confirmed, 0 when cancelled.
 int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const char* title,
                    const char* filter, const char* defExt, int multiSelect, cVec<cStr>* result);
+// Open dialog for one file of the project: the choice, made relative to the current folder,
+// into path (MAX_PATH bytes). 0 when cancelled or when the file has no relative form.
+int OpenRelativeFileDialog(HWND owner, char* path, const char* folder, const char* title,
+                           const char* filter, const char* defExt);
 // Save dialog on a 260-byte buffer; with keepName its text is offered as the name. The file
 // need not exist; an existing one is confirmed before it is overwritten.
 int SaveFileDialog(HWND owner, char* file, const char* folder, const char* title,

@@ -2,6 +2,10 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 // Seconds on the performance counter.
 inline double Now()
 {
@@ -22,4 +26,19 @@ inline long long FileSize(const char* path)
 inline double NowMs()
 {
     return Now() * 1000.0;
+}
+
+// The plain cost of moving that many bytes: the best of five memcpy runs.
+inline double MemcpyMs(int64_t bytes)
+{
+    if (bytes <= 0) return 0;
+    std::vector<char> from((size_t)bytes, 1), to((size_t)bytes, 0);
+    double best = 1e9;
+    for (int i = 0; i < 5; i++) {
+        const double t = NowMs();
+        memcpy(to.data(), from.data(), (size_t)bytes);
+        const double d = NowMs() - t;
+        if (d < best) best = d;
+    }
+    return best;
 }

@@ -53,21 +53,6 @@ long long StepsIn1GB(int64_t stepBytes)
     return fit < kSteps ? fit : kSteps;
 }
 
-// The plain cost of moving that many bytes.
-double MemcpyMs(int64_t bytes)
-{
-    if (bytes <= 0) return 0;
-    std::vector<char> from((size_t)bytes, 1), to((size_t)bytes, 0);
-    double best = 1e9;
-    for (int i = 0; i < 5; i++) {
-        const double t = NowMs();
-        memcpy(to.data(), from.data(), (size_t)bytes);
-        const double d = NowMs() - t;
-        if (d < best) best = d;
-    }
-    return best;
-}
-
 void Line(const char* what, double ms, int64_t bytes)
 {
     const double plain = MemcpyMs(bytes);

@@ -65,6 +65,10 @@ public:
 
     // Drag scrolling from the idle step; writes the new position of a bar that moved.
     void AutoScroll(int* outX, int* outY);
+    // A view of 32-pixel cells: the view picture at the origin of the view area and sized to
+    // it, the scroll bars over the columns and rows with a page of the cells the view shows;
+    // the bars' positions into scrollX and scrollY.
+    void FitCellView(int columns, int rows, int32_t* scrollX, int32_t* scrollY);
 
     // Registration of bindings {m_Ctrl, m_Desc}.
     template <class T>

@@ -2,6 +2,8 @@
 // by dragging past the view's edges.
 #include "ui/Dlg.h"
 
+#include <algorithm>
+
 static int HScrollCtrlId = 1008;
 static int VScrollCtrlId = 1009;
 
@@ -44,6 +46,24 @@ void cDlg::PlaceViewScrollBars(int resetPos)
         bar.UpdatePos();
         bar.Resize(GetSystemMetrics(SM_CXVSCROLL), m_nViewH);
         if (resetPos) ResetBar(m_cgVScroll);
+    }
+}
+
+void cDlg::FitCellView(int columns, int rows, int32_t* scrollX, int32_t* scrollY)
+{
+    if (m_cgCanvas.m_Ctrl.m_hWnd) {
+        m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
+        m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
+    }
+    if (m_cgHScroll.m_Ctrl.m_hWnd) {
+        m_cgHScroll.m_Ctrl.SetRange(0, std::max(0, columns - 1));
+        m_cgHScroll.m_Ctrl.SetPage(m_nViewW / 32);
+        *scrollX = m_cgHScroll.m_Ctrl.GetPos();
+    }
+    if (m_cgVScroll.m_Ctrl.m_hWnd) {
+        m_cgVScroll.m_Ctrl.SetRange(0, std::max(0, rows - 1));
+        m_cgVScroll.m_Ctrl.SetPage(m_nViewH / 32);
+        *scrollY = m_cgVScroll.m_Ctrl.GetPos();
     }
 }
 

@@ -1,6 +1,7 @@
 // The hooks of the project editors: the system settings (command 40122), the project
 // options (40062), the bitmap conversion tool (40061) and the database window (40063) of the
-// stage editor, and the element dialogs of the database window's lists.
+// stage editor, and the element dialogs of the database window's lists; the world map
+// editor (40064) and its event dialog come from WorldMapEditorHooks.
 #include "editors/project/ProjectEditorHooks.h"
 
 #include <new>
@@ -11,6 +12,7 @@
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
+#include "editors/project/WorldMapEditorHooks.h"
 #include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
@@ -76,9 +78,11 @@ void InstallProjectEditorHooks()
 {
     SetProjectWindowHooks(&ProjectWindowHooks);
     InstallDatabaseWindowHooks();
+    InstallWorldMapEditorHooks();
 }
 
 void FillProjectEditorDialogs(cListElementDialogs& table)
 {
     FillDatabaseDialogs(table);
+    FillWorldMapDialogs(table);
 }

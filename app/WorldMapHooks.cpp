@@ -1,0 +1,21 @@
+// The world map editor's hooks.
+#include "app/WorldMapHooks.h"
+
+static const cWorldMapHooks* Hooks = nullptr;
+
+const cWorldMapHooks* SetWorldMapHooks(const cWorldMapHooks* hooks)
+{
+    const cWorldMapHooks* previous = Hooks;
+    Hooks = hooks;
+    return previous;
+}
+
+int OpenWorldMapEditor(cWndStageEdit* stageWindow)
+{
+    return Hooks && Hooks->Open ? Hooks->Open(stageWindow) : 0;
+}
+
+void CloseWorldMapEditor(cWndStageEdit* stageWindow)
+{
+    if (Hooks && Hooks->Close) Hooks->Close(stageWindow);
+}

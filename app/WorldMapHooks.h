@@ -1,0 +1,20 @@
+// How the stage editor opens the world map editor, whose class belongs to the project
+// editors: the executable installs these at start-up, as with the sound players. With none
+// installed command 40064 opens nothing.
+#pragma once
+
+class cWndStageEdit;
+
+struct cWorldMapHooks {
+    // Resets the world map edit state, replaces the stage editor's world map editor by a new
+    // one and gives it the focus; 0 when none could be opened (the failure has been shown).
+    int (*Open)(cWndStageEdit* stageWindow);
+    // Deletes the stage editor's world map editor, closing its window without a question.
+    void (*Close)(cWndStageEdit* stageWindow);
+};
+
+// Installs hooks (null: none); returns the previous ones.
+const cWorldMapHooks* SetWorldMapHooks(const cWorldMapHooks* hooks);
+
+int OpenWorldMapEditor(cWndStageEdit* stageWindow);
+void CloseWorldMapEditor(cWndStageEdit* stageWindow);
