@@ -64,6 +64,35 @@ void cDataFirstPage<T>::InitFirstPage()
 }
 
 template <class T>
+void cDataFirstPage<T>::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    if (this->m_bInit && OnCondCommand(wParam) == 2) {
+        // A refused paste changes nothing: the lists are only shown again.
+        this->RedrawList();
+        return;
+    }
+    this->OnPageCommand(wParam);
+}
+
+template <class T>
+LRESULT cDataFirstPage<T>::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = this->WndProc(hwnd, msg, wParam, lParam);
+    const int handled = OnFirstPageMessage(msg, wParam, lParam);
+    if (!result && !handled) return 0;
+    if (msg != WM_DESTROY) this->OnDraw();
+    return 1;
+}
+
+template <class T>
+void cDataFirstPage<T>::AfterStep()
+{
+    m_cgCondList.m_Ctrl.SelectOnly(0, 1);
+    this->UpdateControls();
+}
+
+template <class T>
 int cDataFirstPage<T>::InheritKind()
 {
     return ShownOrStored(m_vInheritKind[0].m_Ctrl);
@@ -79,7 +108,7 @@ void cDataFirstPage<T>::OnInheritKind()
     const int fixed = mode == kEditCommonPalette || mode == kEditDefaultData;
     if (const cVec<T>* palette = PaletteOfSource<T>(kind)) {
         m_vInheritEntry[0].m_Ctrl.Enable(!fixed);
-        for (cgCheck<unsigned char>& box : this->m_vInheritBox) box.m_Ctrl.Enable(1);
+        this->EnableBoxes(1);
         SetComboNameList(m_vInheritEntry, IDC_DATA_INHERIT_ENTRY, m_vInheritNames, *palette);
     } else {
         m_vInheritEntry[0].m_Ctrl.Enable(0);

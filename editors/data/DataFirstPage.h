@@ -21,6 +21,11 @@ public:
                    const cInheritGroup* groups, int groupCount);
 
     void SetData(const T* record) override;
+    // cDlg::OnCommand, the condition list's commands (a refused paste ends the command),
+    // then what every page does (OnPageCommand).
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WndProc, then the first-page protocol (OnFirstPageMessage), then the previews redrawn.
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The record goes back to where DataEditMode says: the placed entry (with an undo step),
     // the stage or the common palette (the whole working copy, then the inheritance of the
     // entries that take from it), or the default record.
@@ -40,6 +45,8 @@ protected:
     int InheritKind();
     void FillInheritNames();
     void InitFirstPage();
+    // After a step: condition line 0 alone selected, the reactions run.
+    void AfterStep() override;
     // WM_INITDIALOG, WM_DESTROY, WM_CONTEXTMENU, PSN_APPLY, PSN_RESET, then OnPageMessage.
     int OnFirstPageMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // The commands of the condition list: 1 handled, 2 refused (the command ends there, no

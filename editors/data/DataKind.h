@@ -37,6 +37,8 @@ struct cDataKind;
 
 template <>
 struct cDataKind<cEdBlock> : cDataKindPlaces<cEdBlock> {
+    // What a page's copy of an entry needs besides the entry: nothing.
+    static void PrepareCopy(cEdBlock&) {}
     static const int kKind = DataKindBlock;
     static const int kLayerMask = LayerMaskBlock;
     static int& LastPage() { return LastBlockPage; }
@@ -45,6 +47,12 @@ struct cDataKind<cEdBlock> : cDataKindPlaces<cEdBlock> {
 
 template <>
 struct cDataKind<cEdChara> : cDataKindPlaces<cEdChara> {
+    // A chara has a flow while its window is open: a chara without one gets the default
+    // flow in the page's copy, never in the entry itself, so that Cancel leaves it as it was.
+    static void PrepareCopy(cEdChara& chara)
+    {
+        if (chara.m_vFlow.empty()) chara.m_vFlow.push_back(cEdFlow());
+    }
     static const int kKind = DataKindChara;
     static const int kLayerMask = LayerMaskChara;
     static int& LastPage() { return LastCharaPage; }
@@ -53,6 +61,7 @@ struct cDataKind<cEdChara> : cDataKindPlaces<cEdChara> {
 
 template <>
 struct cDataKind<cEdItem> : cDataKindPlaces<cEdItem> {
+    static void PrepareCopy(cEdItem&) {}
     static const int kKind = DataKindItem;
     static const int kLayerMask = LayerMaskItem;
     static int& LastPage() { return LastItemPage; }

@@ -27,6 +27,7 @@ template <class T>
 void cDataPage<T>::SetData(const T* record)
 {
     if (record) m_Data = *record;
+    cDataKind<T>::PrepareCopy(m_Data);
     // Each box binds an element of the flag vector: a vector of another length (a damaged
     // file) is brought to the record's groups first, so that no box points past it.
     if (m_Data.m_bbInherit.Size() != T::kInheritGroups) m_Data.m_bbInherit.resize(T::kInheritGroups, 0);
@@ -89,11 +90,17 @@ template <class T>
 void cDataPage<T>::EnableInheritGroup(int g)
 {
     if (g < 0 || g >= m_nGroups) return;
-    const int ticked = m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() != 0;
+    const int editable = !m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() && GroupEditable(g);
     for (int id : m_lpGroups[g].m_aCtrlIds) {
         if (!id) break;
-        EnableItem(id, !ticked);
+        EnableItem(id, editable);
     }
+}
+
+template <class T>
+void cDataPage<T>::EnableBoxes(int flag)
+{
+    for (int g = 0; g < m_nGroups; g++) m_vInheritBox[(size_t)g].m_Ctrl.Enable(flag && BoxUsable(g));
 }
 
 template <class T>
@@ -121,6 +128,7 @@ template <class T>
 void cDataPage<T>::UpdateControls(int skipId)
 {
     m_nUpdating++;
+    ApplyRules();
     for (const cCtrlWatch& watch : m_vWatch) {
         if (watch.m_nKind == CtrlButton || watch.m_nId == skipId || !watch.m_lpfnHandler) continue;
         (this->*watch.m_lpfnHandler)();
@@ -134,6 +142,8 @@ void cDataPage<T>::OnSetActive()
     m_nQuiet++;
     LoadCtrls();
     RedrawList();
+    // The boxes may have changed on another page (no source clears them all).
+    EnableInheritGroups();
     UpdateControls();
     m_nQuiet--;
     ShowDataNo();
@@ -179,6 +189,16 @@ void cDataPage<T>::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     OnPageCommand(wParam);
+}
+
+template <class T>
+LRESULT cDataPage<T>::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    const int handled = OnPageMessage(msg, wParam, lParam);
+    if (!result && !handled) return 0;
+    if (msg != WM_DESTROY) OnDraw();
+    return 1;
 }
 
 template <class T>
@@ -239,6 +259,8 @@ void cDataPage<T>::StepEditData(int step)
     if (!entry) return;
     SetData(entry);
     LoadCtrls();
+    // The entry stepped to has boxes of its own.
+    EnableInheritGroups();
     ShowDataNo();
     AfterStep();
     OnDraw();

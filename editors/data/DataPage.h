@@ -22,6 +22,13 @@
 template <class T>
 class cDataSheet;
 
+// Every value edit of a binding vector gets its binding's range back.
+template <class V>
+void ResetEditRanges(V& edits)
+{
+    for (auto& edit : edits) edit.m_Ctrl.SetRange(edit.m_Desc.m_Min, edit.m_Desc.m_Max);
+}
+
 // The value a combo box shows, or its variable's while it shows none: a stored value that is
 // none of the box's choices, which the box keeps.
 template <class V>
@@ -47,14 +54,17 @@ public:
               const cInheritGroup* groups, int groupCount);
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WndProc, then the page protocol (OnPageMessage), then the previews redrawn.
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
-    // m_Data := *record (null keeps m_Data) and the boxes bound anew to its flags.
+    // m_Data := *record (null keeps m_Data), made ready for the window (a chara without
+    // flows gets its default flow here, in the copy), and the boxes bound anew to its flags.
     virtual void SetData(const T* record);
     // The refresh when the page becomes the current page: controls reloaded, the watched
     // reactions run, "No.%d" shown.
     virtual void OnSetActive();
-    // The reactions of every watched control that is not a button, in table order; the
-    // control skipId is left out.
+    // The page's rules (ApplyRules), then the reactions of every watched control that is
+    // not a button, in table order; the control skipId is left out.
     void UpdateControls(int skipId = 0);
     // Group g of the table: its controls enabled while its box is clear.
     void EnableInheritGroup(int g);
@@ -94,6 +104,15 @@ protected:
     virtual void AfterStep() { UpdateControls(); }
     // Gives every value edit its binding's range.
     virtual void ResetRanges() {}
+    // What a page decides besides its watched reactions (which controls an operation or a
+    // source allows); run first by UpdateControls.
+    virtual void ApplyRules() {}
+    // Whether box g may be ticked while there is a source, and whether the controls of group
+    // g may be edited while its box is clear.
+    virtual int BoxUsable(int) const { return 1; }
+    virtual int GroupEditable(int) const { return 1; }
+    // Every "継承→" box enabled or disabled.
+    void EnableBoxes(int flag);
     // PSM_CHANGED: the sheet's Apply button is enabled.
     void NotifyChanged();
     // A control of the page enabled or disabled: through its binding (a value edit takes its

@@ -6,7 +6,11 @@
 #include "app/DataWindowHooks.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DlgBlock.h"
+#include "editors/data/DlgCharaAbility.h"
+#include "editors/data/DlgCharaBasic.h"
 #include "editors/data/DlgCharaFlow.h"
+#include "editors/data/DlgCharaGraphic.h"
+#include "editors/data/DlgItemBasic.h"
 #include "resources/DataEditIds.h"
 #include "resources/FlowEditIds.h"
 #include "ui/CtrlButton.h"
@@ -171,6 +175,9 @@ int cSheetChara::EntryNumber() const
 
 void cSheetChara::MakePages()
 {
+    m_lpDlgCharaBasic = AddPage<cDlgCharaBasic>(IDD_CHARA_BASIC);
+    m_lpDlgCharaGraphic = AddPage<cDlgCharaGraphic>(IDD_CHARA_GRAPHIC);
+    m_lpDlgCharaAbility = AddPage<cDlgCharaAbility>(IDD_CHARA_ABILITY);
     if (m_vDataPages.empty()) return;
     m_lpDlgCharaFlow =
         new (std::nothrow) cDlgCharaFlow(IDD_CHARA_FLOW, m_lpOwner, WndPage, m_lpRegistry);
@@ -195,6 +202,7 @@ cSheetItem::~cSheetItem()
 
 void cSheetItem::MakePages()
 {
+    m_lpDlgItemBasic = AddPage<cDlgItemBasic>(IDD_ITEM_BASIC);
 }
 
 namespace {

@@ -24,7 +24,11 @@
 #include "ui/WndRegistry.h"
 
 class cDlgBlock;
+class cDlgCharaAbility;
+class cDlgCharaBasic;
 class cDlgCharaFlow;
+class cDlgCharaGraphic;
+class cDlgItemBasic;
 
 template <class T>
 class cDataSheet : public cSheet {
@@ -95,6 +99,9 @@ public:
     cEdChara* StepEntry(const cEdChara& data, int step) override;
     int EntryNumber() const override;
 
+    cDlgCharaBasic* m_lpDlgCharaBasic = nullptr;
+    cDlgCharaGraphic* m_lpDlgCharaGraphic = nullptr;
+    cDlgCharaAbility* m_lpDlgCharaAbility = nullptr;
     cDlgCharaFlow* m_lpDlgCharaFlow = nullptr;
 
 protected:
@@ -107,6 +114,8 @@ class cSheetItem : public cDataSheet<cEdItem> {
 public:
     cSheetItem(int modeless, cWnd* parent, cWndRegistry* registry, cSheet** slot);
     ~cSheetItem() override;
+
+    cDlgItemBasic* m_lpDlgItemBasic = nullptr;
 
 protected:
     // The basic (202) and effect (203) pages.

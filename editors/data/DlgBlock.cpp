@@ -4,7 +4,6 @@
 #include "app/CellDraw.h"
 #include "data/CondTables.h"
 #include "data/EntryOptionTables.h"
-#include "editors/data/DlgGraphic.h"
 #include "editors/data/GraphicRange.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
@@ -97,6 +96,9 @@ cDlgBlock::cDlgBlock(int templateId, cWnd* parent, int kind, cWndRegistry* regis
     graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
     SetBindings(m_vPicture, {preview, graphic});
     SetBindings(m_vButton, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+    m_Graphic = {&Combo(kComboGraphicKind), &Edit(kEditGraphic), &Edit(kEditPattern),
+                 &m_vButton[kButtonGraphicList].m_Ctrl, &Combo(kComboMarkMode), &Edit(kEditMark),
+                 &m_vButton[kButtonMarkList].m_Ctrl};
     AddWatch(Watch<cDlgBlock>(CtrlCombo, IDC_DATA_GRAPHIC_KIND, &cDlgBlock::OnGraphicKind));
     AddWatch(Watch<cDlgBlock>(CtrlEditVal, IDC_DATA_GRAPHIC, &cDlgBlock::OnGraphicNo));
     AddWatch(Watch<cDlgBlock>(CtrlButton, IDC_DATA_GRAPHIC_LIST, &cDlgBlock::OnGraphicList));
@@ -128,8 +130,8 @@ void cDlgBlock::SetData(const cEdBlock* block)
 
 void cDlgBlock::ResetRanges()
 {
-    for (cgEditVal<short>& edit : m_vShortEdit) edit.m_Ctrl.SetRange(edit.m_Desc.m_Min, edit.m_Desc.m_Max);
-    for (cgEditVal<int>& edit : m_vActionX) edit.m_Ctrl.SetRange(edit.m_Desc.m_Min, edit.m_Desc.m_Max);
+    ResetEditRanges(m_vShortEdit);
+    ResetEditRanges(m_vActionX);
 }
 
 void cDlgBlock::FillItemNames()
@@ -170,27 +172,13 @@ void cDlgBlock::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cDlgBlock::AfterStep()
 {
     m_nLastAction = -1;
-    m_cgCondList.m_Ctrl.SelectOnly(0, 1);
-    UpdateControls();
+    cDataFirstPage<cEdBlock>::AfterStep();
 }
 
 void cDlgBlock::OnGraphicKind()
 {
     if (!Combo(kComboGraphicKind).IsEnabled()) return;
-    const cGraphicRange range = GraphicRangeOf(ShownOrStored(Combo(kComboGraphicKind)), m_nGraphicLowest);
-    cCtrlEditVal<short>& pattern = Edit(kEditPattern);
-    pattern.Enable(range.m_bPattern);
-    if (range.m_bPattern) {
-        pattern.SetRange((short)range.m_nPatternMin, (short)range.m_nPatternMax);
-        pattern.OnChange();
-    }
-    cCtrlEditVal<short>& number = Edit(kEditGraphic);
-    number.Enable(range.m_bNumber);
-    if (range.m_bNumber) {
-        number.SetRange((short)range.m_nNumberMin, (short)range.m_nNumberMax);
-        number.OnChange();
-    }
-    m_vButton[kButtonGraphicList].m_Ctrl.Enable(range.m_bList);
+    m_Graphic.FitGraphic(GraphicRangeOf(m_Graphic.Kind(), m_nGraphicLowest));
     OnDraw();
 }
 
@@ -211,31 +199,21 @@ void cDlgBlock::OnMarkNo()
 
 void cDlgBlock::OnGraphicList()
 {
-    int cell = 0;
-    if (!SelectGraphicChipBySource(&cell, ShownOrStored(Combo(kComboGraphicKind)), this,
-                                   &m_vButton[kButtonGraphicList].m_Ctrl))
-        return;
     // The edit's own notification does not reach a page inside its command: the reaction
     // runs here.
-    Edit(kEditGraphic).SetValue((short)cell);
-    OnGraphicNo();
+    if (m_Graphic.PickGraphic(this)) OnGraphicNo();
 }
 
 void cDlgBlock::OnMarkMode()
 {
     if (!Combo(kComboMarkMode).IsEnabled()) return;
-    const int shown = ShownOrStored(Combo(kComboMarkMode)) != 0;
-    Edit(kEditMark).Enable(shown);
-    m_vButton[kButtonMarkList].m_Ctrl.Enable(shown);
+    m_Graphic.FitMark();
     OnDraw();
 }
 
 void cDlgBlock::OnMarkList()
 {
-    int cell = 0;
-    if (!SelectGraphicChip(&cell, ChipSheetMark, this, &m_vButton[kButtonMarkList].m_Ctrl)) return;
-    Edit(kEditMark).SetValue((short)cell);
-    OnMarkNo();
+    if (m_Graphic.PickMark(this)) OnMarkNo();
 }
 
 void cDlgBlock::OnAction()
@@ -262,25 +240,7 @@ void cDlgBlock::OnItemSource()
     if (items) SetComboNameList(m_vItemIndex, IDC_BLOCK_ITEM_INDEX, m_vItemNames, *items);
 }
 
-void cDlgBlock::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    if (m_bInit && OnCondCommand(wParam) == 2) {
-        // A refused paste changes nothing: the lists are only shown again.
-        RedrawList();
-        return;
-    }
-    OnPageCommand(wParam);
-}
 
-LRESULT cDlgBlock::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    const int handled = OnFirstPageMessage(msg, wParam, lParam);
-    if (!result && !handled) return 0;
-    if (msg != WM_DESTROY) OnDraw();
-    return 1;
-}
 
 void cDlgBlock::OnDraw()
 {
@@ -289,12 +249,10 @@ void cDlgBlock::OnDraw()
 
 void cDlgBlock::DrawPreview(cgPicture& picture)
 {
-    cCtrlPicture& ctrl = picture.m_Ctrl;
-    if (!m_bInit || !m_hWnd || !ctrl.m_Window.m_hDc || ctrl.m_Canvas.IsEmpty()) return;
-    cDib& canvas = ctrl.m_Canvas;
-    canvas.Fill(RGB(0, 0, 0));
-    DrawDataGraphic(canvas, 0, 0, DataKindBlock, ShownOrStored(Combo(kComboGraphicKind)),
-                    Edit(kEditGraphic).GetValue(), Edit(kEditPattern).GetValue(), nullptr,
-                    ShownOrStored(Combo(kComboMarkMode)), Edit(kEditMark).GetValue(), 0);
-    ctrl.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
+    if (!m_bInit || !m_hWnd) return;
+    DrawPreviewPicture(picture.m_Ctrl, [this](cDib& canvas) {
+        DrawDataGraphic(canvas, 0, 0, DataKindBlock, m_Graphic.Kind(), Edit(kEditGraphic).GetValue(),
+                        Edit(kEditPattern).GetValue(), nullptr, m_Graphic.MarkMode(),
+                        Edit(kEditMark).GetValue(), 0);
+    });
 }

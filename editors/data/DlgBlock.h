@@ -7,6 +7,7 @@
 
 #include "data/EdBlock.h"
 #include "editors/data/DataFirstPage.h"
+#include "editors/data/GraphicCtrls.h"
 
 class cDlgBlock : public cDataFirstPage<cEdBlock> {
 public:
@@ -14,8 +15,6 @@ public:
     ~cDlgBlock() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnDraw() override;
     void SetData(const cEdBlock* block) override;
 
@@ -48,6 +47,7 @@ public:
     int m_nLastAction = -1;
     // The smallest graphic number offered: 0 for a block stored without graphic.
     int m_nGraphicLowest = 1;
+    cGraphicCtrls m_Graphic;
 
 protected:
     void AfterStep() override;

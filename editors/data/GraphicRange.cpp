@@ -9,6 +9,7 @@ namespace {
 const int kSheetCells = 119;
 const int kCharaPatterns = 39;
 const int kBitmapPatterns = 239;
+const int kCharaOffsets = 19;
 }  // namespace
 
 cGraphicRange GraphicRangeOf(int kind, int lowest)
@@ -28,5 +29,13 @@ cGraphicRange GraphicRangeOf(int kind, int lowest)
         range.m_bList = 0;
         break;
     }
+    return range;
+}
+
+cGraphicRange CharaGraphicRangeOf(int kind, int lowest)
+{
+    cGraphicRange range = GraphicRangeOf(kind, lowest);
+    if (kind == GraphicChara) range.m_nPatternMax = kCharaOffsets;
+    range.m_nPatternMin = -range.m_nPatternMax;
     return range;
 }

@@ -19,3 +19,6 @@ struct cGraphicRange {
 // lowest is the smallest graphic number offered: 1, or 0 for an entry stored with 0 ("no
 // graphic"), so that such an entry keeps its 0 unless the user changes it.
 cGraphicRange GraphicRangeOf(int kind, int lowest);
+// The same for a chara, whose edit 1038 is the offset into the frames of its anime set:
+// -19 to 19 on the chara sheet, -239 to 239 on a dedicated bitmap.
+cGraphicRange CharaGraphicRangeOf(int kind, int lowest);

@@ -55,9 +55,7 @@ int ComboCount(HWND page, int id)
 
 COLORREF PreviewPixel(int place, int x, int y)
 {
-    const cDib& canvas = BlockPage->m_vPicture[(size_t)place].m_Ctrl.m_Canvas;
-    const uint8_t* p = canvas.m_pBits + (size_t)y * canvas.GetPitch() + (size_t)x * 4;
-    return RGB(p[2], p[1], p[0]);
+    return PixelOf(BlockPage->m_vPicture[(size_t)place], x, y);
 }
 
 HWND Picker()

@@ -44,6 +44,25 @@ cEdBlock NamedBlock(const char* name, int graphic)
     return block;
 }
 
+COLORREF PixelOf(const cgPicture& picture, int x, int y)
+{
+    const cDib& canvas = picture.m_Ctrl.m_Canvas;
+    const uint8_t* p = canvas.m_pBits + (size_t)y * canvas.GetPitch() + (size_t)x * 4;
+    return RGB(p[2], p[1], p[0]);
+}
+
+void PaintRect(cDib& dib, int x0, int y0, int width, int height, COLORREF colour)
+{
+    for (int y = y0; y < y0 + height; y++) {
+        uint8_t* p = dib.m_pBits + (size_t)y * dib.GetPitch() + (size_t)x0 * 4;
+        for (int x = 0; x < width; x++, p += 4) {
+            p[0] = GetBValue(colour);
+            p[1] = GetGValue(colour);
+            p[2] = GetRValue(colour);
+        }
+    }
+}
+
 cBlockStores cBlockStores::Now()
 {
     return cBlockStores{DataWindowTest::PlacedBlock(), Stage.m_vBlock, CommonPalette.m_vBlock,
@@ -147,25 +166,34 @@ bool DataWindowTest::PumpUntil(const std::function<bool()>& done, int timeoutMs)
 
 int DataWindowTest::OpenBlock(int mode, int index)
 {
+    return OpenData(DataKindBlock, mode, index) && BlockPage && BlockPage->m_hWnd;
+}
+
+int DataWindowTest::OpenData(int kind, int mode, int index)
+{
     switch (mode) {
     case 0:
         m_lpStage->OpenCellData();
         break;
     case 1:
     case 2:
-        OpenPaletteEntryWindow(DataKindBlock, mode == 1, index, m_lpOpener, m_Slots);
+        OpenPaletteEntryWindow(kind, mode == 1, index, m_lpOpener, m_Slots);
         break;
     case 3:
-        OpenDefaultDataWindow(DataKindBlock, m_lpOpener, m_Slots);
+        OpenDefaultDataWindow(kind, m_lpOpener, m_Slots);
         break;
     }
     Pump();
-    return Sheet() && Sheet()->m_hWnd && BlockPage && BlockPage->m_hWnd;
+    const cSheet* sheets[] = {StageEditState.m_lpCurSheetBlock, StageEditState.m_lpCurSheetChara,
+                              StageEditState.m_lpCurSheetItem};
+    return sheets[kind] && sheets[kind]->m_hWnd;
 }
 
 HWND DataWindowTest::SheetWnd() const
 {
-    return Sheet() ? Sheet()->m_hWnd : nullptr;
+    if (Sheet()) return Sheet()->m_hWnd;
+    if (StageEditState.m_lpCurSheetChara) return StageEditState.m_lpCurSheetChara->m_hWnd;
+    return StageEditState.m_lpCurSheetItem ? StageEditState.m_lpCurSheetItem->m_hWnd : nullptr;
 }
 
 HWND DataWindowTest::Page() const

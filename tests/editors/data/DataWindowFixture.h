@@ -54,7 +54,11 @@ protected:
     // Opens the block window in a mode from its place: 0 the placed cell (kCellX, kCellY),
     // 1 and 2 the palette entry index through the opener, 3 the default block. 1 when open.
     int OpenBlock(int mode, int index = 2);
+    // The same for a window of any kind (DataKindBlock, DataKindChara, DataKindItem); 1 when
+    // a window of the kind opened. A cell edit opens the current layer's entry, or another's.
+    int OpenData(int kind, int mode, int index = 2);
     cSheetBlock* Sheet() const { return StageEditState.m_lpCurSheetBlock; }
+    // The open data window, of whatever kind.
     HWND SheetWnd() const;
     HWND Page() const;
     // The sheet's Apply button, then the messages it leads to; Cancel, until the registry
@@ -71,3 +75,8 @@ protected:
 
 // A block of the fixture: a name and a graphic number (0 would make it an empty cell).
 cEdBlock NamedBlock(const char* name, int graphic);
+
+// A pixel of a preview picture's surface.
+COLORREF PixelOf(const cgPicture& picture, int x, int y);
+// Paints a rectangle of a 32-bit surface, to tell the parts of a graphic sheet apart.
+void PaintRect(cDib& dib, int x0, int y0, int width, int height, COLORREF colour);

@@ -211,15 +211,9 @@ TEST_F(DataWindowTest, AWindowLeftInItsSlotClosesBeforeTheNextOpens)
     EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
 }
 
-TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEnabled)
+TEST_F(DataWindowTest, WindowsWithoutEntriesOrHooksOpenNothingAndLeaveEverythingEnabled)
 {
-    Stage.m_vChara.resize(2);
-    Stage.m_vItem.resize(2);
-    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindChara, 1, 1, m_lpOpener, m_Slots));
-    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindItem, 1, 1, m_lpOpener, m_Slots));
-    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
-    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetItem);
-    // An index outside the palette opens nothing either.
+    // An index outside the palette opens nothing.
     EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, 4, m_lpOpener, m_Slots));
     EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, -1, m_lpOpener, m_Slots));
     SetDataWindowHooks(nullptr);
@@ -228,13 +222,13 @@ TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEn
     EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
     EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
     EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
-    // A placed item whose window has no page yet leaves the layer as it was.
+    // A cell edit whose window does not open leaves the layer as it was.
     StageEditState.SetLayer(0);
     PlacedBlock() = cEdBlock();
     Stage.m_vItemLayer[(size_t)Stage.CellIndex(kCellX, kCellY)].m_sGraphic = 3;
-    InstallDataEditorHooks();
-    EXPECT_FALSE(OpenBlock(kEditPlaced));
+    EXPECT_FALSE(OpenData(DataKindItem, kEditPlaced));
     EXPECT_EQ(0, StageEditState.m_nLayer);
+    InstallDataEditorHooks();
 }
 
 TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOtherPages)
@@ -277,7 +271,7 @@ TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOther
             ASSERT_NE(nullptr, back);
             EXPECT_EQ("編集", back->m_strName);
         }
-        // The window has no first page yet, so it is never opened; deleted, it is nobody's
+        // The window is made without its pages and never opened; deleted, it is nobody's
         // current window.
         EXPECT_EQ(sheet, StageEditState.m_lpCurSheetChara);
         SafeDelete(sheet);
