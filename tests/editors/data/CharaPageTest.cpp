@@ -595,6 +595,7 @@ TEST_F(CharaPageTest, SteppingShowsEachPageOfTheNextEntryWithItsOwnBoxes)
     Stage.m_vChara[1].m_bbInherit[23] = 1;  // HP taken from the common palette
     Stage.m_vChara[1].m_nHP = 321;
     CommonPalette.m_vChara[1].m_nHP = 321;
+    Stage.m_vChara[1].m_cOperation = 0;     // the player: a view, no score
     Stage.m_vChara[3].m_cInheritKind = kPaletteCommon;
     Stage.m_vChara[3].m_sInheritIndex = 1;
     Stage.m_vChara[3].m_nHP = 42;
@@ -608,9 +609,22 @@ TEST_F(CharaPageTest, SteppingShowsEachPageOfTheNextEntryWithItsOwnBoxes)
     EXPECT_EQ("321", ItemText(page, IDC_CHARA_HP));
     EXPECT_EQ(BST_CHECKED, ItemChecked(page, IDC_CA_INHERIT_HP));
     EXPECT_FALSE(ItemEnabled(page, IDC_CHARA_HP));
+    EXPECT_FALSE(ItemEnabled(page, IDC_CHARA_SCORE));
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DATA_PREV, BN_CLICKED), 0);
     EXPECT_EQ("42", ItemText(page, IDC_CHARA_HP));
     EXPECT_TRUE(ItemEnabled(page, IDC_CHARA_HP));
+    EXPECT_TRUE(ItemEnabled(page, IDC_CHARA_SCORE));
+    // The graphic page: a computer chara has no view, the player has one.
+    page = ShowPage(kGraphic);
+    ASSERT_NE(nullptr, page);
+    EXPECT_FALSE(ItemEnabled(page, IDC_CHARA_VIEW));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DATA_NEXT, BN_CLICKED), 0);
+    EXPECT_EQ("No.1", ItemText(page, IDC_DATA_NO));
+    EXPECT_TRUE(ItemEnabled(page, IDC_CHARA_VIEW));
+    EXPECT_FALSE(ItemEnabled(page, IDC_CHARA_BLOCK));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DATA_PREV, BN_CLICKED), 0);
+    EXPECT_FALSE(ItemEnabled(page, IDC_CHARA_VIEW));
+    EXPECT_TRUE(ItemEnabled(page, IDC_CHARA_BLOCK));
     // The other pages show the entry stepped to.
     ASSERT_NE(nullptr, ShowPage(kBasic));
     EXPECT_EQ("No.3", ItemText(PageOf(kBasic), IDC_DATA_NO));

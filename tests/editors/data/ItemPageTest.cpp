@@ -232,7 +232,7 @@ TEST_F(ItemPageTest, ANewItemShowsAnEmptyPreviewAndThePreviewsFollowTheControls)
     // Nothing is stored before Apply.
     EXPECT_EQ(0, Stage.m_vItem[2].m_sGraphic);
     CancelAndWait();
-    for (int slot : {kSlotItem, kSlotChara, kSlotChara + 1}) GraphicSlots[slot].Release();
+    for (int slot : {(int)kSlotItem, (int)kSlotChara, kSlotChara + 1}) GraphicSlots[slot].Release();
 }
 
 TEST_F(ItemPageTest, ADistanceConditionIsNotPasted)

@@ -17,6 +17,7 @@
 #include "data/EdStage.h"
 #include "data/EdVarName.h"
 #include "data/GraphicSlots.h"
+#include "data/ProjectLoad.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DataSheet.h"
 #include "listctrl/ListElementDialogs.h"
