@@ -57,6 +57,16 @@ void cDataPage<T>::InitPage()
 }
 
 template <class T>
+void cDataPage<T>::FinishInit()
+{
+    LoadCtrls();
+    EnableInheritGroups();
+    UpdateControls();
+    m_bInit = 1;
+    OnDraw();
+}
+
+template <class T>
 void cDataPage<T>::LoadCtrls()
 {
     m_nQuiet++;
@@ -90,7 +100,7 @@ template <class T>
 void cDataPage<T>::EnableInheritGroup(int g)
 {
     if (g < 0 || g >= m_nGroups) return;
-    const int editable = !m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() && GroupEditable(g);
+    const int editable = !IsTicked(g) && GroupEditable(g);
     for (int id : m_lpGroups[g].m_aCtrlIds) {
         if (!id) break;
         EnableItem(id, editable);
@@ -218,7 +228,7 @@ int cDataPage<T>::OnInheritBox(WPARAM wParam)
     if (HIWORD(wParam) != BN_CLICKED) return 0;
     for (int g = 0; g < m_nGroups; g++) {
         if (m_lpGroups[g].m_nBoxId != LOWORD(wParam)) continue;
-        if (m_vInheritBox[(size_t)g].m_Ctrl.GetCheck()) ApplyInheritNow();
+        if (IsTicked(g)) ApplyInheritNow();
         EnableInheritGroup(g);
         UpdateControls();
         return 1;

@@ -66,6 +66,8 @@ public:
     // The page's rules (ApplyRules), then the reactions of every watched control that is
     // not a button, in table order; the control skipId is left out.
     void UpdateControls(int skipId = 0);
+    // Whether the box of group g is ticked.
+    int IsTicked(int g) const { return m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() != 0; }
     // Group g of the table: its controls enabled while its box is clear.
     void EnableInheritGroup(int g);
     void EnableInheritGroups();
@@ -90,6 +92,9 @@ protected:
     // The part of OnInitDialog every page shares: the boxes and step controls attached; the
     // step controls hidden in modes 0 and 3.
     void InitPage();
+    // The end of OnInitDialog: the controls loaded, the groups and the reactions run, the
+    // page initialised and drawn.
+    void FinishInit();
     // WM_CLOSE, PSN_KILLACTIVE and PSN_SETACTIVE; 1 when msg was one of them.
     int OnPageMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // What follows a page's own commands: a "継承→" box click, the first watcher that fires,

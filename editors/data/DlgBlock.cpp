@@ -162,11 +162,7 @@ void cDlgBlock::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vPicture);
     AddCtrls(m_vButton);
     InitFirstPage();
-    LoadCtrls();
-    EnableInheritGroups();
-    UpdateControls();
-    m_bInit = 1;
-    OnDraw();
+    FinishInit();
 }
 
 void cDlgBlock::AfterStep()

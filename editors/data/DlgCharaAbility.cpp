@@ -107,24 +107,15 @@ void cDlgCharaAbility::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vEffect);
     AddCtrls(m_vPicture);
     InitPage();
-    LoadCtrls();
-    EnableInheritGroups();
-    UpdateControls();
-    m_bInit = 1;
-    OnDraw();
+    FinishInit();
 }
 
-
-int cDlgCharaAbility::Ticked(int g) const
-{
-    return m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() != 0;
-}
 
 void cDlgCharaAbility::ApplyRules()
 {
     const int computer = m_Data.m_cOperation != 0;
     for (int g : ComputerGroups) {
-        if (Ticked(g)) continue;
+        if (IsTicked(g)) continue;
         for (int id : m_lpGroups[g].m_aCtrlIds) {
             if (!id) break;
             EnableItem(id, computer);
@@ -135,7 +126,7 @@ void cDlgCharaAbility::ApplyRules()
 
 void cDlgCharaAbility::OnGroup()
 {
-    if (Ticked(kGroupGroup) || !m_vCheck[kCheckHasGroup].m_Ctrl.IsEnabled()) return;
+    if (IsTicked(kGroupGroup) || !m_vCheck[kCheckHasGroup].m_Ctrl.IsEnabled()) return;
     EnableItem(IDC_CHARA_GROUP, m_vCheck[kCheckHasGroup].m_Ctrl.GetCheck() != 0);
 }
 

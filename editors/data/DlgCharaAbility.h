@@ -34,9 +34,6 @@ protected:
     // The computer-only rule (the player has no action condition, group, score or item) and
     // the boxes, usable while the chara has a source.
     void ApplyRules() override;
-
-private:
-    int Ticked(int g) const;
 };
 
 // The chara ability page that exists; null while none does.

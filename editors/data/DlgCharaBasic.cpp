@@ -124,20 +124,16 @@ void cDlgCharaBasic::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vByteCombo);
     AddCtrls(m_vPicture);
     InitFirstPage();
-    LoadCtrls();
-    EnableInheritGroups();
-    UpdateControls();
-    m_bInit = 1;
-    OnDraw();
+    FinishInit();
 }
 
 
 void cDlgCharaBasic::OnOperation()
 {
     const int computer = ShownOrStored(m_vByteCombo[kComboOperation].m_Ctrl) != 0;
-    if (!m_vInheritBox[kGroupCond].m_Ctrl.GetCheck())
+    if (!IsTicked(kGroupCond))
         for (int id : CondCtrls) EnableItem(id, computer);
-    if (!m_vInheritBox[kGroupClones].m_Ctrl.GetCheck()) EnableItem(IDC_CHARA_CLONES, computer);
+    if (!IsTicked(kGroupClones)) EnableItem(IDC_CHARA_CLONES, computer);
 }
 
 

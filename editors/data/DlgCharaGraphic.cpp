@@ -158,28 +158,19 @@ void cDlgCharaGraphic::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vPicture);
     AddCtrls(m_vButton);
     InitPage();
-    LoadCtrls();
-    EnableInheritGroups();
-    UpdateControls();
-    m_bInit = 1;
-    OnDraw();
+    FinishInit();
 }
 
-
-int cDlgCharaGraphic::Ticked(int g) const
-{
-    return m_vInheritBox[(size_t)g].m_Ctrl.GetCheck() != 0;
-}
 
 void cDlgCharaGraphic::ApplyRules()
 {
-    if (!Ticked(kGroupBlock)) EnableItem(IDC_CHARA_BLOCK, IsComputer());
+    if (!IsTicked(kGroupBlock)) EnableItem(IDC_CHARA_BLOCK, IsComputer());
     EnableBoxes(m_Data.m_cInheritKind != 0);
 }
 
 void cDlgCharaGraphic::OnGraphicKind()
 {
-    if (Ticked(kGroupGraphic)) return;
+    if (IsTicked(kGroupGraphic)) return;
     m_Graphic.FitGraphic(CharaGraphicRangeOf(m_Graphic.Kind(), m_nGraphicLowest));
     OnDraw();
 }
@@ -191,7 +182,7 @@ void cDlgCharaGraphic::OnGraphicList()
 
 void cDlgCharaGraphic::OnMarkMode()
 {
-    if (Ticked(kGroupMark)) return;
+    if (IsTicked(kGroupMark)) return;
     m_Graphic.FitMark();
     OnDraw();
 }
@@ -203,7 +194,7 @@ void cDlgCharaGraphic::OnMarkList()
 
 void cDlgCharaGraphic::OnView()
 {
-    if (Ticked(kGroupView)) return;
+    if (IsTicked(kGroupView)) return;
     // Only the player's view is limited.
     const int player = !IsComputer();
     EnableItem(IDC_CHARA_VIEW, player);

@@ -51,7 +51,6 @@ protected:
 
 private:
     int IsComputer() const { return m_Data.m_cOperation != 0; }
-    int Ticked(int g) const;
 };
 
 // The chara graphic page that exists; null while none does.

@@ -109,11 +109,7 @@ void cDlgItemBasic::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddCtrls(m_vPicture);
     AddCtrls(m_vButton);
     InitFirstPage();
-    LoadCtrls();
-    EnableInheritGroups();
-    UpdateControls();
-    m_bInit = 1;
-    OnDraw();
+    FinishInit();
 }
 
 
