@@ -7,6 +7,7 @@
 #include "data/EntryOptionTables.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/data/DlgCharaFlow.h"
+#include "editors/data/DlgItemEffect.h"
 #include "resources/DataEditIds.h"
 #include "resources/FlowEditIds.h"
 #include "ui/CtrlButton.h"
@@ -195,6 +196,7 @@ cSheetItem::~cSheetItem()
 
 void cSheetItem::MakePages()
 {
+    m_lpDlgItemEffect = AddPage<cDlgItemEffect>(IDD_ITEM_EFFECT);
 }
 
 namespace {

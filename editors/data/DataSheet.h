@@ -25,6 +25,7 @@
 
 class cDlgBlock;
 class cDlgCharaFlow;
+class cDlgItemEffect;
 
 template <class T>
 class cDataSheet : public cSheet {
@@ -107,6 +108,8 @@ class cSheetItem : public cDataSheet<cEdItem> {
 public:
     cSheetItem(int modeless, cWnd* parent, cWndRegistry* registry, cSheet** slot);
     ~cSheetItem() override;
+
+    cDlgItemEffect* m_lpDlgItemEffect = nullptr;
 
 protected:
     // The basic (202) and effect (203) pages.
