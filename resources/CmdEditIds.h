@@ -113,7 +113,7 @@
 #define IDC_BACK_NUMBER 1259
 #define IDC_BACK_NUMBER_SPIN 1260
 #define IDC_BACK_ACTION 1261
-#define IDC_CMD_SOUND 1131  // the sound effect combo of the sound and item effect pages
+#define IDC_CMD_SOUND 1131  // the sound page's sound effect (IDC_ITEM_SOUND on the item effect page)
 #define IDC_CMD_SOUND_OFFSCREEN 1435
 #define IDC_BGM_ENTRY 11222
 #define IDC_BGM_PLAY 1309
