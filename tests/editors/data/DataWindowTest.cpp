@@ -214,11 +214,8 @@ TEST_F(DataWindowTest, AWindowLeftInItsSlotClosesBeforeTheNextOpens)
 TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEnabled)
 {
     Stage.m_vChara.resize(2);
-    Stage.m_vItem.resize(2);
     EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindChara, 1, 1, m_lpOpener, m_Slots));
-    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindItem, 1, 1, m_lpOpener, m_Slots));
     EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
-    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetItem);
     // An index outside the palette opens nothing either.
     EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, 4, m_lpOpener, m_Slots));
     EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, -1, m_lpOpener, m_Slots));
@@ -228,10 +225,10 @@ TEST_F(DataWindowTest, WindowsWithoutPagesOrHooksOpenNothingAndLeaveEverythingEn
     EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
     EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
     EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
-    // A placed item whose window has no page yet leaves the layer as it was.
+    // A placed chara whose window has no page yet leaves the layer as it was.
     StageEditState.SetLayer(0);
     PlacedBlock() = cEdBlock();
-    Stage.m_vItemLayer[(size_t)Stage.CellIndex(kCellX, kCellY)].m_sGraphic = 3;
+    Stage.m_vCharaLayer[(size_t)Stage.CellIndex(kCellX, kCellY)].m_sGraphic = 3;
     InstallDataEditorHooks();
     EXPECT_FALSE(OpenBlock(kEditPlaced));
     EXPECT_EQ(0, StageEditState.m_nLayer);
