@@ -70,9 +70,6 @@ constexpr cListEditor ItemCmdEditor = {kCmdSelectItemTemplate, ListHideNone, 1, 
 constexpr cListEditor EventEditor = {kWorldEventTemplate, ListDisableAll, 1, 0, 0, 0, 0, 0, 0, 0};
 constexpr cListEditor BackEditor = {kStageBackTemplate, ListHideNone, 0, 0, 1, 0, 1, 0, 0, 1};
 
-// Owner numbers of the condition lists' context.
-enum { kCondOwnerDataPage = 0, kCondOwnerFlowPage = 1, kCondOwnerFlowOp = 2 };
-
 // Every list here has the end line, first shown index 0 and never no current line.
 constexpr cListInstance EditorList(const char* name, int id, int multi, int number, int min,
                                    int max, int selectFirst, cListIds ids, cListEditor editor)
@@ -85,14 +82,14 @@ constexpr cListInstance EditorList(const char* name, int id, int multi, int numb
 
 const cListKind<cEdCond> AppearanceCondList = {
     EditorList("AppearanceCond", IDC_LIST_COND, 1, 0, 0, 99, 1, Type1Own,
-               CondEditor(kCondOwnerDataPage)),
+               CondEditor(CondListDataPage)),
     nullptr, &cListElementDialogs::Cond};
 const cListKind<cEdFlow> FlowList = {
     EditorList("Flow", IDC_LIST_FLOW, 1, 1, 1, 999, 1, InsertDeleteIds, NoEditor), FlowToText,
     nullptr};
 const cListKind<cEdCond> BasicCondList = {
     EditorList("BasicCond", IDC_LIST_BASIC_COND, 1, 0, 0, 99, 1, Type2Own,
-               CondEditor(kCondOwnerFlowPage)),
+               CondEditor(CondListFlowPage)),
     nullptr, &cListElementDialogs::Cond};
 const cListKind<cEdKeyCond> KeyCondList = {
     EditorList("KeyCond", IDC_LIST_KEY_COND, 1, 0, 0, 99, 1, Type3Own, KeyCondEditor), nullptr,
@@ -105,7 +102,7 @@ const cListKind<cEdCommand> ItemCmdList = {
     &cListElementDialogs::CmdSelectItem};
 const cListKind<cEdCond> FlowOpCondList = {
     EditorList("FlowOpCond", IDC_LIST_COND, 1, 0, 0, 99, 1, Type1Own,
-               CondEditor(kCondOwnerFlowOp)),
+               CondEditor(CondListFlowOp)),
     nullptr, &cListElementDialogs::Cond};
 const cListKind<cEdWorldEvent> EventList = {
     EditorList("Event", IDC_LIST_EVENT, 1, 1, 1, 99, 0, Type1Own, EventEditor), EventToText,

@@ -31,6 +31,10 @@ void EventPageToText(cStr* out, int index, const cEdWorldEventPage* element);
 // "%s": the path.
 void FileNameToText(cStr* out, int index, const cStr* element);
 
+// The owner numbers the condition lists give their element dialog's context: the flow
+// operation page's conditions are always a chara's, so its picker offers every kind.
+enum eCondListOwner { CondListDataPage = 0, CondListFlowPage = 1, CondListFlowOp = 2 };
+
 // The block and item pages' check before a paste into their conditions: when wParam is the
 // list's paste command and its clipboard holds a distance condition, the user is told
 // "「距離条件」の貼り付けはできません！" and the page passes the command to no list. 1 then.

@@ -113,7 +113,7 @@
 #define IDC_BACK_NUMBER 1259
 #define IDC_BACK_NUMBER_SPIN 1260
 #define IDC_BACK_ACTION 1261
-#define IDC_CMD_SOUND 1131  // the sound effect combo of the sound and item effect pages
+#define IDC_CMD_SOUND 1131  // the sound page's sound effect (IDC_ITEM_SOUND on the item effect page)
 #define IDC_CMD_SOUND_OFFSCREEN 1435
 #define IDC_BGM_ENTRY 11222
 #define IDC_BGM_PLAY 1309
@@ -125,3 +125,15 @@
 #define IDC_FLOW_CHANGE_OP 1178
 #define IDC_FLOW_CHANGE_ID 1096
 #define IDC_FLOW_CHANGE_FLOWS 1179
+
+// The flow operation page; its condition list is IDC_LIST_COND (ListIds.h).
+#define IDD_CMD_FLOW_OP 225
+#define IDC_FLOW_OP_COND_ON 1482
+#define IDC_FLOW_OP_COND_INSERT 1041
+#define IDC_FLOW_OP_COND_EDIT 1042
+#define IDC_FLOW_OP_COND_DELETE 1043
+#define IDC_FLOW_OP_COND_JUDGE 1255
+#define IDC_FLOW_OP_WHOSE 11174
+#define IDC_FLOW_OP_SCOPE 11175
+#define IDC_FLOW_OP_ACTION 1178
+#define IDC_FLOW_OP_ID 1096

@@ -11,6 +11,7 @@
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/DlgCmdFlowChange.h"
+#include "listctrl/EditorLists.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -72,9 +73,11 @@ cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
     // Without a context there is no condition: the picker then offers nothing to write.
     cEdCond* cond = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
     int isNew = args.m_lpContext ? args.m_lpContext->m_bInsert : 0;
+    cCondEditContext context = MakeCondEditContext(cond, isNew);
+    if (args.m_lpContext && args.m_lpContext->m_nOwner == CondListFlowOp) context.m_bAllowDistance = 1;
     cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
-    return NewCondPicker(args.m_nTemplateId, args.m_lpOwner, cond, isNew, args.m_lpRegistry, anchor,
-                         args.m_bPlace);
+    return new (std::nothrow) cDlgCond(args.m_nTemplateId, args.m_lpOwner, WndDialog, context,
+                                       args.m_lpRegistry, anchor, args.m_bPlace);
 }
 
 cDlg* MakeKeyCondElementDialog(const cElementDlgArgs<cEdKeyCond>& args)

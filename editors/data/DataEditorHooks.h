@@ -15,8 +15,9 @@ void InstallDataEditorHooks();
 void FillDataEditorDialogs(cListElementDialogs& table);
 
 // A condition list's element dialog: the picker over the list's current condition, placed on
-// the list when the list asks for it; the distance condition is offered when the open data
-// window's conditions are a chara's.
+// the list when the list asks for it; the distance condition is offered for the flow
+// operation page's conditions, and elsewhere when the open data window's conditions are a
+// chara's.
 cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args);
 // The key condition list's element dialog over the list's current key condition.
 cDlg* MakeKeyCondElementDialog(const cElementDlgArgs<cEdKeyCond>& args);

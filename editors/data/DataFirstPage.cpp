@@ -10,7 +10,7 @@
 #include "app/WndStageEdit.h"
 #include "data/EntryOptionTables.h"
 #include "data/EntryRefs.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 #include "editors/data/DataSheet.h"
 #include "listctrl/EditorLists.h"
 #include "resources/DataEditIds.h"

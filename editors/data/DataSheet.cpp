@@ -11,6 +11,7 @@
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGraphic.h"
 #include "editors/data/DlgItemBasic.h"
+#include "editors/data/DlgItemEffect.h"
 #include "resources/DataEditIds.h"
 #include "resources/FlowEditIds.h"
 #include "ui/CtrlButton.h"
@@ -203,6 +204,7 @@ cSheetItem::~cSheetItem()
 void cSheetItem::MakePages()
 {
     m_lpDlgItemBasic = AddPage<cDlgItemBasic>(IDD_ITEM_BASIC);
+    m_lpDlgItemEffect = AddPage<cDlgItemEffect>(IDD_ITEM_EFFECT);
 }
 
 namespace {

@@ -29,6 +29,7 @@ class cDlgCharaBasic;
 class cDlgCharaFlow;
 class cDlgCharaGraphic;
 class cDlgItemBasic;
+class cDlgItemEffect;
 
 template <class T>
 class cDataSheet : public cSheet {
@@ -116,6 +117,7 @@ public:
     ~cSheetItem() override;
 
     cDlgItemBasic* m_lpDlgItemBasic = nullptr;
+    cDlgItemEffect* m_lpDlgItemEffect = nullptr;
 
 protected:
     // The basic (202) and effect (203) pages.

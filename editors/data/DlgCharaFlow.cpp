@@ -10,8 +10,9 @@
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 #include "editors/data/FlowLines.h"
+#include "editors/flow/CmdListCommands.h"
 #include "listctrl/EditorLists.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
@@ -370,20 +371,8 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
             done = 1;
             break;
         }
-        int paste = IsPasteCommand(cmds, id);
-        int at = cmds.GetCurSel();
-        int count = cmds.m_vClip.Size();
-        if (!cmds.OnAccelCommand(wParam) && !cmds.OnMenuCommand(wParam)) break;
-        done = 1;
-        if (paste && at >= 0) {
-            // Every pasted command, however many, is checked as the flows are.
-            const cPaletteSizes sizes = CurrentPaletteSizes();
-            for (int i = at; i < at + count && i < m_Flow.m_vCommand.Size(); i++) {
-                m_Flow.m_vCommand[(size_t)i].Validate();
-                m_Flow.m_vCommand[(size_t)i].ValidatePaletteRefs(sizes);
-            }
-            cmds.Refresh();
-        }
+        // Every pasted command, however many, is checked as the flows are.
+        done = RunCmdListCommand(cmds, wParam);
         break;
     }
     }

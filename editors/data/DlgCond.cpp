@@ -108,13 +108,6 @@ void cDlgCond::RedrawParentList()
         DebugErrorBox("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
 }
 
-cDlgCond* NewCondPicker(int templateId, cWnd* owner, cEdCond* cond, int isNew,
-                        cWndRegistry* registry, cCtrl* parentList, int center)
-{
-    return new (std::nothrow) cDlgCond(templateId, owner, WndDialog, MakeCondEditContext(cond, isNew),
-                                       registry, parentList, center);
-}
-
 int RunCondPicker(cWnd* owner, const cCondEditContext& context, cWndRegistry* registry,
                   cCtrl* parentList, int center)
 {

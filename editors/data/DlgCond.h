@@ -7,7 +7,7 @@
 
 #include "base/Vec.h"
 #include "data/CondTables.h"
-#include "editors/data/CondEditContext.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/data/DlgCondEdit.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
@@ -50,11 +50,6 @@ public:
 // The picker that is open; null between runs.
 extern cDlgCond* CondPickerDlg;
 
-// The picker for an edit of a condition of the open data window: the context says whether
-// the distance condition is offered (CurCondOwner). Null when it cannot be made. This is
-// what the condition lists make as their element dialog.
-cDlgCond* NewCondPicker(int templateId, cWnd* owner, cEdCond* cond, int isNew,
-                        cWndRegistry* registry, cCtrl* parentList, int center);
 // Makes the picker over the context, runs it and deletes it; its result. A picker that
 // cannot be made is reported (out of memory) and gives 0.
 int RunCondPicker(cWnd* owner, const cCondEditContext& context, cWndRegistry* registry,

@@ -6,7 +6,7 @@
 
 #include "base/Str.h"
 #include "base/Vec.h"
-#include "editors/data/CondEditContext.h"
+#include "editors/flow/CondEditContext.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 #include "ui/DlgPlain.h"

@@ -3,7 +3,7 @@
 
 #include "data/CommandOptionTables.h"
 #include "data/StatusTables.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 #include "editors/data/DlgCondVar.h"
 #include "editors/flow/VarRename.h"
 #include "resources/DataEditIds.h"

@@ -5,6 +5,7 @@
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdCode.h"
 #include "editors/flow/DlgCmdFlowChange.h"
+#include "editors/flow/DlgCmdFlowOp.h"
 #include "editors/flow/DlgCmdMedia.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/DlgCmdWait.h"
@@ -20,6 +21,7 @@ const cCmdPage CmdPageTable[] = {
     CmdPageOf<cDlgCmdMoveAvoidOffscreen>(kCmdSetChara, kCmdMoveEvade,
                                          IDD_CMD_MOVE_AVOID_OFFSCREEN),
     CmdPageOf<cDlgCmdMoveDisable>(kCmdSetChara, kCmdMoveStop, IDD_CMD_MOVE_DISABLE),
+    CmdPageOf<cDlgCmdFlowOp>(kCmdSetChara, kCmdFlowOp, IDD_CMD_FLOW_OP),
     // The code, background, sound effect and music pages.
     CmdPageOf<cDlgCmdCode>(kCmdSetChara, kCmdCode, IDD_CMD_CODE),
     CmdPageOf<cDlgCmdBack>(kCmdSetChara, kCmdBack, IDD_CMD_BACK),

@@ -11,7 +11,7 @@
 #include "base/RecordFile.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgCondEdit.h"
 #include "resources/CommonIds.h"

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "app/StageEditState.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCond.h"
 #include "listctrl/EditorLists.h"

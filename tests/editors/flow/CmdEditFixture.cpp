@@ -30,6 +30,7 @@ const cPageTemplateTable PageTemplateTable = {
     {kCmdMoveHoming, IDD_CMD_MOVE_HOMING},
     {kCmdMoveEvade, IDD_CMD_MOVE_AVOID_OFFSCREEN},
     {kCmdMoveStop, IDD_CMD_MOVE_DISABLE},
+    {kCmdFlowOp, IDD_CMD_FLOW_OP},
     // The code, background, sound effect and music pages.
     {kCmdCode, IDD_CMD_CODE},
     {kCmdBack, IDD_CMD_BACK},

@@ -2,11 +2,14 @@
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
 // command; "item": the item command chooser. "pageK": the page of kind K over an existing
-// command. "key": the key condition dialog. "code": the code page refusing its line. Each
-// stays open until it is closed.
+// command. "key": the key condition dialog. "code": the code page refusing its line.
+// "flowop": the flow operation page with conditions. "effect": the item data window on its
+// effect page, over an item with effect commands of several kinds. Each stays open until it
+// is closed.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <prsht.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +19,14 @@
 #include "data/CommandKinds.h"
 #include "data/Database.h"
 #include "data/EdVarName.h"
+#include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
+#include "data/EdStage.h"
 #include "data/StatusTables.h"
 #include "editors/data/DataEditorHooks.h"
+#include "editors/data/DataSheet.h"
 #include "editors/data/DlgCharaFlow.h"
+#include "editors/data/DlgItemEffect.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdSelect.h"
@@ -42,6 +49,15 @@ cEdCommand Command(int kind, int time)
     cmd.m_sTime = (int16_t)time;
     cmd.m_vParam.resize((size_t)CmdParamCount(kCmdSetChara, kind));
     if (CmdUsesMove(kCmdSetChara, kind)) CreateShared(cmd.m_pMove);
+    return cmd;
+}
+
+cEdCommand ItemCommandOf(int kind)
+{
+    cEdCommand cmd;
+    cmd.m_cSet = kCmdSetItem;
+    cmd.m_cKind = (int8_t)kind;
+    cmd.m_vParam.resize((size_t)CmdParamCount(kCmdSetItem, kind));
     return cmd;
 }
 
@@ -142,6 +158,66 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
     FillFlowEditorDialogs(Dialogs);
     SetListElementDialogs(&Dialogs);
 
+    if (args && strstr(args, "flowop")) {
+        cEdCommand cmd = Command(kCmdFlowOp, 0);
+        cmd.m_vParam = {2, 2, 3, 1};
+        CreateShared(cmd.m_pCondList);
+        cCondList& conds = *cmd.m_pCondList.Get();
+        conds.m_bEnabled = 1;
+        conds.m_cCondRule = 1;
+        cEdCond cond;
+        cond.m_cKind = 1;
+        cond.m_sVar = 1;
+        cond.m_nValue = 3;
+        conds.m_vCond.push_back(cond);
+        cond.m_cKind = 7;
+        cond.m_cSubject = 0;
+        cond.m_nValue = 5;
+        conds.m_vCond.push_back(cond);
+        int standIn = 0;  // a chara window: the conditions are a chara's
+        StageEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&standIn);
+        cCmdEditContext context = {&cmd, 0};
+        RunCmdPage(kCmdSetChara, kCmdFlowOp, nullptr, context, &WndRegistry, nullptr, nullptr);
+        return 0;
+    }
+    if (args && strstr(args, "effect")) {
+        Database.m_vSound.resize(3);
+        Database.m_vSound[1].m_strName = "爆発";
+        Database.m_vSound[2].m_strName = "鈴";
+        Stage.m_vItem.Reset(3);
+        cEdItem& item = Stage.m_vItem[1];
+        item.m_strName = "魔法の鍵";
+        item.m_sGraphic = 1;
+        item.m_cGiant = 2;
+        item.m_cGetType = 1;
+        item.m_sSound = 2;
+        item.m_vEffect.push_back(ItemCommandOf(kItemCmdFlowChange));
+        item.m_vEffect.back().m_vFlow.push_back(cEdFlow());
+        cEdCommand sound = ItemCommandOf(20);
+        sound.m_vParam[0] = 1;
+        item.m_vEffect.push_back(sound);
+        cEdCommand code = ItemCommandOf(22);
+        code.m_strText = "C1 = C1 + 1";
+        item.m_vEffect.push_back(code);
+        cEdCommand back = ItemCommandOf(19);
+        back.m_vParam[0] = 2;
+        item.m_vEffect.push_back(back);
+        StageEditState.DataEditMode = kEditStagePalette;
+        StageEditState.m_nSelIndex = 1;
+        EntryPlacesOf<cEdItem>().m_lpEditTarget = &item;
+        cSheet* sheet = nullptr;
+        sheet = new cSheetItem(1, nullptr, &WndRegistry, &sheet);
+        LastItemPage = 0;
+        static_cast<cSheetItem*>(sheet)->CreatePages();
+        if (ItemEffectPage) PropSheet_SetCurSel(sheet->m_hWnd, nullptr, ItemEffectPage->m_nPageIndex);
+        MSG msg;
+        while (sheet && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            if (WndRegistry.PreTranslate(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        return 0;
+    }
     if (args && strstr(args, "item")) {
         cEdCommand cmd;
         cCmdEditContext context = {&cmd, 1};

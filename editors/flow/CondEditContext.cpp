@@ -1,5 +1,5 @@
 // The owner of the conditions being edited and the target names it gives.
-#include "editors/data/CondEditContext.h"
+#include "editors/flow/CondEditContext.h"
 
 #include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"

@@ -10,8 +10,8 @@
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
-#include "editors/data/CondEditContext.h"
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondEditContext.h"
+#include "editors/flow/CondLine.h"
 
 namespace {
 // Stand-ins for the open data windows: only whether a pointer is set is read.

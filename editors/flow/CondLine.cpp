@@ -1,12 +1,12 @@
 // The condition line: the kind's name, then the kind's own part.
-#include "editors/data/CondLine.h"
+#include "editors/flow/CondLine.h"
 
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
-#include "editors/data/CondEditContext.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/flow/VarRename.h"
 #include "ui/Digits.h"
 
