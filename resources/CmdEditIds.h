@@ -125,3 +125,6 @@
 #define IDC_FLOW_CHANGE_OP 1178
 #define IDC_FLOW_CHANGE_ID 1096
 #define IDC_FLOW_CHANGE_FLOWS 1179
+
+// The turn, jump, shot, sword and summon pages.
+#include "CmdEditActionIds.h"
