@@ -15,6 +15,7 @@
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/GraphicSlots.h"
+#include "data/ProjectLoad.h"
 #include "editors/flow/CmdPages.h"
 #include "ui/WndRegistry.h"
 
@@ -70,7 +71,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
     SetMainWindowHandle(main);
     SampleData();
     StageEditState.DataEditMode = 1;
-    if (GetFileAttributesA("bmp\\Shot.bmp") != INVALID_FILE_ATTRIBUTES) LoadGraphicSlot(kSlotShot);
+    // The shot sheet is 8-bit: it takes its colours from the editor palette.
+    if (GetFileAttributesA("bmp\\Shot.bmp") != INVALID_FILE_ATTRIBUTES && LoadPalettes())
+        LoadGraphicSlot(kSlotShot);
 
     const int kind = args ? atoi(args) : kCmdShot;
     const int old = args && strstr(args, "old");
