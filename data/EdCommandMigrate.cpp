@@ -62,7 +62,7 @@ void Status2Flag(cEdCommand& c)
 }
 // Graphic numbers of shots moved up by one; the sheet ends at 119. Counted wider than the
 // stored value, so the largest number ends at 119 too instead of wrapping to a negative one.
-const int kLastShotGraphic = 119;
+const int kLastShotGraphic = kShotGraphicLast;
 void GraphicShotNumber(cEdCommand& c)
 {
     if (P(c, 0) != 3) return;

@@ -5,6 +5,11 @@
 
 #include "base/Record.h"
 
+// The shot graphics: 30 rows of 16 x 16 cells down each 32-dot column of the shot sheet,
+// numbered down the columns; the sheet holds numbers 0 to kShotGraphicLast.
+const int kShotGraphicRows = 30;
+const int kShotGraphicLast = 119;
+
 class cEdShot : public cRecord {
 public:
     cEdShot() { RegisterFields(kCurrentDataVersion); Init(); }

@@ -137,3 +137,5 @@
 #define IDC_FLOW_OP_SCOPE 11175
 #define IDC_FLOW_OP_ACTION 1178
 #define IDC_FLOW_OP_ID 1096
+// The turn, jump, shot, sword and summon pages.
+#include "CmdEditActionIds.h"

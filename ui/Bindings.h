@@ -37,7 +37,7 @@ struct cgEditStr {
     cDescEditStr m_Desc;
 };
 
-template <class T>  // char, short, int
+template <class T>  // char, unsigned char, short, int
 struct cgCombo {
     cCtrlCombo<T> m_Ctrl;
     cDescCombo<T> m_Desc;

@@ -159,5 +159,6 @@ void cCtrlCombo<T>::SetMin(int first)
 }
 
 template class cCtrlCombo<char>;
+template class cCtrlCombo<unsigned char>;
 template class cCtrlCombo<short>;
 template class cCtrlCombo<int>;

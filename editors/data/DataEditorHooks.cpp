@@ -9,9 +9,11 @@
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
+#include "editors/data/DlgGraphic.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/DlgCmdFlowChange.h"
 #include "listctrl/EditorLists.h"
+#include "editors/flow/DlgCmdShot.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -53,6 +55,11 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
                                      CloseGroupWindow};
 const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
+
+int PickShotChip(int* result, cWnd* owner, cCtrl* anchor)
+{
+    return SelectGraphicChip(result, ChipSheetShot, owner, anchor);
+}
 }  // namespace
 
 void InstallDataEditorHooks()
@@ -60,6 +67,7 @@ void InstallDataEditorHooks()
     SetCharaGroupHooks(&GroupHooks);
     SetDataWindowHooks(&DataWindows);
     CarriedFlowEditor = RunCarriedFlowEdit;
+    ShotChipPicker = PickShotChip;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

@@ -8,6 +8,10 @@
 #include "editors/flow/DlgCmdFlowOp.h"
 #include "editors/flow/DlgCmdMedia.h"
 #include "editors/flow/DlgCmdMove.h"
+#include "editors/flow/DlgCmdShot.h"
+#include "editors/flow/DlgCmdSummon.h"
+#include "editors/flow/DlgCmdSword.h"
+#include "editors/flow/DlgCmdTurnJump.h"
 #include "editors/flow/DlgCmdWait.h"
 #include "resources/CmdEditIds.h"
 
@@ -22,6 +26,14 @@ const cCmdPage CmdPageTable[] = {
                                          IDD_CMD_MOVE_AVOID_OFFSCREEN),
     CmdPageOf<cDlgCmdMoveDisable>(kCmdSetChara, kCmdMoveStop, IDD_CMD_MOVE_DISABLE),
     CmdPageOf<cDlgCmdFlowOp>(kCmdSetChara, kCmdFlowOp, IDD_CMD_FLOW_OP),
+    // The turn, jump, shot, sword and summon pages.
+    CmdPageOf<cDlgCmdTurn>(kCmdSetChara, kCmdTurn, IDD_CMD_TURN),
+    CmdPageOf<cDlgCmdJump>(kCmdSetChara, kCmdJump, IDD_CMD_JUMP),
+    CmdPageOf<cDlgCmdShot>(kCmdSetChara, kCmdShot, IDD_CMD_SHOT),
+    CmdPageOf<cDlgCmdSword>(kCmdSetChara, kCmdSword, IDD_CMD_SWORD),
+    CmdPageOf<cDlgCmdSummonBlock>(kCmdSetChara, kCmdSummonBlock, IDD_CMD_SUMMON_BLOCK),
+    CmdPageOf<cDlgCmdSummonChara>(kCmdSetChara, kCmdSummonChara, IDD_CMD_SUMMON_CHARA),
+    CmdPageOf<cDlgCmdSummonItem>(kCmdSetChara, kCmdSummonItem, IDD_CMD_SUMMON_ITEM),
     // The code, background, sound effect and music pages.
     CmdPageOf<cDlgCmdCode>(kCmdSetChara, kCmdCode, IDD_CMD_CODE),
     CmdPageOf<cDlgCmdBack>(kCmdSetChara, kCmdBack, IDD_CMD_BACK),

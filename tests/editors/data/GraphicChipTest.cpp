@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "data/CommandKinds.h"
 #include "data/GraphicSlots.h"
+#include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgGraphic.h"
+#include "editors/flow/CmdPages.h"
+#include "resources/CmdEditIds.h"
+#include "resources/CommonIds.h"
 #include "resources/DataEditIds.h"
+#include "ui/WndRegistry.h"
 #include "tests/editors/data/DataEditorFixture.h"
 #include "ui/CtrlPicture.h"
 
@@ -127,4 +133,34 @@ TEST_F(GraphicChipTest, TheSheetIsDrawnWithAFrameAroundTheCellUnderTheMouse)
         PostMessageA(picker, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(0, SelectGraphicChip(&value, ChipSheetBlock, &m_Owner, nullptr));
+}
+
+// The shot page's "一覧" opens the picker over the shot sheet, as the data editors install it;
+// the clicked cell becomes the graphic number.
+TEST_F(GraphicChipTest, TheShotPagePicksItsGraphicOnTheShotSheet)
+{
+    InstallDataEditorHooks();
+    cEdCommand cmd;
+    cmd.m_cKind = kCmdShot;
+    CreateShared(cmd.m_pShot);
+    cmd.m_pShot.Get()->m_sGraphic = 5;
+    auto shotPage = [] {
+        return CmdPageDlg && CmdPageDlg->m_bInit && CmdPageDlg->m_nTemplateId == IDD_CMD_SHOT
+                   ? CmdPageDlg->m_hWnd
+                   : nullptr;
+    };
+    cDialogScript script;
+    script.Add(shotPage, [](HWND page) { PostClick(page, IDC_SHOT_GRAPHIC_LIST); });
+    script.Add(Picker, [](HWND picker) {
+        EXPECT_EQ(ChipSheetShot, GraphicDlg->m_nSheet);
+        Click(picker, 40, 70);
+    });
+    script.Add([&] { return !GraphicDlg ? shotPage() : nullptr; }, [](HWND page) {
+        EXPECT_EQ("17", ItemText(page, IDC_SHOT_GRAPHIC));
+        PostClick(page, IDC_OK);
+    });
+    cCmdEditContext context = {&cmd, 0};
+    EXPECT_EQ(1, RunCmdPage(kCmdSetChara, kCmdShot, &m_Owner, context, &WndRegistry, nullptr,
+                            nullptr));
+    EXPECT_EQ(17, cmd.m_pShot.Get()->m_sGraphic);
 }

@@ -31,6 +31,14 @@ const cPageTemplateTable PageTemplateTable = {
     {kCmdMoveEvade, IDD_CMD_MOVE_AVOID_OFFSCREEN},
     {kCmdMoveStop, IDD_CMD_MOVE_DISABLE},
     {kCmdFlowOp, IDD_CMD_FLOW_OP},
+    // The turn, jump, shot, sword and summon pages.
+    {kCmdTurn, IDD_CMD_TURN},
+    {kCmdJump, IDD_CMD_JUMP},
+    {kCmdShot, IDD_CMD_SHOT},
+    {kCmdSword, IDD_CMD_SWORD},
+    {kCmdSummonBlock, IDD_CMD_SUMMON_BLOCK},
+    {kCmdSummonChara, IDD_CMD_SUMMON_CHARA},
+    {kCmdSummonItem, IDD_CMD_SUMMON_ITEM},
     // The code, background, sound effect and music pages.
     {kCmdCode, IDD_CMD_CODE},
     {kCmdBack, IDD_CMD_BACK},
