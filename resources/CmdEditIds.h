@@ -125,3 +125,6 @@
 #define IDC_FLOW_CHANGE_OP 1178
 #define IDC_FLOW_CHANGE_ID 1096
 #define IDC_FLOW_CHANGE_FLOWS 1179
+
+// The stage and game pages and the status pages.
+#include "CmdGameIds.h"
