@@ -14,8 +14,19 @@
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
 #include "resources/CommonIds.h"
+#include "ui/InputDlg.h"
 
 namespace {
+bool InputOpened = false;
+
+VOID CALLBACK CloseInput(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND input = StringInput()) {
+        InputOpened = true;
+        PostMessageA(input, WM_CLOSE, 0, 0);
+    }
+}
+
 bool IsClass(HWND page, int id, const char* name)
 {
     char buffer[64] = "";
@@ -42,6 +53,21 @@ void PageFieldTest::SetUp()
     StageEditState.m_lpCurSheetItem = nullptr;
     StageEditState.m_lpFlowHandOver = nullptr;
     StageEditState.m_bStageModified = 0;
+}
+
+HWND StringInput()
+{
+    return InputStrDlg ? InputStrDlg->m_hWnd : nullptr;
+}
+
+bool ClickAsksNothing(HWND page, int button)
+{
+    InputOpened = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseInput);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 (LPARAM)GetDlgItem(page, button));
+    KillTimer(nullptr, timer);
+    return !InputOpened;
 }
 
 std::function<int(const cEdCommand&)> ParamOf(int i)

@@ -18,6 +18,12 @@ struct cPageField {
     int expected;       // the field after OK
 };
 
+// The string input dialog while it is open.
+HWND StringInput();
+// Clicks the button and waits for the click's end: true when no string input dialog opened
+// meanwhile (one that does is closed).
+bool ClickAsksNothing(HWND page, int button);
+
 // Reads parameter i of a command.
 std::function<int(const cEdCommand&)> ParamOf(int i);
 

@@ -487,11 +487,6 @@ TEST_F(PageFieldTest, StageClearChoosesItsStageFile)
     }
 }
 
-HWND StringInput()
-{
-    return InputStrDlg ? InputStrDlg->m_hWnd : nullptr;
-}
-
 // The message page renames the variables it shows at once, whatever becomes of the page: the
 // common names reach their file (a failed save is shown), a stage name marks the stage
 // modified, and with no variable chosen nothing is asked and nothing changes.
@@ -546,9 +541,7 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         } else {
             script.Add([] { return PageOf(IDD_CMD_MESSAGE); }, [&](HWND page) {
                 SendDlgItemMessageA(page, test.combo, CB_SETCURSEL, (WPARAM)-1, 0);
-                SendMessageA(page, WM_COMMAND, MAKEWPARAM(test.button, BN_CLICKED),
-                             (LPARAM)GetDlgItem(page, test.button));
-                EXPECT_EQ(nullptr, StringInput());
+                EXPECT_TRUE(ClickAsksNothing(page, test.button));
                 PostClick(page, IDC_CANCEL);
             });
         }
@@ -557,6 +550,8 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         const bool common = test.combo == IDC_MSG_COMMON_VAR;
         const cVec<cEdVarName>& names = common ? GValInfo : Stage.m_vVarName;
         EXPECT_EQ(test.chosen ? "扉" : "", std::string(names[3].m_strName.GetStr()));
+        for (int i = 0; i < names.Size(); i++)
+            if (i != 3 || !test.chosen) EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
         EXPECT_EQ(!common && test.chosen ? 1 : 0, StageEditState.m_bStageModified);
         if (test.dataIsAFile) {
             ASSERT_EQ(seen + 1, m_Prompts.Seen().size());

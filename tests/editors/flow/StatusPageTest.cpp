@@ -288,11 +288,6 @@ TEST_F(PageFieldTest, ItemPageShowsItsNoteInFlowsAndItsPalettes)
     StageEditState.m_lpFlowHandOver = nullptr;
 }
 
-HWND StringInput()
-{
-    return InputStrDlg ? InputStrDlg->m_hWnd : nullptr;
-}
-
 // A variable side renames the variable it shows; the page saves nothing (a stage name marks
 // the stage modified); with no variable chosen nothing is asked and nothing changes.
 TEST_F(PageFieldTest, StatusPageRenamesTheVariablesItShows)
@@ -330,9 +325,7 @@ TEST_F(PageFieldTest, StatusPageRenamesTheVariablesItShows)
                 return;
             }
             SendDlgItemMessageA(page, test.varId, CB_SETCURSEL, (WPARAM)-1, 0);
-            SendMessageA(page, WM_COMMAND, MAKEWPARAM(test.button, BN_CLICKED),
-                         (LPARAM)GetDlgItem(page, test.button));
-            EXPECT_EQ(nullptr, StringInput());
+            EXPECT_TRUE(ClickAsksNothing(page, test.button));
             PostClick(page, IDC_CANCEL);
         });
         if (test.chosen) {
@@ -349,6 +342,8 @@ TEST_F(PageFieldTest, StatusPageRenamesTheVariablesItShows)
         EXPECT_EQ(0, RunPage(kCmdStatus, cmd, 0));
         const cVec<cEdVarName>& names = test.scope == 0 ? GValInfo : Stage.m_vVarName;
         EXPECT_EQ(test.chosen ? "扉" : "", std::string(names[3].m_strName.GetStr()));
+        for (int i = 0; i < names.Size(); i++)
+            if (i != 3 || !test.chosen) EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
         EXPECT_EQ(test.scope == 1 && test.chosen ? 1 : 0, StageEditState.m_bStageModified);
         EXPECT_FALSE(FileExists(folder.File("data\\GValInfo.dat")));
         EXPECT_EQ(seen, m_Prompts.Seen().size());
