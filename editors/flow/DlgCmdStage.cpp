@@ -5,6 +5,8 @@
 
 #include "base/FileDialog.h"
 #include "data/CommandOptionTables.h"
+#include "editors/flow/CmdParams.h"
+#include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/VarRename.h"
 #include "resources/CmdEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -31,10 +33,6 @@ const int kStagePathLength = 260;
 const int kMessageLineLength = 39;
 const int kMessageLines = 29;
 
-int* Param(cEdCommand& cmd, int index)
-{
-    return &cmd.m_vParam[(size_t)index];
-}
 }  // namespace
 
 // ---- "ステージクリア"
@@ -46,26 +44,25 @@ cDlgCmdStageClear::cDlgCmdStageClear(int templateId, cWnd* parent, int kind,
 {
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 0;
-        *Param(cmd, 1) = 1;
-        *Param(cmd, 8) = 1;
+        StartUntimed(cmd, 0);
+        *CmdParam(cmd, 1) = 1;
+        *CmdParam(cmd, 8) = 1;
     }
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_CLEAR_NEXT, Param(cmd, 0), ClearNextTable, 0),
-                 ComboTableDesc<int>(IDC_CLEAR_FACING, Param(cmd, 8), ClearFacingTable, 0)});
+                {ComboTableDesc<int>(IDC_CLEAR_NEXT, CmdParam(cmd, 0), ClearNextTable, 0),
+                 ComboTableDesc<int>(IDC_CLEAR_FACING, CmdParam(cmd, 8), ClearFacingTable, 0)});
     SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_CLEAR_NUMBER, Param(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
-                 EditValDesc<int>(IDC_CLEAR_START_X, Param(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN,
+                {EditValDesc<int>(IDC_CLEAR_NUMBER, CmdParam(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
+                 EditValDesc<int>(IDC_CLEAR_START_X, CmdParam(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN,
                                   1),
-                 EditValDesc<int>(IDC_CLEAR_START_Y, Param(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN,
+                 EditValDesc<int>(IDC_CLEAR_START_Y, CmdParam(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN,
                                   1),
-                 EditValDesc<int>(IDC_CLEAR_WORLD_X, Param(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN,
+                 EditValDesc<int>(IDC_CLEAR_WORLD_X, CmdParam(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN,
                                   1),
-                 EditValDesc<int>(IDC_CLEAR_WORLD_Y, Param(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN,
+                 EditValDesc<int>(IDC_CLEAR_WORLD_Y, CmdParam(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN,
                                   1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_CLEAR_FORCE_START, Param(cmd, 5)),
-                           CheckDesc<int>(IDC_CLEAR_MOVE_WORLD, Param(cmd, 2))});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_CLEAR_FORCE_START, CmdParam(cmd, 5)),
+                           CheckDesc<int>(IDC_CLEAR_MOVE_WORLD, CmdParam(cmd, 2))});
     SetBindings(m_vPath, {EditStrDesc(IDC_CLEAR_PATH, &cmd.m_strText, kStagePathLength, 0)});
     SetBindings(m_vButton, {IdDesc(IDC_CLEAR_BROWSE)});
 }
@@ -118,11 +115,10 @@ cDlgCmdGameWait::cDlgCmdGameWait(int templateId, cWnd* parent, int kind,
 {
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 0;
-        *Param(cmd, 0) = 20;
+        StartUntimed(cmd, 0);
+        *CmdParam(cmd, 0) = 20;
     }
-    SetBindings(m_vValue, {EditValDesc<int>(IDC_GAME_WAIT, Param(cmd, 0), 0, 999,
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_GAME_WAIT, CmdParam(cmd, 0), 0, 999,
                                             IDC_GAME_WAIT_SPIN, 1)});
 }
 
@@ -140,43 +136,42 @@ cDlgCmdMessage::cDlgCmdMessage(int templateId, cWnd* parent, int kind,
 {
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 0;
+        StartUntimed(cmd, 0);
         cmd.m_strText.clear();
         for (int32_t& param : cmd.m_vParam) param = 0;
-        *Param(cmd, 5) = 1;
-        *Param(cmd, 7) = 30;
-        *Param(cmd, 8) = 1;
-        *Param(cmd, 14) = 1;
-        *Param(cmd, 16) = 1;
+        *CmdParam(cmd, 5) = 1;
+        *CmdParam(cmd, 7) = 30;
+        *CmdParam(cmd, 8) = 1;
+        *CmdParam(cmd, 14) = 1;
+        *CmdParam(cmd, 16) = 1;
     }
     MakeVarNameList(m_vCommonNames, VarScopeCommon);
     MakeVarNameList(m_vStageNames, VarScopeStage);
     SetBindings(m_vText, {EditLinesDesc(IDC_MSG_TEXT, &cmd.m_strText, 1, kMessageLineLength,
                                         kMessageLines)});
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_MSG_POS, Param(cmd, 0), MessagePosTable, 0),
-                 ComboTableDesc<int>(IDC_MSG_SHOW_UNTIL, Param(cmd, 6), MsgShowUntilTable, 0)});
+                {ComboTableDesc<int>(IDC_MSG_POS, CmdParam(cmd, 0), MessagePosTable, 0),
+                 ComboTableDesc<int>(IDC_MSG_SHOW_UNTIL, CmdParam(cmd, 6), MsgShowUntilTable, 0)});
     SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_MSG_INTERVAL, Param(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN,
+                {EditValDesc<int>(IDC_MSG_INTERVAL, CmdParam(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN,
                                   1),
-                 EditValDesc<int>(IDC_MSG_X, Param(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_Y, Param(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_OFFSET_X, Param(cmd, 3), -999, 999,
+                 EditValDesc<int>(IDC_MSG_X, CmdParam(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
+                 EditValDesc<int>(IDC_MSG_Y, CmdParam(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
+                 EditValDesc<int>(IDC_MSG_OFFSET_X, CmdParam(cmd, 3), -999, 999,
                                   IDC_MSG_OFFSET_X_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_OFFSET_Y, Param(cmd, 4), -999, 999,
+                 EditValDesc<int>(IDC_MSG_OFFSET_Y, CmdParam(cmd, 4), -999, 999,
                                   IDC_MSG_OFFSET_Y_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_TIME, Param(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_ID, Param(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_MSG_EXPAND_VARS, Param(cmd, 9)),
-                           CheckDesc<int>(IDC_MSG_AUTO_REFRESH, Param(cmd, 11)),
-                           CheckDesc<int>(IDC_MSG_KEEP_ON_SCREEN, Param(cmd, 5)),
-                           CheckDesc<int>(IDC_MSG_FOLLOW_SCREEN, Param(cmd, 10)),
-                           CheckDesc<int>(IDC_MSG_ONE_FRAME, Param(cmd, 17)),
-                           CheckDesc<int>(IDC_MSG_PAUSE, Param(cmd, 8)),
-                           CheckDesc<int>(IDC_MSG_WINDOW, Param(cmd, 14)),
-                           CheckDesc<int>(IDC_MSG_ERASE, Param(cmd, 15)),
-                           CheckDesc<int>(IDC_MSG_USE_ID, Param(cmd, 12))});
+                 EditValDesc<int>(IDC_MSG_TIME, CmdParam(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
+                 EditValDesc<int>(IDC_MSG_ID, CmdParam(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_MSG_EXPAND_VARS, CmdParam(cmd, 9)),
+                           CheckDesc<int>(IDC_MSG_AUTO_REFRESH, CmdParam(cmd, 11)),
+                           CheckDesc<int>(IDC_MSG_KEEP_ON_SCREEN, CmdParam(cmd, 5)),
+                           CheckDesc<int>(IDC_MSG_FOLLOW_SCREEN, CmdParam(cmd, 10)),
+                           CheckDesc<int>(IDC_MSG_ONE_FRAME, CmdParam(cmd, 17)),
+                           CheckDesc<int>(IDC_MSG_PAUSE, CmdParam(cmd, 8)),
+                           CheckDesc<int>(IDC_MSG_WINDOW, CmdParam(cmd, 14)),
+                           CheckDesc<int>(IDC_MSG_ERASE, CmdParam(cmd, 15)),
+                           CheckDesc<int>(IDC_MSG_USE_ID, CmdParam(cmd, 12))});
     SetBindings(m_vVarCombo,
                 {ComboListDesc<short>(IDC_MSG_COMMON_VAR, &m_sCommonVar, &m_vCommonNames, 1),
                  ComboListDesc<short>(IDC_MSG_STAGE_VAR, &m_sStageVar, &m_vStageNames, 1)});
@@ -283,8 +278,7 @@ cDlgCmdWarp::cDlgCmdWarp(int templateId, cWnd* parent, int kind, const cCmdEditC
     if (IsNew() || !cmd.m_pMove.Get()) CreateShared(cmd.m_pMove);
     cEdMove& move = *cmd.m_pMove.Get();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
+        StartUntimed(cmd, 1);
         move.m_sDistance = 2;
         move.m_bMirrorX = 0;
     }
@@ -298,17 +292,8 @@ cDlgCmdWarp::cDlgCmdWarp(int templateId, cWnd* parent, int kind, const cCmdEditC
                 {EditValDesc<short>(IDC_MOVE_DISTANCE, &move.m_sDistance, 0, 64,
                                     IDC_MOVE_DISTANCE_SPIN, 1),
                  EditValDesc<short>(IDC_MOVE_DISTANCE_ADD, &move.m_sDistanceAdd, -40, 40,
-                                    IDC_MOVE_DISTANCE_ADD_SPIN, 1),
-                 EditValDesc<short>(IDC_MOVE_TARGET_X, &move.m_sTargetX, -640, 640,
-                                    IDC_MOVE_TARGET_X_SPIN, 1),
-                 EditValDesc<short>(IDC_MOVE_TARGET_DOT_X, &move.m_sTargetDotX, -640, 640,
-                                    IDC_MOVE_TARGET_DOT_X_SPIN, 1),
-                 EditValDesc<short>(IDC_MOVE_TARGET_Y, &move.m_sTargetY, -640, 640,
-                                    IDC_MOVE_TARGET_Y_SPIN, 1),
-                 EditValDesc<short>(IDC_MOVE_TARGET_DOT_Y, &move.m_sTargetDotY, -640, 640,
-                                    IDC_MOVE_TARGET_DOT_Y_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<char>(IDC_MOVE_MIRROR_X, ByteField(move.m_bMirrorX)),
-                           CheckDesc<char>(IDC_MOVE_MIRROR_Y, ByteField(move.m_bMirrorY))});
+                                    IDC_MOVE_DISTANCE_ADD_SPIN, 1)});
+    AddTargetOffsetRows(move, m_vValue, m_vCheck);
 }
 
 void cDlgCmdWarp::AddBindings()
@@ -344,30 +329,27 @@ cDlgCmdTarget::cDlgCmdTarget(int templateId, cWnd* parent, int kind,
     : cDlgCmd(templateId, parent, kind, context, registry, anchor, center)
 {
     cEdCommand& cmd = Cmd();
-    if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
-    }
+    if (IsNew()) StartUntimed(cmd, 1);
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_TARGET_WHICH, Param(cmd, 0), TargetNoTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_WHOM, Param(cmd, 1), TargetWhoTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_RANGE, Param(cmd, 4), TargetRangeTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_VAR, Param(cmd, 12), CharaVarNameTable,
+                {ComboTableDesc<int>(IDC_TARGET_WHICH, CmdParam(cmd, 0), TargetNoTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_WHOM, CmdParam(cmd, 1), TargetWhoTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_RANGE, CmdParam(cmd, 4), TargetRangeTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_VAR, CmdParam(cmd, 12), CharaVarNameTable,
                                      kCharaVarFirst),
-                 ComboTableDesc<int>(IDC_TARGET_COMPARE, Param(cmd, 14), CompareTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_IF_NONE, Param(cmd, 15), TargetNoneTable, 0)});
+                 ComboTableDesc<int>(IDC_TARGET_COMPARE, CmdParam(cmd, 14), CompareTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_IF_NONE, CmdParam(cmd, 15), TargetNoneTable, 0)});
     SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_TARGET_GROUP, Param(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
-                 EditValDesc<int>(IDC_TARGET_ID, Param(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
-                 EditValDesc<int>(IDC_TARGET_VALUE, Param(cmd, 13), -999999, 999999,
+                {EditValDesc<int>(IDC_TARGET_GROUP, CmdParam(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
+                 EditValDesc<int>(IDC_TARGET_ID, CmdParam(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
+                 EditValDesc<int>(IDC_TARGET_VALUE, CmdParam(cmd, 13), -999999, 999999,
                                   IDC_TARGET_VALUE_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_TARGET_ALL_GROUPS, Param(cmd, 3)),
-                           CheckDesc<int>(IDC_TARGET_USE_ID, Param(cmd, 9)),
-                           CheckDesc<int>(IDC_TARGET_USE_VAR, Param(cmd, 11)),
-                           CheckDesc<int>(IDC_TARGET_NOT_SELF, Param(cmd, 5)),
-                           CheckDesc<int>(IDC_TARGET_NOT_HIT_INVINCIBLE, Param(cmd, 6)),
-                           CheckDesc<int>(IDC_TARGET_NOT_PASS_INVINCIBLE, Param(cmd, 7)),
-                           CheckDesc<int>(IDC_TARGET_NOT_BLOCK, Param(cmd, 8))});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_TARGET_ALL_GROUPS, CmdParam(cmd, 3)),
+                           CheckDesc<int>(IDC_TARGET_USE_ID, CmdParam(cmd, 9)),
+                           CheckDesc<int>(IDC_TARGET_USE_VAR, CmdParam(cmd, 11)),
+                           CheckDesc<int>(IDC_TARGET_NOT_SELF, CmdParam(cmd, 5)),
+                           CheckDesc<int>(IDC_TARGET_NOT_HIT_INVINCIBLE, CmdParam(cmd, 6)),
+                           CheckDesc<int>(IDC_TARGET_NOT_PASS_INVINCIBLE, CmdParam(cmd, 7)),
+                           CheckDesc<int>(IDC_TARGET_NOT_BLOCK, CmdParam(cmd, 8))});
 }
 
 void cDlgCmdTarget::AddBindings()

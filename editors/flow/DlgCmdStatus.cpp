@@ -5,6 +5,7 @@
 
 #include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
+#include "editors/flow/CmdParams.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/StatusTables.h"
@@ -30,10 +31,6 @@ enum {
     kObtainStage = 1
 };
 
-int* Param(cEdCommand& cmd, int index)
-{
-    return &cmd.m_vParam[(size_t)index];
-}
 
 void AddStatusNames(cVec<cStr>& list, const StatusEntry* table, int count)
 {
@@ -63,48 +60,47 @@ cDlgCmdStatus::cDlgCmdStatus(int templateId, cWnd* parent, int kind,
 {
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
-        *Param(cmd, 2) = 1;
-        *Param(cmd, 11) = 1;
-        *Param(cmd, 16) = 1;
+        StartUntimed(cmd, 1);
+        *CmdParam(cmd, 2) = 1;
+        *CmdParam(cmd, 11) = 1;
+        *CmdParam(cmd, 16) = 1;
     }
     AddStatusNames(m_vCharaStatus, CharaStatusTable, kCharaStatusCount);
     AddStatusNames(m_vSystemStatus, SystemStatusTable, kSystemStatusCount);
     MakeVarNameList(m_vCommonNames, VarScopeCommon);
     MakeVarNameList(m_vStageNames, VarScopeStage);
-    const int* p = Param(cmd, 0);
+    const int* p = CmdParam(cmd, 0);
     // Each variable box starts with the chara variables when its side is a status
     // "キャラ変数", else with the names of its side's scope.
     cDescCombo<int> left, right;
     if (p[0] == kLeftStatus && p[4] == kCharaStatusVar)
-        left.SetTable(IDC_STC_LEFT_VAR, Param(cmd, 2), CharaVarNameTable, kCharaVarFirst);
+        left.SetTable(IDC_STC_LEFT_VAR, CmdParam(cmd, 2), CharaVarNameTable, kCharaVarFirst);
     else
-        left.SetList(IDC_STC_LEFT_VAR, Param(cmd, 2), ScopeNames(p[1]), 1);
+        left.SetList(IDC_STC_LEFT_VAR, CmdParam(cmd, 2), ScopeNames(p[1]), 1);
     if (p[6] == kRightStatus && p[13] == kCharaStatusVar)
-        right.SetTable(IDC_STC_RIGHT_VAR, Param(cmd, 11), CharaVarNameTable, kCharaVarFirst);
+        right.SetTable(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), CharaVarNameTable, kCharaVarFirst);
     else
-        right.SetList(IDC_STC_RIGHT_VAR, Param(cmd, 11), ScopeNames(p[10]), 1);
+        right.SetList(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), ScopeNames(p[10]), 1);
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_STC_LEFT_KIND, Param(cmd, 0), LeftSideTable, 0),
-                 ComboTableDesc<int>(IDC_STC_LEFT_OWNER, Param(cmd, 3), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_STC_LEFT_STATUS, Param(cmd, 4), StatusNames(p[3]), 0),
-                 ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, Param(cmd, 1), VarTypeTable, 0), left,
-                 ComboTableDesc<int>(IDC_STC_OP, Param(cmd, 5), CalcOpTable, 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_KIND, Param(cmd, 6), RightSideTable, 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, Param(cmd, 12), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_STC_RIGHT_STATUS, Param(cmd, 13), StatusNames(p[12]), 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, Param(cmd, 10), VarTypeTable, 0), right,
-                 ComboTableDesc<int>(IDC_STC_CALC, Param(cmd, 15), CalcTypeTable, 0)});
-    SetBindings(m_vValue, {EditValDesc<int>(IDC_STC_CONST, Param(cmd, 7), -999999, 999999,
+                {ComboTableDesc<int>(IDC_STC_LEFT_KIND, CmdParam(cmd, 0), LeftSideTable, 0),
+                 ComboTableDesc<int>(IDC_STC_LEFT_OWNER, CmdParam(cmd, 3), SubjectSelfSysTable, 0),
+                 ComboListDesc<int>(IDC_STC_LEFT_STATUS, CmdParam(cmd, 4), StatusNames(p[3]), 0),
+                 ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, CmdParam(cmd, 1), VarTypeTable, 0), left,
+                 ComboTableDesc<int>(IDC_STC_OP, CmdParam(cmd, 5), CalcOpTable, 0),
+                 ComboTableDesc<int>(IDC_STC_RIGHT_KIND, CmdParam(cmd, 6), RightSideTable, 0),
+                 ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, CmdParam(cmd, 12), SubjectSelfSysTable, 0),
+                 ComboListDesc<int>(IDC_STC_RIGHT_STATUS, CmdParam(cmd, 13), StatusNames(p[12]), 0),
+                 ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, CmdParam(cmd, 10), VarTypeTable, 0), right,
+                 ComboTableDesc<int>(IDC_STC_CALC, CmdParam(cmd, 15), CalcTypeTable, 0)});
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_STC_CONST, CmdParam(cmd, 7), -999999, 999999,
                                             IDC_STC_CONST_SPIN, 1),
-                           EditValDesc<int>(IDC_STC_RAND_MIN, Param(cmd, 8), -999999, 999999,
+                           EditValDesc<int>(IDC_STC_RAND_MIN, CmdParam(cmd, 8), -999999, 999999,
                                             IDC_STC_RAND_MIN_SPIN, 1),
-                           EditValDesc<int>(IDC_STC_RAND_MAX, Param(cmd, 9), -999999, 999999,
+                           EditValDesc<int>(IDC_STC_RAND_MAX, CmdParam(cmd, 9), -999999, 999999,
                                             IDC_STC_RAND_MAX_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_STC_BAR, Param(cmd, 16)),
-                           CheckDesc<int>(IDC_STC_NOT_INVINCIBLE, Param(cmd, 17)),
-                           CheckDesc<int>(IDC_STC_PERCENT, Param(cmd, 14))});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_STC_BAR, CmdParam(cmd, 16)),
+                           CheckDesc<int>(IDC_STC_NOT_INVINCIBLE, CmdParam(cmd, 17)),
+                           CheckDesc<int>(IDC_STC_PERCENT, CmdParam(cmd, 14))});
     SetBindings(m_vButton, {IdDesc(IDC_STC_LEFT_RENAME), IdDesc(IDC_STC_RIGHT_RENAME)});
 }
 
@@ -284,21 +280,18 @@ cDlgCmdStatus2::cDlgCmdStatus2(int templateId, cWnd* parent, int kind,
     : cDlgCmd(templateId, parent, kind, context, registry, anchor, center)
 {
     cEdCommand& cmd = Cmd();
-    if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
-    }
+    if (IsNew()) StartUntimed(cmd, 1);
     for (const FlagEntry& entry : StatusFlagTable) m_vCharaStates.push_back(entry.m_strName);
     for (const FlagEntry& entry : ScrollTable) m_vSystemStates.push_back(entry.m_strName);
-    const int owner = *Param(cmd, 0);
-    const FlagEntry& state = FindStatusFlag(owner, *Param(cmd, 1));
+    const int owner = *CmdParam(cmd, 0);
+    const FlagEntry& state = FindStatusFlag(owner, *CmdParam(cmd, 1));
     m_vChoices = state.m_vChoice;
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_ST2_OWNER, Param(cmd, 0), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_ST2_STATE, Param(cmd, 1),
+                {ComboTableDesc<int>(IDC_ST2_OWNER, CmdParam(cmd, 0), SubjectSelfSysTable, 0),
+                 ComboListDesc<int>(IDC_ST2_STATE, CmdParam(cmd, 1),
                                     owner == kSubjectSystem ? &m_vSystemStates : &m_vCharaStates,
                                     0),
-                 ComboListDesc<int>(IDC_ST2_VALUE, Param(cmd, 2), &m_vChoices, state.m_nFirst)});
+                 ComboListDesc<int>(IDC_ST2_VALUE, CmdParam(cmd, 2), &m_vChoices, state.m_nFirst)});
 }
 
 void cDlgCmdStatus2::AddBindings()
@@ -343,15 +336,12 @@ cDlgCmdVanish::cDlgCmdVanish(int templateId, cWnd* parent, int kind,
     : cDlgCmd(templateId, parent, kind, context, registry, anchor, center)
 {
     cEdCommand& cmd = Cmd();
-    if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
-    }
+    if (IsNew()) StartUntimed(cmd, 1);
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_VANISH_WHAT, Param(cmd, 0), VanishWhatTable, 0),
-                 ComboTableDesc<int>(IDC_VANISH_RANGE, Param(cmd, 2), VanishRangeTable, 0)});
+                {ComboTableDesc<int>(IDC_VANISH_WHAT, CmdParam(cmd, 0), VanishWhatTable, 0),
+                 ComboTableDesc<int>(IDC_VANISH_RANGE, CmdParam(cmd, 2), VanishRangeTable, 0)});
     SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_VANISH_GROUP, Param(cmd, 1), 0, 7, IDC_VANISH_GROUP_SPIN, 1)});
+                {EditValDesc<int>(IDC_VANISH_GROUP, CmdParam(cmd, 1), 0, 7, IDC_VANISH_GROUP_SPIN, 1)});
 }
 
 void cDlgCmdVanish::AddBindings()
@@ -378,16 +368,15 @@ cDlgCmdGetItem::cDlgCmdGetItem(int templateId, cWnd* parent, int kind,
 {
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
-        cmd.m_sTime = 0;
-        cmd.m_bParallel = 1;
-        *Param(cmd, 1) = 1;
+        StartUntimed(cmd, 1);
+        *CmdParam(cmd, 1) = 1;
     }
-    MakeItemList(m_vItems, *Param(cmd, 0));
+    MakeItemList(m_vItems, *CmdParam(cmd, 0));
     // A common palette entry cannot name an entry of a stage palette.
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_GET_PALETTE, Param(cmd, 0),
+                {ComboTableDesc<int>(IDC_GET_PALETTE, CmdParam(cmd, 0),
                                      ObtainPaletteTableFor(StageEditState.DataEditMode), 0),
-                 ComboListDesc<int>(IDC_GET_ITEM, Param(cmd, 1), &m_vItems, 1)});
+                 ComboListDesc<int>(IDC_GET_ITEM, CmdParam(cmd, 1), &m_vItems, 1)});
     SetBindings(m_vLabel, {IdDesc(IDC_GET_NOTE)});
 }
 

@@ -119,3 +119,33 @@ void PageFieldTest::WriteAndReadBack(int kind, cEdCommand& cmd,
     EXPECT_EQ(0, RunPage(kind, cmd, 0));
     EXPECT_TRUE(cmd == stored);
 }
+
+cEdCommand BlankCommand(int kind)
+{
+    cEdCommand cmd;
+    cmd.m_cKind = (int8_t)kind;
+    cmd.m_vParam.Reset(CmdParamCount(kCmdSetChara, kind));
+    if (CmdUsesMove(kCmdSetChara, kind)) CreateShared(cmd.m_pMove);
+    return cmd;
+}
+
+void PageFieldTest::CheckRules(const std::vector<cPageRule>& cases)
+{
+    for (const cPageRule& test : cases) {
+        SCOPED_TRACE(test.name);
+        cEdCommand cmd = BlankCommand(test.kind);
+        test.setup(cmd);
+        const cEdCommand before = cmd;
+        cDialogScript script;
+        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
+            HWND page = PageWnd();
+            test.act(page);
+            for (int id : test.enabled) EXPECT_TRUE(ItemEnabled(page, id)) << id;
+            for (int id : test.disabled) EXPECT_FALSE(ItemEnabled(page, id)) << id;
+            if (test.check) test.check(page);
+            PostClick(page, IDC_CANCEL);
+        });
+        EXPECT_EQ(0, RunPage(test.kind, cmd, 0));
+        EXPECT_TRUE(cmd == before);
+    }
+}

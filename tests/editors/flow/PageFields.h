@@ -18,6 +18,22 @@ struct cPageField {
     int expected;       // the field after OK
 };
 
+// One case of a page's enabling rules: the command the page opens on, the user's actions,
+// the items expected enabled and disabled, and more checks before Cancel.
+struct cPageRule {
+    const char* name;
+    int kind;
+    std::function<void(cEdCommand&)> setup;
+    std::function<void(HWND)> act;
+    std::vector<int> enabled;
+    std::vector<int> disabled;
+    std::function<void(HWND)> check;
+};
+
+// An existing command of a chara kind: its parameters sized and zero, a movement record for
+// the kinds that keep their values there.
+cEdCommand BlankCommand(int kind);
+
 // The string input dialog while it is open.
 HWND StringInput();
 // Clicks the button and waits for the click's end: true when no string input dialog opened
@@ -39,4 +55,7 @@ protected:
     // command unchanged. cmd holds the result.
     void WriteAndReadBack(int kind, cEdCommand& cmd, const std::vector<cPageField>& fields,
                           const std::function<void(HWND)>& prepare = nullptr);
+    // Runs each case's page over its command, checks its rules and cancels, which leaves the
+    // command as it was.
+    void CheckRules(const std::vector<cPageRule>& cases);
 };

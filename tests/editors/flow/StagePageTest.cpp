@@ -188,15 +188,6 @@ TEST_F(PageFieldTest, ItemCommandsOpenTheSamePages)
     }
 }
 
-cEdCommand Command(int kind)
-{
-    cEdCommand cmd;
-    cmd.m_cKind = (int8_t)kind;
-    cmd.m_vParam.Reset(CmdParamCount(kCmdSetChara, kind));
-    if (kind == kCmdWarp) CreateShared(cmd.m_pMove);
-    return cmd;
-}
-
 TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
 {
     auto move = [](int16_t cEdMove::*field) {
@@ -272,7 +263,7 @@ TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
     };
     for (const cPage& test : pages) {
         SCOPED_TRACE(test.name);
-        cEdCommand cmd = Command(test.kind);
+        cEdCommand cmd = BlankCommand(test.kind);
         WriteAndReadBack(test.kind, cmd, test.fields);
         if (test.kind == kCmdMessage) {
             // A message that does not pause the game runs in parallel.
@@ -284,7 +275,7 @@ TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
 // The message text: lines of 39 characters, a double-byte one counting once.
 TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
 {
-    cEdCommand cmd = Command(kCmdMessage);
+    cEdCommand cmd = BlankCommand(kCmdMessage);
     cmd.m_bParallel = 1;
     const std::string text = "こんにちは、#C1.です\r\n二行目";
     cDialogScript script;
@@ -301,18 +292,6 @@ TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
     EXPECT_EQ(0, cmd.m_bParallel);
 }
 
-// One rule case: the command the page opens on, the user's actions, and the items expected
-// enabled or disabled.
-struct cRuleCase {
-    const char* name;
-    int kind;
-    std::function<void(cEdCommand&)> setup;
-    std::function<void(HWND)> act;
-    std::vector<int> enabled;
-    std::vector<int> disabled;
-    std::function<void(HWND)> check;  // more, before Cancel
-};
-
 TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
 {
     auto none = [](cEdCommand&) {};
@@ -328,7 +307,7 @@ TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
         IDC_TARGET_VAR,      IDC_TARGET_VALUE,    IDC_TARGET_COMPARE,
         IDC_TARGET_NOT_SELF, IDC_TARGET_NOT_HIT_INVINCIBLE, IDC_TARGET_NOT_PASS_INVINCIBLE,
         IDC_TARGET_NOT_BLOCK};
-    const std::vector<cRuleCase> cases = {
+    const std::vector<cPageRule> cases = {
         {"clear by number", kCmdStageClear, none,
          [](HWND page) { SelectItem(page, IDC_CLEAR_NEXT, 1); }, {IDC_CLEAR_NUMBER},
          {IDC_CLEAR_PATH, IDC_CLEAR_BROWSE}, nullptr},
@@ -427,23 +406,7 @@ TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
         {"target a conditional child", kCmdSetTarget, [](cEdCommand& c) { c.m_vParam[1] = 6; },
          nothing, {IDC_TARGET_GROUP, IDC_TARGET_NOT_HIT_INVINCIBLE}, {IDC_TARGET_RANGE}, nullptr},
     };
-    for (const cRuleCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        cEdCommand cmd = Command(test.kind);
-        test.setup(cmd);
-        const cEdCommand before = cmd;
-        cDialogScript script;
-        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
-            HWND page = PageWnd();
-            test.act(page);
-            for (int id : test.enabled) EXPECT_TRUE(ItemEnabled(page, id)) << id;
-            for (int id : test.disabled) EXPECT_FALSE(ItemEnabled(page, id)) << id;
-            if (test.check) test.check(page);
-            PostClick(page, IDC_CANCEL);
-        });
-        EXPECT_EQ(0, RunPage(test.kind, cmd, 0));
-        EXPECT_TRUE(cmd == before);
-    }
+    CheckRules(cases);
 }
 
 // "参照" offers the stage files and takes the choice relative to the project folder; a choice
@@ -465,7 +428,7 @@ TEST_F(PageFieldTest, StageClearChoosesItsStageFile)
     };
     for (const cCase& test : cases) {
         SCOPED_TRACE(test.name);
-        cEdCommand cmd = Command(kCmdStageClear);
+        cEdCommand cmd = BlankCommand(kCmdStageClear);
         cmd.m_vParam[0] = 2;
         cmd.m_strText = "old.stg4_772";
         m_Prompts.AnswerFile(test.chosen, test.confirm);
@@ -520,7 +483,7 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         Stage.m_vVarName.Reset(kVarNameCount);
         StageEditState.m_bStageModified = 0;
         const size_t seen = m_Prompts.Seen().size();
-        cEdCommand cmd = Command(kCmdMessage);
+        cEdCommand cmd = BlankCommand(kCmdMessage);
         const cEdCommand before = cmd;
         cDialogScript script;
         if (test.chosen) {
@@ -550,8 +513,10 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         const bool common = test.combo == IDC_MSG_COMMON_VAR;
         const cVec<cEdVarName>& names = common ? GValInfo : Stage.m_vVarName;
         EXPECT_EQ(test.chosen ? "扉" : "", std::string(names[3].m_strName.GetStr()));
-        for (int i = 0; i < names.Size(); i++)
-            if (i != 3 || !test.chosen) EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
+        for (int i = 0; i < names.Size(); i++) {
+            if (i == 3 && test.chosen) continue;
+            EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
+        }
         EXPECT_EQ(!common && test.chosen ? 1 : 0, StageEditState.m_bStageModified);
         if (test.dataIsAFile) {
             ASSERT_EQ(seen + 1, m_Prompts.Seen().size());

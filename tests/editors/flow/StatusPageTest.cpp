@@ -20,14 +20,6 @@
 
 namespace {
 
-cEdCommand Command(int kind)
-{
-    cEdCommand cmd;
-    cmd.m_cKind = (int8_t)kind;
-    cmd.m_vParam.Reset(CmdParamCount(kCmdSetChara, kind));
-    return cmd;
-}
-
 int ComboCount(HWND page, int id)
 {
     return (int)SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0);
@@ -94,29 +86,17 @@ TEST_F(PageFieldTest, StatusPagesWriteAndReadBackEveryField)
     };
     for (const cPage& test : pages) {
         SCOPED_TRACE(test.name);
-        cEdCommand cmd = Command(test.kind);
+        cEdCommand cmd = BlankCommand(test.kind);
         if (test.kind == kCmdGetItem) cmd.m_vParam[1] = 1;
         WriteAndReadBack(test.kind, cmd, test.fields);
     }
 }
 
-// One case: the command the page opens on, the user's actions, the items expected enabled
-// or disabled, and more checks before Cancel.
-struct cRuleCase {
-    const char* name;
-    int kind;
-    std::function<void(cEdCommand&)> setup;
-    std::function<void(HWND)> act;
-    std::vector<int> enabled;
-    std::vector<int> disabled;
-    std::function<void(HWND)> check;
-};
-
 TEST_F(PageFieldTest, StatusPagesFollowTheirChoices)
 {
     auto none = [](cEdCommand&) {};
     auto nothing = [](HWND) {};
-    const std::vector<cRuleCase> cases = {
+    const std::vector<cPageRule> cases = {
         {"the system's statuses", kCmdStatus, none,
          [](HWND page) { SelectItem(page, IDC_STC_LEFT_OWNER, 5); }, {IDC_STC_LEFT_STATUS},
          {IDC_STC_LEFT_VAR, IDC_STC_LEFT_RENAME, IDC_STC_NOT_INVINCIBLE},
@@ -209,29 +189,13 @@ TEST_F(PageFieldTest, StatusPagesFollowTheirChoices)
              EXPECT_EQ("001 扉の鍵", ItemText(page, IDC_GET_ITEM));
          }},
     };
-    for (const cRuleCase& test : cases) {
-        SCOPED_TRACE(test.name);
-        cEdCommand cmd = Command(test.kind);
-        test.setup(cmd);
-        const cEdCommand before = cmd;
-        cDialogScript script;
-        script.Add([&] { return PageOf(kPageTemplates[test.kind]); }, [&](HWND) {
-            HWND page = PageWnd();
-            test.act(page);
-            for (int id : test.enabled) EXPECT_TRUE(ItemEnabled(page, id)) << id;
-            for (int id : test.disabled) EXPECT_FALSE(ItemEnabled(page, id)) << id;
-            if (test.check) test.check(page);
-            PostClick(page, IDC_CANCEL);
-        });
-        EXPECT_EQ(0, RunPage(test.kind, cmd, 0));
-        EXPECT_TRUE(cmd == before);
-    }
+    CheckRules(cases);
 }
 
 // The constant typed under one status is stored within the range of the status chosen after.
 TEST_F(PageFieldTest, StatusPageStoresTheConstantInTheNewRange)
 {
-    cEdCommand cmd = Command(kCmdStatus);
+    cEdCommand cmd = BlankCommand(kCmdStatus);
     cDialogScript script;
     script.Add([] { return PageOf(IDD_CMD_STATUS); }, [](HWND page) {
         TypeText(page, IDC_STC_CONST, "-100");
@@ -274,7 +238,7 @@ TEST_F(PageFieldTest, ItemPageShowsItsNoteInFlowsAndItsPalettes)
         StageEditState.m_lpCurSheetItem = test.item;
         StageEditState.m_lpFlowHandOver = test.flows;
         StageEditState.DataEditMode = test.mode;
-        cEdCommand cmd = Command(kCmdGetItem);
+        cEdCommand cmd = BlankCommand(kCmdGetItem);
         cDialogScript script;
         script.Add([] { return PageOf(IDD_CMD_GET_ITEM); }, [&](HWND page) {
             EXPECT_EQ(test.note, ItemVisible(page, IDC_GET_NOTE));
@@ -314,7 +278,7 @@ TEST_F(PageFieldTest, StatusPageRenamesTheVariablesItShows)
         Stage.m_vVarName.Reset(kVarNameCount);
         StageEditState.m_bStageModified = 0;
         const size_t seen = m_Prompts.Seen().size();
-        cEdCommand cmd = Command(kCmdStatus);
+        cEdCommand cmd = BlankCommand(kCmdStatus);
         cDialogScript script;
         script.Add([] { return PageOf(IDD_CMD_STATUS); }, [&](HWND page) {
             SelectItem(page, test.kindId, test.kind);
@@ -342,8 +306,10 @@ TEST_F(PageFieldTest, StatusPageRenamesTheVariablesItShows)
         EXPECT_EQ(0, RunPage(kCmdStatus, cmd, 0));
         const cVec<cEdVarName>& names = test.scope == 0 ? GValInfo : Stage.m_vVarName;
         EXPECT_EQ(test.chosen ? "扉" : "", std::string(names[3].m_strName.GetStr()));
-        for (int i = 0; i < names.Size(); i++)
-            if (i != 3 || !test.chosen) EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
+        for (int i = 0; i < names.Size(); i++) {
+            if (i == 3 && test.chosen) continue;
+            EXPECT_EQ("", std::string(names[(size_t)i].m_strName.GetStr())) << i;
+        }
         EXPECT_EQ(test.scope == 1 && test.chosen ? 1 : 0, StageEditState.m_bStageModified);
         EXPECT_FALSE(FileExists(folder.File("data\\GValInfo.dat")));
         EXPECT_EQ(seen, m_Prompts.Seen().size());
