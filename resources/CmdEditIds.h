@@ -139,3 +139,5 @@
 #define IDC_FLOW_OP_ID 1096
 // The turn, jump, shot, sword and summon pages.
 #include "CmdEditActionIds.h"
+// The stage and game pages and the status pages.
+#include "CmdGameIds.h"

@@ -12,6 +12,8 @@
 #include "editors/flow/DlgCmdSummon.h"
 #include "editors/flow/DlgCmdSword.h"
 #include "editors/flow/DlgCmdTurnJump.h"
+#include "editors/flow/DlgCmdStage.h"
+#include "editors/flow/DlgCmdStatus.h"
 #include "editors/flow/DlgCmdWait.h"
 #include "resources/CmdEditIds.h"
 
@@ -34,6 +36,16 @@ const cCmdPage CmdPageTable[] = {
     CmdPageOf<cDlgCmdSummonBlock>(kCmdSetChara, kCmdSummonBlock, IDD_CMD_SUMMON_BLOCK),
     CmdPageOf<cDlgCmdSummonChara>(kCmdSetChara, kCmdSummonChara, IDD_CMD_SUMMON_CHARA),
     CmdPageOf<cDlgCmdSummonItem>(kCmdSetChara, kCmdSummonItem, IDD_CMD_SUMMON_ITEM),
+    // The stage and game pages and the status pages.
+    CmdPageOf<cDlgCmdStageClear>(kCmdSetChara, kCmdStageClear, IDD_CMD_STAGE_CLEAR),
+    CmdPageOf<cDlgCmdGameWait>(kCmdSetChara, kCmdGameWait, IDD_CMD_GAME_WAIT),
+    CmdPageOf<cDlgCmdMessage>(kCmdSetChara, kCmdMessage, IDD_CMD_MESSAGE),
+    CmdPageOf<cDlgCmdWarp>(kCmdSetChara, kCmdWarp, IDD_CMD_WARP),
+    CmdPageOf<cDlgCmdTarget>(kCmdSetChara, kCmdSetTarget, IDD_CMD_TARGET),
+    CmdPageOf<cDlgCmdStatus>(kCmdSetChara, kCmdStatus, IDD_CMD_STATUS),
+    CmdPageOf<cDlgCmdStatus2>(kCmdSetChara, kCmdStatus2, IDD_CMD_STATUS2),
+    CmdPageOf<cDlgCmdVanish>(kCmdSetChara, kCmdVanish, IDD_CMD_VANISH),
+    CmdPageOf<cDlgCmdGetItem>(kCmdSetChara, kCmdGetItem, IDD_CMD_GET_ITEM),
     // The code, background, sound effect and music pages.
     CmdPageOf<cDlgCmdCode>(kCmdSetChara, kCmdCode, IDD_CMD_CODE),
     CmdPageOf<cDlgCmdBack>(kCmdSetChara, kCmdBack, IDD_CMD_BACK),

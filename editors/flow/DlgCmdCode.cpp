@@ -50,12 +50,8 @@ int cDlgCmdCode::OnPageCommand(WPARAM wParam)
 void cDlgCmdCode::Rename(int scope)
 {
     const size_t i = scope == VarScopeCommon ? 0 : 1;
-    cCtrlCombo<short>& combo = m_vVarCombo[i].m_Ctrl;
     // The common names reach their file at once; the stage's are saved with the stage.
-    if (!RenameVariable(this, &m_vButton[i].m_Ctrl, scope, combo.GetCurData(),
-                        scope == VarScopeCommon))
-        return;
-    cVec<cStr>& names = scope == VarScopeCommon ? m_vCommonNames : m_vStageNames;
-    MakeVarNameList(names, scope);
-    combo.SetList(&names);
+    RenameShownVariable(this, m_vVarCombo[i].m_Ctrl, &m_vButton[i].m_Ctrl, scope,
+                        scope == VarScopeCommon ? m_vCommonNames : m_vStageNames,
+                        scope == VarScopeCommon);
 }

@@ -88,8 +88,13 @@ void cDlgCmdMove::BindAnime()
 
 void cDlgCmdMove::BindTargetOffset()
 {
-    cEdMove& move = Move();
-    AddBindingRows(m_vShort,
+    AddTargetOffsetRows(Move(), m_vShort, m_vCheck);
+}
+
+void AddTargetOffsetRows(cEdMove& move, cVec<cgEditVal<short>>& values,
+                         cVec<cgCheck<char>>& checks)
+{
+    AddBindingRows(values,
                    {EditValDesc<short>(IDC_MOVE_TARGET_X, &move.m_sTargetX, -640, 640,
                                        IDC_MOVE_TARGET_X_SPIN, 1),
                     EditValDesc<short>(IDC_MOVE_TARGET_DOT_X, &move.m_sTargetDotX, -640, 640,
@@ -98,8 +103,8 @@ void cDlgCmdMove::BindTargetOffset()
                                        IDC_MOVE_TARGET_Y_SPIN, 1),
                     EditValDesc<short>(IDC_MOVE_TARGET_DOT_Y, &move.m_sTargetDotY, -640, 640,
                                        IDC_MOVE_TARGET_DOT_Y_SPIN, 1)});
-    AddBindingRows(m_vCheck, {CheckDesc<char>(IDC_MOVE_MIRROR_X, ByteField(move.m_bMirrorX)),
-                              CheckDesc<char>(IDC_MOVE_MIRROR_Y, ByteField(move.m_bMirrorY))});
+    AddBindingRows(checks, {CheckDesc<char>(IDC_MOVE_MIRROR_X, ByteField(move.m_bMirrorX)),
+                            CheckDesc<char>(IDC_MOVE_MIRROR_Y, ByteField(move.m_bMirrorY))});
 }
 
 void cDlgCmdMove::BindAngle()

@@ -9,6 +9,11 @@
 #include "data/EdMove.h"
 #include "editors/flow/DlgCmd.h"
 
+// The target offset rows (1135, 1137, 1144, 1388, 1390, 1145) of the charge, homing, straight
+// and warp pages, appended to a page's binding vectors.
+void AddTargetOffsetRows(cEdMove& move, cVec<cgEditVal<short>>& values,
+                         cVec<cgCheck<char>>& checks);
+
 // What the movement pages share: the binding vectors, the groups of rows several of them
 // carry, and the rules of those groups.
 class cDlgCmdMove : public cDlgCmd {

@@ -4,6 +4,7 @@
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "data/EdVarName.h"
+#include "ui/CtrlCombo.h"
 
 class cCtrl;
 class cDlg;
@@ -28,3 +29,15 @@ cVec<cEdVarName>* VarNames(int scope);
 
 // The combo box list of a scope's names: "NNN name" for each variable from 1 on.
 void MakeVarNameList(cVec<cStr>& list, int scope);
+
+// Renames the variable a variable combo box shows (its value is the variable's index) and,
+// when the name changed, rebuilds the scope's name list in names and gives it to the combo.
+template <class T>
+int RenameShownVariable(cDlg* owner, cCtrlCombo<T>& combo, cCtrl* button, int scope,
+                        cVec<cStr>& names, int saveCommon)
+{
+    if (!RenameVariable(owner, button, scope, (int)combo.GetCurData(), saveCommon)) return 0;
+    MakeVarNameList(names, scope);
+    combo.SetList(&names);
+    return 1;
+}

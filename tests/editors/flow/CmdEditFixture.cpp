@@ -39,6 +39,16 @@ const cPageTemplateTable PageTemplateTable = {
     {kCmdSummonBlock, IDD_CMD_SUMMON_BLOCK},
     {kCmdSummonChara, IDD_CMD_SUMMON_CHARA},
     {kCmdSummonItem, IDD_CMD_SUMMON_ITEM},
+    // The stage and game pages and the status pages.
+    {kCmdStageClear, IDD_CMD_STAGE_CLEAR},
+    {kCmdGameWait, IDD_CMD_GAME_WAIT},
+    {kCmdMessage, IDD_CMD_MESSAGE},
+    {kCmdWarp, IDD_CMD_WARP},
+    {kCmdSetTarget, IDD_CMD_TARGET},
+    {kCmdStatus, IDD_CMD_STATUS},
+    {kCmdStatus2, IDD_CMD_STATUS2},
+    {kCmdVanish, IDD_CMD_VANISH},
+    {kCmdGetItem, IDD_CMD_GET_ITEM},
     // The code, background, sound effect and music pages.
     {kCmdCode, IDD_CMD_CODE},
     {kCmdBack, IDD_CMD_BACK},

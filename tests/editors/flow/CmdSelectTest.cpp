@@ -18,6 +18,14 @@
 
 namespace {
 
+// The first chara kind that has no page yet; 0 once every kind has one.
+int KindWithoutAPage()
+{
+    for (int k = 1; k < kCharaKindCount; k++)
+        if (!kPageTemplates[k]) return k;
+    return 0;
+}
+
 TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
 {
     cEdCommand cmd;
@@ -42,8 +50,11 @@ TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
         EXPECT_EQ(1300, CmdKindButtonId(33));
         EXPECT_EQ(1306, CmdKindButtonId(39));
         // A click on a kind without a page (its button is disabled) does nothing.
-        int id = CmdKindButtonId(kCmdMessage);
-        PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(chooser, id));
+        if (int kind = KindWithoutAPage()) {
+            int id = CmdKindButtonId(kind);
+            PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                         (LPARAM)GetDlgItem(chooser, id));
+        }
     });
     script.Add([] { return CmdPageDlg ? nullptr : ChooserWnd(); },
                [](HWND) { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
@@ -171,21 +182,21 @@ TEST_F(CmdEditTest, ExistingCommandGoesStraightToItsPage)
 // its kind and set bytes.
 TEST_F(CmdEditTest, KindsWithoutAPageAndKindBytesOutsideTheTable)
 {
-    // The message command with its 18 parameters and a text.
-    cEdCommand message;
-    message.m_cKind = kCmdMessage;
-    message.m_vParam.Reset(18);
-    message.m_vParam[3] = 44;
-    message.m_strText = "こんにちは %s %d";
-    {
-        cEdCommand cmd = message;
+    // A command of a kind without a page, with parameters and a text.
+    if (const int kind = KindWithoutAPage()) {
+        cEdCommand none;
+        none.m_cKind = (int8_t)kind;
+        none.m_vParam.Reset(CmdParamCount(kCmdSetChara, kind) + 1);
+        none.m_vParam[0] = 44;
+        none.m_strText = "こんにちは %s %d";
+        cEdCommand cmd = none;
         cDialogScript script;  // nothing to do: the chooser ends before it is shown
         EXPECT_EQ(0, RunChooser(cmd, 0));
-        EXPECT_TRUE(cmd == message);
+        EXPECT_TRUE(cmd == none);
         cCmdEditContext context = {&cmd, 0};
-        EXPECT_EQ(0, RunCmdPage(kCmdSetChara, kCmdMessage, m_lpOwner, context, &WndRegistry,
-                                nullptr, nullptr));
-        EXPECT_TRUE(cmd == message);
+        EXPECT_EQ(0, RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry, nullptr,
+                                nullptr));
+        EXPECT_TRUE(cmd == none);
     }
     struct cCase {
         const char* name;

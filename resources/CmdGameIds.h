@@ -1,0 +1,132 @@
+// Resource ids of the stage and game pages (stage clear, game wait, message, warp, target)
+// and of the status pages (status operation, state switch, vanish, item taking). The warp
+// page uses the movement pages' ids; a number that two pages give to different fields has
+// one name per meaning.
+#pragma once
+
+// Templates.
+#define IDD_CMD_STAGE_CLEAR 245
+#define IDD_CMD_GAME_WAIT 244
+#define IDD_CMD_MESSAGE 239
+#define IDD_CMD_WARP 264
+#define IDD_CMD_TARGET 265
+#define IDD_CMD_STATUS 215
+#define IDD_CMD_STATUS2 266
+#define IDD_CMD_VANISH 281
+#define IDD_CMD_GET_ITEM 268
+
+// "ステージクリア".
+#define IDC_CLEAR_NEXT 1313
+#define IDC_CLEAR_NUMBER 1314
+#define IDC_CLEAR_NUMBER_SPIN 1315
+#define IDC_CLEAR_PATH 1247
+#define IDC_CLEAR_BROWSE 1248
+#define IDC_CLEAR_FORCE_START 1438
+#define IDC_CLEAR_START_X 1320
+#define IDC_CLEAR_START_X_SPIN 1321
+#define IDC_CLEAR_START_Y 1322
+#define IDC_CLEAR_START_Y_SPIN 1323
+#define IDC_CLEAR_FACING 1324
+#define IDC_CLEAR_MOVE_WORLD 1437
+#define IDC_CLEAR_WORLD_X 1316
+#define IDC_CLEAR_WORLD_X_SPIN 1317
+#define IDC_CLEAR_WORLD_Y 1318
+#define IDC_CLEAR_WORLD_Y_SPIN 1319
+
+// "ゲームウエイト": the wait lives in parameter 0, not in the command's time.
+#define IDC_GAME_WAIT 1113
+#define IDC_GAME_WAIT_SPIN 1114
+
+// "メッセージ".
+#define IDC_MSG_TEXT 1002
+#define IDC_MSG_EXPAND_VARS 1235
+#define IDC_MSG_AUTO_REFRESH 1236
+#define IDC_MSG_INTERVAL 1115
+#define IDC_MSG_INTERVAL_SPIN 1116
+#define IDC_MSG_POS 1232
+#define IDC_MSG_X 1206
+#define IDC_MSG_X_SPIN 1207
+#define IDC_MSG_Y 1210
+#define IDC_MSG_Y_SPIN 1211
+#define IDC_MSG_OFFSET_X 1040
+#define IDC_MSG_OFFSET_X_SPIN 1045
+#define IDC_MSG_OFFSET_Y 1048
+#define IDC_MSG_OFFSET_Y_SPIN 1049
+#define IDC_MSG_KEEP_ON_SCREEN 1234
+#define IDC_MSG_FOLLOW_SCREEN 1456
+#define IDC_MSG_SHOW_UNTIL 1233
+#define IDC_MSG_TIME 1113
+#define IDC_MSG_TIME_SPIN 1114
+#define IDC_MSG_ONE_FRAME 1239
+#define IDC_MSG_PAUSE 1231
+#define IDC_MSG_WINDOW 1238
+#define IDC_MSG_ERASE 1237
+#define IDC_MSG_USE_ID 1457
+#define IDC_MSG_ID 1458
+#define IDC_MSG_ID_SPIN 1459
+#define IDC_MSG_COMMON_VAR 1046
+#define IDC_MSG_COMMON_RENAME 1378
+#define IDC_MSG_STAGE_VAR 1050
+#define IDC_MSG_STAGE_RENAME 1051
+
+// "ターゲットの設定".
+#define IDC_TARGET_WHICH 1483
+#define IDC_TARGET_WHOM 1390
+#define IDC_TARGET_RANGE 1391
+#define IDC_TARGET_GROUP 1261
+#define IDC_TARGET_GROUP_SPIN 1262
+#define IDC_TARGET_ALL_GROUPS 1397
+#define IDC_TARGET_USE_ID 1395
+#define IDC_TARGET_ID 1263
+#define IDC_TARGET_ID_SPIN 1264
+#define IDC_TARGET_USE_VAR 1398
+#define IDC_TARGET_VAR 1429
+#define IDC_TARGET_VALUE 1477
+#define IDC_TARGET_VALUE_SPIN 1478
+#define IDC_TARGET_COMPARE 1479
+#define IDC_TARGET_NOT_SELF 1392
+#define IDC_TARGET_NOT_HIT_INVINCIBLE 1393
+#define IDC_TARGET_NOT_PASS_INVINCIBLE 1396
+#define IDC_TARGET_NOT_BLOCK 1394
+#define IDC_TARGET_IF_NONE 1399
+
+// "ステータスの操作": left operand, operator, right operand.
+#define IDC_STC_LEFT_KIND 11175
+#define IDC_STC_LEFT_OWNER 1400
+#define IDC_STC_LEFT_STATUS 1401
+#define IDC_STC_LEFT_SCOPE 11176
+#define IDC_STC_LEFT_VAR 1402
+#define IDC_STC_LEFT_RENAME 1405
+#define IDC_STC_OP 1174
+#define IDC_STC_RIGHT_KIND 11177
+#define IDC_STC_CONST 1403
+#define IDC_STC_CONST_SPIN 1404
+#define IDC_STC_RAND_MIN 1048
+#define IDC_STC_RAND_MIN_SPIN 1053
+#define IDC_STC_RAND_MAX 1054
+#define IDC_STC_RAND_MAX_SPIN 1055
+#define IDC_STC_RIGHT_OWNER 11178
+#define IDC_STC_RIGHT_STATUS 1176
+#define IDC_STC_RIGHT_SCOPE 11179
+#define IDC_STC_RIGHT_VAR 1051
+#define IDC_STC_RIGHT_RENAME 1052
+#define IDC_STC_BAR 1398
+#define IDC_STC_NOT_INVINCIBLE 1399
+#define IDC_STC_PERCENT 1175
+#define IDC_STC_CALC 11180
+
+// "ステータスの操作2".
+#define IDC_ST2_OWNER 11174
+#define IDC_ST2_STATE 1173
+#define IDC_ST2_VALUE 1397
+
+// "消滅".
+#define IDC_VANISH_WHAT 11175
+#define IDC_VANISH_RANGE 1391
+#define IDC_VANISH_GROUP 1261
+#define IDC_VANISH_GROUP_SPIN 1262
+
+// "アイテムの取得".
+#define IDC_GET_PALETTE 1408
+#define IDC_GET_ITEM 1409
+#define IDC_GET_NOTE 1450
