@@ -125,3 +125,6 @@
 #define IDC_FLOW_CHANGE_OP 1178
 #define IDC_FLOW_CHANGE_ID 1096
 #define IDC_FLOW_CHANGE_FLOWS 1179
+
+// The graphic, anime, effect, picture, screen colour, arrange and loop pages.
+#include "CmdEditLookIds.h"

@@ -9,8 +9,10 @@
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
 #include "editors/data/DlgCond.h"
+#include "editors/data/DlgGraphic.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/DlgCmdFlowChange.h"
+#include "editors/flow/DlgCmdGraphic.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -59,6 +61,7 @@ void InstallDataEditorHooks()
     SetCharaGroupHooks(&GroupHooks);
     SetDataWindowHooks(&DataWindows);
     CarriedFlowEditor = RunCarriedFlowEdit;
+    GraphicChipPicker = SelectGraphicChipBySource;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

@@ -5,7 +5,7 @@
 #include "data/CondTables.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DlgGraphic.h"
-#include "editors/data/GraphicRange.h"
+#include "editors/flow/GraphicRange.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "ui/CtrlLookup.h"

@@ -1,6 +1,6 @@
-// The ranges of the graphic controls of the block and item pages by graphic kind: the
-// graphic number (edit 1036), the pattern (edit 1038) and whether the chip picker (1446)
-// has a sheet for the kind.
+// The ranges of the graphic controls of the block and item pages and of the graphic change
+// command by graphic kind: the graphic number (edit 1036), the pattern (edit 1038) and
+// whether the chip picker (1446) has a sheet for the kind.
 #pragma once
 
 struct cGraphicRange {

@@ -1,5 +1,5 @@
-// The graphic ranges of the block and item pages.
-#include "editors/data/GraphicRange.h"
+// The graphic ranges of the block and item pages and of the graphic change command.
+#include "editors/flow/GraphicRange.h"
 
 #include "app/CellDraw.h"
 #include "data/Database.h"
