@@ -8,7 +8,7 @@
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "ui/Bindings.h"
-#include "app/DlgPlain.h"
+#include "ui/DlgPlain.h"
 
 // The operations of the dialog, by their position in its list.
 enum eDataMoveOp { kDataMoveMove = 0, kDataMoveCopy = 1, kDataMoveDelete = 2 };

@@ -4,7 +4,7 @@
 #pragma once
 #include "base/Vec.h"
 #include "ui/Bindings.h"
-#include "app/DlgPlain.h"
+#include "ui/DlgPlain.h"
 
 class cDlgNewStage : public cDlgPlain {
 public:

@@ -14,27 +14,6 @@ const int kVanishKinds = 5;
 const int kVanishRows = 4 * kVanishKinds;
 const int kVanishMax = 99;
 
-// The page's notification handling, alike for both pages: PSN_SETACTIVE re-evaluates the
-// enabling; the sheet's apply is answered by the basic page.
-template <class Page>
-LRESULT PageMessage(Page& page, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = page.WndProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_NOTIFY && lParam && ((const NMHDR*)lParam)->code == (UINT)PSN_SETACTIVE) {
-        page.OnSetActive();
-        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
-        return 1;
-    }
-    return result ? 1 : 0;
-}
-
-template <class Page>
-void PageCommand(Page& page, WPARAM wParam)
-{
-    if (page.m_bInit && page.GetChangedCtrl(wParam)) page.UpdateControls();
-    if (page.m_bInit && page.m_hSheet) SendMessageA(page.m_hSheet, PSM_CHANGED, (WPARAM)page.m_hWnd, 0);
-}
-
 // The four edges of a vanish rule in the order of its check boxes and edits.
 void AddVanishRows(cEdStageIntSet& set, int first, cVec<cgCheck<int>>& checks, cVec<cgEditVal<int>>& edits)
 {
@@ -107,13 +86,39 @@ const cShowRow kShowRows[4] = {
     {IDC_SA2_SHOW_SHOT, IDC_SA2_COLOR_SHOT, &cEdStage::m_nBoxShowVsShot, &cEdStage::m_nBoxColorVsShot}};
 }  // namespace
 
+// ---- cDlgStageAdvancedPage
+
+cDlgStageAdvancedPage::cDlgStageAdvancedPage(int templateId, cWnd* owner, int kind,
+                                             cWndRegistry* registry)
+    : cDlg(templateId, owner, kind, registry)
+{
+    SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
+}
+
+void cDlgStageAdvancedPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    if (m_bInit && GetChangedCtrl(wParam)) UpdateControls();
+    if (m_bInit && m_hSheet) SendMessageA(m_hSheet, PSM_CHANGED, (WPARAM)m_hWnd, 0);
+}
+
+LRESULT cDlgStageAdvancedPage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = WndProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_NOTIFY && lParam && ((const NMHDR*)lParam)->code == (UINT)PSN_SETACTIVE) {
+        OnSetActive();
+        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
+        return 1;
+    }
+    return result ? 1 : 0;
+}
+
 // ---- cDlgStageAdvanced
 
 cDlgStageAdvanced::cDlgStageAdvanced(int templateId, cWnd* owner, int kind, cWndRegistry* registry)
-    : cDlg(templateId, owner, kind, registry)
+    : cDlgStageAdvancedPage(templateId, owner, kind, registry)
 {
     StageAdvancedPage = this;
-    SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
     m_vEditInt.Reset(1 + kVanishRows);
     m_vEditInt[0].m_Desc =
         EditValDesc<int>(IDC_SA_FRAME_RATE, &Stage.m_nFrameRate, 30, 120, IDC_SA_FRAME_RATE_SPIN, 1);
@@ -154,24 +159,13 @@ void cDlgStageAdvanced::UpdateControls()
     }
 }
 
-void cDlgStageAdvanced::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    PageCommand(*this, wParam);
-}
-
-LRESULT cDlgStageAdvanced::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return PageMessage(*this, hwnd, msg, wParam, lParam);
-}
 
 // ---- cDlgStageAdvanced2
 
 cDlgStageAdvanced2::cDlgStageAdvanced2(int templateId, cWnd* owner, int kind, cWndRegistry* registry)
-    : cDlg(templateId, owner, kind, registry)
+    : cDlgStageAdvancedPage(templateId, owner, kind, registry)
 {
     StageAdvancedPage2 = this;
-    SetLayout(0, 0, 100, 100, 640, 480, 0, 0, 0, 0, 0, 0);
     m_vEditInt.Reset(2 * 16);
     m_vLabel.Reset(16);
     m_vCombo.Reset(16);
@@ -232,13 +226,3 @@ void cDlgStageAdvanced2::UpdateControls()
     }
 }
 
-void cDlgStageAdvanced2::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    cDlg::OnCommand(wParam, lParam);
-    PageCommand(*this, wParam);
-}
-
-LRESULT cDlgStageAdvanced2::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return PageMessage(*this, hwnd, msg, wParam, lParam);
-}

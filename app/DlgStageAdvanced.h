@@ -7,36 +7,42 @@
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 
-class cDlgStageAdvanced : public cDlg {
+// What both advanced pages share: the sheet's notifications, the change mark, the apply.
+class cDlgStageAdvancedPage : public cDlg {
+public:
+    cDlgStageAdvancedPage(int templateId, cWnd* owner, int kind, cWndRegistry* registry);
+
+    // Re-evaluates the enabling after a control changed, and marks the sheet changed.
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // PSN_SETACTIVE re-evaluates the enabling; the sheet's apply is answered by the basic page.
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Apply() { CtrlsToData(); }
+    void OnSetActive() { UpdateControls(); }
+    virtual void UpdateControls() = 0;
+};
+
+class cDlgStageAdvanced : public cDlgStageAdvancedPage {
 public:
     cDlgStageAdvanced(int templateId, cWnd* owner, int kind, cWndRegistry* registry);
     ~cDlgStageAdvanced() override;
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void Apply() { CtrlsToData(); }
-    void OnSetActive() { UpdateControls(); }
     // A vanish distance is editable while its edge's box is checked.
-    void UpdateControls();
+    void UpdateControls() override;
 
     cVec<cgEditVal<int>> m_vEditInt;
     cVec<cgCheck<int>> m_vCheck;
     cVec<cgCombo<int>> m_vCombo;
 };
 
-class cDlgStageAdvanced2 : public cDlg {
+class cDlgStageAdvanced2 : public cDlgStageAdvancedPage {
 public:
     cDlgStageAdvanced2(int templateId, cWnd* owner, int kind, cWndRegistry* registry);
     ~cDlgStageAdvanced2() override;
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void Apply() { CtrlsToData(); }
-    void OnSetActive() { UpdateControls(); }
     // A colour is chosen only for a range that is displayed.
-    void UpdateControls();
+    void UpdateControls() override;
 
     cVec<cgEditVal<int>> m_vEditInt;
     cVec<cgCombo<int>> m_vCombo;

@@ -3,7 +3,7 @@
 #pragma once
 #include "base/Vec.h"
 #include "ui/Bindings.h"
-#include "app/DlgPlain.h"
+#include "ui/DlgPlain.h"
 
 class cDlgStageOption : public cDlgPlain {
 public:

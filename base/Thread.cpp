@@ -6,8 +6,12 @@
 #include "base/Log.h"
 
 namespace {
-// Polls (about 1 ms each) a worker gets to notice WM_QUIT before it is terminated.
+// Polls a worker gets to notice WM_QUIT before it is terminated. Each waits up to
+// kPollMs for the worker to end: a thread terminated inside the runtime can leave a lock
+// held and hang the exit, so a worker that is merely slow to be scheduled (a busy machine)
+// gets two seconds, while one that ends is seen at once.
 const int kPollsBeforeTerminate = 200;
+const DWORD kPollMs = 10;
 // ResumeThread fails only on a broken handle; retrying for ever would hang the GUI thread.
 const int kResumeAttempts = 100;
 }  // namespace
@@ -40,8 +44,7 @@ void cThread::Stop()
     PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
     ReportF("Exit B");
     ReportF("Exit C");
-    for (int polls = 0; WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;) {
-        Sleep(1);
+    for (int polls = 0; WaitForSingleObject(m_hThread, kPollMs) == WAIT_TIMEOUT;) {
         // The worker may not have had a message queue when the first post went out.
         PostThreadMessageA(m_dwThreadId, WM_QUIT, 0, 0);
         if (++polls >= kPollsBeforeTerminate) TerminateThread(m_hThread, 0);

@@ -8,7 +8,7 @@ cDlgCondEdit* CondEditDlg = nullptr;
 cDlgCondEdit::cDlgCondEdit(int templateId, cWnd* parent, int kind,
                            const cCondEditContext& context, cWndRegistry* registry,
                            cCtrl* anchor, int center)
-    : cDlg(templateId, parent, kind, registry, anchor, center), m_Context(context)
+    : cDlgPlain(templateId, parent, kind, registry, anchor, center), m_Context(context)
 {
     // Without its list to stand on, the dialog is centred on the window that opened it.
     CentreOnParentWithoutAnchor();
@@ -47,17 +47,4 @@ void cDlgCondEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!m_bInit) return;
     if (OnKindCommand(wParam)) return;
     if (UpdatesOnChange() && GetChangedCtrl(wParam)) UpdateControls();
-}
-
-LRESULT cDlgCondEdit::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_INITDIALOG:
-        return 1;  // the dialog manager puts the focus on the first control
-    }
-    return result ? 1 : 0;
 }

@@ -9,8 +9,9 @@
 #include "editors/data/CondEditContext.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
+#include "ui/DlgPlain.h"
 
-class cDlgCondEdit : public cDlg {
+class cDlgCondEdit : public cDlgPlain {
 public:
     // Placed at the anchor (centred on it when center is set); without an anchor, centred on
     // the parent.
@@ -20,7 +21,6 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The enabling of controls that depend on others; run after every value change.
     virtual void UpdateControls() {}
 

@@ -101,7 +101,7 @@ void cDlgAnimePattern::OnCommand(WPARAM wParam, LPARAM lParam)
 
 LRESULT cDlgAnimePattern::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    LRESULT result = cDlgInPlace::OnMessage(hwnd, msg, wParam, lParam);
+    LRESULT result = cDlgPlain::OnMessage(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CONTEXTMENU: {
         POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};

@@ -21,16 +21,3 @@ void cDlgInPlace::OnCommand(WPARAM wParam, LPARAM lParam)
         End(0);
     }
 }
-
-LRESULT cDlgInPlace::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = WndProc(hwnd, msg, wParam, lParam);
-    switch (msg) {
-    case WM_CLOSE:
-        End(0);
-        return 1;
-    case WM_INITDIALOG:
-        return 1;  // the dialog manager puts the focus on the first control
-    }
-    return result;
-}

@@ -101,7 +101,7 @@ TEST_F(ThreadTest, ADeafWorkerIsTerminatedAfter200Polls)
     HANDLE copy = Duplicate(thread.GetHandle());
     DWORD begin = GetTickCount();
     thread.Stop();
-    EXPECT_GE(GetTickCount() - begin, 150u);
+    EXPECT_GE(GetTickCount() - begin, 1500u);  // 200 polls of up to 10 ms
     EXPECT_EQ(nullptr, thread.GetHandle());
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(copy, 0));
     DWORD code = 1;

@@ -1,4 +1,4 @@
-// cDlgPlain: the base of the stage editor's modal dialogs: the framework handles every
+// cDlgPlain: the base of modal dialogs: the framework handles every
 // message first, closing the window or Esc ends the dialog with 0, and the dialog manager
 // puts the focus on the first control.
 #pragma once
