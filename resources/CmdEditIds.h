@@ -141,3 +141,5 @@
 #include "CmdEditActionIds.h"
 // The stage and game pages and the status pages.
 #include "CmdGameIds.h"
+// The graphic, anime, effect, picture, screen colour, arrange and loop pages.
+#include "CmdEditLookIds.h"

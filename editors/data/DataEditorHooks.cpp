@@ -12,8 +12,8 @@
 #include "editors/data/DlgGraphic.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/DlgCmdFlowChange.h"
+#include "editors/flow/DlgCmdGraphic.h"
 #include "listctrl/EditorLists.h"
-#include "editors/flow/DlgCmdShot.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
 #include "ui/MessageBoxes.h"
@@ -55,11 +55,6 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
                                      CloseGroupWindow};
 const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
-
-int PickShotChip(int* result, cWnd* owner, cCtrl* anchor)
-{
-    return SelectGraphicChip(result, ChipSheetShot, owner, anchor);
-}
 }  // namespace
 
 void InstallDataEditorHooks()
@@ -67,7 +62,7 @@ void InstallDataEditorHooks()
     SetCharaGroupHooks(&GroupHooks);
     SetDataWindowHooks(&DataWindows);
     CarriedFlowEditor = RunCarriedFlowEdit;
-    ShotChipPicker = PickShotChip;
+    GraphicChipPicker = SelectGraphicChipBySource;
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

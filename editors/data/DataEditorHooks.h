@@ -7,8 +7,9 @@
 
 struct cListElementDialogs;
 
-// The chara group window of the stage editor, the block, chara and item data windows, and
-// the carried-flow edit of the flow-change command page.
+// The chara group window of the stage editor, the block, chara and item data windows, the
+// carried-flow edit of the flow-change command page and the chip picker of the graphic
+// change page.
 void InstallDataEditorHooks();
 // The element dialogs of the data editors into the lists' table: the condition kind picker
 // of every condition list and the key condition dialog.

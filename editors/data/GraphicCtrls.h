@@ -4,7 +4,7 @@
 // the preview pictures drawn from what they show.
 #pragma once
 #include "editors/data/DataPage.h"
-#include "editors/data/GraphicRange.h"
+#include "editors/flow/GraphicRange.h"
 #include "ui/Bindings.h"
 
 class cEdChara;

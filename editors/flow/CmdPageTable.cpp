@@ -3,9 +3,12 @@
 // the chara kinds they stand for.
 #include "data/CommandKinds.h"
 #include "editors/flow/CmdPages.h"
+#include "editors/flow/DlgCmdArrange.h"
 #include "editors/flow/DlgCmdCode.h"
+#include "editors/flow/DlgCmdEffect.h"
 #include "editors/flow/DlgCmdFlowChange.h"
 #include "editors/flow/DlgCmdFlowOp.h"
+#include "editors/flow/DlgCmdGraphic.h"
 #include "editors/flow/DlgCmdMedia.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/DlgCmdShot.h"
@@ -52,6 +55,17 @@ const cCmdPage CmdPageTable[] = {
     CmdPageOf<cDlgCmdSound>(kCmdSetChara, kCmdSound, IDD_CMD_SOUND),
     CmdPageOf<cDlgCmdBgm>(kCmdSetChara, kCmdBgm, IDD_CMD_BGM),
     CmdPageOf<cDlgCmdFlowChange>(kCmdSetItem, kItemCmdFlowChange, IDD_CMD_FLOW_CHANGE),
+    // The graphic, anime, effect, picture, screen colour, arrange and loop pages.
+    CmdPageOf<cDlgCmdGraphic>(kCmdSetChara, kCmdGraphic, IDD_CMD_GRAPHIC),
+    CmdPageOf<cDlgCmdAnimeSet>(kCmdSetChara, kCmdAnimeSet, IDD_CMD_ANIME_SET),
+    CmdPageOf<cDlgCmdAnime>(kCmdSetChara, kCmdAnime, IDD_CMD_ANIME),
+    CmdPageOf<cDlgCmdEffect>(kCmdSetChara, kCmdEffect, IDD_CMD_EFFECT),
+    CmdPageOf<cDlgCmdCharaEffect>(kCmdSetChara, kCmdCharaEffect, IDD_CMD_CHARA_EFFECT),
+    CmdPageOf<cDlgCmdScrEffect>(kCmdSetChara, kCmdScrEffect, IDD_CMD_SCR_EFFECT),
+    CmdPageOf<cDlgCmdPicture>(kCmdSetChara, kCmdPicture, IDD_CMD_PICTURE),
+    CmdPageOf<cDlgCmdScreenColor>(kCmdSetChara, kCmdScreenColor, IDD_CMD_SCREEN_COLOR),
+    CmdPageOf<cDlgCmdArrange>(kCmdSetChara, kCmdArrange, IDD_CMD_ARRANGE),
+    CmdPageOf<cDlgCmdLoop>(kCmdSetChara, kCmdLoop, IDD_CMD_LOOP),
 };
 
 const int CmdPageCount = (int)(sizeof(CmdPageTable) / sizeof(CmdPageTable[0]));

@@ -54,6 +54,7 @@ void cDlgCmd::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_OK:
         if (!CheckOk()) return;
         CtrlsToData();
+        AfterOk();
         End(1);
         return;
     case IDC_CANCEL:

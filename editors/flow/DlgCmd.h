@@ -70,6 +70,8 @@ protected:
     virtual int CheckOk() { return 1; }
     // The page's own commands; 1 when wParam was one of them.
     virtual int OnPageCommand(WPARAM) { return 0; }
+    // What the page derives from the values OK has just written, before it ends.
+    virtual void AfterOk() {}
 
     // Binds the time block: time 1113 (1 to 9999), per-clone addition 1115 (-500 to 500)
     // and the parallel box 1117.

@@ -4,9 +4,9 @@
 
 #include "data/CommandOptionTables.h"
 #include "data/GraphicSlots.h"
+#include "editors/flow/GraphicRange.h"
 #include "resources/CmdEditIds.h"
 
-int (*ShotChipPicker)(int* result, cWnd* owner, cCtrl* anchor) = nullptr;
 
 // FormationTable and ShotMoveTypeTable positions the rules test.
 enum {
@@ -130,9 +130,10 @@ int cDlgCmdShot::OnPageCommand(WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
     case IDC_SHOT_GRAPHIC_LIST:
-        if (HIWORD(wParam) == BN_CLICKED && ShotChipPicker) {
+        if (HIWORD(wParam) == BN_CLICKED && GraphicChipPicker) {
             int cell = -1;
-            if (ShotChipPicker(&cell, this, Item(IDC_SHOT_GRAPHIC_LIST))) TakeChip(cell);
+            if (GraphicChipPicker(&cell, kGraphicSourceShots, this, Item(IDC_SHOT_GRAPHIC_LIST)))
+                TakeChip(cell);
         }
         return 1;
     case IDC_SHOT_FORMATION:

@@ -4,11 +4,6 @@
 #pragma once
 #include "editors/flow/ShotPageParts.h"
 
-// The chip picker of the shot graphics, installed by the data editors (which are built on
-// the command pages): 1 when a cell was clicked, its index then in *result. Null: "一覧"
-// opens nothing.
-extern int (*ShotChipPicker)(int* result, cWnd* owner, cCtrl* anchor);
-
 // The graphic numbers the page offers: the cells of the shot sheet from 1 on.
 const int kShotGraphicFirst = 1;
 

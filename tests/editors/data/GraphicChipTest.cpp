@@ -1,9 +1,11 @@
 // The graphic chip picker: cell indexes down the columns, clicks outside the sheet ignored,
-// closing leaves the caller's value, and the sheet chosen by a record's graphic source.
+// closing leaves the caller's value, the sheet chosen by a record's graphic source, and the
+// picker as the graphic change page reaches it through the installed hook.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "data/CommandKinds.h"
+#include "data/Database.h"
 #include "data/GraphicSlots.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgGraphic.h"
@@ -11,9 +13,9 @@
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/DataEditIds.h"
-#include "ui/WndRegistry.h"
 #include "tests/editors/data/DataEditorFixture.h"
 #include "ui/CtrlPicture.h"
+#include "ui/WndRegistry.h"
 
 namespace {
 HWND Picker()
@@ -163,4 +165,35 @@ TEST_F(GraphicChipTest, TheShotPagePicksItsGraphicOnTheShotSheet)
     EXPECT_EQ(1, RunCmdPage(kCmdSetChara, kCmdShot, &m_Owner, context, &WndRegistry, nullptr,
                             nullptr));
     EXPECT_EQ(17, cmd.m_pShot.Get()->m_sGraphic);
+// The hook the executable installs takes "一覧" of the graphic change page to the picker of
+// the sheet the page shows; the clicked cell lands in the page's cell edit.
+TEST_F(GraphicChipTest, GraphicChangePageOpensThePickerOfItsSheet)
+{
+    Database.SetDefaults();
+    InstallDataEditorHooks();
+    cEdCommand cmd;
+    cmd.m_cKind = kCmdGraphic;
+    cmd.m_vParam = {2, 1, 0};
+    auto page = [] {
+        return CmdPageDlg && CmdPageDlg->m_bInit && !GraphicDlg ? CmdPageDlg->m_hWnd : nullptr;
+    };
+    cDialogScript script;
+    script.Add(page, [](HWND hwnd) {
+        PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDC_GRAPHIC_LIST, BN_CLICKED),
+                     (LPARAM)GetDlgItem(hwnd, IDC_GRAPHIC_LIST));
+    });
+    script.Add(Picker, [](HWND picker) {
+        EXPECT_EQ(ChipSheetItem, GraphicDlg->m_nSheet);
+        Click(picker, 40, 70);
+    });
+    script.Add(page, [](HWND hwnd) {
+        char text[16] = {};
+        GetDlgItemTextA(hwnd, IDC_GRAPHIC_CELL, text, sizeof(text));
+        EXPECT_STREQ("17", text);
+        PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
+    });
+    cCmdEditContext context = {&cmd, 0};
+    EXPECT_EQ(1, RunCmdPage(kCmdSetChara, kCmdGraphic, &m_Owner, context, &WndRegistry, nullptr,
+                            nullptr));
+    EXPECT_EQ(17, cmd.m_vParam[1]);
 }

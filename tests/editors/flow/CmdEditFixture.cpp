@@ -54,6 +54,17 @@ const cPageTemplateTable PageTemplateTable = {
     {kCmdBack, IDD_CMD_BACK},
     {kCmdSound, IDD_CMD_SOUND},
     {kCmdBgm, IDD_CMD_BGM},
+    // The graphic, anime, effect, picture, screen colour, arrange and loop pages.
+    {kCmdGraphic, IDD_CMD_GRAPHIC},
+    {kCmdAnimeSet, IDD_CMD_ANIME_SET},
+    {kCmdAnime, IDD_CMD_ANIME},
+    {kCmdEffect, IDD_CMD_EFFECT},
+    {kCmdCharaEffect, IDD_CMD_CHARA_EFFECT},
+    {kCmdScrEffect, IDD_CMD_SCR_EFFECT},
+    {kCmdPicture, IDD_CMD_PICTURE},
+    {kCmdScreenColor, IDD_CMD_SCREEN_COLOR},
+    {kCmdArrange, IDD_CMD_ARRANGE},
+    {kCmdLoop, IDD_CMD_LOOP},
 };
 }  // namespace
 

@@ -399,8 +399,9 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
     const std::vector<cPick> picks = {{1, 31, "31"}, {1, 0, "31"}, {1, 120, "31"},
                                       {1, -1, "31"}, {0, 7, "31"},  {1, 119, "119"}};
     static const cPick* current = nullptr;
-    int (*const previous)(int*, cWnd*, cCtrl*) = ShotChipPicker;
-    ShotChipPicker = [](int* result, cWnd*, cCtrl* anchor) {
+    int (*const previous)(int*, int, cWnd*, cCtrl*) = GraphicChipPicker;
+    GraphicChipPicker = [](int* result, int source, cWnd*, cCtrl* anchor) {
+        EXPECT_EQ(kGraphicSourceShots, source);
         EXPECT_NE(nullptr, anchor);
         if (current->result) *result = current->cell;
         return current->result;
@@ -434,7 +435,7 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
     });
     EXPECT_EQ(1, RunPage(kCmdShot, cmd, 0));
     EXPECT_EQ(119, cmd.m_pShot.Get()->m_sGraphic);
-    ShotChipPicker = previous;
+    GraphicChipPicker = previous;
     sheet.Release();
 }
 

@@ -2,10 +2,11 @@
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
 // command; "item": the item command chooser. "pageK": the page of kind K over an existing
-// command ("pageK new": over a new one). "key": the key condition dialog. "code": the code
-// page refusing its line. "flowop": the flow operation page with conditions. "effect": the
-// item data window on its effect page, over an item with effect commands of several kinds.
-// Each stays open until it is closed.
+// command ("pageK new": over a new one). "newK": the page of kind K over a new command, with
+// the project's graphics and a few database entries when the folder holds a project. "key":
+// the key condition dialog. "code": the code page refusing its line. "flowop": the flow
+// operation page with conditions. "effect": the item data window on its effect page, over an
+// item with effect commands of several kinds. Each stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -236,6 +237,26 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
         cCmdEditContext context = {&cmd, 0};
         SetTimer(nullptr, 0, 500, PressOk);
         RunCmdPage(kCmdSetChara, kCmdCode, nullptr, context, &WndRegistry, nullptr, nullptr);
+        return 0;
+    }
+    if (args && strncmp(args, "new", 3) == 0) {
+        int kind = atoi(args + 3);
+        if (LoadPalettes()) LoadGraphicSlots();
+        Database.m_vEffect.resize(3);
+        Database.m_vEffect[1].m_strName = "爆発";
+        Database.m_vEffect[2].m_strName = "煙";
+        Database.m_vPicture.resize(2);
+        Database.m_vPicture[1].m_strName = "タイトル画面";
+        Database.m_vCharaEffect.resize(2);
+        Database.m_vCharaEffect[1].m_strName = "点滅";
+        Database.m_vScrEffect.resize(2);
+        Database.m_vScrEffect[1].m_strName = "画面の揺れ";
+        BuildCmdParamTables();
+        cEdCommand cmd;
+        cmd.m_cKind = (int8_t)kind;
+        if (kind == kCmdScreenColor) cmd.m_vParam = {200, 120, 40, 80, 0, 10, 0, 1};
+        cCmdEditContext context = {&cmd, 1};
+        RunCmdPage(kCmdSetChara, kind, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
     }
     if (args && strstr(args, "page")) {

@@ -1,6 +1,6 @@
-// The ranges of the graphic controls of the block and item pages by graphic kind: the
-// graphic number (edit 1036), the pattern (edit 1038) and whether the chip picker (1446)
-// has a sheet for the kind.
+// The ranges of the graphic controls of the block and item pages and of the graphic change
+// command by graphic kind: the graphic number (edit 1036), the pattern (edit 1038) and
+// whether the chip picker (1446) has a sheet for the kind.
 #pragma once
 
 struct cGraphicRange {
@@ -22,3 +22,14 @@ cGraphicRange GraphicRangeOf(int kind, int lowest);
 // The same for a chara, whose edit 1038 is the offset into the frames of its anime set:
 // -19 to 19 on the chara sheet, -239 to 239 on a dedicated bitmap.
 cGraphicRange CharaGraphicRangeOf(int kind, int lowest);
+
+class cCtrl;
+class cWnd;
+
+// The graphic sources of the chip picker, as GraphicRangeOf takes them.
+const int kGraphicSourceShots = 3;
+
+// The chip picker over a graphic source (0 blocks, 1 charas, 2 items, 3 shots, 4 the
+// dedicated chara bitmaps, which have none): 1 with the picked cell in *result, 0 when
+// nothing was picked. Installed by the executable; while it is null "一覧" opens nothing.
+extern int (*GraphicChipPicker)(int* result, int source, cWnd* owner, cCtrl* anchor);

@@ -1,5 +1,5 @@
-// The graphic ranges of the block and item pages.
-#include "editors/data/GraphicRange.h"
+// The graphic ranges of the block and item pages and of the graphic change command.
+#include "editors/flow/GraphicRange.h"
 
 #include "app/CellDraw.h"
 #include "data/Database.h"
@@ -39,3 +39,5 @@ cGraphicRange CharaGraphicRangeOf(int kind, int lowest)
     range.m_nPatternMin = -range.m_nPatternMax;
     return range;
 }
+
+int (*GraphicChipPicker)(int* result, int source, cWnd* owner, cCtrl* anchor) = nullptr;
