@@ -165,6 +165,8 @@ TEST_F(GraphicChipTest, TheShotPagePicksItsGraphicOnTheShotSheet)
     EXPECT_EQ(1, RunCmdPage(kCmdSetChara, kCmdShot, &m_Owner, context, &WndRegistry, nullptr,
                             nullptr));
     EXPECT_EQ(17, cmd.m_pShot.Get()->m_sGraphic);
+}
+
 // The hook the executable installs takes "一覧" of the graphic change page to the picker of
 // the sheet the page shows; the clicked cell lands in the page's cell edit.
 TEST_F(GraphicChipTest, GraphicChangePageOpensThePickerOfItsSheet)

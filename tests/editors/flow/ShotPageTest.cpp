@@ -15,6 +15,7 @@
 #include "data/EntryOptionTables.h"
 #include "data/GraphicSlots.h"
 #include "editors/flow/DlgCmdShot.h"
+#include "editors/flow/GraphicRange.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 
