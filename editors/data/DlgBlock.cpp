@@ -92,11 +92,7 @@ cDlgBlock::cDlgBlock(int templateId, cWnd* parent, int kind, cWndRegistry* regis
                                       ItemSourceNamesFor(mode), 0)});
     SetBindings(m_vItemIndex,
                 {ComboListDesc<short>(IDC_BLOCK_ITEM_INDEX, &b.m_sItemIndex, &m_vItemNames, 1)});
-    cDescPicture preview, graphic;
-    preview.Set(IDC_DATA_PREVIEW, 32, 32);
-    graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
-    SetBindings(m_vPicture, {preview, graphic});
-    SetBindings(m_vButton, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+    SetGraphicBindings(m_vPicture, m_vButton);
     m_Graphic = {&Combo(kComboGraphicKind), &Edit(kEditGraphic), &Edit(kEditPattern),
                  &m_vButton[kButtonGraphicList].m_Ctrl, &Combo(kComboMarkMode), &Edit(kEditMark),
                  &m_vButton[kButtonMarkList].m_Ctrl};
@@ -122,10 +118,7 @@ cDlgBlock::~cDlgBlock()
 void cDlgBlock::SetData(const cEdBlock* block)
 {
     cDataFirstPage<cEdBlock>::SetData(block);
-    // A block stored without graphic keeps its 0 unless the user picks one.
-    m_nGraphicLowest = m_Data.m_sGraphic == 0 ? 0 : 1;
-    cgEditVal<short>& graphic = m_vShortEdit[kEditGraphic];
-    graphic.m_Desc.m_Min = (short)m_nGraphicLowest;
+    m_nGraphicLowest = OfferGraphicFrom(m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
     FillItemNames();
 }
 

@@ -99,11 +99,7 @@ cDlgCharaGraphic::cDlgCharaGraphic(int templateId, cWnd* parent, int kind, cWndR
                  ComboTableDesc<char>(IDC_CHARA_BLOCK, Byte(c.m_bBlock), CharaBlockNames, 0),
                  ComboTableDesc<char>(IDC_CHARA_GIANT, Byte(c.m_cGiant), GiantNames, kGiantFirst),
                  ComboTableDesc<char>(IDC_CHARA_VIEW, Byte(c.m_cViewShape), ViewShapeNames, 0)});
-    cDescPicture preview, graphic;
-    preview.Set(IDC_DATA_PREVIEW, 32, 32);
-    graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
-    SetBindings(m_vPicture, {preview, graphic});
-    SetBindings(m_vButton, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+    SetGraphicBindings(m_vPicture, m_vButton);
     m_Graphic = {&m_vByteCombo[kComboGraphicKind].m_Ctrl, &m_vShortEdit[kEditGraphic].m_Ctrl,
                  &m_vShortEdit[kEditOffset].m_Ctrl, &m_vButton[kButtonGraphicList].m_Ctrl,
                  &m_vByteCombo[kComboMarkMode].m_Ctrl, &m_vShortEdit[kEditMark].m_Ctrl,
@@ -136,9 +132,7 @@ void cDlgCharaGraphic::SetData(const cEdChara* chara)
     cDataPage<cEdChara>::SetData(chara);
     MakeNameListEx(m_vAnimeNames, Database.m_vAnimeSet, nullptr, 0, 2, 1);
     MakeNameListEx(m_vEffectNames, Database.m_vCharaEffect, "なし", 0, 3, 0);
-    // A chara stored without graphic keeps its 0 unless the user picks one.
-    m_nGraphicLowest = m_Data.m_sGraphic == 0 ? 0 : 1;
-    m_vShortEdit[kEditGraphic].m_Desc.m_Min = (short)m_nGraphicLowest;
+    m_nGraphicLowest = OfferGraphicFrom(m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
 }
 
 void cDlgCharaGraphic::ResetRanges()

@@ -58,11 +58,7 @@ cDlgItemBasic::cDlgItemBasic(int templateId, cWnd* parent, int kind, cWndRegistr
                  ComboTableDesc<char>(IDC_DATA_GRAPHIC_KIND, Byte(it.m_cGraphicKind), GraphicKindNames, 0),
                  ComboTableDesc<char>(IDC_DATA_TRANSPARENT, Byte(it.m_bTransparent), OffOnNames, 0),
                  ComboTableDesc<char>(IDC_DATA_MARK_MODE, Byte(it.m_cMarkMode), MarkModeNames, 0)});
-    cDescPicture preview, graphic;
-    preview.Set(IDC_DATA_PREVIEW, 32, 32);
-    graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
-    SetBindings(m_vPicture, {preview, graphic});
-    SetBindings(m_vButton, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+    SetGraphicBindings(m_vPicture, m_vButton);
     m_Graphic = {&m_vByteCombo[kComboGraphicKind].m_Ctrl, &m_vShortEdit[kEditGraphic].m_Ctrl,
                  &m_vShortEdit[kEditPattern].m_Ctrl, &m_vButton[kButtonGraphicList].m_Ctrl,
                  &m_vByteCombo[kComboMarkMode].m_Ctrl, &m_vShortEdit[kEditMark].m_Ctrl,
@@ -87,9 +83,7 @@ cDlgItemBasic::~cDlgItemBasic()
 void cDlgItemBasic::SetData(const cEdItem* item)
 {
     cDataFirstPage<cEdItem>::SetData(item);
-    // An item stored without graphic keeps its 0 unless the user picks one.
-    m_nGraphicLowest = m_Data.m_sGraphic == 0 ? 0 : 1;
-    m_vShortEdit[kEditGraphic].m_Desc.m_Min = (short)m_nGraphicLowest;
+    m_nGraphicLowest = OfferGraphicFrom(m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
 }
 
 void cDlgItemBasic::ResetRanges()

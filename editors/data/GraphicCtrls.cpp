@@ -3,6 +3,7 @@
 
 #include "data/EdChara.h"
 #include "editors/data/DlgGraphic.h"
+#include "resources/DataEditIds.h"
 
 void TakeCharaLook(cEdChara& drawn, const cEdChara& chara)
 {
@@ -16,6 +17,22 @@ void TakeCharaLook(cEdChara& drawn, const cEdChara& chara)
     drawn.m_bBlock = chara.m_bBlock;
     drawn.m_cMarkMode = chara.m_cMarkMode;
     drawn.m_sMark = chara.m_sMark;
+}
+
+void SetGraphicBindings(cVec<cgPicture>& pictures, cVec<cgButton>& buttons)
+{
+    cDescPicture preview, graphic;
+    preview.Set(IDC_DATA_PREVIEW, 32, 32);
+    graphic.Set(IDC_DATA_GRAPHIC_PREVIEW, 32, 32);
+    SetBindings(pictures, {preview, graphic});
+    SetBindings(buttons, {IdDesc(IDC_DATA_GRAPHIC_LIST), IdDesc(IDC_DATA_MARK_LIST)});
+}
+
+int OfferGraphicFrom(int stored, cDescEditVal<short>& number)
+{
+    const int lowest = stored == 0 ? 0 : 1;
+    number.m_Min = (short)lowest;
+    return lowest;
 }
 
 void cGraphicCtrls::FitGraphic(const cGraphicRange& range)

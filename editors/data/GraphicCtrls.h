@@ -34,6 +34,14 @@ struct cGraphicCtrls {
     int PickMark(cWnd* owner);
 };
 
+// The two preview pictures (1060, 1070, 32 x 32) and the two list buttons (1446, 1445) of a
+// page with graphic controls.
+void SetGraphicBindings(cVec<cgPicture>& pictures, cVec<cgButton>& buttons);
+// The smallest graphic number a page offers for an entry's stored number, given to the
+// number edit's binding: 0 for an entry stored without graphic, which keeps its 0 unless the
+// user changes it, else 1.
+int OfferGraphicFrom(int stored, cDescEditVal<short>& number);
+
 // The fields a chara's picture is drawn from (graphic, offset, facing, anime set and the
 // states that shift its frame, mark), copied into a chara kept for drawing: cheaper than a
 // whole chara with its flows on every redraw.

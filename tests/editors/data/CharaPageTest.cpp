@@ -22,6 +22,7 @@
 #include "editors/data/DlgCharaAbility.h"
 #include "editors/data/DlgCharaBasic.h"
 #include "editors/data/DlgCharaGraphic.h"
+#include "editors/data/DlgGraphic.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
@@ -629,5 +630,43 @@ TEST_F(CharaPageTest, SteppingShowsEachPageOfTheNextEntryWithItsOwnBoxes)
     ASSERT_NE(nullptr, ShowPage(kBasic));
     EXPECT_EQ("No.3", ItemText(PageOf(kBasic), IDC_DATA_NO));
     EXPECT_EQ("ステージ3", ItemText(PageOf(kBasic), IDC_DATA_NAME));
+    CancelAndWait();
+}
+
+TEST_F(CharaPageTest, TheChipPickersPutTheCellClickedIntoTheGraphicAndMarkNumbers)
+{
+    Stage.m_vChara[2].m_cMarkMode = 1;
+    ASSERT_TRUE(OpenChara(kEditStagePalette));
+    const HWND page = ShowPage(kGraphic);
+    ASSERT_NE(nullptr, page);
+    struct cCase {
+        const char* name;
+        int button;
+        int edit;
+        int sheet;
+        bool close;        // the picker closed without a click
+        const char* shown; // what the edit shows afterwards
+    };
+    const cCase cases[] = {
+        {"graphic", IDC_DATA_GRAPHIC_LIST, IDC_DATA_GRAPHIC, ChipSheetChara, false, "17"},
+        {"mark", IDC_DATA_MARK_LIST, IDC_DATA_MARK, ChipSheetMark, false, "17"},
+        {"mark, closed", IDC_DATA_MARK_LIST, IDC_DATA_MARK, ChipSheetMark, true, "17"},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cDialogScript script;
+        script.Add([] { return GraphicDlg ? GraphicDlg->m_hWnd : nullptr; }, [&c](HWND picker) {
+            EXPECT_EQ(c.sheet, GraphicDlg->m_nSheet);
+            if (c.close)
+                PostMessageA(picker, WM_CLOSE, 0, 0);
+            else
+                SendMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 70));
+        });
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), (LPARAM)GetDlgItem(page, c.button));
+        EXPECT_EQ(c.shown, ItemText(page, c.edit));
+    }
+    Apply();
+    EXPECT_EQ(17, Stage.m_vChara[2].m_sGraphic);
+    EXPECT_EQ(17, Stage.m_vChara[2].m_sMark);
     CancelAndWait();
 }
