@@ -62,7 +62,8 @@ TEST_F(PageFieldTest, NewCommandsOfTheStageGameAndStatusKinds)
                  EXPECT_FALSE(ItemEnabled(page, id)) << id;
          },
          {0, 1, 0, 0, 0, 0, 0, 0, 1}, 0},
-        {kCmdGameWait, [](HWND page) { EXPECT_EQ("20", ItemText(page, IDC_GAME_WAIT)); }, {20}, 0},
+        {kCmdGameWait, [](HWND page) { EXPECT_EQ("20", ItemText(page, IDC_GAME_WAIT)); }, {20},
+         0},
         {kCmdMessage,
          [](HWND page) {
              EXPECT_EQ("画面中央に表示", ItemText(page, IDC_MSG_POS));
@@ -345,7 +346,10 @@ TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
          {IDC_MSG_AUTO_REFRESH, IDC_MSG_INTERVAL}, {}, nullptr},
         {"message variables shown, not refreshed", kCmdMessage,
          [](cEdCommand& c) { c.m_vParam[11] = 1; },
-         [](HWND page) { SetBox(page, IDC_MSG_EXPAND_VARS, BST_CHECKED); SetBox(page, IDC_MSG_AUTO_REFRESH, BST_UNCHECKED); },
+         [](HWND page) {
+             SetBox(page, IDC_MSG_EXPAND_VARS, BST_CHECKED);
+             SetBox(page, IDC_MSG_AUTO_REFRESH, BST_UNCHECKED);
+         },
          {IDC_MSG_AUTO_REFRESH}, {IDC_MSG_INTERVAL}, nullptr},
         {"one frame locks the time at 1; unlocked it keeps 1", kCmdMessage,
          [](cEdCommand& c) {
