@@ -273,7 +273,8 @@ TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
     }
 }
 
-// The message text: lines of 39 characters, a double-byte one counting once.
+// The message text as typed, in lines of 39 characters (a double-byte one counting once);
+// parallel follows the pause.
 TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
 {
     cEdCommand cmd = BlankCommand(kCmdMessage);
@@ -291,6 +292,21 @@ TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
     EXPECT_EQ(text, cmd.m_strText.GetStr());
     EXPECT_EQ(1, cmd.m_vParam[8]);
     EXPECT_EQ(0, cmd.m_bParallel);
+
+    // A fortieth character goes to the next line.
+    std::string line;
+    for (int i = 0; i < 40; i++) line += "あ";
+    cDialogScript typing;
+    typing.Add([] { return PageOf(IDD_CMD_MESSAGE); }, [&](HWND page) {
+        // A multi-line edit does not report a text set from outside, as typing does.
+        TypeText(page, IDC_MSG_TEXT, line.c_str());
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSG_TEXT, EN_UPDATE),
+                     (LPARAM)GetDlgItem(page, IDC_MSG_TEXT));
+        PostClick(page, IDC_OK);
+    });
+    ASSERT_EQ(1, RunPage(kCmdMessage, cmd, 0));
+    const std::string wrapped = line.substr(0, line.size() - 2) + "\r\n" + "あ";
+    EXPECT_EQ(wrapped, cmd.m_strText.GetStr());
 }
 
 TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
