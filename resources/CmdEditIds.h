@@ -100,6 +100,9 @@
 #define IDC_CIRCLE_RADIUS_ADD 1386
 #define IDC_CIRCLE_RADIUS_ADD_SPIN 1387
 
+// The stage and game pages and the status pages.
+#include "CmdGameIds.h"
+
 // The code page, the background, sound effect and music pages.
 #define IDD_CMD_CODE 252
 #define IDD_CMD_BACK 240
@@ -125,6 +128,3 @@
 #define IDC_FLOW_CHANGE_OP 1178
 #define IDC_FLOW_CHANGE_ID 1096
 #define IDC_FLOW_CHANGE_FLOWS 1179
-
-// The stage and game pages and the status pages.
-#include "CmdGameIds.h"

@@ -2,8 +2,8 @@
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
 // command; "item": the item command chooser. "pageK": the page of kind K over an existing
-// command ("pageK new": over a new one). "key": the key condition dialog. "code": the code
-// page refusing its line. Each stays open until it is closed.
+// command. "key": the key condition dialog. "code": the code page refusing its line. Each
+// stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -170,7 +170,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
             cmd.m_pMove.Get()->m_sDistance = 4;
             cmd.m_pMove.Get()->m_sSpeed = 8;
         }
-        cCmdEditContext context = {&cmd, strstr(args, "new") ? 1 : 0};
+        cCmdEditContext context = {&cmd, 0};
         RunCmdPage(kCmdSetChara, kind, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
     }

@@ -1,5 +1,4 @@
-// The layout macros of the command page templates: styles, a value edit with its up-down
-// control, check boxes, the time block and the OK and Cancel buttons.
+// The layout macros of the command pages' templates, shared by their resource scripts.
 #pragma once
 
 #define SPIN_STYLE UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS
