@@ -100,6 +100,7 @@
 #define IDC_CIRCLE_RADIUS_ADD 1386
 #define IDC_CIRCLE_RADIUS_ADD_SPIN 1387
 
+
 // The code page, the background, sound effect and music pages.
 #define IDD_CMD_CODE 252
 #define IDD_CMD_BACK 240

@@ -1,5 +1,6 @@
-// The layout macros of the command page templates: styles, a value edit with its up-down
-// control, check boxes, the common time block and the OK and Cancel buttons.
+// The layout macros of the command page templates, shared by their resource scripts:
+// styles, a value edit with its up-down control, check boxes, the common time block and the
+// OK and Cancel buttons.
 #pragma once
 
 #define SPIN_STYLE UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS

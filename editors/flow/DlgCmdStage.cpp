@@ -51,16 +51,13 @@ cDlgCmdStageClear::cDlgCmdStageClear(int templateId, cWnd* parent, int kind,
     SetBindings(m_vCombo,
                 {ComboTableDesc<int>(IDC_CLEAR_NEXT, CmdParam(cmd, 0), ClearNextTable, 0),
                  ComboTableDesc<int>(IDC_CLEAR_FACING, CmdParam(cmd, 8), ClearFacingTable, 0)});
-    SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_CLEAR_NUMBER, CmdParam(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
-                 EditValDesc<int>(IDC_CLEAR_START_X, CmdParam(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN,
-                                  1),
-                 EditValDesc<int>(IDC_CLEAR_START_Y, CmdParam(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN,
-                                  1),
-                 EditValDesc<int>(IDC_CLEAR_WORLD_X, CmdParam(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN,
-                                  1),
-                 EditValDesc<int>(IDC_CLEAR_WORLD_Y, CmdParam(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN,
-                                  1)});
+    SetBindings(
+        m_vValue,
+        {EditValDesc<int>(IDC_CLEAR_NUMBER, CmdParam(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_START_X, CmdParam(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_START_Y, CmdParam(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_WORLD_X, CmdParam(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_WORLD_Y, CmdParam(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN, 1)});
     SetBindings(m_vCheck, {CheckDesc<int>(IDC_CLEAR_FORCE_START, CmdParam(cmd, 5)),
                            CheckDesc<int>(IDC_CLEAR_MOVE_WORLD, CmdParam(cmd, 2))});
     SetBindings(m_vPath, {EditStrDesc(IDC_CLEAR_PATH, &cmd.m_strText, kStagePathLength, 0)});
@@ -152,17 +149,15 @@ cDlgCmdMessage::cDlgCmdMessage(int templateId, cWnd* parent, int kind,
     SetBindings(m_vCombo,
                 {ComboTableDesc<int>(IDC_MSG_POS, CmdParam(cmd, 0), MessagePosTable, 0),
                  ComboTableDesc<int>(IDC_MSG_SHOW_UNTIL, CmdParam(cmd, 6), MsgShowUntilTable, 0)});
-    SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_MSG_INTERVAL, CmdParam(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN,
-                                  1),
-                 EditValDesc<int>(IDC_MSG_X, CmdParam(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_Y, CmdParam(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_OFFSET_X, CmdParam(cmd, 3), -999, 999,
-                                  IDC_MSG_OFFSET_X_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_OFFSET_Y, CmdParam(cmd, 4), -999, 999,
-                                  IDC_MSG_OFFSET_Y_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_TIME, CmdParam(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
-                 EditValDesc<int>(IDC_MSG_ID, CmdParam(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
+    SetBindings(
+        m_vValue,
+        {EditValDesc<int>(IDC_MSG_INTERVAL, CmdParam(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_X, CmdParam(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_Y, CmdParam(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_OFFSET_X, CmdParam(cmd, 3), -999, 999, IDC_MSG_OFFSET_X_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_OFFSET_Y, CmdParam(cmd, 4), -999, 999, IDC_MSG_OFFSET_Y_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_TIME, CmdParam(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_ID, CmdParam(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
     SetBindings(m_vCheck, {CheckDesc<int>(IDC_MSG_EXPAND_VARS, CmdParam(cmd, 9)),
                            CheckDesc<int>(IDC_MSG_AUTO_REFRESH, CmdParam(cmd, 11)),
                            CheckDesc<int>(IDC_MSG_KEEP_ON_SCREEN, CmdParam(cmd, 5)),
@@ -311,7 +306,8 @@ void cDlgCmdWarp::UpdateControls()
     const int mode = ItemChoice(IDC_MOVE_DIR_MODE);
     if (mode < 0 || mode > kWarpToTarget) return;
     const int toTarget = mode == kWarpToTarget;
-    for (int id : {IDC_MOVE_DIR, IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_ADD}) EnableItem(id, !toTarget);
+    for (int id : {IDC_MOVE_DIR, IDC_MOVE_DISTANCE, IDC_MOVE_DISTANCE_ADD})
+        EnableItem(id, !toTarget);
     for (int id : kTargetIds) EnableItem(id, toTarget);
     if (!toTarget || ItemChoice(IDC_MOVE_TARGET_TYPE) == kWarpRelative) return;
     // Absolute and screen coordinates are not mirrored by the facing.
@@ -338,11 +334,12 @@ cDlgCmdTarget::cDlgCmdTarget(int templateId, cWnd* parent, int kind,
                                      kCharaVarFirst),
                  ComboTableDesc<int>(IDC_TARGET_COMPARE, CmdParam(cmd, 14), CompareTable, 0),
                  ComboTableDesc<int>(IDC_TARGET_IF_NONE, CmdParam(cmd, 15), TargetNoneTable, 0)});
-    SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_TARGET_GROUP, CmdParam(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
-                 EditValDesc<int>(IDC_TARGET_ID, CmdParam(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
-                 EditValDesc<int>(IDC_TARGET_VALUE, CmdParam(cmd, 13), -999999, 999999,
-                                  IDC_TARGET_VALUE_SPIN, 1)});
+    SetBindings(
+        m_vValue,
+        {EditValDesc<int>(IDC_TARGET_GROUP, CmdParam(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
+         EditValDesc<int>(IDC_TARGET_ID, CmdParam(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
+         EditValDesc<int>(IDC_TARGET_VALUE, CmdParam(cmd, 13), -999999, 999999,
+                          IDC_TARGET_VALUE_SPIN, 1)});
     SetBindings(m_vCheck, {CheckDesc<int>(IDC_TARGET_ALL_GROUPS, CmdParam(cmd, 3)),
                            CheckDesc<int>(IDC_TARGET_USE_ID, CmdParam(cmd, 9)),
                            CheckDesc<int>(IDC_TARGET_USE_VAR, CmdParam(cmd, 11)),

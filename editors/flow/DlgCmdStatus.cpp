@@ -81,17 +81,18 @@ cDlgCmdStatus::cDlgCmdStatus(int templateId, cWnd* parent, int kind,
         right.SetTable(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), CharaVarNameTable, kCharaVarFirst);
     else
         right.SetList(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), ScopeNames(p[10]), 1);
-    SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_STC_LEFT_KIND, CmdParam(cmd, 0), LeftSideTable, 0),
-                 ComboTableDesc<int>(IDC_STC_LEFT_OWNER, CmdParam(cmd, 3), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_STC_LEFT_STATUS, CmdParam(cmd, 4), StatusNames(p[3]), 0),
-                 ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, CmdParam(cmd, 1), VarTypeTable, 0), left,
-                 ComboTableDesc<int>(IDC_STC_OP, CmdParam(cmd, 5), CalcOpTable, 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_KIND, CmdParam(cmd, 6), RightSideTable, 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, CmdParam(cmd, 12), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_STC_RIGHT_STATUS, CmdParam(cmd, 13), StatusNames(p[12]), 0),
-                 ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, CmdParam(cmd, 10), VarTypeTable, 0), right,
-                 ComboTableDesc<int>(IDC_STC_CALC, CmdParam(cmd, 15), CalcTypeTable, 0)});
+    SetBindings(
+        m_vCombo,
+        {ComboTableDesc<int>(IDC_STC_LEFT_KIND, CmdParam(cmd, 0), LeftSideTable, 0),
+         ComboTableDesc<int>(IDC_STC_LEFT_OWNER, CmdParam(cmd, 3), SubjectSelfSysTable, 0),
+         ComboListDesc<int>(IDC_STC_LEFT_STATUS, CmdParam(cmd, 4), StatusNames(p[3]), 0),
+         ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, CmdParam(cmd, 1), VarTypeTable, 0), left,
+         ComboTableDesc<int>(IDC_STC_OP, CmdParam(cmd, 5), CalcOpTable, 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_KIND, CmdParam(cmd, 6), RightSideTable, 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, CmdParam(cmd, 12), SubjectSelfSysTable, 0),
+         ComboListDesc<int>(IDC_STC_RIGHT_STATUS, CmdParam(cmd, 13), StatusNames(p[12]), 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, CmdParam(cmd, 10), VarTypeTable, 0), right,
+         ComboTableDesc<int>(IDC_STC_CALC, CmdParam(cmd, 15), CalcTypeTable, 0)});
     SetBindings(m_vValue, {EditValDesc<int>(IDC_STC_CONST, CmdParam(cmd, 7), -999999, 999999,
                                             IDC_STC_CONST_SPIN, 1),
                            EditValDesc<int>(IDC_STC_RAND_MIN, CmdParam(cmd, 8), -999999, 999999,
@@ -268,7 +269,8 @@ void cDlgCmdStatus::Rename(const cSide& side)
     cgButton* button = FindCtrl(m_vButton, side.renameId);
     if (!RenameShownVariable(this, combo, &button->m_Ctrl, scope, *names, 0)) return;
     // The other side may show the same names.
-    cCtrlCombo<int>& other = FindCtrl(m_vCombo, (&side == &LeftSide ? RightSide : LeftSide).varId)->m_Ctrl;
+    cCtrlCombo<int>& other =
+        FindCtrl(m_vCombo, (&side == &LeftSide ? RightSide : LeftSide).varId)->m_Ctrl;
     if (other.m_lpList == names) other.SetList(names);
 }
 
@@ -340,8 +342,8 @@ cDlgCmdVanish::cDlgCmdVanish(int templateId, cWnd* parent, int kind,
     SetBindings(m_vCombo,
                 {ComboTableDesc<int>(IDC_VANISH_WHAT, CmdParam(cmd, 0), VanishWhatTable, 0),
                  ComboTableDesc<int>(IDC_VANISH_RANGE, CmdParam(cmd, 2), VanishRangeTable, 0)});
-    SetBindings(m_vValue,
-                {EditValDesc<int>(IDC_VANISH_GROUP, CmdParam(cmd, 1), 0, 7, IDC_VANISH_GROUP_SPIN, 1)});
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_VANISH_GROUP, CmdParam(cmd, 1), 0, 7,
+                                            IDC_VANISH_GROUP_SPIN, 1)});
 }
 
 void cDlgCmdVanish::AddBindings()
@@ -398,7 +400,8 @@ void cDlgCmdGetItem::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cDlgCmdGetItem::UpdateControls()
 {
     const int palette = FindCtrl(m_vCombo, IDC_GET_PALETTE)->m_Ctrl.GetCurData();
-    if (MakeItemList(m_vItems, palette)) FindCtrl(m_vCombo, IDC_GET_ITEM)->m_Ctrl.SetList(&m_vItems);
+    if (MakeItemList(m_vItems, palette))
+        FindCtrl(m_vCombo, IDC_GET_ITEM)->m_Ctrl.SetList(&m_vItems);
 }
 
 int cDlgCmdGetItem::MakeItemList(cVec<cStr>& out, int palette)

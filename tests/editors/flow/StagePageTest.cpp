@@ -62,7 +62,8 @@ TEST_F(PageFieldTest, NewCommandsOfTheStageGameAndStatusKinds)
                  EXPECT_FALSE(ItemEnabled(page, id)) << id;
          },
          {0, 1, 0, 0, 0, 0, 0, 0, 1}, 0},
-        {kCmdGameWait, [](HWND page) { EXPECT_EQ("20", ItemText(page, IDC_GAME_WAIT)); }, {20}, 0},
+        {kCmdGameWait, [](HWND page) { EXPECT_EQ("20", ItemText(page, IDC_GAME_WAIT)); }, {20},
+         0},
         {kCmdMessage,
          [](HWND page) {
              EXPECT_EQ("画面中央に表示", ItemText(page, IDC_MSG_POS));
@@ -272,7 +273,8 @@ TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
     }
 }
 
-// The message text: lines of 39 characters, a double-byte one counting once.
+// The message text as typed, in lines of 39 characters (a double-byte one counting once);
+// parallel follows the pause.
 TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
 {
     cEdCommand cmd = BlankCommand(kCmdMessage);
@@ -290,6 +292,21 @@ TEST_F(PageFieldTest, MessagePageKeepsItsTextAndPausesSerially)
     EXPECT_EQ(text, cmd.m_strText.GetStr());
     EXPECT_EQ(1, cmd.m_vParam[8]);
     EXPECT_EQ(0, cmd.m_bParallel);
+
+    // A fortieth character goes to the next line.
+    std::string line;
+    for (int i = 0; i < 40; i++) line += "あ";
+    cDialogScript typing;
+    typing.Add([] { return PageOf(IDD_CMD_MESSAGE); }, [&](HWND page) {
+        // A multi-line edit does not report a text set from outside, as typing does.
+        TypeText(page, IDC_MSG_TEXT, line.c_str());
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MSG_TEXT, EN_UPDATE),
+                     (LPARAM)GetDlgItem(page, IDC_MSG_TEXT));
+        PostClick(page, IDC_OK);
+    });
+    ASSERT_EQ(1, RunPage(kCmdMessage, cmd, 0));
+    const std::string wrapped = line.substr(0, line.size() - 2) + "\r\n" + "あ";
+    EXPECT_EQ(wrapped, cmd.m_strText.GetStr());
 }
 
 TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
@@ -345,7 +362,10 @@ TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
          {IDC_MSG_AUTO_REFRESH, IDC_MSG_INTERVAL}, {}, nullptr},
         {"message variables shown, not refreshed", kCmdMessage,
          [](cEdCommand& c) { c.m_vParam[11] = 1; },
-         [](HWND page) { SetBox(page, IDC_MSG_EXPAND_VARS, BST_CHECKED); SetBox(page, IDC_MSG_AUTO_REFRESH, BST_UNCHECKED); },
+         [](HWND page) {
+             SetBox(page, IDC_MSG_EXPAND_VARS, BST_CHECKED);
+             SetBox(page, IDC_MSG_AUTO_REFRESH, BST_UNCHECKED);
+         },
          {IDC_MSG_AUTO_REFRESH}, {IDC_MSG_INTERVAL}, nullptr},
         {"one frame locks the time at 1; unlocked it keeps 1", kCmdMessage,
          [](cEdCommand& c) {

@@ -2,11 +2,11 @@
 // page as page 4 of a chara window, over a chara whose flows hold commands of several kinds,
 // a basic condition and a key condition. "chooser": the command kind chooser of a new
 // command; "item": the item command chooser. "pageK": the page of kind K over an existing
-// command ("pageK new": over a new one). "newK": the page of kind K over a new command, with
-// the project's graphics and a few database entries when the folder holds a project. "key":
-// the key condition dialog. "code": the code page refusing its line. "flowop": the flow
-// operation page with conditions. "effect": the item data window on its effect page, over an
-// item with effect commands of several kinds. Each stays open until it is closed.
+// command. "newK": the page of kind K over a new command, with the project's graphics and a
+// few database entries when the folder holds a project. "key": the key condition dialog.
+// "code": the code page refusing its line. "flowop": the flow operation page with
+// conditions. "effect": the item data window on its effect page, over an item with effect
+// commands of several kinds. Each stays open until it is closed.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -267,7 +267,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
             cmd.m_pMove.Get()->m_sDistance = 4;
             cmd.m_pMove.Get()->m_sSpeed = 8;
         }
-        cCmdEditContext context = {&cmd, strstr(args, "new") ? 1 : 0};
+        cCmdEditContext context = {&cmd, 0};
         RunCmdPage(kCmdSetChara, kind, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
     }
