@@ -5,7 +5,7 @@
 
 #include "base/FileDialog.h"
 #include "data/CommandOptionTables.h"
-#include "editors/flow/CmdParams.h"
+#include "editors/flow/CmdParamPage.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/VarRename.h"
 #include "resources/CmdEditIds.h"
@@ -45,21 +45,21 @@ cDlgCmdStageClear::cDlgCmdStageClear(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
         StartUntimed(cmd, 0);
-        *CmdParam(cmd, 1) = 1;
-        *CmdParam(cmd, 8) = 1;
+        *CmdParamAt(cmd, 1) = 1;
+        *CmdParamAt(cmd, 8) = 1;
     }
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_CLEAR_NEXT, CmdParam(cmd, 0), ClearNextTable, 0),
-                 ComboTableDesc<int>(IDC_CLEAR_FACING, CmdParam(cmd, 8), ClearFacingTable, 0)});
+                {ComboTableDesc<int>(IDC_CLEAR_NEXT, CmdParamAt(cmd, 0), ClearNextTable, 0),
+                 ComboTableDesc<int>(IDC_CLEAR_FACING, CmdParamAt(cmd, 8), ClearFacingTable, 0)});
     SetBindings(
         m_vValue,
-        {EditValDesc<int>(IDC_CLEAR_NUMBER, CmdParam(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
-         EditValDesc<int>(IDC_CLEAR_START_X, CmdParam(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN, 1),
-         EditValDesc<int>(IDC_CLEAR_START_Y, CmdParam(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN, 1),
-         EditValDesc<int>(IDC_CLEAR_WORLD_X, CmdParam(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN, 1),
-         EditValDesc<int>(IDC_CLEAR_WORLD_Y, CmdParam(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_CLEAR_FORCE_START, CmdParam(cmd, 5)),
-                           CheckDesc<int>(IDC_CLEAR_MOVE_WORLD, CmdParam(cmd, 2))});
+        {EditValDesc<int>(IDC_CLEAR_NUMBER, CmdParamAt(cmd, 1), 1, 99, IDC_CLEAR_NUMBER_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_START_X, CmdParamAt(cmd, 6), 0, 999, IDC_CLEAR_START_X_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_START_Y, CmdParamAt(cmd, 7), 0, 999, IDC_CLEAR_START_Y_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_WORLD_X, CmdParamAt(cmd, 3), 0, 999, IDC_CLEAR_WORLD_X_SPIN, 1),
+         EditValDesc<int>(IDC_CLEAR_WORLD_Y, CmdParamAt(cmd, 4), 0, 999, IDC_CLEAR_WORLD_Y_SPIN, 1)});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_CLEAR_FORCE_START, CmdParamAt(cmd, 5)),
+                           CheckDesc<int>(IDC_CLEAR_MOVE_WORLD, CmdParamAt(cmd, 2))});
     SetBindings(m_vPath, {EditStrDesc(IDC_CLEAR_PATH, &cmd.m_strText, kStagePathLength, 0)});
     SetBindings(m_vButton, {IdDesc(IDC_CLEAR_BROWSE)});
 }
@@ -113,9 +113,9 @@ cDlgCmdGameWait::cDlgCmdGameWait(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
         StartUntimed(cmd, 0);
-        *CmdParam(cmd, 0) = 20;
+        *CmdParamAt(cmd, 0) = 20;
     }
-    SetBindings(m_vValue, {EditValDesc<int>(IDC_GAME_WAIT, CmdParam(cmd, 0), 0, 999,
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_GAME_WAIT, CmdParamAt(cmd, 0), 0, 999,
                                             IDC_GAME_WAIT_SPIN, 1)});
 }
 
@@ -136,37 +136,37 @@ cDlgCmdMessage::cDlgCmdMessage(int templateId, cWnd* parent, int kind,
         StartUntimed(cmd, 0);
         cmd.m_strText.clear();
         for (int32_t& param : cmd.m_vParam) param = 0;
-        *CmdParam(cmd, 5) = 1;
-        *CmdParam(cmd, 7) = 30;
-        *CmdParam(cmd, 8) = 1;
-        *CmdParam(cmd, 14) = 1;
-        *CmdParam(cmd, 16) = 1;
+        *CmdParamAt(cmd, 5) = 1;
+        *CmdParamAt(cmd, 7) = 30;
+        *CmdParamAt(cmd, 8) = 1;
+        *CmdParamAt(cmd, 14) = 1;
+        *CmdParamAt(cmd, 16) = 1;
     }
     MakeVarNameList(m_vCommonNames, VarScopeCommon);
     MakeVarNameList(m_vStageNames, VarScopeStage);
     SetBindings(m_vText, {EditLinesDesc(IDC_MSG_TEXT, &cmd.m_strText, 1, kMessageLineLength,
                                         kMessageLines)});
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_MSG_POS, CmdParam(cmd, 0), MessagePosTable, 0),
-                 ComboTableDesc<int>(IDC_MSG_SHOW_UNTIL, CmdParam(cmd, 6), MsgShowUntilTable, 0)});
+                {ComboTableDesc<int>(IDC_MSG_POS, CmdParamAt(cmd, 0), MessagePosTable, 0),
+                 ComboTableDesc<int>(IDC_MSG_SHOW_UNTIL, CmdParamAt(cmd, 6), MsgShowUntilTable, 0)});
     SetBindings(
         m_vValue,
-        {EditValDesc<int>(IDC_MSG_INTERVAL, CmdParam(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_X, CmdParam(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_Y, CmdParam(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_OFFSET_X, CmdParam(cmd, 3), -999, 999, IDC_MSG_OFFSET_X_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_OFFSET_Y, CmdParam(cmd, 4), -999, 999, IDC_MSG_OFFSET_Y_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_TIME, CmdParam(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
-         EditValDesc<int>(IDC_MSG_ID, CmdParam(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_MSG_EXPAND_VARS, CmdParam(cmd, 9)),
-                           CheckDesc<int>(IDC_MSG_AUTO_REFRESH, CmdParam(cmd, 11)),
-                           CheckDesc<int>(IDC_MSG_KEEP_ON_SCREEN, CmdParam(cmd, 5)),
-                           CheckDesc<int>(IDC_MSG_FOLLOW_SCREEN, CmdParam(cmd, 10)),
-                           CheckDesc<int>(IDC_MSG_ONE_FRAME, CmdParam(cmd, 17)),
-                           CheckDesc<int>(IDC_MSG_PAUSE, CmdParam(cmd, 8)),
-                           CheckDesc<int>(IDC_MSG_WINDOW, CmdParam(cmd, 14)),
-                           CheckDesc<int>(IDC_MSG_ERASE, CmdParam(cmd, 15)),
-                           CheckDesc<int>(IDC_MSG_USE_ID, CmdParam(cmd, 12))});
+        {EditValDesc<int>(IDC_MSG_INTERVAL, CmdParamAt(cmd, 16), 1, 9999, IDC_MSG_INTERVAL_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_X, CmdParamAt(cmd, 1), 0, 20, IDC_MSG_X_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_Y, CmdParamAt(cmd, 2), 0, 15, IDC_MSG_Y_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_OFFSET_X, CmdParamAt(cmd, 3), -999, 999, IDC_MSG_OFFSET_X_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_OFFSET_Y, CmdParamAt(cmd, 4), -999, 999, IDC_MSG_OFFSET_Y_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_TIME, CmdParamAt(cmd, 7), 1, 9999, IDC_MSG_TIME_SPIN, 1),
+         EditValDesc<int>(IDC_MSG_ID, CmdParamAt(cmd, 13), 0, 999, IDC_MSG_ID_SPIN, 1)});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_MSG_EXPAND_VARS, CmdParamAt(cmd, 9)),
+                           CheckDesc<int>(IDC_MSG_AUTO_REFRESH, CmdParamAt(cmd, 11)),
+                           CheckDesc<int>(IDC_MSG_KEEP_ON_SCREEN, CmdParamAt(cmd, 5)),
+                           CheckDesc<int>(IDC_MSG_FOLLOW_SCREEN, CmdParamAt(cmd, 10)),
+                           CheckDesc<int>(IDC_MSG_ONE_FRAME, CmdParamAt(cmd, 17)),
+                           CheckDesc<int>(IDC_MSG_PAUSE, CmdParamAt(cmd, 8)),
+                           CheckDesc<int>(IDC_MSG_WINDOW, CmdParamAt(cmd, 14)),
+                           CheckDesc<int>(IDC_MSG_ERASE, CmdParamAt(cmd, 15)),
+                           CheckDesc<int>(IDC_MSG_USE_ID, CmdParamAt(cmd, 12))});
     SetBindings(m_vVarCombo,
                 {ComboListDesc<short>(IDC_MSG_COMMON_VAR, &m_sCommonVar, &m_vCommonNames, 1),
                  ComboListDesc<short>(IDC_MSG_STAGE_VAR, &m_sStageVar, &m_vStageNames, 1)});
@@ -327,26 +327,26 @@ cDlgCmdTarget::cDlgCmdTarget(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) StartUntimed(cmd, 1);
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_TARGET_WHICH, CmdParam(cmd, 0), TargetNoTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_WHOM, CmdParam(cmd, 1), TargetWhoTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_RANGE, CmdParam(cmd, 4), TargetRangeTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_VAR, CmdParam(cmd, 12), CharaVarNameTable,
+                {ComboTableDesc<int>(IDC_TARGET_WHICH, CmdParamAt(cmd, 0), TargetNoTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_WHOM, CmdParamAt(cmd, 1), TargetWhoTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_RANGE, CmdParamAt(cmd, 4), TargetRangeTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_VAR, CmdParamAt(cmd, 12), CharaVarNameTable,
                                      kCharaVarFirst),
-                 ComboTableDesc<int>(IDC_TARGET_COMPARE, CmdParam(cmd, 14), CompareTable, 0),
-                 ComboTableDesc<int>(IDC_TARGET_IF_NONE, CmdParam(cmd, 15), TargetNoneTable, 0)});
+                 ComboTableDesc<int>(IDC_TARGET_COMPARE, CmdParamAt(cmd, 14), CompareTable, 0),
+                 ComboTableDesc<int>(IDC_TARGET_IF_NONE, CmdParamAt(cmd, 15), TargetNoneTable, 0)});
     SetBindings(
         m_vValue,
-        {EditValDesc<int>(IDC_TARGET_GROUP, CmdParam(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
-         EditValDesc<int>(IDC_TARGET_ID, CmdParam(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
-         EditValDesc<int>(IDC_TARGET_VALUE, CmdParam(cmd, 13), -999999, 999999,
+        {EditValDesc<int>(IDC_TARGET_GROUP, CmdParamAt(cmd, 2), 0, 7, IDC_TARGET_GROUP_SPIN, 1),
+         EditValDesc<int>(IDC_TARGET_ID, CmdParamAt(cmd, 10), 0, 99, IDC_TARGET_ID_SPIN, 1),
+         EditValDesc<int>(IDC_TARGET_VALUE, CmdParamAt(cmd, 13), -999999, 999999,
                           IDC_TARGET_VALUE_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_TARGET_ALL_GROUPS, CmdParam(cmd, 3)),
-                           CheckDesc<int>(IDC_TARGET_USE_ID, CmdParam(cmd, 9)),
-                           CheckDesc<int>(IDC_TARGET_USE_VAR, CmdParam(cmd, 11)),
-                           CheckDesc<int>(IDC_TARGET_NOT_SELF, CmdParam(cmd, 5)),
-                           CheckDesc<int>(IDC_TARGET_NOT_HIT_INVINCIBLE, CmdParam(cmd, 6)),
-                           CheckDesc<int>(IDC_TARGET_NOT_PASS_INVINCIBLE, CmdParam(cmd, 7)),
-                           CheckDesc<int>(IDC_TARGET_NOT_BLOCK, CmdParam(cmd, 8))});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_TARGET_ALL_GROUPS, CmdParamAt(cmd, 3)),
+                           CheckDesc<int>(IDC_TARGET_USE_ID, CmdParamAt(cmd, 9)),
+                           CheckDesc<int>(IDC_TARGET_USE_VAR, CmdParamAt(cmd, 11)),
+                           CheckDesc<int>(IDC_TARGET_NOT_SELF, CmdParamAt(cmd, 5)),
+                           CheckDesc<int>(IDC_TARGET_NOT_HIT_INVINCIBLE, CmdParamAt(cmd, 6)),
+                           CheckDesc<int>(IDC_TARGET_NOT_PASS_INVINCIBLE, CmdParamAt(cmd, 7)),
+                           CheckDesc<int>(IDC_TARGET_NOT_BLOCK, CmdParamAt(cmd, 8))});
 }
 
 void cDlgCmdTarget::AddBindings()

@@ -5,7 +5,7 @@
 
 #include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
-#include "editors/flow/CmdParams.h"
+#include "editors/flow/CmdParamPage.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/StatusTables.h"
@@ -61,47 +61,47 @@ cDlgCmdStatus::cDlgCmdStatus(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
         StartUntimed(cmd, 1);
-        *CmdParam(cmd, 2) = 1;
-        *CmdParam(cmd, 11) = 1;
-        *CmdParam(cmd, 16) = 1;
+        *CmdParamAt(cmd, 2) = 1;
+        *CmdParamAt(cmd, 11) = 1;
+        *CmdParamAt(cmd, 16) = 1;
     }
     AddStatusNames(m_vCharaStatus, CharaStatusTable, kCharaStatusCount);
     AddStatusNames(m_vSystemStatus, SystemStatusTable, kSystemStatusCount);
     MakeVarNameList(m_vCommonNames, VarScopeCommon);
     MakeVarNameList(m_vStageNames, VarScopeStage);
-    const int* p = CmdParam(cmd, 0);
+    const int* p = CmdParamAt(cmd, 0);
     // Each variable box starts with the chara variables when its side is a status
     // "キャラ変数", else with the names of its side's scope.
     cDescCombo<int> left, right;
     if (p[0] == kLeftStatus && p[4] == kCharaStatusVar)
-        left.SetTable(IDC_STC_LEFT_VAR, CmdParam(cmd, 2), CharaVarNameTable, kCharaVarFirst);
+        left.SetTable(IDC_STC_LEFT_VAR, CmdParamAt(cmd, 2), CharaVarNameTable, kCharaVarFirst);
     else
-        left.SetList(IDC_STC_LEFT_VAR, CmdParam(cmd, 2), ScopeNames(p[1]), 1);
+        left.SetList(IDC_STC_LEFT_VAR, CmdParamAt(cmd, 2), ScopeNames(p[1]), 1);
     if (p[6] == kRightStatus && p[13] == kCharaStatusVar)
-        right.SetTable(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), CharaVarNameTable, kCharaVarFirst);
+        right.SetTable(IDC_STC_RIGHT_VAR, CmdParamAt(cmd, 11), CharaVarNameTable, kCharaVarFirst);
     else
-        right.SetList(IDC_STC_RIGHT_VAR, CmdParam(cmd, 11), ScopeNames(p[10]), 1);
+        right.SetList(IDC_STC_RIGHT_VAR, CmdParamAt(cmd, 11), ScopeNames(p[10]), 1);
     SetBindings(
         m_vCombo,
-        {ComboTableDesc<int>(IDC_STC_LEFT_KIND, CmdParam(cmd, 0), LeftSideTable, 0),
-         ComboTableDesc<int>(IDC_STC_LEFT_OWNER, CmdParam(cmd, 3), SubjectSelfSysTable, 0),
-         ComboListDesc<int>(IDC_STC_LEFT_STATUS, CmdParam(cmd, 4), StatusNames(p[3]), 0),
-         ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, CmdParam(cmd, 1), VarTypeTable, 0), left,
-         ComboTableDesc<int>(IDC_STC_OP, CmdParam(cmd, 5), CalcOpTable, 0),
-         ComboTableDesc<int>(IDC_STC_RIGHT_KIND, CmdParam(cmd, 6), RightSideTable, 0),
-         ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, CmdParam(cmd, 12), SubjectSelfSysTable, 0),
-         ComboListDesc<int>(IDC_STC_RIGHT_STATUS, CmdParam(cmd, 13), StatusNames(p[12]), 0),
-         ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, CmdParam(cmd, 10), VarTypeTable, 0), right,
-         ComboTableDesc<int>(IDC_STC_CALC, CmdParam(cmd, 15), CalcTypeTable, 0)});
-    SetBindings(m_vValue, {EditValDesc<int>(IDC_STC_CONST, CmdParam(cmd, 7), -999999, 999999,
+        {ComboTableDesc<int>(IDC_STC_LEFT_KIND, CmdParamAt(cmd, 0), LeftSideTable, 0),
+         ComboTableDesc<int>(IDC_STC_LEFT_OWNER, CmdParamAt(cmd, 3), SubjectSelfSysTable, 0),
+         ComboListDesc<int>(IDC_STC_LEFT_STATUS, CmdParamAt(cmd, 4), StatusNames(p[3]), 0),
+         ComboTableDesc<int>(IDC_STC_LEFT_SCOPE, CmdParamAt(cmd, 1), VarTypeTable, 0), left,
+         ComboTableDesc<int>(IDC_STC_OP, CmdParamAt(cmd, 5), CalcOpTable, 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_KIND, CmdParamAt(cmd, 6), RightSideTable, 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_OWNER, CmdParamAt(cmd, 12), SubjectSelfSysTable, 0),
+         ComboListDesc<int>(IDC_STC_RIGHT_STATUS, CmdParamAt(cmd, 13), StatusNames(p[12]), 0),
+         ComboTableDesc<int>(IDC_STC_RIGHT_SCOPE, CmdParamAt(cmd, 10), VarTypeTable, 0), right,
+         ComboTableDesc<int>(IDC_STC_CALC, CmdParamAt(cmd, 15), CalcTypeTable, 0)});
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_STC_CONST, CmdParamAt(cmd, 7), -999999, 999999,
                                             IDC_STC_CONST_SPIN, 1),
-                           EditValDesc<int>(IDC_STC_RAND_MIN, CmdParam(cmd, 8), -999999, 999999,
+                           EditValDesc<int>(IDC_STC_RAND_MIN, CmdParamAt(cmd, 8), -999999, 999999,
                                             IDC_STC_RAND_MIN_SPIN, 1),
-                           EditValDesc<int>(IDC_STC_RAND_MAX, CmdParam(cmd, 9), -999999, 999999,
+                           EditValDesc<int>(IDC_STC_RAND_MAX, CmdParamAt(cmd, 9), -999999, 999999,
                                             IDC_STC_RAND_MAX_SPIN, 1)});
-    SetBindings(m_vCheck, {CheckDesc<int>(IDC_STC_BAR, CmdParam(cmd, 16)),
-                           CheckDesc<int>(IDC_STC_NOT_INVINCIBLE, CmdParam(cmd, 17)),
-                           CheckDesc<int>(IDC_STC_PERCENT, CmdParam(cmd, 14))});
+    SetBindings(m_vCheck, {CheckDesc<int>(IDC_STC_BAR, CmdParamAt(cmd, 16)),
+                           CheckDesc<int>(IDC_STC_NOT_INVINCIBLE, CmdParamAt(cmd, 17)),
+                           CheckDesc<int>(IDC_STC_PERCENT, CmdParamAt(cmd, 14))});
     SetBindings(m_vButton, {IdDesc(IDC_STC_LEFT_RENAME), IdDesc(IDC_STC_RIGHT_RENAME)});
 }
 
@@ -285,15 +285,15 @@ cDlgCmdStatus2::cDlgCmdStatus2(int templateId, cWnd* parent, int kind,
     if (IsNew()) StartUntimed(cmd, 1);
     for (const FlagEntry& entry : StatusFlagTable) m_vCharaStates.push_back(entry.m_strName);
     for (const FlagEntry& entry : ScrollTable) m_vSystemStates.push_back(entry.m_strName);
-    const int owner = *CmdParam(cmd, 0);
-    const FlagEntry& state = FindStatusFlag(owner, *CmdParam(cmd, 1));
+    const int owner = *CmdParamAt(cmd, 0);
+    const FlagEntry& state = FindStatusFlag(owner, *CmdParamAt(cmd, 1));
     m_vChoices = state.m_vChoice;
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_ST2_OWNER, CmdParam(cmd, 0), SubjectSelfSysTable, 0),
-                 ComboListDesc<int>(IDC_ST2_STATE, CmdParam(cmd, 1),
+                {ComboTableDesc<int>(IDC_ST2_OWNER, CmdParamAt(cmd, 0), SubjectSelfSysTable, 0),
+                 ComboListDesc<int>(IDC_ST2_STATE, CmdParamAt(cmd, 1),
                                     owner == kSubjectSystem ? &m_vSystemStates : &m_vCharaStates,
                                     0),
-                 ComboListDesc<int>(IDC_ST2_VALUE, CmdParam(cmd, 2), &m_vChoices, state.m_nFirst)});
+                 ComboListDesc<int>(IDC_ST2_VALUE, CmdParamAt(cmd, 2), &m_vChoices, state.m_nFirst)});
 }
 
 void cDlgCmdStatus2::AddBindings()
@@ -340,9 +340,9 @@ cDlgCmdVanish::cDlgCmdVanish(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) StartUntimed(cmd, 1);
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_VANISH_WHAT, CmdParam(cmd, 0), VanishWhatTable, 0),
-                 ComboTableDesc<int>(IDC_VANISH_RANGE, CmdParam(cmd, 2), VanishRangeTable, 0)});
-    SetBindings(m_vValue, {EditValDesc<int>(IDC_VANISH_GROUP, CmdParam(cmd, 1), 0, 7,
+                {ComboTableDesc<int>(IDC_VANISH_WHAT, CmdParamAt(cmd, 0), VanishWhatTable, 0),
+                 ComboTableDesc<int>(IDC_VANISH_RANGE, CmdParamAt(cmd, 2), VanishRangeTable, 0)});
+    SetBindings(m_vValue, {EditValDesc<int>(IDC_VANISH_GROUP, CmdParamAt(cmd, 1), 0, 7,
                                             IDC_VANISH_GROUP_SPIN, 1)});
 }
 
@@ -371,14 +371,14 @@ cDlgCmdGetItem::cDlgCmdGetItem(int templateId, cWnd* parent, int kind,
     cEdCommand& cmd = Cmd();
     if (IsNew()) {
         StartUntimed(cmd, 1);
-        *CmdParam(cmd, 1) = 1;
+        *CmdParamAt(cmd, 1) = 1;
     }
-    MakeItemList(m_vItems, *CmdParam(cmd, 0));
+    MakeItemList(m_vItems, *CmdParamAt(cmd, 0));
     // A common palette entry cannot name an entry of a stage palette.
     SetBindings(m_vCombo,
-                {ComboTableDesc<int>(IDC_GET_PALETTE, CmdParam(cmd, 0),
+                {ComboTableDesc<int>(IDC_GET_PALETTE, CmdParamAt(cmd, 0),
                                      ObtainPaletteTableFor(StageEditState.DataEditMode), 0),
-                 ComboListDesc<int>(IDC_GET_ITEM, CmdParam(cmd, 1), &m_vItems, 1)});
+                 ComboListDesc<int>(IDC_GET_ITEM, CmdParamAt(cmd, 1), &m_vItems, 1)});
     SetBindings(m_vLabel, {IdDesc(IDC_GET_NOTE)});
 }
 
