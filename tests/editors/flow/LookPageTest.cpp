@@ -575,8 +575,10 @@ TEST_F(LookPageTest, EveryKindOfBothSetsOpensItsOwnPageFromTheChooser)
             const int charaKind = CharaKindOf(set, kind);
             const int templateId = charaKind > 0 ? kPageTemplates[charaKind]
                                                  : (kind == kItemCmdFlowChange ? IDD_CMD_FLOW_CHANGE : 0);
-            if (!templateId) continue;
             SCOPED_TRACE(testing::Message() << "set " << set << " kind " << kind);
+            // Every kind of both sets has its page, registered and in the templates' table.
+            EXPECT_NE(nullptr, FindCmdPage(set, kind));
+            ASSERT_NE(0, templateId);
             cEdCommand cmd;
             cmd.m_cSet = (int8_t)set;
             const cEdCommand inserted = cmd;
