@@ -236,12 +236,10 @@ void cDlgCmdMessage::UpdateShowTime()
     }
 }
 
-// Parallel follows the pause: a message that pauses the game is never parallel. The field
-// has no control, so the write that follows leaves it as set here.
-int cDlgCmdMessage::CheckOk()
+// Parallel follows the pause: a message that pauses the game is never parallel.
+void cDlgCmdMessage::AfterOk()
 {
     Cmd().m_bParallel = IsItemChecked(IDC_MSG_PAUSE) ? 0 : 1;
-    return 1;
 }
 
 int cDlgCmdMessage::OnPageCommand(WPARAM wParam)

@@ -53,7 +53,7 @@ public:
 
 protected:
     void AddBindings() override;
-    int CheckOk() override;
+    void AfterOk() override;
     int OnPageCommand(WPARAM wParam) override;
 
 private:

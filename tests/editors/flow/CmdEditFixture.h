@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "FrameworkFixture.h"
+#include "base/Str.h"
+#include "base/Vec.h"
 #include "data/CommandKinds.h"
 #include "data/EdCommand.h"
 #include "editors/flow/DlgCmd.h"
@@ -45,3 +47,11 @@ HWND PageOf(int templateId);
 // The chooser once it is filled (visible only for a new command).
 HWND ChooserWnd();
 HWND PageWnd();
+
+// A palette list of count entries named "name1", "name2"... after the blank entry 0.
+template <class T>
+void NamePalette(cVec<T>& list, int count, const char* name)
+{
+    list.resize((size_t)count + 1);
+    for (int i = 1; i <= count; i++) list[(size_t)i].m_strName = FormatStr("%s%d", name, i);
+}

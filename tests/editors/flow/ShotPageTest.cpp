@@ -21,14 +21,6 @@
 
 namespace {
 
-// A palette list of count entries named "name1", "name2"... after the blank entry 0.
-template <class T>
-void NamePalette(cVec<T>& list, int count, const char* name)
-{
-    list.resize((size_t)count + 1);
-    for (int i = 1; i <= count; i++) list[(size_t)i].m_strName = FormatStr("%s%d", name, i);
-}
-
 class ShotPageTest : public CmdEditTest {
 protected:
     void SetUp() override

@@ -18,13 +18,6 @@
 
 namespace {
 
-template <class T>
-void NamePalette(cVec<T>& list, int count, const char* name)
-{
-    list.resize((size_t)count + 1);
-    for (int i = 1; i <= count; i++) list[(size_t)i].m_strName = FormatStr("%s%d", name, i);
-}
-
 class SummonPageTest : public CmdEditTest {
 protected:
     void SetUp() override
