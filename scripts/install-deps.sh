@@ -5,12 +5,12 @@ set -euo pipefail
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
-# libstb-dev: the Ogg Vorbis decoder of Vox.dll; vorbis-tools (oggenc) and g++ (a tool that
-# renders the starter tune on the build machine) make the Ogg files; libasound2 gives Wine the
-# null output device the sound device tests play on.
+# vorbis-tools (oggenc) and g++ (a tool that renders the starter tune on the build machine)
+# make the Ogg files (the decoder of Vox.dll is in the tree, sound/vox/); libasound2 gives Wine
+# the null output device the sound device tests play on.
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3
-      libstb-dev vorbis-tools g++ libasound2)
+      vorbis-tools g++ libasound2)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

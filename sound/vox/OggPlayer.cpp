@@ -1,18 +1,25 @@
-// The player of Vox.dll: stb_vorbis decodes, waveOut plays.
+// The player of Vox.dll: libvorbis (through vorbisfile) decodes from memory, waveOut plays.
 #include "sound/vox/OggPlayer.h"
 
 #include <process.h>
 
+#include <cmath>
 #include <cstring>
+#include <new>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace {
 // Files above this are not music a preview plays.
 const LONGLONG kMaxFileSize = 512LL << 20;
 // Each block holds this fraction of a second; four keep half a second queued.
 const int kBlocksPerSecond = 8;
+// The sounds the player takes: a rate or channel count beyond these is not music, and the
+// blocks and decoder state that they size are bounded by them.
+const long kMaxRate = 192000;
+const int kMaxChannels = 8;
+const int kMaxBlockFrames = kMaxRate / kBlocksPerSecond;
 
 WAVEFORMATEX PcmFormat(int channels, int rate)
 {
@@ -43,6 +50,56 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes)
     if (!ok) bytes.clear();
     return ok;
 }
+
+// The decoder reads the file from the player's memory through these.
+size_t ReadMemory(void* out, size_t size, size_t count, void* source)
+{
+    cOggPlayer::cMemory* memory = static_cast<cOggPlayer::cMemory*>(source);
+    size_t left = memory->m_nSize - memory->m_nAt;
+    size_t bytes = size && count <= left / size ? size * count : left - left % (size ? size : 1);
+    memcpy(out, memory->m_lpBytes + memory->m_nAt, bytes);
+    memory->m_nAt += bytes;
+    return size ? bytes / size : 0;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence)
+{
+    cOggPlayer::cMemory* memory = static_cast<cOggPlayer::cMemory*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0
+                       : whence == SEEK_CUR ? (ogg_int64_t)memory->m_nAt
+                       : whence == SEEK_END ? (ogg_int64_t)memory->m_nSize
+                                            : -1;
+    if (base < 0 || offset < -base || offset > (ogg_int64_t)memory->m_nSize - base) return -1;
+    memory->m_nAt = (size_t)(base + offset);
+    return 0;
+}
+
+long TellMemory(void* source)
+{
+    return (long)static_cast<cOggPlayer::cMemory*>(source)->m_nAt;
+}
+
+short ToSample(float value)
+{
+    float scaled = value * 32768.0f;
+    if (!(scaled > -32768.0f)) return scaled != scaled ? 0 : -32768;  // NaN is silence
+    if (scaled > 32767.0f) return 32767;
+    return (short)lrintf(scaled);
+}
+
+// Which side each channel of a Vorbis file of 3 to 8 channels sounds on when the device gets
+// two: 1 left, 2 right, 3 both (centre), 0 neither (low frequency effects).
+const unsigned char kSides[9][8] = {
+    {},
+    {},
+    {},
+    {1, 3, 2},
+    {1, 2, 1, 2},
+    {1, 3, 2, 1, 2},
+    {1, 3, 2, 1, 2, 0},
+    {1, 3, 2, 1, 2, 3, 0},
+    {1, 3, 2, 1, 2, 1, 2, 0},
+};
 }  // namespace
 
 cOggPlayer::cOggPlayer()
@@ -64,20 +121,31 @@ unsigned char cOggPlayer::Open(const char* path)
 {
     Close();
     if (!path || !ReadWholeFile(path, m_File)) return 0;
-    int error = 0;
-    m_lpDecoder = stb_vorbis_open_memory(m_File.data(), (int)m_File.size(), &error, nullptr);
-    if (!m_lpDecoder) {
-        m_File.clear();
-        return 0;
-    }
-    stb_vorbis_info info = stb_vorbis_get_info(m_lpDecoder);
-    m_nChannels = info.channels > 2 ? 2 : info.channels;
-    m_nRate = (int)info.sample_rate;
-    m_nFrames = stb_vorbis_stream_length_in_samples(m_lpDecoder);
-    if (m_nChannels < 1 || m_nRate < 1) {
+    m_Memory = {m_File.data(), m_File.size(), 0};
+    m_lpDecoder = new (std::nothrow) OggVorbis_File;
+    ov_callbacks callbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
+    // The headers first: the rate and channels are bounded before the decoder is made for them.
+    if (!m_lpDecoder || ov_test_callbacks(&m_Memory, m_lpDecoder, nullptr, 0, callbacks) != 0) {
         Close();
         return 0;
     }
+    vorbis_info* info = ov_info(m_lpDecoder, -1);
+    bool ok = info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate >= 1 &&
+              info->rate <= kMaxRate && ov_test_open(m_lpDecoder) == 0;
+    // A chained file plays on one device format: every part must have the first one's.
+    for (int link = 1; ok && link < ov_streams(m_lpDecoder); link++) {
+        vorbis_info* part = ov_info(m_lpDecoder, link);
+        ok = part && part->channels == info->channels && part->rate == info->rate;
+    }
+    if (!ok) {
+        Close();
+        return 0;
+    }
+    m_nFileChannels = info->channels;
+    m_nChannels = info->channels > 2 ? 2 : info->channels;
+    m_nRate = (int)info->rate;
+    ogg_int64_t total = ov_pcm_total(m_lpDecoder, -1);
+    m_nFrames = total <= 0 ? 0 : total > 0xFFFFFFFFLL ? 0xFFFFFFFFu : (unsigned)total;
     return 1;
 }
 
@@ -101,10 +169,14 @@ void cOggPlayer::Unload()
 void cOggPlayer::Close()
 {
     CloseDevice();
-    if (m_lpDecoder) stb_vorbis_close(m_lpDecoder);
+    if (m_lpDecoder) {
+        ov_clear(m_lpDecoder);
+        delete m_lpDecoder;
+    }
     m_lpDecoder = nullptr;
     std::vector<unsigned char>().swap(m_File);
-    m_nChannels = m_nRate = 0;
+    m_Memory = {};
+    m_nFileChannels = m_nChannels = m_nRate = 0;
     m_nFrames = 0;
 }
 
@@ -123,8 +195,36 @@ void cOggPlayer::GetInfo(int* channels, int* rate, unsigned* frames)
 int cOggPlayer::Decode(short* samples, int frames)
 {
     if (!m_lpDecoder || !samples || frames <= 0 || m_hThread) return 0;
-    return stb_vorbis_get_samples_short_interleaved(m_lpDecoder, m_nChannels, samples,
-                                                    frames * m_nChannels);
+    return ReadFrames(samples, frames);
+}
+
+int cOggPlayer::ReadFrames(short* samples, int frames)
+{
+    float** pcm = nullptr;
+    long n;
+    int link = 0;
+    // A hole (a page lost to damage) is skipped: the decoder goes on after it.
+    while ((n = ov_read_float(m_lpDecoder, &pcm, frames, &link)) == OV_HOLE) {
+    }
+    if (n <= 0 || n > frames || !pcm) return 0;
+    if (m_nFileChannels <= 2) {
+        for (long i = 0; i < n; i++)
+            for (int c = 0; c < m_nChannels; c++) samples[i * m_nChannels + c] = ToSample(pcm[c][i]);
+        return (int)n;
+    }
+    // More channels than the device takes: each side hears the average of its channels.
+    const unsigned char* sides = kSides[m_nFileChannels];
+    for (long i = 0; i < n; i++) {
+        float left = 0, right = 0;
+        int nLeft = 0, nRight = 0;
+        for (int c = 0; c < m_nFileChannels; c++) {
+            if (sides[c] & 1) left += pcm[c][i], nLeft++;
+            if (sides[c] & 2) right += pcm[c][i], nRight++;
+        }
+        samples[i * 2] = ToSample(nLeft ? left / nLeft : 0);
+        samples[i * 2 + 1] = ToSample(nRight ? right / nRight : 0);
+    }
+    return (int)n;
 }
 
 int cOggPlayer::IsPlaying()
@@ -146,12 +246,16 @@ void cOggPlayer::Play()
         CloseDevice();
         return;
     }
-    stb_vorbis_seek_start(m_lpDecoder);
+    if (ov_pcm_seek(m_lpDecoder, 0) != 0) {
+        CloseDevice();
+        return;
+    }
     m_nRepeatsLeft = m_nLoop;
     m_nPassFrames = 0;
     m_bDecoderEnded = false;
     m_nBlockFrames = m_nRate / kBlocksPerSecond;
     if (m_nBlockFrames < 64) m_nBlockFrames = 64;
+    if (m_nBlockFrames > kMaxBlockFrames) m_nBlockFrames = kMaxBlockFrames;
     for (int i = 0; i < kBlockCount; i++) {
         m_BlockData[i].assign((size_t)m_nBlockFrames * m_nChannels, 0);
         memset(&m_Blocks[i], 0, sizeof(WAVEHDR));
@@ -240,9 +344,7 @@ int cOggPlayer::FillBlock(int block)
     short* out = m_BlockData[block].data();
     int frames = 0;
     while (frames < m_nBlockFrames) {
-        int n = stb_vorbis_get_samples_short_interleaved(
-            m_lpDecoder, m_nChannels, out + (size_t)frames * m_nChannels,
-            (m_nBlockFrames - frames) * m_nChannels);
+        int n = ReadFrames(out + (size_t)frames * m_nChannels, m_nBlockFrames - frames);
         if (n > 0) {
             frames += n;
             m_nPassFrames += (unsigned)n;
@@ -255,7 +357,10 @@ int cOggPlayer::FillBlock(int block)
             break;
         }
         if (m_nRepeatsLeft != kVoxLoopEndless) m_nRepeatsLeft--;
-        stb_vorbis_seek_start(m_lpDecoder);
+        if (ov_pcm_seek(m_lpDecoder, 0) != 0) {
+            m_bDecoderEnded = true;
+            break;
+        }
         m_nPassFrames = 0;
     }
     m_Blocks[block].dwBufferLength = (DWORD)((size_t)frames * m_nChannels * sizeof(short));

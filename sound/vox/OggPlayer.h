@@ -1,6 +1,6 @@
-// cOggPlayer: the player object of Vox.dll. It decodes an Ogg Vorbis file held in memory and
-// plays it on the wave output device from a thread of its own that keeps a few blocks of
-// decoded samples queued, starting the file again for each repeat.
+// cOggPlayer: the player object of Vox.dll. It decodes an Ogg Vorbis file held in memory with
+// libvorbis and plays it on the wave output device from a thread of its own that keeps a few
+// blocks of decoded samples queued, starting the file again for each repeat.
 #pragma once
 #include <windows.h>
 #include <mmsystem.h>
@@ -9,7 +9,7 @@
 
 #include "sound/VoxPlayer.h"
 
-struct stb_vorbis;
+struct OggVorbis_File;
 
 class cOggPlayer final : public cVoxPlayer {
 public:
@@ -26,6 +26,13 @@ public:
     int IsPlaying() override;
     void Release() override;
 
+    // The file in memory as the decoder reads it.
+    struct cMemory {
+        const unsigned char* m_lpBytes;
+        size_t m_nSize;
+        size_t m_nAt;
+    };
+
 private:
     static const int kBlockCount = 4;
 
@@ -37,9 +44,13 @@ private:
     // Decodes the next block's worth of frames into block, starting the file again while
     // repeats remain; the frames put in.
     int FillBlock(int block);
+    // Decodes up to frames sample frames as the device takes them; 0 at the end.
+    int ReadFrames(short* samples, int frames);
 
     std::vector<unsigned char> m_File;
-    stb_vorbis* m_lpDecoder = nullptr;
+    cMemory m_Memory = {};
+    OggVorbis_File* m_lpDecoder = nullptr;
+    int m_nFileChannels = 0;
     int m_nChannels = 0;  // as the device gets them: the file's, at most 2
     int m_nRate = 0;
     unsigned m_nFrames = 0;
