@@ -1,6 +1,7 @@
 // Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll beside the
-// time it plays (the ratio is the decoder's head room), and the conversion of a large
-// format-1 MIDI file into its single-track image beside a plain read of the same file.
+// time it plays (the ratio is the decoder's head room), the conversion of a large format-1
+// MIDI file into its single-track image beside a plain read of the same file, and the peak
+// heap of the largest MIDI file the reader takes beside the file's size.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/HeapCount.h"
 #include "sound/MidiFile.h"
 #include "sound/Vox.h"
 #include "starter/MidiBytes.h"
@@ -127,11 +129,56 @@ int MidiFigures()
            read * 1000, convert / read);
     return 0;
 }
+// The largest file: one track of program changes under running status, two bytes each.
+int LargestMidiFigures()
+{
+    const char* path = "sound_bench_large.mid";
+    std::vector<uint8_t> e = {0, 0xC0, 5};
+    while (14 + 8 + e.size() + 2 + 4 <= kMidiMaxFileSize) {
+        e.push_back(1);
+        e.push_back((uint8_t)(e.size() % 128));
+    }
+    e.insert(e.end(), {0, 0xFF, 0x2F, 0});
+    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1};
+    PutBE(file, 96, 2);
+    std::vector<uint8_t> chunk = MidiChunk("MTrk", e);
+    file.insert(file.end(), chunk.begin(), chunk.end());
+    std::vector<uint8_t>().swap(e);
+    std::vector<uint8_t>().swap(chunk);
+    FILE* out = fopen(path, "wb");
+    if (!out || fwrite(file.data(), 1, file.size(), out) != file.size()) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    fclose(out);
+    double best = 1e9;
+    size_t peak = 0, image = 0;
+    for (int round = 0; round < kRounds; round++) {
+        size_t before = HeapInUse();
+        ResetHeapPeak();
+        double t0 = Now();
+        cMidiFile midi(path);
+        best = std::min(best, Now() - t0);
+        peak = HeapPeak() - before;
+        image = midi.GetImageSize();
+        if (!midi.GetImage()) {
+            printf("the reader refused the largest file\n");
+            return 1;
+        }
+    }
+    DeleteFileA(path);
+    printf("MIDI, the largest file: %.2f MiB of two-byte events, image %.2f MiB, best of %d rounds\n",
+           file.size() / 1048576.0, image / 1048576.0, kRounds);
+    printf("read and merge: %8.2f ms   peak heap: %6.1f MiB   %.1f times the file\n", best * 1000,
+           peak / 1048576.0, (double)peak / file.size());
+    return 0;
+}
 }  // namespace
 
 int main()
 {
     int failed = OggFigures();
     failed |= MidiFigures();
+    failed |= LargestMidiFigures();
     return failed;
 }

@@ -20,15 +20,23 @@ const char* const kNoTracksFormat = "Midi %s Init トラックがない";
 const char* const kDamagedFormat = "Midi %s Init データが壊れている(%lu)";
 
 const uint8_t kEndOfTrackData[2] = {0x2F, 0x00};
+// The offset of the one end of track, which is not taken from the file.
+const uint32_t kEndOfTrackOffset = 0xFFFFFFFF;
 
-// One event while the tracks are read: its bytes stay in the file's buffer.
+// One event while the tracks are merged: its bytes stay in the file's buffer. Kept small, as
+// a file of two-byte events has as many of them as half its size.
 struct cMidiEvent {
-    uint32_t time;        // ticks from the start of its track
-    uint8_t status;       // running status resolved
-    const uint8_t* data;  // the bytes after the status byte
+    uint32_t time;    // ticks from the start of its track
+    uint32_t offset;  // of the bytes after the status byte
     uint32_t length;
+    uint8_t status;   // running status resolved
 };
-typedef std::vector<cMidiEvent> cMidiTrack;
+
+// The events of one track, at their place in the reader's one array.
+struct cMidiTrack {
+    size_t begin, end;  // the chunk's bytes
+    size_t first, count;
+};
 
 uint32_t Big16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
 uint32_t Big32(const uint8_t* p)
@@ -44,7 +52,9 @@ void PutBig32(uint8_t* p, uint32_t v)
 }
 bool IsTag(const uint8_t* p, const char* tag) { return memcmp(p, tag, 4) == 0; }
 
-// One conversion of a whole file.
+// One conversion of a whole file. The tracks are read twice, first to count their events and
+// then into one array of exactly that size, so the largest file needs little more than its
+// events and its image at once.
 class cMidiReader {
 public:
     cMidiReader(const uint8_t* bytes, size_t size, const char* name)
@@ -57,21 +67,27 @@ private:
     std::vector<uint8_t> ToSingleTrack();
     void Refuse(const char* format) { LogLine(format, m_lpName); }
     void RefuseDamaged(size_t offset) { LogLine(kDamagedFormat, m_lpName, (unsigned long)offset); }
-    bool ReadTracks(std::vector<cMidiTrack>& tracks);
-    bool ReadTrack(size_t begin, size_t end, cMidiTrack& track, uint32_t& endTime);
+    bool FindTracks();
+    // Reads the events of a track into out, or only counts them when out is null.
+    bool ReadTrack(cMidiTrack& track, cMidiEvent* out, uint32_t& endTime);
     size_t EventLength(uint8_t status, size_t at, size_t end);
-    std::vector<const cMidiEvent*> MergeTracks(const std::vector<cMidiTrack>& tracks);
-    std::vector<uint8_t> WriteSingleTrack(const std::vector<const cMidiEvent*>& merged);
+    std::vector<uint8_t> WriteMerged();
 
     const uint8_t* m_lpBytes;
     size_t m_nSize;
     const char* m_lpName;
-    size_t m_nEvents = 0;
+    std::vector<cMidiTrack> m_Tracks;
+    std::vector<cMidiEvent> m_Events;
+    size_t m_nDataBytes = 0;  // of all events after their status bytes
 };
 
 std::vector<uint8_t> cMidiReader::Parse()
 {
     const uint8_t* b = m_lpBytes;
+    if (m_nSize > kMidiMaxFileSize) {
+        Refuse(kTooLargeFormat);
+        return {};
+    }
     if (m_nSize < 4 || !IsTag(b, "MThd")) {
         Refuse(kNotSmfTagFormat);
         return {};
@@ -106,18 +122,35 @@ std::vector<uint8_t> cMidiReader::Parse()
 
 std::vector<uint8_t> cMidiReader::ToSingleTrack()
 {
-    std::vector<cMidiTrack> tracks;
-    if (!ReadTracks(tracks)) return {};
-    return WriteSingleTrack(MergeTracks(tracks));
+    if (!FindTracks()) return {};
+    size_t count = 0;
+    uint32_t latestEnd = 0, trackEnd = 0;
+    for (cMidiTrack& track : m_Tracks) {
+        if (!ReadTrack(track, nullptr, trackEnd)) return {};
+        track.first = count;
+        count += track.count;
+    }
+    // One end of track for the whole image, at the end of the longest track, counted in the
+    // last track.
+    m_Events.resize(count + 1);
+    for (cMidiTrack& track : m_Tracks) {
+        ReadTrack(track, &m_Events[track.first], trackEnd);
+        if (trackEnd > latestEnd) latestEnd = trackEnd;
+    }
+    m_Events[count] = {latestEnd, kEndOfTrackOffset, 2, 0xFF};
+    m_Tracks.back().count++;
+    std::vector<uint8_t> image = WriteMerged();
+    std::vector<cMidiEvent>().swap(m_Events);
+    image.shrink_to_fit();
+    return image;
 }
 
-// The tracks the header declares, each from its own chunk; chunks of other kinds between
-// them are skipped by their length.
-bool cMidiReader::ReadTracks(std::vector<cMidiTrack>& tracks)
+// The chunks of the tracks the header declares; chunks of other kinds between them are
+// skipped by their length.
+bool cMidiReader::FindTracks()
 {
     uint32_t count = Big16(m_lpBytes + 10);
-    tracks.resize(count);
-    uint32_t latestEnd = 0;
+    m_Tracks.resize(count);
     size_t at = 14;
     for (uint32_t t = 0; t < count; t++) {
         for (;;) {
@@ -134,21 +167,15 @@ bool cMidiReader::ReadTracks(std::vector<cMidiTrack>& tracks)
             size_t begin = at + 8;
             at = (size_t)end;
             if (!track) continue;
-            // Most events take three bytes or more of the file.
-            tracks[t].reserve((at - begin) / 3);
-            uint32_t trackEnd = 0;
-            if (!ReadTrack(begin, at, tracks[t], trackEnd)) return false;
-            if (trackEnd > latestEnd) latestEnd = trackEnd;
+            m_Tracks[t] = {begin, at, 0, 0};
             break;
         }
     }
-    // One end of track for the whole image, at the end of the longest track.
-    tracks.back().push_back({latestEnd, 0xFF, kEndOfTrackData, 2});
-    m_nEvents++;
     return true;
 }
 
-// The bytes after the status byte of an event at `at`, 0 when they run past end.
+// The bytes after the status byte of an event at `at`, 0 when they run past end or a data
+// byte of a channel message has its top bit set.
 size_t cMidiReader::EventLength(uint8_t status, size_t at, size_t end)
 {
     const uint8_t* b = m_lpBytes;
@@ -169,15 +196,21 @@ size_t cMidiReader::EventLength(uint8_t status, size_t at, size_t end)
     } else {
         length = 2;
     }
-    return length <= end - at ? length : 0;
+    if (length > end - at) return 0;
+    if (status < 0xF0)
+        for (size_t i = 0; i < length; i++)
+            if (b[at + i] & 0x80) return 0;
+    return length;
 }
 
-bool cMidiReader::ReadTrack(size_t begin, size_t end, cMidiTrack& track, uint32_t& endTime)
+bool cMidiReader::ReadTrack(cMidiTrack& track, cMidiEvent* out, uint32_t& endTime)
 {
     const uint8_t* b = m_lpBytes;
+    const size_t end = track.end;
     uint8_t running = 0;
     uint64_t time = 0;
-    size_t at = begin;
+    size_t at = track.begin;
+    size_t count = 0;
     for (;;) {
         uint32_t delta = 0;
         int n = at < end ? ReadVarLen(b + at, &delta, end - at) : 0;
@@ -196,55 +229,51 @@ bool cMidiReader::ReadTrack(size_t begin, size_t end, cMidiTrack& track, uint32_
         if (status < 0xF0) running = status;
         if (status == 0xFF && end - at >= 2 && b[at] == 0x2F && b[at + 1] == 0x00) {
             endTime = (uint32_t)time;
+            track.count = count;
             return true;
         }
         size_t length = EventLength(status, at, end);
         if (!length) break;
-        track.push_back({(uint32_t)time, status, b + at, (uint32_t)length});
-        m_nEvents++;
+        if (out) {
+            out[count] = {(uint32_t)time, (uint32_t)at, (uint32_t)length, status};
+        } else {
+            m_nDataBytes += length;
+        }
+        count++;
         at += length;
     }
     RefuseDamaged(at);
     return false;
 }
 
-// Smallest time first; on equal times the lower track, and within a track the file order.
-std::vector<const cMidiEvent*> cMidiReader::MergeTracks(const std::vector<cMidiTrack>& tracks)
+// The tracks merged in time order straight into the image: smallest time first; on equal
+// times the lower track, and within a track the file order.
+std::vector<uint8_t> cMidiReader::WriteMerged()
 {
     typedef std::pair<uint32_t, uint32_t> cKey;  // (time, track)
     std::priority_queue<cKey, std::vector<cKey>, std::greater<cKey>> next;
-    std::vector<size_t> cursor(tracks.size(), 0);
-    for (uint32_t t = 0; t < tracks.size(); t++)
-        if (!tracks[t].empty()) next.push({tracks[t][0].time, t});
-    std::vector<const cMidiEvent*> merged;
-    merged.reserve(m_nEvents);
-    while (!next.empty()) {
-        uint32_t t = next.top().second;
-        next.pop();
-        merged.push_back(&tracks[t][cursor[t]]);
-        if (++cursor[t] < tracks[t].size()) next.push({tracks[t][cursor[t]].time, t});
-    }
-    return merged;
-}
-
-std::vector<uint8_t> cMidiReader::WriteSingleTrack(const std::vector<const cMidiEvent*>& merged)
-{
-    // Sized for the longest delta times first, cut to what was written at the end.
-    size_t total = kMidiImageHeaderSize;
-    for (const cMidiEvent* e : merged) total += 5 + e->length;
-    std::vector<uint8_t> image(total);
+    std::vector<size_t> cursor(m_Tracks.size(), 0);
+    for (uint32_t t = 0; t < m_Tracks.size(); t++)
+        if (m_Tracks[t].count) next.push({m_Events[m_Tracks[t].first].time, t});
+    // Sized for the longest delta times, cut to what was written at the end.
+    std::vector<uint8_t> image(kMidiImageHeaderSize + m_Events.size() * 5 + m_nDataBytes + 2);
     memcpy(&image[0], "MThd\0\0\0\x06\0\0\0\x01", 12);
     image[12] = m_lpBytes[12];
     image[13] = m_lpBytes[13];
     memcpy(&image[14], "MTrk", 4);
     uint8_t* out = &image[kMidiImageHeaderSize];
     uint32_t previous = 0;
-    for (const cMidiEvent* e : merged) {
-        out += WriteVarLen(out, e->time - previous);
-        previous = e->time;
-        *out++ = e->status;
-        memcpy(out, e->data, e->length);
-        out += e->length;
+    while (!next.empty()) {
+        uint32_t t = next.top().second;
+        next.pop();
+        const cMidiTrack& track = m_Tracks[t];
+        const cMidiEvent& e = m_Events[track.first + cursor[t]];
+        if (++cursor[t] < track.count) next.push({m_Events[track.first + cursor[t]].time, t});
+        out += WriteVarLen(out, e.time - previous);
+        previous = e.time;
+        *out++ = e.status;
+        memcpy(out, e.offset == kEndOfTrackOffset ? kEndOfTrackData : m_lpBytes + e.offset, e.length);
+        out += e.length;
     }
     image.resize((size_t)(out - &image[0]));
     PutBig32(&image[18], (uint32_t)(image.size() - kMidiImageHeaderSize));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "bench/HeapCount.h"
 #include "sound/MidiFile.h"
 #include "sound/MidiPlayer.h"
 #include "starter/SoundFiles.h"
@@ -46,9 +47,13 @@ bool WellFormed(const Bytes& image)
         uint32_t event = MidiEventLength(&image[at], image.size() - at);
         if (!event) return false;
         bool end = image[at] == 0xFF && image[at + 1] == 0x2F;
+        uint8_t status = image[at];
         at += 1 + event;
         if (end) return at == image.size();
-        if (!(image[at - 1 - event] & 0x80)) return false;
+        if (!(status & 0x80)) return false;
+        // The data bytes of a channel message have their top bit clear.
+        for (size_t i = at - event; status < 0xF0 && i < at; i++)
+            if (image[i] & 0x80) return false;
     }
 }
 }  // namespace
@@ -132,6 +137,12 @@ TEST_F(MidiFileTest, RefusedFilesLeaveALogLineAndNoImage)
         {"a delta time of five bytes", Smf(0, 96, {Hex("FF FF FF FF 7F 90 3C 64 00 FF 2F 00")}),
          "Midi fixture.mid Init データが壊れている(22)"},
         {"a data byte before any status", Smf(0, 96, {Hex("00 3C 64 00 FF 2F 00")}), "Midi fixture.mid Init データが壊れている(23)"},
+        {"a status byte in a data position", Smf(0, 96, {Hex("00 90 3C 90 00 FF 2F 00")}),
+         "Midi fixture.mid Init データが壊れている(24)"},
+        {"a program change to a byte with its top bit set", Smf(0, 96, {Hex("00 C0 85 00 FF 2F 00")}),
+         "Midi fixture.mid Init データが壊れている(24)"},
+        {"a status byte in a data position under running status", Smf(0, 96, {Hex("00 90 3C 64 00 3C 90 00 FF 2F 00")}),
+         "Midi fixture.mid Init データが壊れている(27)"},
         {"a meta event longer than its track", Smf(0, 96, {Hex("00 FF 01 7F 41 00 FF 2F 00")}),
          "Midi fixture.mid Init データが壊れている(24)"},
         {"a sysex count of five bytes", Smf(0, 96, {Hex("00 F0 FF FF FF FF 7F 00 FF 2F 00")}),
@@ -236,4 +247,39 @@ TEST(MidiFileFuzz, DamagedFilesAreRefusedOrReadWithinTheirBytes)
     // Both outcomes happen: the changes are neither all fatal nor all harmless.
     EXPECT_GT(images, 100);
     EXPECT_GT(refusals, 100);
+}
+
+// The largest file the reader takes, 8 MiB of two-byte events under running status, is merged
+// with little more than its bytes, its events and its image at once: near 100 MB, as its
+// header says.
+TEST(MidiFileMemory, TheLargestFileStaysNearItsStatedPeak)
+{
+    cTempFolder folder;
+    // 14 + 8 header bytes, the first event of 3, the end of 4, the rest in pairs.
+    const size_t events = 1 + (kMidiMaxFileSize - 14 - 8 - 3 - 4) / 2;
+    Bytes track = Hex("00 C0 05");
+    track.reserve(kMidiMaxFileSize);
+    for (size_t i = 1; i < events; i++) {
+        track.push_back(0x01);
+        track.push_back((uint8_t)(i % 128));
+    }
+    Bytes end = Hex("00 FF 2F 00");
+    track.insert(track.end(), end.begin(), end.end());
+    Bytes file = Smf(0, 96, {track});
+    ASSERT_LE(file.size(), kMidiMaxFileSize);
+    ASSERT_GT(file.size() + 2, kMidiMaxFileSize);
+    ASSERT_TRUE(WriteAll("large.mid", file));
+    Bytes().swap(file);
+    Bytes().swap(track);
+
+    size_t before = HeapInUse();
+    ResetHeapPeak();
+    cMidiFile midi("large.mid");
+    size_t peak = HeapPeak() - before;
+    ASSERT_NE(nullptr, midi.GetImage());
+    // Each event is a delta time of one byte, its status and its data byte.
+    EXPECT_EQ(kMidiImageHeaderSize + 3 * events + 4, midi.GetImageSize());
+    EXPECT_LT(peak, (size_t)100 << 20) << peak;
+    // What stays is the image.
+    EXPECT_LT(HeapInUse() - before, midi.GetImageSize() + 4096);
 }
