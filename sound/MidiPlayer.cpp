@@ -169,18 +169,25 @@ unsigned __stdcall MidiThreadProc(void* argument)
     return 0;
 }
 
+// A callback is taken only while the piece plays or is paused: one that the stream posted
+// before a stop of the GUI thread and that comes after it must neither refill the rewound
+// stream nor start the piece again. A paused piece that reached its end is stopped and rewound,
+// but only a playing one starts again.
 void cMidiPlayer::OnPosition(MIDIHDR* header)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
-    if (m_bClosing || !m_hStream) return;
+    if (m_bClosing || !m_hStream || m_nState == 0) return;
     if (header != &m_Headers[0] && header != &m_Headers[1]) return;
     if (header->dwOffset > header->dwBytesRecorded ||
         header->dwBytesRecorded - header->dwOffset < kRecordSize)
         return;
     uint32_t event = LE32(reinterpret_cast<const uint8_t*>(header->lpData) + header->dwOffset + 8);
-    if ((event & 0x00FFFFFF) == kMidiEndMarker) {
+    // The end marker is a short message FF 2F 00: a tempo or a long message whose parameter
+    // reads the same is not it.
+    if ((event & ~kMidiEventCallback) == kMidiEndMarker) {
+        bool again = m_nState == 1 && m_bLoop;
         StopLocked(0);
-        if (m_bLoop) PlayLocked(1);
+        if (again) PlayLocked(1);
     } else if (m_nReadOffset < ImageEnd()) {
         QueueBuffer();
     }
@@ -191,7 +198,7 @@ void cMidiPlayer::OnPosition(MIDIHDR* header)
 void cMidiPlayer::OnBufferDone()
 {
     std::lock_guard<std::mutex> lock(m_Lock);
-    if (m_bClosing || !m_hStream || m_nState != 1) return;
+    if (m_bClosing || !m_hStream || m_nState == 0) return;
     if (m_nReadOffset < ImageEnd()) QueueBuffer();
 }
 

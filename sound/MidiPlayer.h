@@ -12,8 +12,8 @@
 
 #include "sound/MidiFile.h"
 
-// The event word of the record that ends the image: FF 2F 00 as a short message, with a
-// position callback.
+// The event word of the record that ends the image: FF 2F 00 as a short message (event type
+// 0), sent with a position callback.
 const uint32_t kMidiEndMarker = 0x00002FFF;
 const uint32_t kMidiEventCallback = 0x40000000;  // MEVT_F_CALLBACK
 const uint32_t kMidiEventLong = 0x80000000;      // MEVT_F_LONG

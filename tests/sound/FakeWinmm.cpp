@@ -102,25 +102,29 @@ std::vector<MCIDEVICEID> cFakeWinmm::OpenDevices() const
     return m_Devices;
 }
 
+MIDIHDR* cFakeWinmm::EndOldest(bool stillQueued)
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_Queue.empty()) return nullptr;
+    MIDIHDR* header = m_Queue.front();
+    m_Queue.pop_front();
+    // The stream reports the last record that asked for a callback.
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(header->lpData);
+    uint32_t at = 0, callback = 0;
+    while (at + 12 <= header->dwBytesRecorded) {
+        uint32_t event = LE32(data + at + 8);
+        if (event & 0x40000000) callback = at;
+        at += 12 + ((event & 0x80000000) ? (((event & 0x00FFFFFF) + 3) & ~3u) : 0);
+    }
+    header->dwOffset = callback;
+    if (!stillQueued) header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
+    return header;
+}
+
 bool cFakeWinmm::PlayNextBuffer(bool callbackFirst)
 {
-    MIDIHDR* header;
-    {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        if (m_Queue.empty()) return false;
-        header = m_Queue.front();
-        m_Queue.pop_front();
-        // The stream reports the last record that asked for a callback.
-        const uint8_t* data = reinterpret_cast<const uint8_t*>(header->lpData);
-        uint32_t at = 0, callback = 0;
-        while (at + 12 <= header->dwBytesRecorded) {
-            uint32_t event = LE32(data + at + 8);
-            if (event & 0x40000000) callback = at;
-            at += 12 + ((event & 0x80000000) ? (((event & 0x00FFFFFF) + 3) & ~3u) : 0);
-        }
-        header->dwOffset = callback;
-        if (!callbackFirst) header->dwFlags = (header->dwFlags & ~MHDR_INQUEUE) | MHDR_DONE;
-    }
+    MIDIHDR* header = EndOldest(callbackFirst);
+    if (!header) return false;
     PostThreadMessageA(m_dwCallbackThread, MM_MOM_POSITIONCB, (WPARAM)kFakeStream, (LPARAM)header);
     if (callbackFirst) {
         // Let the player see the callback while the buffer is still queued.
@@ -130,6 +134,20 @@ bool cFakeWinmm::PlayNextBuffer(bool callbackFirst)
     }
     PostThreadMessageA(m_dwCallbackThread, MM_MOM_DONE, (WPARAM)kFakeStream, (LPARAM)header);
     return true;
+}
+
+bool cFakeWinmm::HoldNextBuffer()
+{
+    m_lpHeld = EndOldest(false);
+    return m_lpHeld != nullptr;
+}
+
+void cFakeWinmm::DeliverHeld()
+{
+    if (!m_lpHeld) return;
+    PostThreadMessageA(m_dwCallbackThread, MM_MOM_POSITIONCB, (WPARAM)kFakeStream, (LPARAM)m_lpHeld);
+    PostThreadMessageA(m_dwCallbackThread, MM_MOM_DONE, (WPARAM)kFakeStream, (LPARAM)m_lpHeld);
+    m_lpHeld = nullptr;
 }
 
 MMRESULT cFakeWinmm::StreamOpen(HMIDISTRM* stream, UINT* device, DWORD_PTR callback, DWORD_PTR,
@@ -264,7 +282,7 @@ MCIERROR cFakeWinmm::MciCommand(MCIDEVICEID device, UINT message, DWORD_PTR flag
     }
     case MCI_STOP:
         Record("stop " + id);
-        return known ? 0 : MCIERR_INVALID_DEVICE_ID;
+        return known ? m_MciStopError : MCIERR_INVALID_DEVICE_ID;
     case MCI_SEEK:
         Record("seek " + id + (flags == MCI_SEEK_TO_START ? "" : " ?"));
         return 0;

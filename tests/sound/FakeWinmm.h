@@ -36,6 +36,11 @@ public:
     // callback is posted while the buffer is still queued, and the buffer comes back with
     // MM_MOM_DONE afterwards. False when no buffer is queued.
     bool PlayNextBuffer(bool callbackFirst = false);
+    // Plays the oldest queued buffer to its end but keeps back its position callback and
+    // return, as messages that the player's thread has not taken yet; DeliverHeld posts them.
+    // False when no buffer is queued.
+    bool HoldNextBuffer();
+    void DeliverHeld();
     size_t QueuedCount() const;
     DWORD CallbackThread() const { return m_dwCallbackThread; }
 
@@ -46,6 +51,7 @@ public:
     MMRESULT m_RestartResult = MMSYSERR_NOERROR;
     MCIERROR m_MciOpenError = 0;
     MCIERROR m_MciPlayError = 0;
+    MCIERROR m_MciStopError = 0;
     // MCI devices open now, by id.
     std::vector<MCIDEVICEID> OpenDevices() const;
 
@@ -69,6 +75,9 @@ private:
     void Record(const std::string& call);
     // A call that is only written down.
     MMRESULT Simple(const char* call, MMRESULT result);
+    // Takes the oldest queued buffer off the queue with its offset at the last record that
+    // asks for a callback, returned (done) unless stillQueued; null when none is queued.
+    MIDIHDR* EndOldest(bool stillQueued);
 
     cWinmm* m_lpPrevious;
     mutable std::mutex m_Lock;
@@ -76,6 +85,7 @@ private:
     std::deque<MIDIHDR*> m_Queue;
     std::vector<std::vector<cStreamRecord>> m_Outs;
     DWORD m_dwCallbackThread = 0;
+    MIDIHDR* m_lpHeld = nullptr;
     std::vector<MCIDEVICEID> m_Devices;
     MCIDEVICEID m_NextDevice = 1;
 };

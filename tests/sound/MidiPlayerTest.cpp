@@ -21,17 +21,16 @@ Bytes SmallPiece()
                            "30 F0 03 7E 7F F7 30 80 3C 40 00 FF 2F 00")});
 }
 
-// notes short messages of delta 1 (a buffer holds 2000), a text event of delta 7, then tail
-// note offs of delta 5.
-Bytes LongPiece(int notes, int tail)
+// notes short messages of delta 1 (a buffer holds 2000), middle (by default a text event of
+// delta 7), then tail note offs of delta 5.
+Bytes LongPiece(int notes, int tail, const Bytes& middle = Hex("07 FF 01 01 'x'"))
 {
     Bytes t = Hex("01 90 3C 64");
     for (int i = 1; i < notes; i++) {
         Bytes n = Hex("01 3C 64");
         t.insert(t.end(), n.begin(), n.end());
     }
-    Bytes text = Hex("07 FF 01 01 'x'");
-    t.insert(t.end(), text.begin(), text.end());
+    t.insert(t.end(), middle.begin(), middle.end());
     for (int i = 0; i < tail; i++) {
         Bytes n = Hex("05 80 3C 40");
         t.insert(t.end(), n.begin(), n.end());
@@ -50,6 +49,16 @@ Bytes HugeSysexPiece()
     Bytes tail = Hex("20 80 3C 40 00 FF 2F 00");
     t.insert(t.end(), tail.begin(), tail.end());
     return Smf(0, 96, {t});
+}
+
+// A sysex whose record parameter (the message length, 12287) reads FF 2F 00 in its low 24
+// bits, after 975 notes: the two fill a buffer exactly, the sysex last.
+Bytes SysexLikeTheEndPiece()
+{
+    Bytes sysex = Hex("01 F0 DF 7E");  // 12286 bytes follow the count
+    sysex.insert(sysex.end(), 12285, 0x11);
+    sysex.push_back(0xF7);
+    return LongPiece(975, 50, sysex);
 }
 
 std::string Describe(const cStreamRecord& r)
@@ -149,7 +158,8 @@ TEST_F(MidiPlayerTest, AFullBufferEndsWithACallbackAndTheNextStartsWhereItStoppe
 
 // Each step and the stream calls it makes, and the state after it (-1: not checked).
 // "end" plays the oldest queued buffer; "late" delivers its callback before the buffer
-// comes back; "delete" deletes the player.
+// comes back; "hold" plays it but keeps its callback back until "deliver"; "delete" deletes
+// the player.
 TEST_F(MidiPlayerTest, ThreadAndStreamFollowEveryStep)
 {
     const std::string opened = "open division=96 prepare0 prepare1 out0";
@@ -177,6 +187,19 @@ TEST_F(MidiPlayerTest, ThreadAndStreamFollowEveryStep)
           {"end", "stop out1", 0}, {"delete", deleted, -1}}},
         {"a callback that comes while its buffer is queued refills when the buffer returns", LongPiece(5000, 50),
          {{"new", opened, 0}, {"play0", "restart out1", 1}, {"late", "out0", 1}, {"delete", deleted, -1}}},
+        {"an end marker handled after a stop does not start the looping piece again", SmallPiece(),
+         {{"new", opened, 0}, {"play1", "restart", 1}, {"hold", "", 1}, {"stop0", "stop out1", 0},
+          {"deliver", "", 0}, {"delete", deleted, -1}}},
+        {"a refill handled after a stop leaves the rewound stream alone", LongPiece(5000, 50),
+         {{"new", opened, 0}, {"play0", "restart out1", 1}, {"hold", "", 1}, {"stop0", "stop out0", 0},
+          {"deliver", "", 0}, {"play0", "restart out1", 1}, {"delete", deleted, -1}}},
+        {"a tempo whose parameter reads FF 2F 00 at the end of a buffer does not end the piece",
+         LongPiece(1999, 50, Hex("01 FF 51 03 00 2F FF")),
+         {{"new", opened, 0}, {"play1", "restart out1", 1}, {"end", "", 1},
+          {"end", "stop out0 restart out1", 1}, {"delete", deleted, -1}}},
+        {"nor does a sysex of 12287 bytes", SysexLikeTheEndPiece(),
+         {{"new", opened, 0}, {"play1", "restart out1", 1}, {"end", "", 1},
+          {"end", "stop out0 restart out1", 1}, {"delete", deleted, -1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +218,10 @@ TEST_F(MidiPlayerTest, ThreadAndStreamFollowEveryStep)
                 player->Stop(action == "stop1");
             } else if (action == "end" || action == "late") {
                 ASSERT_TRUE(m_Winmm.PlayNextBuffer(action == "late"));
+            } else if (action == "hold") {
+                ASSERT_TRUE(m_Winmm.HoldNextBuffer());
+            } else if (action == "deliver") {
+                m_Winmm.DeliverHeld();
             } else if (action == "delete") {
                 player.reset();
             }
