@@ -34,18 +34,21 @@ int cBgmManager::SetFile(int entry, const char* path)
 {
     if (!m_bInit) return 1;
     if (!IsEntry(entry)) return 0;
+    // A path without extension, or one longer than an entry takes, empties the entry: a later
+    // play must not play the file named before. (ChangeExt works in MAX_PATH bytes, which the
+    // smaller table entry holds as well.)
     char ext[MAX_PATH];
-    if (!path || !GetExt(ext, path)) {
+    char name[MAX_PATH];
+    bool usable = path && strlen(path) < MAX_PATH && GetExt(ext, path);
+    bool midi = usable && (strcmp(ext, "mid") == 0 || strcmp(ext, "MID") == 0);
+    if (midi && !ChangeExt(name, path, "mid")) usable = false;
+    if (!usable) {
         m_lpOggNames[entry][0] = 0;
         m_lpMidiNames[entry][0] = 0;
         m_Kinds[entry] = kBgmOther;
         return 0;
     }
-    // ChangeExt works in MAX_PATH bytes, which the smaller table entry holds as well.
-    if (strlen(path) >= MAX_PATH) return 0;
-    if (strcmp(ext, "mid") == 0 || strcmp(ext, "MID") == 0) {
-        char name[MAX_PATH];
-        if (!ChangeExt(name, path, "mid")) return 0;
+    if (midi) {
         strcpy(m_lpMidiNames[entry], name);
         m_Kinds[entry] = kBgmMidi;
         return 1;

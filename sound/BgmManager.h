@@ -32,8 +32,8 @@ public:
     int Init(int slots, cOggName* oggNames, cMidiName* midiNames, int entries);
     int CreateSlots(int n);
     // Registers the file of an entry: 1 for an Ogg Vorbis or MIDI file by its extension
-    // ("ogg", "OGG", "mid", "MID"), 0 otherwise. A path that does not fit a name table entry
-    // is refused and changes nothing.
+    // ("ogg", "OGG", "mid", "MID"), 0 otherwise. A path without extension or one that does not
+    // fit a name table entry empties the entry.
     int SetFile(int entry, const char* path);
     // Plays an entry in a slot; 1 on success or when the entry already plays and force is 0.
     // pause is passed to the MIDI players' stop when an entry of another kind plays Ogg.

@@ -148,7 +148,7 @@ void cMciSound::Stop(int pause)
         if (!pause) {
             MCIERROR r = Command(device, MCI_STOP, 0);
             if (r)
-                ReportF("Stop失敗！ mr = %8lx stop =%d", (unsigned long)r, m_nPlaying);
+                ReportF("Stop失敗！ mr = %8x stop =%d", (unsigned)r, m_nPlaying);
             else
                 ReportF("Stop成功！ mr = %8x stop =%d", 0, m_nPlaying);
             MCI_SEEK_PARMS seek;

@@ -79,7 +79,7 @@ TEST_F(BgmManagerTest, SetFileAndPlayByExtension)
         {"bgm\\a.Ogg", 0, kBgmOther, "bgm\\a.Ogg", "bgm\\a.Ogg", 1,
          "unload load bgm\\a.Ogg loop 2147483647 play", "", false},
         {"bgm\\noext", 0, kBgmOther, "", "", 0, "", "", false},
-        {longPath, 0, kBgmOther, "bgm\\Free.ogg", "bgm\\Free.mid", 0, "unload load bgm\\Free.ogg", "", false},
+        {longPath, 0, kBgmOther, "", "", 0, "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + (c.streamFails ? " (no stream)" : ""));

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "base/Log.h"
 #include "sound/MciSound.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/MainLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 const HWND kWindow = reinterpret_cast<HWND>(0x1234);
@@ -132,4 +135,25 @@ TEST(MciSound, EveryOperationOutsideInitAndReleaseDoesNothing)
         EXPECT_EQ("open waveaudio wave\\free.wav close " + std::to_string(round + 1), winmm.Log());
         winmm.ClearLog();
     }
+}
+
+// A stop writes its result to the report log, in its success and its failure line.
+TEST(MciSound, AStopIsReportedWithItsResult)
+{
+    cTempFolder folder;
+    cFakeWinmm winmm;
+    SetReportLog(1, "EC_Editor.txt");
+    RestartReportLog();
+    cMciSound mci;
+    mci.Init();
+    ASSERT_EQ(1, mci.Open("waveaudio", kStartNames));
+    ASSERT_EQ(1, mci.Play(kWindow, 0, 0, 0, 0));
+    mci.Stop(0);
+    ASSERT_EQ(1, mci.Play(kWindow, 0, 0, 0, 0));
+    winmm.m_MciStopError = MCIERR_HARDWARE;
+    mci.Stop(0);
+    mci.Release();
+    SetReportLog(0, "EC_Editor.txt");
+    EXPECT_EQ("Stop成功！ mr =        0 stop =0\nStop失敗！ mr =      106 stop =0\n",
+              MainLogText("EC_Editor.txt"));
 }
