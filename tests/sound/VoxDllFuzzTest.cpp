@@ -133,7 +133,7 @@ TEST_F(VoxDllFuzz, CutAndChangedTunesFailOrEndWithinTheirBytes)
     const size_t frames = TuneFrames(kFreeOggRate);
     const std::vector<cOggPage> pages = OggPages(m_Tune);
     ASSERT_GT(pages.size(), 4u);
-    const size_t headers = pages[2].at;  // the pages of the three header packets
+    const size_t headers = pages[2].at;  // the end of the header packets' pages
     // Cuts: every few bytes through the headers and the first audio page, then a spread.
     std::vector<size_t> cuts;
     for (size_t at = 0; at < pages[3].at; at += 29) cuts.push_back(at);
