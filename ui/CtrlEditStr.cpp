@@ -120,15 +120,15 @@ void cCtrlEditStr::DataToCtrl()
 
 void cCtrlEditStr::CtrlToData()
 {
-    cStr text;
-    ReadItem(m_hOwner, m_nId, text, ReadLimit());
+    GetStoreText(*m_lpStr);
+}
+
+void cCtrlEditStr::GetStoreText(cStr& out) const
+{
+    ReadItem(m_hOwner, m_nId, out, ReadLimit());
     // Left as it was shown, the stored text goes back byte for byte, also a part that the
     // item or the size limit would not have given back.
-    if (m_bShownKept && text == m_strShownRead) {
-        *m_lpStr = m_strShown;
-        return;
-    }
-    *m_lpStr = text;
+    if (m_bShownKept && out == m_strShownRead) out = m_strShown;
 }
 
 void cCtrlEditStr::GetString(cStr& out) const
