@@ -284,9 +284,12 @@ TEST(ExprCheck, LongLinesAreWhole)
     EXPECT_TRUE(single(run.m_vMessages, BadConstant(token)));
     run = RunCheck(token + ".hp");
     EXPECT_TRUE(single(run.m_vMessages, BadObject(token)));
+    // A digit string of any length is a constant, held at the largest 32-bit value.
     std::string digits(30000, '9');
-    run = RunCheck(digits);
-    EXPECT_TRUE(single(run.m_vMessages, BadConstant(digits)));
+    run = RunCheck("hp = " + digits);
+    EXPECT_EQ(1, run.m_nResult);
+    EXPECT_TRUE(run.m_vMessages.empty());
+    EXPECT_EQ(Values{2147483647}, run.m_Trace.m_vStores);
 
     // 200000 levels of parentheses around one value: each level its own flat line.
     const int depth = 200000;
