@@ -70,18 +70,21 @@ void cCtrlListBase::Refresh()
     if (!m_hWnd) return;
     int width = m_bNumber ? DigitCount((unsigned)GetShownCount()) : 0;
     Lb(LB_RESETCONTENT);
+    // Appended by position: a list box made with LBS_SORT keeps sorting LB_ADDSTRING even
+    // after the style bit is taken off, but never an insert.
+    const WPARAM atEnd = (WPARAM)-1;
     cStr text, line;
     for (int i = m_nOffset; i < WorkSize(); i++) {
         text.clear();
         LineText(text, i);
         if (m_bNumber) {
             line.Format("%0*d %s", width, i - m_nOffset + 1, text.GetStr());
-            Lb(LB_ADDSTRING, 0, (LPARAM)line.GetStr());
+            Lb(LB_INSERTSTRING, atEnd, (LPARAM)line.GetStr());
         } else {
-            Lb(LB_ADDSTRING, 0, (LPARAM)text.GetStr());
+            Lb(LB_INSERTSTRING, atEnd, (LPARAM)text.GetStr());
         }
     }
-    if (m_bEndLine) Lb(LB_ADDSTRING, 0, (LPARAM)m_strEndLine.GetStr());
+    if (m_bEndLine) Lb(LB_INSERTSTRING, atEnd, (LPARAM)m_strEndLine.GetStr());
     if (m_bMulti) {
         for (int i = 0; i < m_bbSel.Size(); i++) SetSelLine(i, m_bbSel[(size_t)i]);
         Lb(LB_SETCARETINDEX, (WPARAM)m_nCurSel);

@@ -2,6 +2,8 @@
 // and refusing changes that would leave the layout.
 #include "ui/CtrlEditStr.h"
 
+#include <vector>
+
 #include "ui/Dlg.h"
 #include "ui/EditSel.h"
 #include "ui/WndHelpers.h"
@@ -77,6 +79,43 @@ static void ReadItem(HWND owner, int id, cStr& out, int limit)
     DropSplitChar(out);
 }
 
+// Where a replacement may begin or end in text: before a character, never inside a
+// double-byte character nor between "\r" and "\n".
+static std::vector<char> CutPoints(const cStr& text)
+{
+    std::vector<char> cut(text.size() + 1, 0);
+    for (size_t i = 0; i < text.size();) {
+        cut[i] = 1;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            i += 2;
+        else
+            i += IsMbcsChar(text.c_str() + i) ? 2 : 1;
+    }
+    cut[text.size()] = 1;
+    return cut;
+}
+
+// Makes the item, which holds held, show text by replacing only the part between their
+// common start and their common end: the item lays out and redraws that part alone, so a
+// keystroke costs the same however long the text is. 0 when nothing differs.
+static int ReplaceChanged(HWND edit, const cStr& held, const cStr& text)
+{
+    const std::vector<char> heldCut = CutPoints(held), textCut = CutPoints(text);
+    size_t head = 0;
+    const size_t shorter = held.size() < text.size() ? held.size() : text.size();
+    while (head < shorter && held[head] == text[head]) head++;
+    while (head > 0 && !(heldCut[head] && textCut[head])) head--;
+    if (head == held.size() && head == text.size()) return 0;
+    size_t tail = 0;
+    while (tail < shorter - head && held[held.size() - 1 - tail] == text[text.size() - 1 - tail])
+        tail++;
+    while (tail > 0 && !(heldCut[held.size() - tail] && textCut[text.size() - tail])) tail--;
+    SetEditSelBytes(edit, (int)head, (int)(held.size() - tail));
+    const cStr middle = text.substr(head, text.size() - tail - head);
+    SendMessageA(edit, EM_REPLACESEL, FALSE, (LPARAM)middle.GetStr());
+    return 1;
+}
+
 int cCtrlEditStr::Length(const char* text) const
 {
     if (m_bMbcs) return CountChars(text);
@@ -120,15 +159,15 @@ void cCtrlEditStr::DataToCtrl()
 
 void cCtrlEditStr::CtrlToData()
 {
-    cStr text;
-    ReadItem(m_hOwner, m_nId, text, ReadLimit());
+    GetStoreText(*m_lpStr);
+}
+
+void cCtrlEditStr::GetStoreText(cStr& out) const
+{
+    ReadItem(m_hOwner, m_nId, out, ReadLimit());
     // Left as it was shown, the stored text goes back byte for byte, also a part that the
     // item or the size limit would not have given back.
-    if (m_bShownKept && text == m_strShownRead) {
-        *m_lpStr = m_strShown;
-        return;
-    }
-    *m_lpStr = text;
+    if (m_bShownKept && out == m_strShownRead) out = m_strShown;
 }
 
 void cCtrlEditStr::GetString(cStr& out) const
@@ -192,6 +231,7 @@ void cCtrlEditStr::OnChange()
     m_bBusy = 1;
     cStr text;
     ReadItem(m_hOwner, m_nId, text, ReadLimit());
+    const cStr held = text;
     int start = 0, end = 0;
     GetEditSelBytes(m_hWnd, &start, &end);
     m_nSelStart = start;
@@ -219,8 +259,18 @@ void cCtrlEditStr::OnChange()
         if (start > (int)text.size()) start = (int)text.size();
         if (end > (int)text.size()) end = (int)text.size();
     }
-    SetDlgItemString(m_hOwner, m_nId, text);
-    if (setSel) SetEditSelBytes(m_hWnd, start, end);
+    // Only what changed goes back into the item; a keystroke that needs no wrap leaves the
+    // item and its caret as they are.
+    // A read that may have been cut at the size limit leaves no trustworthy common end: the
+    // whole text goes back, as the limit asks.
+    const int limit = ReadLimit() < kItemTextSize ? ReadLimit() : kItemTextSize;
+    int replaced = 1;
+    if ((int)held.size() + 2 >= limit)
+        SetDlgItemString(m_hOwner, m_nId, text);
+    else
+        replaced = ReplaceChanged(m_hWnd, held, text);
+    if (setSel && (replaced || start != m_nSelStart || end != m_nSelEnd))
+        SetEditSelBytes(m_hWnd, start, end);
     m_strPrev = text;
     m_bBusy = 0;
 }

@@ -59,6 +59,9 @@ public:
     // Sets the text and brings it into the layout as if it had been typed.
     void SetString(const cStr& text);
     void GetString(cStr& out) const;
+    // The text CtrlToData would store now: a stored text left as it was shown comes back
+    // whole, whatever the size limit; any other text is read within the limit.
+    void GetStoreText(cStr& out) const;
 
     cStr* m_lpStr = nullptr;
     int m_nMaxLen = 0;

@@ -3,7 +3,6 @@
 #include "data/CommandOptionTables.h"
 #include "data/Database.h"
 #include "data/EdCommand.h"
-#include "data/TimeTotal.h"
 #include "editors/flow/CmdDescribe.h"
 #include "editors/flow/CmdDescribeParts.h"
 
@@ -25,7 +24,7 @@ void DescribeKindEffect(cStr& line, const cEdCommand& cmd, const cVec<T>& effect
     int index = CmdParam(cmd, 0);
     int playMode = CmdParam(cmd, 1);
     int time = KindEffectTime(effects, index);
-    if (playMode == kPlayThereAndBack) time = AddTimeToTotal(time, time);
+    if (playMode == kPlayThereAndBack) time = HoldLineTime((int64_t)time * 2);
     AppendCmdTimePair(line, cmd, 0, time);
     AppendCmdHead(line, cmd);
     if (index == 0) {
@@ -103,8 +102,8 @@ void DescribeCmdScreenColor(cStr& line, const cEdCommand& cmd)
 {
     bool flash = CmdParam(cmd, 6) != 0;
     int time = CmdParam(cmd, 5);
-    // A flash repeats the change p7 times; the product is held as the time totals are.
-    if (flash) time = CapTimeTotal((int64_t)time * CmdParam(cmd, 7));
+    // A flash repeats the change p7 times.
+    if (flash) time = HoldLineTime((int64_t)time * CmdParam(cmd, 7));
     AppendCmdTimePair(line, cmd, 0, time);
     AppendCmdHead(line, cmd);
     if (CmdParam(cmd, 4) != 0) {

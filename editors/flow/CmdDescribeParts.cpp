@@ -184,8 +184,19 @@ int AnimeTotalTime(int anime)
     return entry ? SumTimes(entry->m_vFrame) : 0;
 }
 
+int HoldLineTime(int64_t time)
+{
+    if (time > INT16_MAX) return INT16_MAX;
+    if (time < INT16_MIN) return INT16_MIN;
+    return (int)time;
+}
+
 int EffectTotalTime(int effect)
 {
     const cEdEffect* entry = FindEntry(Database.m_vEffect, effect);
-    return entry ? SumTimes(entry->m_vFrame) : 0;
+    if (!entry) return 0;
+    // Each duration as its low 16 bits; the total has no limit of its own.
+    int64_t total = 0;
+    for (const cEdEffectFrame& frame : entry->m_vFrame) total += (int16_t)(frame.m_nTime & 0xFFFF);
+    return HoldLineTime(total);
 }

@@ -72,6 +72,10 @@ void AppendNumberedName(cStr& out, int index, const cStr& name);
 const cStr& CharaVarName(int number);
 // The name of a common variable (scope 0) or a stage variable (scope 1).
 const cStr& VarName(int scope, int index);
-// The duration total of the frames of a database anime or effect, held at 9999.
+// A computed time of a line, held within what an int16 holds (-32768 to 32767) rather than
+// wrapped to a value of the other sign.
+int HoldLineTime(int64_t time);
+// The duration total of the frames of a database anime, held at 9999.
 int AnimeTotalTime(int anime);
+// The duration total of the frames of a database effect, held by HoldLineTime.
 int EffectTotalTime(int effect);

@@ -30,8 +30,10 @@ void cDlgCmdCode::AddBindings()
 
 int cDlgCmdCode::CheckOk()
 {
+    // The line OK stores: an unchanged stored line longer than the edit holds is stored
+    // whole, so it is checked whole.
     cStr line;
-    m_vText[0].m_Ctrl.GetString(line);
+    m_vText[0].m_Ctrl.GetStoreText(line);
     return CheckExpression(line.GetStr());
 }
 

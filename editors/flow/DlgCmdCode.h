@@ -13,7 +13,8 @@ public:
 
 protected:
     void AddBindings() override;
-    // The line as typed must pass the checker, which has shown its boxes when it does not.
+    // The line OK would store must pass the checker, which has shown its boxes when it does
+    // not.
     int CheckOk() override;
     int OnPageCommand(WPARAM wParam) override;
 

@@ -40,7 +40,7 @@ cDlgCmdShot::cDlgCmdShot(int templateId, cWnd* parent, int kind, const cCmdEditC
     UseTimeBlock();
     AddBindingRows(m_vShort,
                    {EditValDesc<short>(IDC_SHOT_GRAPHIC, &shot.m_sGraphic, kShotGraphicFirst,
-                                       kShotGraphicLast, IDC_SHOT_GRAPHIC_SPIN, 1),
+                                       kShotGraphicMax, IDC_SHOT_GRAPHIC_SPIN, 1),
                     EditValDesc<short>(IDC_SHOT_ANGLE, &shot.m_sAngle, -7200, 7200,
                                        IDC_SHOT_ANGLE_SPIN, 1),
                     EditValDesc<short>(IDC_SHOT_ANGLE_ADD, &shot.m_sAngleAdd, -7200, 7200,
@@ -149,7 +149,7 @@ int cDlgCmdShot::OnPageCommand(WPARAM wParam)
 int cDlgCmdShot::TakeChip(int cell)
 {
     cgEditVal<short>* edit = ShortEdit(IDC_SHOT_GRAPHIC);
-    if (!edit || cell < kShotGraphicFirst || cell > kShotGraphicLast) return 0;
+    if (!edit || cell < kShotGraphicFirst || cell > kShotGraphicMax) return 0;
     edit->m_Ctrl.SetValue((short)cell);
     return 1;
 }

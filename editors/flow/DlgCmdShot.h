@@ -4,8 +4,10 @@
 #pragma once
 #include "editors/flow/ShotPageParts.h"
 
-// The graphic numbers the page offers: the cells of the shot sheet from 1 on.
+// The graphic numbers the page offers: those a shot may hold, 1 to 120. The sheet's cells end
+// at kShotGraphicLast, so 120 draws no preview, but a stored 120 stays as it is.
 const int kShotGraphicFirst = 1;
+const int kShotGraphicMax = 120;
 
 class cDlgCmdShot : public cDlgCmdShotParts {
 public:

@@ -11,8 +11,8 @@
 
 namespace {
 
-// A decimal constant: digits, the first of which may be a sign. False for anything else and
-// for a value beyond 32 bits.
+// A decimal constant: digits, the first of which may be a sign; false for anything else. Any
+// count of digits is a constant: a value beyond 32 bits is held at the nearest 32-bit one.
 bool ParseConstant(const char* text, size_t length, int32_t& value)
 {
     size_t i = 0;
@@ -22,14 +22,14 @@ bool ParseConstant(const char* text, size_t length, int32_t& value)
         i = 1;
     }
     if (i == length) return false;
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
     int64_t magnitude = 0;
     for (; i < length; i++) {
         if (text[i] < '0' || text[i] > '9') return false;
+        // Held at the limit before the accumulator itself could overflow.
         magnitude = magnitude * 10 + (text[i] - '0');
-        // Stops before the accumulator itself could overflow, whatever the count of digits.
-        if (magnitude > 2147483648LL) return false;
+        if (magnitude > limit) magnitude = limit;
     }
-    if (!negative && magnitude > 2147483647LL) return false;
     value = (int32_t)(negative ? -magnitude : magnitude);
     return true;
 }

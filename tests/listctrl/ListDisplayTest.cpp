@@ -362,3 +362,25 @@ TEST_F(ListDisplayTest, TheControlTakesItsMenuAndItsSubclassWithIt)
     SafeDelete(m_lpDlg);
     EXPECT_FALSE(IsMenu(second));
 }
+
+// A list box made to sort its lines shows them in vector order once the control is attached:
+// the lines the control adds, the end line too, stand where their elements stand.
+TEST_F(ListDisplayTest, AListBoxMadeToSortKeepsTheVectorOrder)
+{
+    cDlgListSample& d = Open(nullptr);
+    HWND box = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | LBS_SORT | LBS_NOTIFY, 0, 0, 50, 50,
+                               d.m_hWnd, (HMENU)(INT_PTR)1899, GetModuleHandleA(nullptr), nullptr);
+    // Made so, the box sorts what it is given.
+    SendMessageA(box, LB_ADDSTRING, 0, (LPARAM) "z");
+    SendMessageA(box, LB_ADDSTRING, 0, (LPARAM) "y");
+    ASSERT_EQ(cStrings({"y", "z"}), Lines(box));
+    cgList<cStr> list;
+    cVec<cStr> vec = ToVec({"c", "a", "b"});
+    list.m_Desc.Set(1899, nullptr, &vec, nullptr, 0, StrToText, 0, 0, 9, 0, 1, 0);
+    d.AttachCtrl(list);
+    EXPECT_EQ(0, GetWindowLongPtrA(box, GWL_STYLE) & LBS_SORT);
+    EXPECT_EQ(cStrings({"c", "a", "b", EndLine}), Lines(box));
+    vec.Insert(0, cStr("d"));
+    list.m_Ctrl.Refresh();
+    EXPECT_EQ(cStrings({"d", "c", "a", "b", EndLine}), Lines(box));
+}

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "CtrlSampleDialog.h"
 #include "CtrlSampleIds.h"
@@ -295,4 +297,48 @@ TEST_F(EditStrTest, AStoredTextIsShownAsItIsAndComesBackUnchanged)
     EXPECT_EQ("abcd\r\nefgh\r\nijk", ItemText(edit));
     m_lpDlg->CtrlsToData();
     EXPECT_EQ("abcd\r\nefgh\r\nijk", m_strText);
+}
+
+namespace {
+// The bytes the string edit wrote into its item while it handled a change.
+const cCtrlEditStr* CountedCtrl = nullptr;
+WNDPROC CountedOriginal = nullptr;
+int CountedBytes = 0;
+
+LRESULT CALLBACK CountWrites(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (CountedCtrl && CountedCtrl->m_bBusy && (msg == WM_SETTEXT || msg == EM_REPLACESEL) &&
+        lParam)
+        CountedBytes += (int)strlen((const char*)lParam);
+    return CallWindowProcA(CountedOriginal, hwnd, msg, wParam, lParam);
+}
+}  // namespace
+
+// A keystroke hands the item only what it changes, so it costs the same however long the
+// text is: nothing while the line has room, the new break when the line wraps.
+TEST_F(EditStrTest, AKeystrokeWritesOnlyWhatItChanges)
+{
+    HWND edit = Open(EditLinesDesc(IDC_CS_TEXT, &m_strText, 1, 39, 29));
+    CountedCtrl = &m_Binding.m_Ctrl;
+    CountedOriginal = (WNDPROC)SetWindowLongPtrA(edit, GWLP_WNDPROC, (LONG_PTR)CountWrites);
+    std::vector<int> writes[2];
+    for (int full : {0, 1}) {
+        // Empty, or 27 full lines and the caret on the 28th.
+        m_Binding.m_Ctrl.SetString(full ? Repeat((std::string(39, 'x') + "\r\n").c_str(), 27)
+                                        : "");
+        PutCaretAtByte(edit, (int)ItemText(edit).size());
+        for (int i = 0; i < 40; i++) {
+            CountedBytes = 0;
+            Paste(edit, "a");
+            writes[full].push_back(CountedBytes);
+        }
+        EXPECT_EQ(std::string(39, 'a') + "\r\na",
+                  ItemText(edit).substr(full ? 27 * 41 : 0)) << full;
+    }
+    SetWindowLongPtrA(edit, GWLP_WNDPROC, (LONG_PTR)CountedOriginal);
+    CountedCtrl = nullptr;
+    std::vector<int> expected(39, 0);
+    expected.push_back(2);  // "\r\n" before the 40th character
+    EXPECT_EQ(expected, writes[0]);
+    EXPECT_EQ(expected, writes[1]);
 }

@@ -164,6 +164,158 @@ TEST_F(FlowOpPageTest, ANewCommandAndTheRulesOfItsControls)
     EXPECT_EQ(0, cmd.m_pCondList.Get()->m_vCond.Size());
 }
 
+// Makes a line of the condition list current alone, as a click does.
+void SelectLine(HWND page, int line)
+{
+    SendDlgItemMessageA(page, IDC_LIST_COND, LB_SETSEL, FALSE, -1);
+    SendDlgItemMessageA(page, IDC_LIST_COND, LB_SETSEL, TRUE, line);
+    SendDlgItemMessageA(page, IDC_LIST_COND, LB_SETCARETINDEX, (WPARAM)line, 0);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_LIST_COND, LBN_SELCHANGE),
+                 (LPARAM)GetDlgItem(page, IDC_LIST_COND));
+}
+
+void PostListCommand(HWND page, int id, int code)
+{
+    HWND from = id == IDC_LIST_COND || code == BN_CLICKED ? GetDlgItem(page, id) : nullptr;
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, code), (LPARAM)from);
+}
+
+// "編集" and a double click open the current condition straight in its dialog (the picker
+// passes an existing condition on); with the end line current neither opens anything. "挿入"
+// and the popup's "新規挿入" insert a condition at the current line through the picker.
+TEST_F(FlowOpPageTest, EditAndInsertOpenTheConditionDialogs)
+{
+    struct cEdit {
+        int line;
+        int id, code;  // the command that edits
+        const char* shown;
+        const char* typed;
+    };
+    const cEdit edits[] = {{1, IDC_FLOW_OP_COND_EDIT, BN_CLICKED, "20", "25"},
+                           {0, IDC_LIST_COND, LBN_DBLCLK, "10", "15"}};
+    struct cInsert {
+        int line;
+        int id, code;
+        int var;  // the common variable chosen: its position in the dialog's list
+        const char* typed;
+    };
+    const cInsert inserts[] = {{1, IDM_POP1_INSERT, 0, 0, "5"},
+                               {0, IDC_FLOW_OP_COND_INSERT, BN_CLICKED, 1, "6"}};
+    cEdCommand cmd = Operation();
+    cDialogScript script;
+    for (const cEdit& edit : edits) {
+        script.Add(Page, [&edit](HWND page) {
+            SelectLine(page, edit.line);
+            PostListCommand(page, edit.id, edit.code);
+        });
+        script.Add(CondDialog, [&edit](HWND dialog) {
+            EXPECT_EQ(nullptr, Picker());  // shown only for a new condition
+            EXPECT_EQ(edit.shown, ItemText(dialog, IDC_COND_VALUE));
+            TypeText(dialog, IDC_COND_VALUE, edit.typed);
+            PostClick(dialog, IDC_OK);
+        });
+    }
+    script.Add(Page, [](HWND page) {
+        EXPECT_EQ(CondLine(VarCond(1, 15)), Line(page, 0));
+        EXPECT_EQ(CondLine(VarCond(2, 25)), Line(page, 1));
+        // The end line: no condition to edit, nothing opens.
+        SelectLine(page, 2);
+        PostListCommand(page, IDC_FLOW_OP_COND_EDIT, BN_CLICKED);
+        PostListCommand(page, IDC_LIST_COND, LBN_DBLCLK);
+    });
+    for (const cInsert& insert : inserts) {
+        script.Add(Page, [&insert](HWND page) {
+            SelectLine(page, insert.line);
+            PostListCommand(page, insert.id, insert.code);
+        });
+        script.Add(Picker, [](HWND picker) { PostClick(picker, IDC_COND_KIND_COMMON_VAR); });
+        script.Add(CondDialog, [&insert](HWND dialog) {
+            SelectItem(dialog, IDC_COND_COMMON_VAR, insert.var);
+            TypeText(dialog, IDC_COND_VALUE, insert.typed);
+            PostClick(dialog, IDC_OK);
+        });
+    }
+    script.Add(Page, [](HWND page) {
+        EXPECT_EQ(5, LineCount(page));
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, Run(cmd, 0));
+    const cVec<cEdCond>& conds = cmd.m_pCondList.Get()->m_vCond;
+    ASSERT_EQ(4, conds.Size());
+    const cEdCond expected[] = {VarCond(2, 6), VarCond(1, 15), VarCond(1, 5), VarCond(2, 25)};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kCondCommonVar, conds[(size_t)i].m_cKind);
+        EXPECT_EQ(expected[i].m_sVar, conds[(size_t)i].m_sVar);
+        EXPECT_EQ(expected[i].m_nValue, conds[(size_t)i].m_nValue);
+    }
+}
+
+// The popup menu is a real menu that takes the keyboard: run alone.
+using FocusFlowOpPageTest = FlowOpPageTest;
+
+// The screen point in the middle of a line of the condition list.
+POINT LinePoint(HWND page, int line)
+{
+    RECT rc = {};
+    SendDlgItemMessageA(page, IDC_LIST_COND, LB_GETITEMRECT, (WPARAM)line, (LPARAM)&rc);
+    POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClientToScreen(GetDlgItem(page, IDC_LIST_COND), &pt);
+    return pt;
+}
+
+// Once the popup menu shows, goes up that many items from the bottom and chooses.
+int MenuUps = 0;
+void CALLBACK ChooseFromBottom(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, id);
+    for (int i = 0; i < MenuUps; i++) PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// A right click on a line makes it current and opens the list's popup menu there: its "削除"
+// deletes that line, its "新規挿入" inserts before it through the picker.
+TEST_F(FocusFlowOpPageTest, TheRightClickPopupWorksOnTheLineUnderIt)
+{
+    cEdCommand cmd = Operation();
+    auto popup = [](HWND page, int line, int ups) {
+        SelectLine(page, 0);
+        MenuUps = ups;
+        SetTimer(nullptr, 0, 20, ChooseFromBottom);
+        const POINT pt = LinePoint(page, line);
+        SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_LIST_COND),
+                     MAKELPARAM(pt.x, pt.y));
+    };
+    cDialogScript script;
+    script.Add(Page, [&](HWND page) {
+        SetForegroundWindow(page);
+        popup(page, 1, 1);  // "削除"
+    });
+    script.Add(Page, [&](HWND page) {
+        ASSERT_EQ(2, LineCount(page));
+        EXPECT_EQ(CondLine(VarCond(1, 10)), Line(page, 0));
+        popup(page, 1, 2);  // "新規挿入", on the end line
+    });
+    script.Add(Picker, [](HWND picker) { PostClick(picker, IDC_COND_KIND_COMMON_VAR); });
+    script.Add(CondDialog, [](HWND dialog) {
+        SelectItem(dialog, IDC_COND_COMMON_VAR, 0);
+        TypeText(dialog, IDC_COND_VALUE, "40");
+        PostClick(dialog, IDC_OK);
+    });
+    script.Add(Page, [](HWND page) {
+        ASSERT_EQ(3, LineCount(page));
+        EXPECT_EQ(CondLine(VarCond(1, 40)), Line(page, 1));
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, Run(cmd, 0));
+    const cVec<cEdCond>& conds = cmd.m_pCondList.Get()->m_vCond;
+    ASSERT_EQ(2, conds.Size());
+    EXPECT_TRUE(conds[0] == VarCond(1, 10));
+    EXPECT_EQ(40, conds[1].m_nValue);
+}
+
 // The conditions are edited on a working copy: inserted through the picker (which offers
 // every kind: these are a chara's conditions), a cancelled insert leaves the list as it was,
 // delete and the popup's copy and paste show at once; Cancel keeps the command's conditions,

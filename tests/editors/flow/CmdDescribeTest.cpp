@@ -50,6 +50,8 @@ protected:
         SetFrameTimes(Database.m_vEffect[1], {2, 5});
         Name(Database.m_vEffect, 2, "大爆発");
         SetFrameTimes(Database.m_vEffect[2], {20000, 20000, 20000, 20000});
+        Name(Database.m_vEffect, 3, "中爆発");
+        SetFrameTimes(Database.m_vEffect[3], {6000, 6000});
         Name(Database.m_vCharaEffect, 1, "点滅");
         Database.m_vCharaEffect[0].m_nParam[0] = 0;
         Database.m_vCharaEffect[1].m_nParam[0] = 12;
@@ -57,6 +59,8 @@ protected:
         Database.m_vCharaEffect[2].m_nParam[0] = 20000;
         Name(Database.m_vScrEffect, 1, "揺れ");
         Database.m_vScrEffect[1].m_nParam[0] = 10;
+        Name(Database.m_vScrEffect, 2, "長い揺れ");
+        Database.m_vScrEffect[2].m_nParam[0] = 9000;
         Name(Database.m_vPicture, 1, "タイトル");
         Name(Database.m_vSound, 0, "無音");
         Name(Database.m_vSound, 1, "ジャンプ音");
@@ -385,8 +389,10 @@ const cDescCase kCases[] = {
     {"effect erase", kCmdEffect, [](cEdCommand& c) { c.m_bParallel = 0; },
      "P-0 ◆ ◆ エフェクトの実行 ◆ エフェクトの消去"},
     {"effect", kCmdEffect, [](cEdCommand& c) { Params(c, {{0, 1}}); }, "0(7) ◆ エフェクトの実行 ◆ 爆発"},
-    {"effect total held at 9999", kCmdEffect, [](cEdCommand& c) { Params(c, {{0, 2}}); },
-     "0(9999) ◆ エフェクトの実行 ◆ 大爆発"},
+    {"effect total past 9999", kCmdEffect, [](cEdCommand& c) { Params(c, {{0, 3}}); },
+     "0(12000) ◆ エフェクトの実行 ◆ 中爆発"},
+    {"effect total held at 32767", kCmdEffect, [](cEdCommand& c) { Params(c, {{0, 2}}); },
+     "0(32767) ◆ エフェクトの実行 ◆ 大爆発"},
     {"effect past the list", kCmdEffect, [](cEdCommand& c) { Params(c, {{0, -3}}); },
      "0(0) ◆ エフェクトの実行 ◆ "},
 
@@ -397,14 +403,16 @@ const cDescCase kCases[] = {
      "0(24) ◆ キャラエフェクトの実行 ◆ 点滅 往復実行 ループ実行"},
     {"chara effect reversed", kCmdCharaEffect, [](cEdCommand& c) { Params(c, {{0, 1}, {1, 1}}); },
      "0(12) ◆ キャラエフェクトの実行 ◆ 点滅 反転実行"},
-    {"chara effect doubled held at 9999", kCmdCharaEffect, [](cEdCommand& c) { Params(c, {{0, 2}, {1, 2}}); },
-     "0(9999) ◆ キャラエフェクトの実行 ◆ 長い点滅 往復実行"},
+    {"chara effect doubled held at 32767", kCmdCharaEffect, [](cEdCommand& c) { Params(c, {{0, 2}, {1, 2}}); },
+     "0(32767) ◆ キャラエフェクトの実行 ◆ 長い点滅 往復実行"},
     {"chara effect none", kCmdCharaEffect, [](cEdCommand& c) { Params(c, {{1, 2}, {2, 1}}); },
      "0(0) ◆ キャラエフェクトの実行 ◆ なし"},
     {"chara effect past the tables", kCmdCharaEffect, [](cEdCommand& c) { Params(c, {{0, 9}, {1, 3}}); },
      "0(0) ◆ キャラエフェクトの実行 ◆  "},
     {"screen effect", kCmdScrEffect, [](cEdCommand& c) { Params(c, {{0, 1}}); c.m_bParallel = 1; },
      "P-0(10) ◆ 画面エフェクトの実行 ◆ 揺れ"},
+    {"screen effect doubled past 9999", kCmdScrEffect, [](cEdCommand& c) { Params(c, {{0, 2}, {1, 2}}); },
+     "0(18000) ◆ 画面エフェクトの実行 ◆ 長い揺れ 往復実行"},
 
     {"picture erase", kCmdPicture, [](cEdCommand& c) { Params(c, {{8, 2}, {9, 5}}); },
      "P-0 ◆ ピクチャーの表示 ◆ ピクチャーの消去"},
@@ -423,9 +431,12 @@ const cDescCase kCases[] = {
     {"screen colour flash", kCmdScreenColor,
      [](cEdCommand& c) { Params(c, {{0, 255}, {2, 128}, {3, 50}, {5, 20}, {6, 1}, {7, 3}}); },
      "0(60) ◆ 画面の色を変更 ◆ R255 G0 B128 50% 瞬間表示 × 3"},
-    {"screen colour flash held at 9999", kCmdScreenColor,
+    {"screen colour flash past 9999", kCmdScreenColor,
+     [](cEdCommand& c) { Params(c, {{5, 500}, {6, 1}, {7, 30}}); },
+     "0(15000) ◆ 画面の色を変更 ◆ R0 G0 B0 0% 瞬間表示 × 30"},
+    {"screen colour flash held at 32767", kCmdScreenColor,
      [](cEdCommand& c) { Params(c, {{5, 999}, {6, 1}, {7, 99}}); },
-     "0(9999) ◆ 画面の色を変更 ◆ R0 G0 B0 0% 瞬間表示 × 99"},
+     "0(32767) ◆ 画面の色を変更 ◆ R0 G0 B0 0% 瞬間表示 × 99"},
     {"screen colour back", kCmdScreenColor, [](cEdCommand& c) { Params(c, {{4, 1}, {5, 10}}); },
      "0(10) ◆ 画面の色を変更 ◆ 元に戻す"},
 

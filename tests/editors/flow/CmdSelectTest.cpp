@@ -1,6 +1,6 @@
-// The command kind chooser over real windows: its buttons, a new command of every kind that
-// has a page confirmed and cancelled, existing commands going straight to their page, kinds
-// without a page and kind bytes outside the table, placement, and the page runner's failures.
+// The command kind chooser over real windows: its buttons, a new command of every kind
+// confirmed and cancelled, existing commands going straight to their page, kind bytes outside
+// the table, placement, and the page runner's failures.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,15 +18,7 @@
 
 namespace {
 
-// The first chara kind that has no page yet; 0 once every kind has one.
-int KindWithoutAPage()
-{
-    for (int k = 1; k < kCharaKindCount; k++)
-        if (!kPageTemplates[k]) return k;
-    return 0;
-}
-
-TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
+TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersEveryKind)
 {
     cEdCommand cmd;
     cDialogScript script;
@@ -42,22 +34,15 @@ TEST_F(CmdEditTest, ChooserShowsOneButtonPerKindAndOffersThoseWithAPage)
             }
             EXPECT_TRUE(ItemVisible(chooser, id));
             EXPECT_EQ(CommandKindTable[(size_t)k].m_strName.GetStr(), ItemText(chooser, id));
-            EXPECT_EQ(kPageTemplates[k] != 0, ItemEnabled(chooser, id));
+            EXPECT_TRUE(ItemEnabled(chooser, id));
         }
         EXPECT_EQ(nullptr, GetDlgItem(chooser, IDC_CMD_KIND_SKIPPED));
         EXPECT_EQ(1267, CmdKindButtonId(1));
         EXPECT_EQ(1298, CmdKindButtonId(32));
         EXPECT_EQ(1300, CmdKindButtonId(33));
         EXPECT_EQ(1306, CmdKindButtonId(39));
-        // A click on a kind without a page (its button is disabled) does nothing.
-        if (int kind = KindWithoutAPage()) {
-            int id = CmdKindButtonId(kind);
-            PostMessageA(chooser, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                         (LPARAM)GetDlgItem(chooser, id));
-        }
+        PostMessageA(chooser, WM_CLOSE, 0, 0);
     });
-    script.Add([] { return CmdPageDlg ? nullptr : ChooserWnd(); },
-               [](HWND) { PostMessageA(ChooserWnd(), WM_CLOSE, 0, 0); });
     EXPECT_EQ(0, RunChooser(cmd, 1));
     EXPECT_TRUE(cmd == cEdCommand());
 }
@@ -177,27 +162,10 @@ TEST_F(CmdEditTest, ExistingCommandGoesStraightToItsPage)
     }
 }
 
-// Commands whose kind has no page yet open nothing and stay as they were; a kind byte that
-// names no kind shows the buttons, and a page cancelled from there gives the command back
-// its kind and set bytes.
-TEST_F(CmdEditTest, KindsWithoutAPageAndKindBytesOutsideTheTable)
+// A kind byte that names no kind shows the buttons, and a page cancelled from there gives the
+// command back its kind and set bytes.
+TEST_F(CmdEditTest, KindBytesOutsideTheTableShowTheButtons)
 {
-    // A command of a kind without a page, with parameters and a text.
-    if (const int kind = KindWithoutAPage()) {
-        cEdCommand none;
-        none.m_cKind = (int8_t)kind;
-        none.m_vParam.Reset(CmdParamCount(kCmdSetChara, kind) + 1);
-        none.m_vParam[0] = 44;
-        none.m_strText = "こんにちは %s %d";
-        cEdCommand cmd = none;
-        cDialogScript script;  // nothing to do: the chooser ends before it is shown
-        EXPECT_EQ(0, RunChooser(cmd, 0));
-        EXPECT_TRUE(cmd == none);
-        cCmdEditContext context = {&cmd, 0};
-        EXPECT_EQ(0, RunCmdPage(kCmdSetChara, kind, m_lpOwner, context, &WndRegistry, nullptr,
-                                nullptr));
-        EXPECT_TRUE(cmd == none);
-    }
     struct cCase {
         const char* name;
         int set;

@@ -87,6 +87,39 @@ TEST_F(CmdEditTest, CodePageHoldsAHundredSingleByteCharacters)
     EXPECT_EQ(0, cmd.m_vParam.Size());
 }
 
+// A stored line longer than the edit holds goes back whole when it is left as it is, so OK
+// checks it whole: a fault past the first 100 bytes is refused, and a line whose first 100
+// bytes alone would fail passes.
+TEST_F(CmdEditTest, CodePageChecksAnUnchangedLongLineWhole)
+{
+    const std::string blanks(100, ' ');
+    struct cCase {
+        std::string stored;
+        const char* message;  // null: accepted
+    };
+    const cCase cases[] = {
+        {"C1 = 1" + blanks + "foo", "定数 \"foo\" が認識できません！"},
+        {"C1 = rand(1," + blanks + "5)", nullptr},
+    };
+    for (const cCase& test : cases) {
+        SCOPED_TRACE(test.stored);
+        cEdCommand cmd = CodeCommand(test.stored.c_str());
+        size_t seen = m_Prompts.Seen().size();
+        cDialogScript script;
+        script.Add(CodePage, [](HWND page) { PostClick(page, IDC_OK); });
+        if (test.message) {
+            script.Add([&] { return m_Prompts.Seen().size() > seen ? CodePage() : nullptr; },
+                       [&](HWND page) {
+                           EXPECT_EQ(test.message, m_Prompts.Seen().back().text);
+                           PostClick(page, IDC_CANCEL);
+                       });
+        }
+        EXPECT_EQ(test.message ? 0 : 1, RunPage(kCmdCode, cmd, 0));
+        EXPECT_EQ(test.stored, cmd.m_strText);
+        EXPECT_EQ(seen + (test.message ? 1 : 0), m_Prompts.Seen().size());
+    }
+}
+
 HWND StringInput()
 {
     return InputStrDlg ? InputStrDlg->m_hWnd : nullptr;

@@ -153,13 +153,15 @@ TEST(ExprCheck, TableOfLines)
          {BadObject("foo")},
          {"foo.x", "0", "1 2", "C1 = 0 + 2"},
          {2}},
-        // Constants are 32-bit: anything beyond is no constant.
+        // Any digit string is a constant; beyond 32 bits it is held at the nearest 32-bit
+        // value, so a huge divisor is no zero.
         {"C1 = 2147483647 - 1", {}, {"C1 = 2147483647 - 1"}, {999999}},
-        {"2147483648", {BadConstant("2147483648")}, {"2147483648"}, {}},
-        {"-2147483649", {BadConstant("-2147483649")}, {"-2147483649"}, {}},
-        {"4294967296", {BadConstant("4294967296")}, {"4294967296"}, {}},
-        {"99999999999999999999999999", {BadConstant("99999999999999999999999999")},
-         {"99999999999999999999999999"}, {}},
+        {"hp = 2147483648", {}, {"hp = 2147483648"}, {2147483647}},
+        {"hp = 4294967296", {}, {"hp = 4294967296"}, {2147483647}},
+        {"hp = -2147483649 / -2147483648", {}, {"hp = -2147483649 / -2147483648"}, {1}},
+        {"hp = 99999999999999999999999999", {}, {"hp = 99999999999999999999999999"}, {2147483647}},
+        {"C1 = 10 / 4294967296", {}, {"C1 = 10 / 4294967296"}, {0}},
+        {"+99999999999999999999999999", {}, {"+99999999999999999999999999"}, {}},
         {"hp = 00000000000000000000000000000007", {}, {"hp = 00000000000000000000000000000007"}, {7}},
     };
     for (const cCheckCase& c : cases) {
@@ -216,6 +218,8 @@ TEST(ExprCheck, MendedTrapsAreRefusedOrComputed)
         {"1 + * 2", {BadOperator("*")}, {"1 + * 2"}, {}},
         {"C1 = - 5", {BadOperator("-")}, {"C1 = - 5"}, {}},
         {"C1 = = 5", {BadOperator("=")}, {"C1 = = 5"}, {}},
+        // The passes go by priority: the "+" at the end is met before either "=".
+        {"hp = = 5 +", {BadOperator("+")}, {"hp = = 5 +"}, {}},
         {"1 * / 2", {BadOperator("*")}, {"1 * / 2"}, {}},
         {"hp = -2147483648 / -1", {}, {"hp = -2147483648 / -1"}, {0}},
         {"C1 = -2147483648 % -1", {}, {"C1 = -2147483648 % -1"}, {0}},
@@ -280,9 +284,12 @@ TEST(ExprCheck, LongLinesAreWhole)
     EXPECT_TRUE(single(run.m_vMessages, BadConstant(token)));
     run = RunCheck(token + ".hp");
     EXPECT_TRUE(single(run.m_vMessages, BadObject(token)));
+    // A digit string of any length is a constant, held at the largest 32-bit value.
     std::string digits(30000, '9');
-    run = RunCheck(digits);
-    EXPECT_TRUE(single(run.m_vMessages, BadConstant(digits)));
+    run = RunCheck("hp = " + digits);
+    EXPECT_EQ(1, run.m_nResult);
+    EXPECT_TRUE(run.m_vMessages.empty());
+    EXPECT_EQ(Values{2147483647}, run.m_Trace.m_vStores);
 
     // 200000 levels of parentheses around one value: each level its own flat line.
     const int depth = 200000;

@@ -117,9 +117,10 @@ private:
             return false;
         std::string digits = t.substr(i);
         digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        // Any digit string is a constant; beyond 32 bits it is held at the nearest value.
         std::string limit = t[0] == '-' ? "2147483648" : "2147483647";
         if (digits.size() > limit.size() || (digits.size() == limit.size() && digits > limit))
-            return false;
+            digits = limit;
         value = std::stoll(digits) * (t[0] == '-' ? -1 : 1);
         return true;
     }

@@ -389,8 +389,8 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
         int result, cell;
         const char* shown;
     };
-    const std::vector<cPick> picks = {{1, 31, "31"}, {1, 0, "31"}, {1, 120, "31"},
-                                      {1, -1, "31"}, {0, 7, "31"},  {1, 119, "119"}};
+    const std::vector<cPick> picks = {{1, 31, "31"}, {1, 0, "31"}, {1, 121, "31"},
+                                      {1, -1, "31"}, {0, 7, "31"},  {1, 120, "120"}};
     static const cPick* current = nullptr;
     int (*const previous)(int*, int, cWnd*, cCtrl*) = GraphicChipPicker;
     GraphicChipPicker = [](int* result, int source, cWnd*, cCtrl* anchor) {
@@ -414,6 +414,11 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
         TypeText(page, IDC_SHOT_GRAPHIC, "119");
         ShotPage()->OnDraw();
         EXPECT_EQ(RGB(43, 79, 9), pixel(3, 12));
+        // 120 is a number a shot may hold, past the sheet's last cell: no preview.
+        TypeText(page, IDC_SHOT_GRAPHIC, "120");
+        EXPECT_EQ("120", ItemText(page, IDC_SHOT_GRAPHIC));
+        ShotPage()->OnDraw();
+        EXPECT_EQ(RGB(0, 0, 0), pixel(8, 8));
         for (const cPick& pick : picks) {
             SCOPED_TRACE(pick.cell);
             current = &pick;
@@ -427,9 +432,31 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
         PostClick(page, IDC_OK);
     });
     EXPECT_EQ(1, RunPage(kCmdShot, cmd, 0));
-    EXPECT_EQ(119, cmd.m_pShot.Get()->m_sGraphic);
+    EXPECT_EQ(120, cmd.m_pShot.Get()->m_sGraphic);
     GraphicChipPicker = previous;
     sheet.Release();
+}
+
+// The numbers a shot may hold, 1 to 120, are shown and stored as they are: OK on a page the
+// user did not touch gives the command back unchanged.
+TEST_F(ShotPageTest, AStoredGraphicNumberStaysWhenTheUserDoesNotTouchIt)
+{
+    for (int number : {1, 119, 120}) {
+        SCOPED_TRACE(number);
+        cEdCommand cmd = ShotCommand();
+        cEdShot& shot = *cmd.m_pShot.Get();
+        // Within the ranges of the other edits too, as a shot the page made holds them.
+        shot.m_cCount = 1;
+        shot.m_cVanishValue = 1;
+        shot.m_sLife = 1;
+        shot.m_sGraphic = (int16_t)number;
+        const cEdCommand stored = cmd;
+        EXPECT_EQ(1, Run(cmd, 0, [&](HWND page) {
+            EXPECT_EQ(std::to_string(number), ItemText(page, IDC_SHOT_GRAPHIC));
+            PostClick(page, IDC_OK);
+        }));
+        EXPECT_TRUE(cmd == stored) << cmd.m_pShot.Get()->m_sGraphic;
+    }
 }
 
 }  // namespace

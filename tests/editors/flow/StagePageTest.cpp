@@ -189,6 +189,47 @@ TEST_F(PageFieldTest, ItemCommandsOpenTheSamePages)
     }
 }
 
+// An existing item command of a kind shared with charas goes straight to its page: kind 5
+// "ワープ" opens the warp page on the command's movement record and the chooser is never
+// shown. OK writes what the page shows; Cancel leaves the command as it was.
+TEST_F(PageFieldTest, AnExistingItemCommandOpensItsPageDirectly)
+{
+    const int itemKind = kCmdWarp - kItemKindOffset;
+    ASSERT_EQ(5, itemKind);
+    for (int ok = 0; ok < 2; ok++) {
+        SCOPED_TRACE(ok ? "OK" : "cancel");
+        cEdCommand cmd;
+        cmd.m_cSet = kCmdSetItem;
+        cmd.m_cKind = (int8_t)itemKind;
+        CreateShared(cmd.m_pMove);
+        cmd.m_pMove.Get()->m_cDir = 3;
+        cmd.m_pMove.Get()->m_sDistance = 7;
+        const cEdCommand before = cmd;
+        int pageRuns = 0;
+        cDialogScript script;
+        script.Add([] { return PageOf(kPageTemplates[kCmdWarp]); }, [&](HWND page) {
+            pageRuns++;
+            ASSERT_NE(nullptr, CmdSelectDlg);
+            EXPECT_EQ(kCmdSetItem, CmdSelectDlg->m_nSet);
+            EXPECT_FALSE(IsWindowVisible(CmdSelectDlg->m_hWnd));
+            EXPECT_EQ("7", ItemText(page, IDC_MOVE_DISTANCE));
+            EXPECT_EQ(3, ItemChoice(page, IDC_MOVE_DIR));
+            TypeText(page, IDC_MOVE_DISTANCE, "12");
+            PostClick(page, ok ? IDC_OK : IDC_CANCEL);
+        });
+        cCmdEditContext context = {&cmd, 0};
+        EXPECT_EQ(ok, RunCmdSelect(m_lpOwner, context, &WndRegistry, &m_lpOwner->m_cgList.m_Ctrl,
+                                   1, kCmdSetItem));
+        EXPECT_EQ(1, pageRuns);
+        EXPECT_EQ(nullptr, CmdSelectDlg);
+        cEdCommand expected = before;
+        if (ok) expected.m_pMove.Get()->m_sDistance = 12;
+        EXPECT_TRUE(cmd == expected);
+        EXPECT_EQ(kCmdSetItem, cmd.m_cSet);
+        EXPECT_EQ(itemKind, cmd.m_cKind);
+    }
+}
+
 TEST_F(PageFieldTest, StageAndGamePagesWriteAndReadBackEveryField)
 {
     auto move = [](int16_t cEdMove::*field) {
