@@ -185,14 +185,13 @@ TEST_F(ItemEffectTest, TheControlsEditTheItem)
     EXPECT_EQ(0, data.m_bShowAbove);
     EXPECT_EQ(2, data.m_sSound);
     EXPECT_EQ("金貨", data.m_strName);
-    // The basic page, when the window has it, wrote the item back.
-    if (ItemEffectPage->m_nPageIndex > 0) {
-        const cEdItem& stored = Stage.m_vItem[2];
-        EXPECT_EQ(10, stored.m_cGiant);
-        EXPECT_EQ(1, stored.m_cGetType);
-        EXPECT_EQ(0, stored.m_bShowAbove);
-        EXPECT_EQ(2, stored.m_sSound);
-    }
+    // The basic page before it wrote the item back.
+    ASSERT_EQ(1, ItemEffectPage->m_nPageIndex);
+    const cEdItem& stored = Stage.m_vItem[2];
+    EXPECT_EQ(10, stored.m_cGiant);
+    EXPECT_EQ(1, stored.m_cGetType);
+    EXPECT_EQ(0, stored.m_bShowAbove);
+    EXPECT_EQ(2, stored.m_sSound);
     // The next entry: its own values, the command list back at line 0.
     Command(page, IDC_DATA_NEXT);
     EXPECT_EQ("No.3", ItemText(page, IDC_DATA_NO));
