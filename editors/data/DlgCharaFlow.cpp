@@ -352,7 +352,6 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_COND_INSERT:
     case IDM_POP2_INSERT:
-    case IDM_LIST2_INSERT:
         done = BasicCondList.InsertAndEdit(m_cgCondList, &m_lpDlgCond);
         break;
     case IDC_FLOW_COND_DELETE:
@@ -367,7 +366,6 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_KEY_INSERT:
     case IDM_POP3_INSERT:
-    case IDM_LIST3_INSERT:
         done = KeyCondList.InsertAndEdit(m_cgKeyCondList, &m_lpDlgKeyCond);
         break;
     case IDC_FLOW_KEY_DELETE:
@@ -382,11 +380,11 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_CMD_INSERT:
     case IDM_POP4_INSERT:
-    case IDM_LIST4_INSERT:
         done = FlowCmdList.InsertAndEdit(m_cgCmdList, &m_lpDlgCmd);
         break;
     case IDC_FLOW_CMD_DELETE:
-        done = cmds.Delete(-1, 0);
+        // Only with a current command, not from the end line.
+        if (cmds.GetCurIndex() != -1) done = cmds.Delete(-1, 0);
         break;
     default: {
         if (conds.OnAccelCommand(wParam) || conds.OnMenuCommand(wParam) ||

@@ -36,6 +36,7 @@
 #include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
+#include "tests/editors/data/DialogCatcher.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 
@@ -77,6 +78,14 @@ HWND CondDialog()
 HWND FlowPageAlone()
 {
     return CondPickerDlg || CondEditDlg || KeyCondDlg || CmdSelectDlg ? nullptr : FlowPage();
+}
+
+// Any element dialog of the flow page's sub-lists.
+HWND AnyElementDialog()
+{
+    for (HWND dialog : {Picker(), KeyDialog(), Chooser()})
+        if (dialog) return dialog;
+    return nullptr;
 }
 
 // The screen point of a line's middle, as a right click there gives it (WM_CONTEXTMENU).
@@ -442,8 +451,8 @@ TEST_F(CharaFlowTest, EveryPastedFlowAndCommandIsChecked)
 }
 
 // The basic conditions of the current flow: inserted through the kind picker, which offers
-// the distance condition, edited in the dialog of their kind, deleted. They are stored into
-// the flow of their line.
+// the distance condition, edited in the dialog of their kind, deleted; Ctrl+I inserts nothing
+// in any of the sub-lists. They are stored into the flow of their line.
 TEST_F(CharaFlowTest, BasicConditionsAreInsertedEditedAndDeletedInTheirFlow)
 {
     GValInfo[2].m_strName = "扉";
@@ -451,7 +460,16 @@ TEST_F(CharaFlowTest, BasicConditionsAreInsertedEditedAndDeletedInTheirFlow)
     cDialogScript script;
     script.Add(FlowPage, [](HWND page) {
         SelectLine(page, IDC_FLOW_LIST, 1);
+        {
+            cDialogCatcher catcher(AnyElementDialog);
+            ListKey(page, IDC_FLOW_COND_LIST, IDM_LIST2_INSERT);
+            ListKey(page, IDC_FLOW_KEY_LIST, IDM_LIST3_INSERT);
+            ListKey(page, IDC_FLOW_CMD_LIST, IDM_LIST4_INSERT);
+            EXPECT_EQ(0, catcher.Caught());
+        }
         EXPECT_TRUE(Lines(page, IDC_FLOW_COND_LIST).empty());
+        EXPECT_TRUE(Lines(page, IDC_FLOW_KEY_LIST).empty());
+        EXPECT_TRUE(Lines(page, IDC_FLOW_CMD_LIST).empty());
         PostClick(page, IDC_FLOW_COND_INSERT);
     });
     script.Add(Picker, [](HWND picker) {
@@ -573,6 +591,15 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_CMD_LIST),
                      LinePoint(page, IDC_FLOW_CMD_LIST, 0));
         EXPECT_EQ(0, MenusShown);
+        // "削除" of the commands runs only with a current command, not from the end line.
+        SelectLine(page, IDC_FLOW_LIST, 1);
+        HWND cmds = GetDlgItem(page, IDC_FLOW_CMD_LIST);
+        SendMessageA(cmds, LB_SETSEL, TRUE, 0);
+        SendMessageA(cmds, LB_SETSEL, TRUE, 1);
+        SendMessageA(cmds, LB_SETCARETINDEX, 1, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMD_LIST, LBN_SELCHANGE), (LPARAM)cmds);
+        Press(page, IDC_FLOW_CMD_DELETE);
+        EXPECT_EQ(1u, Lines(page, IDC_FLOW_CMD_LIST).size());
         PostClick(page, IDC_OK);
     });
     EXPECT_EQ(1, RunCarried(flows));
