@@ -77,7 +77,9 @@ cDlg* MakeCondElementDialog(const cElementDlgArgs<cEdCond>& args)
     cEdCond* cond = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
     int isNew = args.m_lpContext ? args.m_lpContext->m_bInsert : 0;
     cCondEditContext context = MakeCondEditContext(cond, isNew);
-    if (args.m_lpContext && args.m_lpContext->m_nOwner == CondListFlowOp) context.m_bAllowDistance = 1;
+    // A flow's and a flow operation's conditions are always a chara's.
+    const int owner = args.m_lpContext ? args.m_lpContext->m_nOwner : CondListDataPage;
+    if (owner == CondListFlowPage || owner == CondListFlowOp) context.m_bAllowDistance = 1;
     cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
     return new (std::nothrow) cDlgCond(args.m_nTemplateId, args.m_lpOwner, WndDialog, context,
                                        args.m_lpRegistry, anchor, args.m_bPlace);

@@ -218,8 +218,8 @@ int cDataFirstPage<T>::OnCondCommand(WPARAM wParam)
     }
     if (id == IDC_DATA_COND_EDIT && code == BN_CLICKED)
         return AppearanceCondList.Edit(m_cgCondList, &m_lpCondDlg), 1;
-    if ((id == IDC_DATA_COND_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT ||
-        id == IDM_LIST1_INSERT)
+    // Only the button and the popup's "新規挿入" insert; the list takes no Ctrl+I.
+    if ((id == IDC_DATA_COND_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT)
         return AppearanceCondList.InsertAndEdit(m_cgCondList, &m_lpCondDlg), 1;
     if (id == IDC_DATA_COND_DELETE && code == BN_CLICKED) return list.Delete(-1, 0), 1;
     if (!AllowsDistance() && RefuseDistancePaste(list, wParam)) return 2;

@@ -1,7 +1,7 @@
 // cDataFirstPage<T>: the first page of a data window (the block page, the chara basic page,
 // the item basic page). Besides what every page does it has the inheritance source (combo
 // boxes 1268 kind and 1269 entry), the appearance conditions (list 1044 with 1041 "挿入",
-// 1042 "編集", 1043 "削除", Ctrl+I and the popup menu), whose clipboard it takes from
+// 1042 "編集", 1043 "削除" and the popup menu), whose clipboard it takes from
 // CondClipboard when it opens and gives back when it closes, and it alone writes the record
 // back on Apply, to where DataEditMode says; its window's end tells the stage editor.
 //

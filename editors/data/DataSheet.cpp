@@ -62,8 +62,10 @@ int cDataSheet<T>::CreatePages()
 template <class T>
 void cDataSheet<T>::SyncPages(const T& record, int n)
 {
+    // Each page takes the record as it takes one of its own: what a page derives from its
+    // record (the lowest graphic number it offers, its name lists) follows the record.
     for (cDataPage<T>* page : m_vDataPages)
-        if (page && page->m_nPageIndex != n) page->m_Data = record;
+        if (page && page->m_nPageIndex != n) page->SetData(&record);
 }
 
 template <class T>

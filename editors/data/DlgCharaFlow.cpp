@@ -2,6 +2,7 @@
 #include "editors/data/DlgCharaFlow.h"
 
 #include <prsht.h>
+#include <windowsx.h>
 
 #include <new>
 
@@ -26,6 +27,8 @@ namespace {
 // The flag of m_bbInherit that stands for the flows as a whole.
 const int kFlowInheritGroup = 36;
 const int kPreviewSize = 32;
+// The memo's length in characters.
+const int kMemoLength = 200;
 
 // FlowTimingTable positions with rules of their own.
 const int kTimingAlways = 0;
@@ -81,7 +84,7 @@ cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistr
     SetBindings(m_vKeyEase, {EditValDesc<unsigned char>(IDC_FLOW_KEY_EASE,
                                                         reinterpret_cast<unsigned char*>(&m_Flow.m_cKeyEase),
                                                         0, 15, IDC_FLOW_KEY_EASE_SPIN, 1)});
-    SetBindings(m_vMemo, {EditStrDesc(IDC_FLOW_MEMO, &m_Flow.m_strMemo, 201, 1)});
+    SetBindings(m_vMemo, {EditStrDesc(IDC_FLOW_MEMO, &m_Flow.m_strMemo, kMemoLength, 1)});
     SetBindings(m_vCheck, {CheckDesc<char>(IDC_FLOW_TEST_ONLY, Byte(m_Flow.m_bTestOnly)),
                            CheckDesc<char>(IDC_FLOW_LATCH, Byte(m_Flow.m_bLatch)),
                            CheckDesc<char>(IDC_FLOW_TARGET_BY_TIMING, Byte(m_Flow.m_bTargetByTiming)),
@@ -93,6 +96,7 @@ cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistr
                  ComboTableDesc<char>(IDC_FLOW_TIMING_TARGET, Byte(m_Flow.m_cTimingTarget),
                                       TargetNoTable, 0),
                  ComboTableDesc<char>(IDC_FLOW_COND_RULE, Byte(m_Flow.m_cCondRule), CondRuleTable, 0)});
+    m_vInherit.Reset(1);
     m_vPicture.Reset(1);
     m_vPicture[0].m_Desc.Set(IDC_FLOW_PREVIEW, kPreviewSize, kPreviewSize);
     SetBindings(m_vButton, {IdDesc(IDC_FLOW_PREV), IdDesc(IDC_FLOW_NEXT), IdDesc(IDC_OK),
@@ -129,10 +133,11 @@ void cDlgCharaFlow::SetData(const cEdChara* chara)
 
 void cDlgCharaFlow::BindInherit()
 {
-    // The flag lives in the copy's vector, which a new copy replaces.
-    SetBindings(m_vInherit, {CheckDesc<unsigned char>(
-                                IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kFlowInheritGroup])});
-    if (m_bInit) AttachCtrls(m_vInherit);
+    // The flag lives in the copy's vector, which a new copy may replace: the binding that the
+    // dialog's control list points to takes the new descriptor in place.
+    cgCheck<unsigned char>& box = m_vInherit[0];
+    box.m_Desc = CheckDesc<unsigned char>(IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kFlowInheritGroup]);
+    if (m_bInit) AttachCtrl(box);
 }
 
 void cDlgCharaFlow::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -188,15 +193,16 @@ LRESULT cDlgCharaFlow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         StageEditState.m_vCmdClip = m_cgCmdList.m_Ctrl.m_vClip;
         return result;
     case WM_CLOSE:
-        End(0);
+        // Inside the chara window the page closes with the window, by its Cancel, as the
+        // other pages do.
+        if (!IsCarriedEdit() && m_hSheet)
+            PostMessageA(m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        else
+            End(0);
         return 1;
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (!m_cgFlowList.m_Ctrl.PopupAt(pt) && !m_cgCondList.m_Ctrl.PopupAt(pt) &&
-            !m_cgKeyCondList.m_Ctrl.PopupAt(pt))
-            m_cgCmdList.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        OnContextMenu((HWND)wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 1;
-    }
     case WM_NOTIFY: {
         const NMHDR* header = (const NMHDR*)lParam;
         if (!header) break;
@@ -271,6 +277,23 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (changed) Changed();
 }
 
+void cDlgCharaFlow::OnContextMenu(HWND sender, POINT pt)
+{
+    // The popup of the list that was right-clicked, while it takes input.
+    if (!sender || !IsWindowEnabled(sender)) return;
+    cCtrlListBase* const lists[] = {&m_cgFlowList.m_Ctrl, &m_cgCondList.m_Ctrl,
+                                    &m_cgKeyCondList.m_Ctrl, &m_cgCmdList.m_Ctrl};
+    for (cCtrlListBase* list : lists) {
+        if (list->m_hWnd != sender) continue;
+        if (!list->PopupAt(pt) || list != &m_cgFlowList.m_Ctrl) return;
+        // The click made its line current: the other controls show that flow, or none.
+        m_cgFlowList.m_Ctrl.OnSelChange();
+        ReloadFlow();
+        RedrawList();
+        return;
+    }
+}
+
 int cDlgCharaFlow::OnListCommand(WPARAM wParam)
 {
     return OnFlowListCommand(wParam) || OnSubListCommand(wParam);
@@ -329,7 +352,6 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_COND_INSERT:
     case IDM_POP2_INSERT:
-    case IDM_LIST2_INSERT:
         done = BasicCondList.InsertAndEdit(m_cgCondList, &m_lpDlgCond);
         break;
     case IDC_FLOW_COND_DELETE:
@@ -344,7 +366,6 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_KEY_INSERT:
     case IDM_POP3_INSERT:
-    case IDM_LIST3_INSERT:
         done = KeyCondList.InsertAndEdit(m_cgKeyCondList, &m_lpDlgKeyCond);
         break;
     case IDC_FLOW_KEY_DELETE:
@@ -359,11 +380,11 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
         break;
     case IDC_FLOW_CMD_INSERT:
     case IDM_POP4_INSERT:
-    case IDM_LIST4_INSERT:
         done = FlowCmdList.InsertAndEdit(m_cgCmdList, &m_lpDlgCmd);
         break;
     case IDC_FLOW_CMD_DELETE:
-        done = cmds.Delete(-1, 0);
+        // Only with a current command, not from the end line.
+        if (cmds.GetCurIndex() != -1) done = cmds.Delete(-1, 0);
         break;
     default: {
         if (conds.OnAccelCommand(wParam) || conds.OnMenuCommand(wParam) ||
@@ -384,7 +405,13 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
 void cDlgCharaFlow::ReloadFlow()
 {
     DataToCtrlsExcept(&m_cgFlowList.m_Ctrl);
+    EnableInheritGroup(0);
     UpdateControls();
+}
+
+int cDlgCharaFlow::HasFlow() const
+{
+    return m_cgFlowList.m_Ctrl.HasTargetLine();
 }
 
 void cDlgCharaFlow::StoreFlowControls()
@@ -406,8 +433,19 @@ void cDlgCharaFlow::UpdateControls()
 
 void cDlgCharaFlow::EnableInheritGroup(int)
 {
-    int inherited = !IsCarriedEdit() && IsDlgButtonChecked(m_hWnd, IDC_FLOW_INHERIT) == BST_CHECKED;
-    for (int id : kInheritGroupIds) EnableId(id, !inherited);
+    const int inherited = IsInherited();
+    // While the end line is current no flow is edited: only the flow list and its buttons
+    // take input, so that nothing typed is dropped.
+    const int hasFlow = HasFlow();
+    for (int id : kInheritGroupIds) {
+        const int flowList = id == IDC_FLOW_LIST || id == IDC_FLOW_INSERT || id == IDC_FLOW_DELETE;
+        EnableId(id, !inherited && (hasFlow || flowList));
+    }
+}
+
+int cDlgCharaFlow::IsInherited() const
+{
+    return !IsCarriedEdit() && IsDlgButtonChecked(m_hWnd, IDC_FLOW_INHERIT) == BST_CHECKED;
 }
 
 void cDlgCharaFlow::ApplyInheritNow()
@@ -424,7 +462,7 @@ void cDlgCharaFlow::OnTimingChanged()
     if (timing == kTimingDeath) note = "※実行時間0の並列実行コマンド（P-0）のみ実行可";
     if (timing == kTimingBeforeStart) note = "※移動・アクション系以外の並列実行コマンド（P-）のみ実行可";
     SetDlgItemTextA(m_hWnd, IDC_FLOW_NOTE, note);
-    if (IsDlgButtonChecked(m_hWnd, IDC_FLOW_INHERIT) == BST_CHECKED && !IsCarriedEdit()) return;
+    if (IsInherited() || !HasFlow()) return;
     // Groups are for flows that run all the time.
     if (timing != kTimingAlways) SendDlgItemMessageA(m_hWnd, IDC_FLOW_GROUP, CB_SETCURSEL, 0, 0);
     EnableId(IDC_FLOW_GROUP, timing == kTimingAlways);
@@ -435,8 +473,8 @@ void cDlgCharaFlow::OnTimingChanged()
 
 void cDlgCharaFlow::OnTargetChanged()
 {
-    // The "継承" box keeps every control of the flows disabled.
-    if (IsDlgButtonChecked(m_hWnd, IDC_FLOW_INHERIT) == BST_CHECKED && !IsCarriedEdit()) return;
+    // The "継承" box, or no current flow, keeps every control of the flows disabled.
+    if (IsInherited() || !HasFlow()) return;
     EnableId(IDC_FLOW_TIMING_TARGET,
              IsDlgButtonChecked(m_hWnd, IDC_FLOW_TARGET_BY_TIMING) == BST_CHECKED);
 }

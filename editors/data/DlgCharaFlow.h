@@ -85,6 +85,12 @@ private:
     int OnSubListCommand(WPARAM wParam);
     // The other controls reloaded from the flow of the current line.
     void ReloadFlow();
+    // Whether the flow list's current line is a flow (not the end line).
+    int HasFlow() const;
+    // Whether the "継承" box of the chara window is ticked.
+    int IsInherited() const;
+    // WM_CONTEXTMENU: the popup menu of the list that sent it.
+    void OnContextMenu(HWND sender, POINT pt);
     // The values of the controls into the current flow and the flow into the flow list.
     void StoreFlowControls();
     void StepEntry(int step);

@@ -84,8 +84,11 @@ void cDlgCond::OnCommand(WPARAM wParam, LPARAM lParam)
         if (entry.m_nButtonId != id) continue;
         // A refused kind is no choice, also when an existing condition asks for it.
         if (k == kCondDistance && !m_Context.m_bAllowDistance) return;
+        const int8_t previous = m_Context.m_lpCond->m_cKind;
         m_Context.m_lpCond->m_cKind = (int8_t)k;
         int result = (this->*entry.m_lpfnRun)(m_apHolder[k], entry.m_nDialogId, m_lpRegistry);
+        // A cancelled dialog leaves the condition as it was, its kind too.
+        if (!result) m_Context.m_lpCond->m_cKind = previous;
         End(result);
         return;
     }

@@ -117,12 +117,12 @@ int cDlgItemEffect::OnCmdListCommand(WPARAM wParam)
         if (code != BN_CLICKED) return 1;
         // fall through
     case IDM_POP1_INSERT:
-    case IDM_LIST1_INSERT:
         // Only before a selected line; the chooser's cancel takes the new command out again.
         ItemCmdList.InsertAndEdit(m_cgCmdList, &m_lpCmdChooser);
         return 1;
     case IDC_ITEM_EFFECT_DELETE:
-        if (code == BN_CLICKED) list.Delete(-1, 0);
+        // Only with a current command, not from the end line.
+        if (code == BN_CLICKED && list.GetCurIndex() != -1) list.Delete(-1, 0);
         return 1;
     }
     return RunCmdListCommand(list, wParam);

@@ -95,8 +95,7 @@ int cDlgCmdFlowOp::OnPageCommand(WPARAM wParam)
         if (code == LBN_DBLCLK) FlowOpCondList.Edit(m_cgCondList, &m_lpCondDlg);
     } else if (id == IDC_FLOW_OP_COND_EDIT && code == BN_CLICKED) {
         FlowOpCondList.Edit(m_cgCondList, &m_lpCondDlg);
-    } else if ((id == IDC_FLOW_OP_COND_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT ||
-               id == IDM_LIST1_INSERT) {
+    } else if ((id == IDC_FLOW_OP_COND_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT) {
         FlowOpCondList.InsertAndEdit(m_cgCondList, &m_lpCondDlg);
     } else if (id == IDC_FLOW_OP_COND_DELETE && code == BN_CLICKED) {
         list.Delete(-1, 0);

@@ -102,7 +102,7 @@ int cDlgWorldEventPalette::OnListCommand(WPARAM wParam)
     cCtrlList<cEdWorldEvent>& list = m_cgEventList.m_Ctrl;
     cDlg** slot = m_lpEditor ? &m_lpEditor->m_lpDlgWorldEvent : nullptr;
     const int id = LOWORD(wParam), code = HIWORD(wParam);
-    if ((id == IDC_WEP_INSERT && code == BN_CLICKED) || id == IDM_LIST1_INSERT || id == IDM_POP1_INSERT) {
+    if ((id == IDC_WEP_INSERT && code == BN_CLICKED) || id == IDM_POP1_INSERT) {
         // A cancelled edit takes the new template out again.
         EventList.InsertAndEdit(m_cgEventList, slot);
         return 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DlgStageAdvanced.h"
@@ -200,6 +201,24 @@ TEST_F(StageSettingTest, OkWritesEveryBasicFieldAndCancelNone)
     EXPECT_EQ(1, StageEditState.m_bStageModified);
     EXPECT_TRUE(IsWindowVisible(Wnd().m_hWnd));
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// The damage texts of the basic page carry their own ids.
+TEST_F(StageSettingTest, TheDamageTextsCarryTheirIds)
+{
+    HWND page = Open();
+    ASSERT_NE(nullptr, page);
+    const std::pair<int, const char*> texts[] = {
+        {IDC_SB_DAMAGE_HERO_LABEL, "主人公の連続ダメージ無効化時間(1/60s)"},
+        {IDC_SB_DAMAGE_HERO_SAME_LABEL, "主人公の同一キャラから受ける連続ダメージ無効化時間(1/60s)"},
+        {IDC_SB_DAMAGE_ENEMY_LABEL, "敵の連続ダメージ無効化時間(1/60s)"},
+        {IDC_SB_DAMAGE_ENEMY_SAME_LABEL, "敵の同一キャラから受ける連続ダメージ無効化時間(1/60s)"},
+    };
+    for (const auto& text : texts) {
+        ASSERT_NE(nullptr, GetDlgItem(page, text.first)) << text.first;
+        EXPECT_EQ(text.second, ItemText(page, text.first));
+    }
+    Close(PSBTN_CANCEL);
 }
 
 TEST_F(StageSettingTest, ForecastCountsTheHistoryAndNeverWraps)

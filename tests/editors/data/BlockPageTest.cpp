@@ -20,6 +20,7 @@
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
+#include "tests/editors/data/DialogCatcher.h"
 
 namespace {
 cEdCond Cond(int kind)
@@ -257,15 +258,25 @@ TEST_F(BlockPageTest, ADistanceConditionIsNotPastedAndTheClipboardGoesOnToTheNex
     EXPECT_EQ(lines, LineCount(Page()));
     EXPECT_TRUE(BlockPage->m_Data.m_vCond.empty());
 
-    // Ctrl+I inserts a condition and runs the kind picker, where a block's conditions have no
-    // distance condition; cancelled, the list is as before.
+    // Ctrl+I in the list inserts nothing; the popup's "新規挿入" inserts a condition and runs
+    // the kind picker, where a block's conditions have no distance condition; cancelled, the
+    // list is as before.
+    {
+        cDialogCatcher catcher(Picker);
+        SetFocus(GetDlgItem(Page(), IDC_LIST_COND));
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDM_LIST1_INSERT, 1), 0);
+        Pump();
+        EXPECT_EQ(0, catcher.Caught());
+    }
+    EXPECT_EQ(lines, LineCount(Page()));
     {
         cDialogScript script;
         script.Add(Picker, [](HWND picker) {
             EXPECT_FALSE(ItemEnabled(picker, IDC_COND_KIND_DISTANCE));
             PostMessageA(picker, WM_CLOSE, 0, 0);
         });
-        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDM_LIST1_INSERT, 1), 0);
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDM_POP1_INSERT, 0), 0);
+        EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(lines, LineCount(Page()));
     EXPECT_TRUE(BlockPage->m_Data.m_vCond.empty());

@@ -17,8 +17,11 @@
 #include "data/CommandKinds.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
+#include "data/ProjectLoad.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCharaFlow.h"
+#include "editors/data/DlgCond.h"
+#include "editors/data/DlgCondEdit.h"
 #include "editors/data/DlgKeyCond.h"
 #include "editors/data/FlowLines.h"
 #include "editors/flow/CmdDescribe.h"
@@ -29,9 +32,11 @@
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
+#include "resources/DataEditIds.h"
 #include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
+#include "tests/editors/data/DialogCatcher.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 
@@ -57,6 +62,51 @@ HWND PageOf(int templateId)
 HWND KeyDialog()
 {
     return KeyCondDlg && KeyCondDlg->m_bInit ? KeyCondDlg->m_hWnd : nullptr;
+}
+
+HWND Picker()
+{
+    return CondPickerDlg && CondPickerDlg->m_bInit ? CondPickerDlg->m_hWnd : nullptr;
+}
+
+HWND CondDialog()
+{
+    return CondEditDlg && CondEditDlg->m_bInit ? CondEditDlg->m_hWnd : nullptr;
+}
+
+// The flow page while no element dialog runs over it.
+HWND FlowPageAlone()
+{
+    return CondPickerDlg || CondEditDlg || KeyCondDlg || CmdSelectDlg ? nullptr : FlowPage();
+}
+
+// Any element dialog of the flow page's sub-lists.
+HWND AnyElementDialog()
+{
+    for (HWND dialog : {Picker(), KeyDialog(), Chooser()})
+        if (dialog) return dialog;
+    return nullptr;
+}
+
+// The screen point of a line's middle, as a right click there gives it (WM_CONTEXTMENU).
+LPARAM LinePoint(HWND dialog, int id, int line)
+{
+    HWND list = GetDlgItem(dialog, id);
+    RECT item = {};
+    SendMessageA(list, LB_GETITEMRECT, (WPARAM)line, (LPARAM)&item);
+    POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &pt);
+    return MAKELPARAM(pt.x, pt.y);
+}
+
+// A popup menu that opens is closed again at once, and counted.
+int MenusShown = 0;
+VOID CALLBACK CloseMenus(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    MenusShown++;
+    EndMenu();
 }
 
 std::vector<std::string> Lines(HWND dialog, int id)
@@ -398,6 +448,179 @@ TEST_F(CharaFlowTest, EveryPastedFlowAndCommandIsChecked)
         EXPECT_EQ(e.anime, cmd.m_sAnime);
     }
     EXPECT_EQ(kCmdWait, flows[2].m_vCommand[3].m_cKind);
+}
+
+// The basic conditions of the current flow: inserted through the kind picker, which offers
+// the distance condition, edited in the dialog of their kind, deleted; Ctrl+I inserts nothing
+// in any of the sub-lists. They are stored into the flow of their line.
+TEST_F(CharaFlowTest, BasicConditionsAreInsertedEditedAndDeletedInTheirFlow)
+{
+    GValInfo[2].m_strName = "扉";
+    cVec<cEdFlow> flows = {Flow(1, {}), Flow(2, {})};
+    cDialogScript script;
+    script.Add(FlowPage, [](HWND page) {
+        SelectLine(page, IDC_FLOW_LIST, 1);
+        {
+            cDialogCatcher catcher(AnyElementDialog);
+            ListKey(page, IDC_FLOW_COND_LIST, IDM_LIST2_INSERT);
+            ListKey(page, IDC_FLOW_KEY_LIST, IDM_LIST3_INSERT);
+            ListKey(page, IDC_FLOW_CMD_LIST, IDM_LIST4_INSERT);
+            EXPECT_EQ(0, catcher.Caught());
+        }
+        EXPECT_TRUE(Lines(page, IDC_FLOW_COND_LIST).empty());
+        EXPECT_TRUE(Lines(page, IDC_FLOW_KEY_LIST).empty());
+        EXPECT_TRUE(Lines(page, IDC_FLOW_CMD_LIST).empty());
+        PostClick(page, IDC_FLOW_COND_INSERT);
+    });
+    script.Add(Picker, [](HWND picker) {
+        EXPECT_TRUE(ItemEnabled(picker, IDC_COND_KIND_DISTANCE));
+        PostClick(picker, IDC_COND_KIND_DISTANCE);
+    });
+    script.Add(CondDialog, [](HWND dialog) {
+        TypeText(dialog, IDC_DIST_BLOCKS, "12");
+        PostClick(dialog, IDC_OK);
+    });
+    script.Add(FlowPageAlone, [](HWND page) {
+        EXPECT_EQ(std::vector<std::string>{"距離条件 ： 主人公 が 横 12 以内"},
+                  Lines(page, IDC_FLOW_COND_LIST));
+        // The popup's "新規挿入" on the end line appends.
+        SelectLine(page, IDC_FLOW_COND_LIST, 1);
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDM_POP2_INSERT, 0), 0);
+    });
+    script.Add(Picker, [](HWND picker) { PostClick(picker, IDC_COND_KIND_COMMON_VAR); });
+    script.Add(CondDialog, [](HWND dialog) {
+        SelectItem(dialog, IDC_COND_COMMON_VAR, 1);
+        TypeText(dialog, IDC_COND_VALUE, "5");
+        PostClick(dialog, IDC_OK);
+    });
+    script.Add(FlowPageAlone, [](HWND page) {
+        ASSERT_EQ(2u, Lines(page, IDC_FLOW_COND_LIST).size());
+        EXPECT_NE(std::string::npos, Lines(page, IDC_FLOW_COND_LIST)[1].find("扉"));
+        // An existing condition opens the dialog of its kind at once.
+        SelectLine(page, IDC_FLOW_COND_LIST, 0);
+        PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_FLOW_COND_LIST, LBN_DBLCLK),
+                     (LPARAM)GetDlgItem(page, IDC_FLOW_COND_LIST));
+    });
+    script.Add(CondDialog, [](HWND dialog) {
+        EXPECT_EQ("12", ItemText(dialog, IDC_DIST_BLOCKS));
+        TypeText(dialog, IDC_DIST_BLOCKS, "20");
+        PostClick(dialog, IDC_OK);
+    });
+    script.Add(FlowPageAlone, [](HWND page) {
+        EXPECT_EQ("距離条件 ： 主人公 が 横 20 以内", Lines(page, IDC_FLOW_COND_LIST)[0]);
+        SelectLine(page, IDC_FLOW_COND_LIST, 1);
+        PostClick(page, IDC_FLOW_COND_EDIT);
+    });
+    script.Add(CondDialog, [](HWND dialog) {
+        TypeText(dialog, IDC_COND_VALUE, "99");
+        PostClick(dialog, IDC_CANCEL);
+    });
+    script.Add(FlowPageAlone, [](HWND page) { PostClick(page, IDC_FLOW_COND_INSERT); });
+    script.Add(Picker, [](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); });
+    script.Add(FlowPageAlone, [](HWND page) {
+        // The cancelled insert took its condition out again; the distance condition goes.
+        ASSERT_EQ(2u, Lines(page, IDC_FLOW_COND_LIST).size());
+        SelectLine(page, IDC_FLOW_COND_LIST, 0);
+        Press(page, IDC_FLOW_COND_DELETE);
+        EXPECT_EQ(1u, Lines(page, IDC_FLOW_COND_LIST).size());
+        // The other flow has conditions of its own: none.
+        SelectLine(page, IDC_FLOW_LIST, 0);
+        EXPECT_TRUE(Lines(page, IDC_FLOW_COND_LIST).empty());
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, RunCarried(flows));
+    ASSERT_EQ(2, flows.Size());
+    EXPECT_TRUE(flows[0].m_vCond.empty());
+    ASSERT_EQ(1, flows[1].m_vCond.Size());
+    const cEdCond& cond = flows[1].m_vCond[0];
+    EXPECT_EQ(kCondCommonVar, cond.m_cKind);
+    EXPECT_EQ(2, cond.m_sVar);
+    EXPECT_EQ(5, cond.m_nValue);
+}
+
+// With the flow list's end line current no flow is edited: only the flow list and its buttons
+// take input, so that nothing typed is dropped. A right click makes a line current as a click
+// does; one from another window or on a list that takes no input does nothing.
+TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
+{
+    cEdFlow first = Flow(1, {});
+    first.m_strMemo = "一";
+    first.m_cTiming = 1;
+    cVec<cEdFlow> flows = {first, Flow(2, {Wait(3)})};
+    const cVec<cEdFlow> stored = flows;
+    const int flowCtrls[] = {
+        IDC_FLOW_MEMO,        IDC_FLOW_ID,         IDC_FLOW_TEST_ONLY,  IDC_FLOW_TIMING,
+        IDC_FLOW_GROUP,       IDC_FLOW_TARGET_BY_TIMING, IDC_FLOW_TIMING_TARGET,
+        IDC_FLOW_COND_LIST,   IDC_FLOW_COND_INSERT, IDC_FLOW_COND_EDIT, IDC_FLOW_COND_DELETE,
+        IDC_FLOW_COND_RULE,   IDC_FLOW_LATCH,      IDC_FLOW_KEY_LIST,   IDC_FLOW_KEY_INSERT,
+        IDC_FLOW_KEY_EDIT,    IDC_FLOW_KEY_DELETE, IDC_FLOW_KEY_EASE,   IDC_FLOW_REPEAT_HOLD,
+        IDC_FLOW_CMD_LIST,    IDC_FLOW_CMD_INSERT, IDC_FLOW_CMD_EDIT,   IDC_FLOW_CMD_DELETE};
+    MenusShown = 0;
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenus);
+    cDialogScript script;
+    script.Add(FlowPage, [&](HWND page) {
+        auto expectNoFlow = [&](const char* how) {
+            SCOPED_TRACE(how);
+            for (int id : flowCtrls) EXPECT_FALSE(ItemEnabled(page, id)) << id;
+            for (int id : {IDC_FLOW_LIST, IDC_FLOW_INSERT, IDC_FLOW_DELETE})
+                EXPECT_TRUE(ItemEnabled(page, id)) << id;
+        };
+        SelectLine(page, IDC_FLOW_LIST, 2);
+        expectNoFlow("the end line clicked");
+        // A flow current again: its controls, by the rules of its timing.
+        SelectLine(page, IDC_FLOW_LIST, 0);
+        EXPECT_EQ("一", ItemText(page, IDC_FLOW_MEMO));
+        EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_MEMO));
+        EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_COND_INSERT));
+        EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_CMD_LIST));
+        EXPECT_FALSE(ItemEnabled(page, IDC_FLOW_GROUP));
+        EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_TARGET_BY_TIMING));
+        EXPECT_FALSE(ItemEnabled(page, IDC_FLOW_TIMING_TARGET));
+        // A right click from another window, over the end line, changes nothing.
+        SendMessageA(page, WM_CONTEXTMENU, (WPARAM)page, LinePoint(page, IDC_FLOW_LIST, 2));
+        EXPECT_EQ(0, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
+        EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_MEMO));
+        EXPECT_EQ(0, MenusShown);
+        // A right click on the end line makes it current.
+        SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_LIST),
+                     LinePoint(page, IDC_FLOW_LIST, 2));
+        EXPECT_EQ(2, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
+        expectNoFlow("the end line right-clicked");
+        // The disabled command list opens no menu.
+        MenusShown = 0;
+        SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_CMD_LIST),
+                     LinePoint(page, IDC_FLOW_CMD_LIST, 0));
+        EXPECT_EQ(0, MenusShown);
+        // "削除" of the commands runs only with a current command, not from the end line.
+        SelectLine(page, IDC_FLOW_LIST, 1);
+        HWND cmds = GetDlgItem(page, IDC_FLOW_CMD_LIST);
+        SendMessageA(cmds, LB_SETSEL, TRUE, 0);
+        SendMessageA(cmds, LB_SETSEL, TRUE, 1);
+        SendMessageA(cmds, LB_SETCARETINDEX, 1, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_FLOW_CMD_LIST, LBN_SELCHANGE), (LPARAM)cmds);
+        Press(page, IDC_FLOW_CMD_DELETE);
+        EXPECT_EQ(1u, Lines(page, IDC_FLOW_CMD_LIST).size());
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, RunCarried(flows));
+    KillTimer(nullptr, menuTimer);
+    EXPECT_TRUE(flows == stored);
+}
+
+TEST_F(CharaFlowTest, TheMemoTakesTwoHundredCharacters)
+{
+    cVec<cEdFlow> flows = {cEdFlow()};
+    const std::string full(200, 'm');
+    cDialogScript script;
+    script.Add(FlowPage, [&](HWND page) {
+        HWND memo = GetDlgItem(page, IDC_FLOW_MEMO);
+        SendMessageA(memo, EM_REPLACESEL, TRUE, (LPARAM)full.c_str());
+        SendMessageA(memo, EM_REPLACESEL, TRUE, (LPARAM) "x");
+        EXPECT_EQ(full, ItemText(page, IDC_FLOW_MEMO));
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, RunCarried(flows));
+    EXPECT_EQ(full, std::string(flows[0].m_strMemo.GetStr()));
 }
 
 TEST(KeyCondLine, ListsThePressedKeysWithTheJudgeSeparator)

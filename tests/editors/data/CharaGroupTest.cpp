@@ -185,11 +185,16 @@ TEST_F(CharaGroupTest, TheStageEditorsGroupWindowShowsTheGroupsInUseAndPassesIts
     EXPECT_EQ((std::vector<int>{5, 59}), TickedGroups());
 
     // A click on a box changes nothing in the project; the next refresh shows the stage.
+    const cVec<cEdChara> layer = static_cast<const cVec<cEdChara>&>(Stage.m_vCharaLayer);
+    const int undoSteps = StageEditState.UndoSteps();
+    const int modified = StageEditState.m_bStageModified;
     SendMessageA(Box(3), BM_CLICK, 0, 0);
     EXPECT_EQ(BST_CHECKED, Ticked(3));
+    EXPECT_TRUE(layer == static_cast<const cVec<cEdChara>&>(Stage.m_vCharaLayer));
+    EXPECT_EQ(modified, StageEditState.m_bStageModified);
+    EXPECT_EQ(undoSteps, StageEditState.UndoSteps());
     StageWindow->RedrawPalettes();
     EXPECT_EQ((std::vector<int>{5, 59}), TickedGroups());
-    EXPECT_EQ(0, Cell(3, 1).m_sGroup == 3);
 
     // Undo reaches the stage editor from here; a copy does not.
     StageWindow->PushUndo(LayerMaskChara);

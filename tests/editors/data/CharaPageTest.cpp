@@ -21,14 +21,18 @@
 #include "data/PrjOption.h"
 #include "editors/data/DlgCharaAbility.h"
 #include "editors/data/DlgCharaBasic.h"
+#include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGraphic.h"
 #include "editors/data/DlgGraphic.h"
+#include "data/CommandKinds.h"
 #include "resources/DataEditIds.h"
+#include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
+#include "tests/editors/data/QuarantineHeap.h"
 
 namespace {
-enum { kBasic, kGraphic, kAbility };
+enum { kBasic, kGraphic, kAbility, kFlow };
 
 cEdChara NamedChara(const char* name, int graphic)
 {
@@ -45,7 +49,7 @@ cEdChara& PlacedChara()
 
 HWND PageOf(int page)
 {
-    const cDlg* pages[] = {CharaBasicPage, CharaGraphicPage, CharaAbilityPage};
+    const cDlg* pages[] = {CharaBasicPage, CharaGraphicPage, CharaAbilityPage, CharaFlowDlg};
     return pages[page] ? pages[page]->m_hWnd : nullptr;
 }
 
@@ -62,6 +66,13 @@ struct cField {
     int (*get)(const cEdChara&);
 };
 
+std::string ListLine(HWND page, int id, int line)
+{
+    char text[512] = "";
+    SendDlgItemMessageA(page, id, LB_GETTEXT, (WPARAM)line, (LPARAM)text);
+    return text;
+}
+
 void SetField(const cField& f)
 {
     const HWND page = PageOf(f.page);
@@ -73,9 +84,13 @@ void SetField(const cField& f)
 void ExpectShown(const cField& f)
 {
     const HWND page = PageOf(f.page);
-    if (f.how == 't') EXPECT_EQ(f.text, ItemText(page, f.id));
-    if (f.how == 'c') EXPECT_EQ(f.value, ItemChoice(page, f.id));
-    if (f.how == 'b') EXPECT_EQ(f.value, ItemChecked(page, f.id));
+    if (f.how == 't') {
+        EXPECT_EQ(f.text, ItemText(page, f.id));
+    } else if (f.how == 'c') {
+        EXPECT_EQ(f.value, ItemChoice(page, f.id));
+    } else if (f.how == 'b') {
+        EXPECT_EQ(f.value, ItemChecked(page, f.id));
+    }
 }
 }  // namespace
 
@@ -182,8 +197,9 @@ TEST_F(CharaPageTest, EveryFieldIsWrittenOnApplyAndShownWhenTheWindowOpensAgain)
     for (const cField& f : fields) {
         SCOPED_TRACE(f.name);
         if (!PageOf(f.page) || GetParent(PageOf(f.page)) != SheetWnd() ||
-            PropSheet_GetCurrentPageHwnd(SheetWnd()) != PageOf(f.page))
+            PropSheet_GetCurrentPageHwnd(SheetWnd()) != PageOf(f.page)) {
             ASSERT_NE(nullptr, ShowPage(f.page));
+        }
         SetField(f);
     }
     // Nothing reaches the palette before Apply.
@@ -631,6 +647,102 @@ TEST_F(CharaPageTest, SteppingShowsEachPageOfTheNextEntryWithItsOwnBoxes)
     EXPECT_EQ("No.3", ItemText(PageOf(kBasic), IDC_DATA_NO));
     EXPECT_EQ("ステージ3", ItemText(PageOf(kBasic), IDC_DATA_NAME));
     CancelAndWait();
+}
+
+// An entry stored without graphic (a new one) keeps its 0 when another page hands it over.
+TEST_F(CharaPageTest, AnEntryWithoutGraphicSteppedToOnAnotherPageKeepsItsZero)
+{
+    Stage.m_vChara[3].m_sGraphic = 0;
+    ASSERT_TRUE(OpenChara(kEditStagePalette));
+    ASSERT_NE(nullptr, ShowPage(kGraphic));
+    EXPECT_EQ("2", ItemText(PageOf(kGraphic), IDC_DATA_GRAPHIC));
+    HWND ability = ShowPage(kAbility);
+    ASSERT_NE(nullptr, ability);
+    SendMessageA(ability, WM_COMMAND, MAKEWPARAM(IDC_DATA_NEXT, BN_CLICKED), 0);
+    HWND graphic = ShowPage(kGraphic);
+    ASSERT_NE(nullptr, graphic);
+    EXPECT_EQ("No.3", ItemText(graphic, IDC_DATA_NO));
+    EXPECT_EQ("0", ItemText(graphic, IDC_DATA_GRAPHIC));
+    Apply();
+    EXPECT_EQ(0, Stage.m_vChara[3].m_sGraphic);
+    EXPECT_EQ(2, Stage.m_vChara[2].m_sGraphic);
+    CancelAndWait();
+}
+
+// The flow page's "継承" box over the entries that the page's own arrows and the other pages
+// hand it: it shows and writes the flag of the entry shown, and ticked it takes the source's
+// flows. The checking heap makes a binding freed under the page fault at its next use.
+TEST_F(CharaPageTest, TheFlowPagesInheritBoxFollowsTheEntryAndTakesTheSourcesFlows)
+{
+    cEdFlow source;
+    source.m_strMemo = "コモンのフロー";
+    source.m_cTiming = 3;
+    cEdCommand wait;
+    wait.m_cKind = kCmdWait;
+    wait.m_sTime = 7;
+    source.m_vCommand = {wait, wait};
+    CommonPalette.m_vChara[1].m_vFlow = {source};
+    for (int i : {1, 3}) {
+        cEdChara& entry = Stage.m_vChara[(size_t)i];
+        entry.m_cInheritKind = kPaletteCommon;
+        entry.m_sInheritIndex = 1;
+        cEdFlow own;
+        own.m_strMemo.Format("自分%d", i);
+        entry.m_vFlow = {own};
+    }
+    Stage.m_vChara[3].m_bbInherit[36] = 1;
+    {
+        cQuarantineHeap heap;
+        ASSERT_TRUE(OpenChara(kEditStagePalette));
+        HWND flow = ShowPage(kFlow);
+        ASSERT_NE(nullptr, flow);
+        EXPECT_FALSE(ItemEnabled(flow, IDC_FLOW_INHERIT));  // no source
+        // The page's own arrow: entry 3, whose box is ticked.
+        SendMessageA(flow, WM_COMMAND, MAKEWPARAM(IDC_FLOW_NEXT, BN_CLICKED), 0);
+        EXPECT_EQ("No.3", ItemText(flow, IDC_FLOW_ENTRY_NO));
+        EXPECT_EQ(BST_CHECKED, ItemChecked(flow, IDC_FLOW_INHERIT));
+        EXPECT_FALSE(ItemEnabled(flow, IDC_FLOW_LIST));
+        // Another page steps on to entry 1 and hands it over when it is left.
+        HWND basic = ShowPage(kBasic);
+        ASSERT_NE(nullptr, basic);
+        SendMessageA(basic, WM_COMMAND, MAKEWPARAM(IDC_DATA_NEXT, BN_CLICKED), 0);
+        EXPECT_EQ("No.1", ItemText(basic, IDC_DATA_NO));
+        flow = ShowPage(kFlow);
+        ASSERT_NE(nullptr, flow);
+        EXPECT_EQ("No.1", ItemText(flow, IDC_FLOW_ENTRY_NO));
+        EXPECT_EQ(BST_UNCHECKED, ItemChecked(flow, IDC_FLOW_INHERIT));
+        EXPECT_TRUE(ItemEnabled(flow, IDC_FLOW_INHERIT));
+        EXPECT_EQ("自分1", ItemText(flow, IDC_FLOW_MEMO));
+        // Ticked, the box takes the source's flows into entry 1 and locks them.
+        SetBox(flow, IDC_FLOW_INHERIT, BST_CHECKED);
+        EXPECT_EQ("コモンのフロー", ItemText(flow, IDC_FLOW_MEMO));
+        EXPECT_EQ("1 ×2 - -", ListLine(flow, IDC_FLOW_LIST, 0));
+        EXPECT_FALSE(ItemEnabled(flow, IDC_FLOW_MEMO));
+        Apply();
+        CancelAndWait();
+    }
+    const cEdChara& first = Stage.m_vChara[1];
+    EXPECT_EQ(1, first.m_bbInherit[36]);
+    ASSERT_EQ(1, first.m_vFlow.Size());
+    EXPECT_EQ("コモンのフロー", first.m_vFlow[0].m_strMemo);
+    EXPECT_EQ(3, first.m_vFlow[0].m_cTiming);
+    EXPECT_EQ(2, first.m_vFlow[0].m_vCommand.Size());
+    EXPECT_EQ(1, Stage.m_vChara[3].m_bbInherit[36]);
+    EXPECT_EQ(0, Stage.m_vChara[2].m_bbInherit[36]);
+}
+
+// WM_CLOSE on the flow page closes the whole window by its Cancel, as on the other pages.
+TEST_F(CharaPageTest, ClosingTheFlowPageCancelsTheWindow)
+{
+    const cVec<cEdChara> stored = Stage.m_vChara;
+    ASSERT_TRUE(OpenChara(kEditStagePalette));
+    HWND flow = ShowPage(kFlow);
+    ASSERT_NE(nullptr, flow);
+    SendMessageA(flow, WM_COMMAND, MAKEWPARAM(IDC_FLOW_INSERT, BN_CLICKED), 0);
+    SendMessageA(flow, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }, 5000));
+    EXPECT_TRUE(Stage.m_vChara == stored);
+    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
 }
 
 TEST_F(CharaPageTest, TheChipPickersPutTheCellClickedIntoTheGraphicAndMarkNumbers)

@@ -336,7 +336,7 @@ TEST_F(CondDialogTest, TheDistanceConditionIsOfferedOnlyForTheConditionsOfAChara
         }
     }
     // A stored distance condition outside a chara does not open its dialog: the picker
-    // waits for another kind.
+    // waits for another kind, whose dialog, cancelled, leaves the condition as it was.
     cEdCond cond = Make([](cEdCond& c) { c.m_cKind = 7, c.m_nValue = 5; });
     const cEdCond stored = cond;
     {
@@ -350,8 +350,7 @@ TEST_F(CondDialogTest, TheDistanceConditionIsOfferedOnlyForTheConditionsOfAChara
         script.Add(CondDialog, [](HWND dialog) { PostClick(dialog, IDC_CANCEL); });
         EXPECT_EQ(0, Run(cond, 0, 0));
     }
-    EXPECT_EQ(6, cond.m_cKind);  // the kind of the button pressed stays, as for a new one
-    cond = stored;
+    EXPECT_TRUE(stored == cond) << Describe(cond);
     {
         cDialogScript script;
         script.Add(CondDialog, [](HWND dialog) { PostClick(dialog, IDC_OK); });

@@ -20,6 +20,7 @@
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
+#include "tests/editors/data/DialogCatcher.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -359,6 +360,14 @@ TEST_F(FlowOpPageTest, TheConditionListEditsACopyThatOkStores)
         script.Add(Picker, [](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); });
         script.Add(Page, [](HWND page) {
             // The cancelled insert took its condition out again.
+            ASSERT_EQ(4, LineCount(page));
+            // Ctrl+I in the list inserts nothing and opens no picker.
+            {
+                cDialogCatcher catcher(Picker);
+                SetFocus(GetDlgItem(page, IDC_LIST_COND));
+                SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDM_LIST1_INSERT, 1), 0);
+                EXPECT_EQ(0, catcher.Caught());
+            }
             ASSERT_EQ(4, LineCount(page));
             // Line 0 alone: deleted; the first of the rest copied and pasted before itself.
             SendDlgItemMessageA(page, IDC_LIST_COND, LB_SETSEL, FALSE, -1);

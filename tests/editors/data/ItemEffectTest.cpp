@@ -26,6 +26,7 @@
 #include "resources/ListIds.h"
 #include "sound/SoundStart.h"
 #include "tests/editors/data/DataWindowFixture.h"
+#include "tests/editors/data/DialogCatcher.h"
 #include "tests/sound/FakeWinmm.h"
 #include "tests/support/TempFolder.h"
 
@@ -185,14 +186,13 @@ TEST_F(ItemEffectTest, TheControlsEditTheItem)
     EXPECT_EQ(0, data.m_bShowAbove);
     EXPECT_EQ(2, data.m_sSound);
     EXPECT_EQ("金貨", data.m_strName);
-    // The basic page, when the window has it, wrote the item back.
-    if (ItemEffectPage->m_nPageIndex > 0) {
-        const cEdItem& stored = Stage.m_vItem[2];
-        EXPECT_EQ(10, stored.m_cGiant);
-        EXPECT_EQ(1, stored.m_cGetType);
-        EXPECT_EQ(0, stored.m_bShowAbove);
-        EXPECT_EQ(2, stored.m_sSound);
-    }
+    // The basic page before it wrote the item back.
+    ASSERT_EQ(1, ItemEffectPage->m_nPageIndex);
+    const cEdItem& stored = Stage.m_vItem[2];
+    EXPECT_EQ(10, stored.m_cGiant);
+    EXPECT_EQ(1, stored.m_cGetType);
+    EXPECT_EQ(0, stored.m_bShowAbove);
+    EXPECT_EQ(2, stored.m_sSound);
     // The next entry: its own values, the command list back at line 0.
     Command(page, IDC_DATA_NEXT);
     EXPECT_EQ("No.3", ItemText(page, IDC_DATA_NO));
@@ -302,6 +302,25 @@ TEST_F(ItemEffectTest, TheCommandsAreEditedThroughTheItemChooser)
     EXPECT_EQ(4, effect[1].m_vParam[1]);
     EXPECT_EQ(CmdLine(effect[0]), Line(page, 0));
     EXPECT_EQ(CmdLine(effect[1]), Line(page, 1));
+    // Ctrl+I in the list inserts nothing and opens no chooser.
+    {
+        cDialogCatcher catcher([] { return CmdSelectDlg ? CmdSelectDlg->m_hWnd : nullptr; });
+        SelectLine(page, 0);
+        SetFocus(GetDlgItem(page, IDC_LIST_COMMAND));
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDM_LIST1_INSERT, 1), 0);
+        Pump();
+        EXPECT_EQ(0, catcher.Caught());
+    }
+    EXPECT_EQ(2, effect.Size());
+    EXPECT_EQ(3, LineCount(page));
+    // "削除" with the end line current deletes nothing, even with a command selected too.
+    HWND list = GetDlgItem(page, IDC_LIST_COMMAND);
+    SendMessageA(list, LB_SETSEL, TRUE, 2);
+    SendMessageA(list, LB_SETCARETINDEX, 2, 0);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_LIST_COMMAND, LBN_SELCHANGE), (LPARAM)list);
+    EXPECT_EQ(2, (int)SendMessageA(list, LB_GETSELCOUNT, 0, 0));
+    Command(page, IDC_ITEM_EFFECT_DELETE);
+    EXPECT_EQ(2, effect.Size());
     SelectLine(page, 0);
     Command(page, IDC_ITEM_EFFECT_DELETE);
     ASSERT_EQ(1, ItemEffectPage->m_Data.m_vEffect.Size());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <prsht.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
 #include "editors/data/DlgItemBasic.h"
+#include "editors/data/DlgItemEffect.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
@@ -118,9 +121,13 @@ TEST_F(ItemPageTest, EveryFieldIsWrittenOnApplyShownAgainAndCancelWritesNothing)
     EXPECT_EQ("薬草", ItemText(page, IDC_DATA_NAME));
     for (const cField& f : fields) {
         SCOPED_TRACE(f.name);
-        if (f.how == 't') EXPECT_EQ(f.text, ItemText(page, f.id));
-        if (f.how == 'c') EXPECT_EQ(f.value, ItemChoice(page, f.id));
-        if (f.how == 'b') EXPECT_EQ(f.value, ItemChecked(page, f.id));
+        if (f.how == 't') {
+            EXPECT_EQ(f.text, ItemText(page, f.id));
+        } else if (f.how == 'c') {
+            EXPECT_EQ(f.value, ItemChoice(page, f.id));
+        } else if (f.how == 'b') {
+            EXPECT_EQ(f.value, ItemChecked(page, f.id));
+        }
     }
     CancelAndWait();
 }
@@ -233,6 +240,26 @@ TEST_F(ItemPageTest, ANewItemShowsAnEmptyPreviewAndThePreviewsFollowTheControls)
     EXPECT_EQ(0, Stage.m_vItem[2].m_sGraphic);
     CancelAndWait();
     for (int slot : {(int)kSlotItem, (int)kSlotChara, kSlotChara + 1}) GraphicSlots[slot].Release();
+}
+
+// A new item (graphic 0) reached by the effect page's arrow keeps its 0 on the basic page.
+TEST_F(ItemPageTest, ANewItemSteppedToOnTheEffectPageKeepsItsGraphicZero)
+{
+    Stage.m_vItem[3] = cEdItem();
+    ASSERT_TRUE(OpenItem(kEditStagePalette));
+    EXPECT_EQ("2", ItemText(ItemPage(), IDC_DATA_GRAPHIC));
+    PropSheet_SetCurSel(SheetWnd(), nullptr, 1);
+    Pump();
+    ASSERT_NE(nullptr, ItemEffectPage);
+    SendMessageA(ItemEffectPage->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_DATA_NEXT, BN_CLICKED), 0);
+    PropSheet_SetCurSel(SheetWnd(), nullptr, 0);
+    Pump();
+    EXPECT_EQ("No.3", ItemText(ItemPage(), IDC_DATA_NO));
+    EXPECT_EQ("0", ItemText(ItemPage(), IDC_DATA_GRAPHIC));
+    Apply();
+    EXPECT_EQ(0, Stage.m_vItem[3].m_sGraphic);
+    EXPECT_EQ(2, Stage.m_vItem[2].m_sGraphic);
+    CancelAndWait();
 }
 
 TEST_F(ItemPageTest, ADistanceConditionIsNotPasted)

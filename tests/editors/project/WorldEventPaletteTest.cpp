@@ -181,6 +181,13 @@ TEST_F(WorldEventPaletteTest, TheTemplateListEditsTheTemplatesThatThePenPlaces)
              ClickPalette(IDC_WEP_DELETE);
          },
          {"砦"}, 0, "砦"},
+        {"Ctrl+I inserts nothing and opens no dialog",
+         [](WorldEventPaletteTest& t) {
+             t.Drive(EventDialog, [](HWND dialog) { PostClick(dialog, IDC_CANCEL); });
+             SetFocus(PaletteList());
+             SendMessageA(WorldEventPalette->m_hWnd, WM_COMMAND, MAKEWPARAM(IDM_LIST1_INSERT, 1), 0);
+         },
+         {"砦"}, 0, "砦"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -204,7 +211,7 @@ TEST_F(WorldEventPaletteTest, TheTemplateListEditsTheTemplatesThatThePenPlaces)
         EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
         EXPECT_TRUE(IsWindowEnabled(WorldEventPalette->m_hWnd));
     }
-    // Every dialog the steps expected has run.
+    // Every dialog the steps expected has run, and the one Ctrl+I must not open has not.
     EXPECT_EQ(6, DriveRuns());
 }
 
