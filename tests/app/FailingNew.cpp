@@ -27,7 +27,7 @@ void* Allocate(std::size_t size)
 
 void FailNextAllocationOf(std::size_t bytes)
 {
-    Failed = 0;
+    if (bytes) Failed = 0;
     ArmedSize = bytes;
 }
 

@@ -4,7 +4,8 @@
 #pragma once
 #include <cstddef>
 
-// The next allocation of exactly this many bytes fails; 0 disarms.
+// The next allocation of exactly this many bytes fails; 0 disarms (and keeps what
+// ArmedAllocationFailed says).
 void FailNextAllocationOf(std::size_t bytes);
 // 1 once the armed allocation has failed (the arming is then spent).
 int ArmedAllocationFailed();

@@ -115,12 +115,16 @@ TEST_F(PaletteCommandsTest, EveryEntryCommandAsATable)
         EXPECT_EQ(c.common, Names(CommonPalette.m_vBlock));
         EXPECT_EQ(c.sel, s.m_nSelIndex);
         EXPECT_EQ(c.copied, s.m_bCopied);
-        if (c.copied) EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
+        if (c.copied) {
+            EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
+        }
         EXPECT_EQ(c.cutPending, s.m_bCutPending);
         // Palette edits leave the modified flags to the right press before them.
         EXPECT_EQ(0, s.m_bStageModified);
         EXPECT_EQ(0, s.m_bCommonModified);
-        if (c.brush) EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
+        if (c.brush) {
+            EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
+        }
     }
 }
 

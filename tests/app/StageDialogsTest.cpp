@@ -224,9 +224,9 @@ TEST_F(StageDialogTest, TheNewStageDialogGoesWithTheStageEditorWindow)
     }
     ASSERT_NE(nullptr, NewStageDlg);
     EXPECT_EQ(Wnd().m_lpDlgNewStage, NewStageDlg);
-    cWndStageEdit* before = StageWindow;
+    HWND before = Wnd().m_hWnd;
     Pump();
-    ASSERT_NE(before, StageWindow);
+    ASSERT_FALSE(IsWindow(before));
     EXPECT_EQ(nullptr, NewStageDlg);
     EXPECT_EQ(nullptr, Wnd().m_lpDlgNewStage);
     EXPECT_EQ(50, Stage.m_nWidth);
