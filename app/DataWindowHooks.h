@@ -73,3 +73,8 @@ void NotifyDataWindowClosed(int kind);
 // stays disabled.
 void DisableForDataWindow();
 void EnableAfterDataWindow();
+// The undo step of a write through a placed entry's data window (DataKindBlock,
+// DataKindChara, DataKindItem): the stage editor's push of the kind's layer, then the edit
+// target taken again through its layer, so that every step records the cell as it was
+// before its own write. Nothing without a stage editor window.
+void PushUndoForPlacedEntry(int kind);

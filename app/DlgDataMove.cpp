@@ -2,6 +2,7 @@
 #include "app/DlgDataMove.h"
 
 #include <algorithm>
+#include <new>
 
 #include "app/StageEditState.h"
 #include "data/CommonPalette.h"
@@ -9,6 +10,7 @@
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgDataMove* DataMoveDlg = nullptr;
@@ -139,7 +141,12 @@ void cDlgDataMove::ApplyTo(cVec<T>& list)
 
 int RunDataMove(cWnd* parent, int side, int kind, int x, int y)
 {
-    cDlgDataMove* dlg = new cDlgDataMove(IDD_DATA_MOVE, parent, WndDialog, &WndRegistry, side, kind, x, y);
+    cDlgDataMove* dlg =
+        new (std::nothrow) cDlgDataMove(IDD_DATA_MOVE, parent, WndDialog, &WndRegistry, side, kind, x, y);
+    if (!dlg) {
+        OutOfMemory();
+        return 0;
+    }
     const int result = (int)dlg->DoModal(RunDisableOthers);
     SafeDelete(dlg);
     return result;

@@ -29,7 +29,8 @@ private:
     int Create();
 };
 
-// The new stage dialog that is running; null between runs.
+// The new stage dialog while the object lives (the stage editor window keeps it after its
+// run); null when there is none.
 extern cDlgNewStage* NewStageDlg;
 
 extern const char* const kDiscardStageQuestion;  // "現在のステージは破棄されます。..."

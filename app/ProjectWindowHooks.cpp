@@ -25,14 +25,30 @@ static int OpenSheet(void (*open)(cWndStageEdit*), cWndStageEdit* stageWindow)
     return 1;
 }
 
+// A sheet that is not there after its opening (it could not be made or shown) gives the
+// windows back at once, unless its opening has done so already.
+static void GiveBackUnlessOpen(int sheetOpen, cWndStageEdit* stageWindow, void (cWndStageEdit::*closed)())
+{
+    if (sheetOpen) return;
+    HWND window = stageWindow->m_hWnd;
+    if (window && IsWindowVisible(window) && IsWindowEnabled(window)) return;
+    (stageWindow->*closed)();
+}
+
 int OpenSystemSettings(cWndStageEdit* stageWindow)
 {
-    return OpenSheet(Hooks ? Hooks->OpenSystemSettings : nullptr, stageWindow);
+    if (!OpenSheet(Hooks ? Hooks->OpenSystemSettings : nullptr, stageWindow)) return 0;
+    GiveBackUnlessOpen(stageWindow->m_lpSheetSystem != nullptr, stageWindow,
+                       &cWndStageEdit::OnSystemSettingsClosed);
+    return 1;
 }
 
 int OpenProjectOption(cWndStageEdit* stageWindow)
 {
-    return OpenSheet(Hooks ? Hooks->OpenProjectOption : nullptr, stageWindow);
+    if (!OpenSheet(Hooks ? Hooks->OpenProjectOption : nullptr, stageWindow)) return 0;
+    GiveBackUnlessOpen(stageWindow->m_lpSheetPrjOption != nullptr, stageWindow,
+                       &cWndStageEdit::OnProjectOptionClosed);
+    return 1;
 }
 
 int RunBmpConvert(cWndStageEdit* stageWindow)

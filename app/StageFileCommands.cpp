@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "app/DlgNewStage.h"
 #include "app/DlgStageOption.h"
 #include "app/MainWindow.h"
@@ -162,9 +164,13 @@ int cWndStageEdit::OnFileCommand(int id)
     switch (id) {
     case IDM_ACC_NEW_STAGE:
     case IDM_NEW_STAGE: {
-        if (!ConfirmSave()) return 1;
+        if (!ConfirmStageSave()) return 1;
         SafeDelete(m_lpDlgNewStage);
-        m_lpDlgNewStage = new cDlgNewStage(IDD_NEW_STAGE, this, WndDialog, &WndRegistry);
+        m_lpDlgNewStage = new (std::nothrow) cDlgNewStage(IDD_NEW_STAGE, this, WndDialog, &WndRegistry);
+        if (!m_lpDlgNewStage) {
+            OutOfMemory();
+            return 1;
+        }
         if (m_lpDlgNewStage->DoModal(RunDisableOthers) == 1) {
             ReallocUndo();
             MainWindow.PostRebuild();
@@ -176,7 +182,7 @@ int cWndStageEdit::OnFileCommand(int id)
     }
     case IDM_ACC_OPEN_STAGE:
     case IDM_OPEN_STAGE:
-        if (!ConfirmSave()) return 1;
+        if (!ConfirmStageSave()) return 1;
         if (OpenStage()) {
             ReallocUndo();
             MainWindow.PostRebuild();
@@ -198,7 +204,7 @@ int cWndStageEdit::OnFileCommand(int id)
         SaveCommonPaletteFile();
         return 1;
     case IDM_CLOSE_STAGE:
-        if (!ConfirmSave()) return 1;
+        if (!ConfirmStageSave()) return 1;
         SetWaitCursor();
         StageEditState.m_bStageOpen = 0;
         StageEditState.m_strPath = "";
@@ -209,7 +215,7 @@ int cWndStageEdit::OnFileCommand(int id)
         SetArrowCursor();
         return 1;
     case IDM_LOAD_STAGE_PALETTE:
-        if (!ConfirmSave()) return 1;
+        if (!ConfirmStageSave()) return 1;
         if (OnLoadStagePalette()) {
             ReallocUndo();
             MainWindow.PostRebuild();
@@ -221,7 +227,11 @@ int cWndStageEdit::OnFileCommand(int id)
         return 1;
     case IDM_STAGE_OPTION:
         SafeDelete(m_lpDlgStageOption);
-        m_lpDlgStageOption = new cDlgStageOption(IDD_STAGE_OPTION, this, WndDialog, &WndRegistry);
+        m_lpDlgStageOption = new (std::nothrow) cDlgStageOption(IDD_STAGE_OPTION, this, WndDialog, &WndRegistry);
+        if (!m_lpDlgStageOption) {
+            OutOfMemory();
+            return 1;
+        }
         m_lpDlgStageOption->DoModal(RunDisableOthers);
         SafeDelete(m_lpDlgStageOption);
         SyncUndoButtons();
@@ -309,18 +319,23 @@ int cWndStageEdit::SaveStage(int overwrite)
 
 // Yes to a question whose save then fails or is cancelled keeps what the user wanted saved:
 // the caller goes no further.
+int cWndStageEdit::ConfirmStageSave()
+{
+    if (!StageEditState.m_bStageOpen || !StageEditState.m_bStageModified) return 1;
+    const int answer = MsgBoxOwner(m_hWnd, kStageSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return 0;
+    if (answer == IDYES) {
+        const int saved = SaveStage(1);
+        if (saved) StageEditState.m_bStageModified = 0;
+        UpdateTitle();
+        if (!saved) return 0;
+    }
+    return 1;
+}
+
 int cWndStageEdit::ConfirmSave()
 {
-    if (StageEditState.m_bStageOpen && StageEditState.m_bStageModified) {
-        const int answer = MsgBoxOwner(m_hWnd, kStageSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);
-        if (answer == IDCANCEL) return 0;
-        if (answer == IDYES) {
-            const int saved = SaveStage(1);
-            if (saved) StageEditState.m_bStageModified = 0;
-            UpdateTitle();
-            if (!saved) return 0;
-        }
-    }
+    if (!ConfirmStageSave()) return 0;
     if (StageEditState.m_bCommonModified) {
         const int answer = MsgBoxOwner(m_hWnd, kCommonSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);
         if (answer == IDCANCEL) return 0;

@@ -233,9 +233,10 @@ void cWndStageEdit::TestPlay(int wholeGame)
         StageEditState.m_bStageModified = 0;
         ClearUndo();
     }
-    // The path goes in quotes: a folder name with a blank is one argument still.
+    // The path goes as stored: the game takes the rest of its command line as the path,
+    // blanks included.
     const cStr& path = StageEditState.m_strPath;
-    const cStr parameters = (wholeGame || path.empty()) ? cStr("") : FormatStr("\"%s\"", path.GetStr());
+    const cStr parameters = wholeGame ? cStr("") : path;
     ForgetGameProcess();
     HANDLE process = nullptr;
     if (!Launcher(MainHwnd, program, parameters.GetStr(), &process)) {

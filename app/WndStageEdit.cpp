@@ -10,6 +10,7 @@
 
 #include "app/CharaGroupHooks.h"
 #include "app/DatabaseHooks.h"
+#include "app/DlgNewStage.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndPalette.h"
@@ -77,6 +78,7 @@ cWndStageEdit::~cWndStageEdit()
     // one is going.
     if (StageWindow == this) StageWindow = nullptr;
     SafeDelete(m_lpSheetStageSetting);
+    SafeDelete(m_lpDlgNewStage);
     CloseDataWindows(m_CellDataSlots);
     CloseProjectWindows(this);
     CloseWorldMapEditor(this);

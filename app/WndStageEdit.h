@@ -104,7 +104,11 @@ public:
     int OnFileCommand(int id);
     int OpenStage();
     int SaveStage(int overwrite);
+    // The close question: the stage, then the common palette; 0 when the user cancelled.
     int ConfirmSave();
+    // The stage's question alone, before a command replaces the stage (new, open, close,
+    // stage palette load); the common palette stays in memory with its modified flag.
+    int ConfirmStageSave();
     int OnLoadStagePalette();
     int OnSaveStagePalette();
     void CheckStageFileName();

@@ -11,16 +11,48 @@ namespace {
 // The layers a cell edit tries when the current one is empty in the cell, by current layer.
 const int OtherLayers[3][2] = {{1, 2}, {2, 0}, {1, 0}};
 
+// A look at the cell, which takes nothing for writing.
 int IsPresent(int layer, int cell)
 {
+    const cEdStage& stage = Stage;
     switch (layer) {
-    case 0: return Stage.m_vBlockLayer[(size_t)cell].m_sGraphic != 0;
-    case 1: return Stage.m_vCharaLayer[(size_t)cell].m_sGraphic != 0;
-    case 2: return Stage.m_vItemLayer[(size_t)cell].m_sGraphic != 0;
+    case 0: return stage.m_vBlockLayer[(size_t)cell].m_sGraphic != 0;
+    case 1: return stage.m_vCharaLayer[(size_t)cell].m_sGraphic != 0;
+    case 2: return stage.m_vItemLayer[(size_t)cell].m_sGraphic != 0;
     }
     return 0;
 }
+
+// The target, when it is a cell of the layer, taken again through the layer's write path.
+template <class T>
+void RetakeCell(cStageLayer<T>& layer, T*& target)
+{
+    const cStageLayer<T>& cells = layer;
+    if (!target || cells.empty()) return;
+    const T* first = cells.data();
+    if (target < first || target >= first + cells.size()) return;
+    target = &layer[(size_t)(target - first)];
+}
 }  // namespace
+
+void PushUndoForPlacedEntry(int kind)
+{
+    if (!StageWindow) return;
+    switch (kind) {
+    case DataKindBlock:
+        StageWindow->PushUndo(LayerMaskBlock);
+        RetakeCell(Stage.m_vBlockLayer, StageEditState.m_lpEditBlock);
+        break;
+    case DataKindChara:
+        StageWindow->PushUndo(LayerMaskChara);
+        RetakeCell(Stage.m_vCharaLayer, StageEditState.m_lpEditChara);
+        break;
+    case DataKindItem:
+        StageWindow->PushUndo(LayerMaskItem);
+        RetakeCell(Stage.m_vItemLayer, StageEditState.m_lpEditItem);
+        break;
+    }
+}
 
 void cWndStageEdit::OpenCellData()
 {

@@ -16,7 +16,10 @@ void cWndStageEdit::OpenStageSettings()
     m_lpSheetStageSetting = new (std::nothrow) cSheetStageSetting(1, this, &WndRegistry, &m_lpSheetStageSetting);
     if (!m_lpSheetStageSetting) {
         OutOfMemory();
+    } else if (m_lpSheetStageSetting->CreatePages()) {
         return;
     }
-    if (!m_lpSheetStageSetting->CreatePages()) SafeDelete(m_lpSheetStageSetting);
+    // No sheet will close: the windows it hid come back now.
+    SafeDelete(m_lpSheetStageSetting);
+    OnStageSettingsClosed();
 }

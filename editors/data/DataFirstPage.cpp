@@ -178,7 +178,9 @@ void cDataFirstPage<T>::WriteBack()
     const int mode = StageEditState.DataEditMode;
     switch (mode) {
     case kEditPlaced:
-        if (StageWindow) StageWindow->PushUndo(Kind::kLayerMask);
+        // The cell is taken again after the push: each Apply is its own undo step.
+        PushUndoForPlacedEntry(Kind::kKind);
+        target = Kind::Target();
         if (target) *target = data;
         StageEditState.m_bStageModified = 1;
         break;

@@ -1,8 +1,9 @@
 // The palette windows' entry commands as a table of (list, selection, clipboard, commands)
-// -> (list, selection, clipboard), the popup's enabling rules, the count change and the
-// inheritance a paste keeps or drops.
+// -> (list, selection, clipboard), the popup's enabling rules, the count change, the
+// inheritance a paste keeps or drops, and the placed entries that inherit again after an edit.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
+#include "data/EntryRefs.h"
 #include "data/PrjOption.h"
 #include "resources/PaletteIds.h"
 #include "resources/CommonIds.h"
@@ -113,12 +115,16 @@ TEST_F(PaletteCommandsTest, EveryEntryCommandAsATable)
         EXPECT_EQ(c.common, Names(CommonPalette.m_vBlock));
         EXPECT_EQ(c.sel, s.m_nSelIndex);
         EXPECT_EQ(c.copied, s.m_bCopied);
-        if (c.copied) EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
+        if (c.copied) {
+            EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
+        }
         EXPECT_EQ(c.cutPending, s.m_bCutPending);
         // Palette edits leave the modified flags to the right press before them.
         EXPECT_EQ(0, s.m_bStageModified);
         EXPECT_EQ(0, s.m_bCommonModified);
-        if (c.brush) EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
+        if (c.brush) {
+            EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
+        }
     }
 }
 
@@ -241,4 +247,79 @@ TEST_F(PaletteCommandsTest, TheDataMoveCommandMovesEntriesOfTheWindowsList)
     EXPECT_EQ("c0 c1 c2 c3 c4 c5", Names(CommonPalette.m_vBlock));
     EXPECT_EQ(1, StageEditState.m_bStageModified);
     EXPECT_EQ(nullptr, DataMoveDlg);
+}
+
+namespace {
+// A block placed at (x, 1) that takes its name (group 0) from entry index of a palette.
+void PlaceInheriting(int x, int source, int index)
+{
+    cEdBlock block;
+    block.m_sGraphic = 1;
+    block.m_cInheritKind = (int8_t)source;
+    block.m_sInheritIndex = (int16_t)index;
+    block.m_bbInherit.Reset(cEdBlock::kInheritGroups);
+    block.m_bbInherit[0] = 1;
+    Stage.PutBlock(Stage.CellIndex(x, 1), block);
+}
+
+std::string PlacedName(int x)
+{
+    const cEdStage& stage = Stage;
+    return stage.m_vBlockLayer[(size_t)stage.CellIndex(x, 1)].m_strName.GetStr();
+}
+}  // namespace
+
+// After an edit of a palette list, by its popup commands or the data move, every placed entry
+// takes its groups again from whatever entry now stands at its source index.
+TEST_F(PaletteCommandsTest, PaletteEditsAndDataMovesApplyTheInheritanceAgain)
+{
+    OpenWindow();
+    PrjOption.m_DefaultBlock.m_strName = "new";
+    auto dataMove = [this](int side, int op, const char* from, const char* to, const char* dest) {
+        cDialogScript script;
+        script.Add([] { return DataMoveDlg ? DataMoveDlg->m_hWnd : nullptr; },
+                   [=](HWND d) {
+                       SelectItem(d, IDC_MOVE_OPERATION, op);
+                       TypeText(d, IDC_MOVE_FROM, from);
+                       TypeText(d, IDC_MOVE_TO, to);
+                       TypeText(d, IDC_MOVE_DEST, dest);
+                       SendMessageA(d, WM_COMMAND, IDC_OK, 0);
+                   });
+        Command(side, 1, IDM_PLT_DATA_MOVE);
+    };
+    struct {
+        const char* name;
+        std::function<void()> edit;
+        const char* fromCommon;  // the name of the block inheriting from common entry 2
+        const char* fromStage;   // and of the one inheriting from stage entry 2
+    } cases[] = {
+        {"a new common entry before 2", [&] { Command(0, 2, IDM_PLT_INSERT_NEW); }, "new", "s2"},
+        {"stage entry 2 deleted", [&] { Command(1, 2, IDM_PLT_DELETE); }, "c2", "s3"},
+        {"common entry 4 pasted over 2",
+         [&] {
+             Command(0, 4, IDM_PLT_COPY);
+             Command(0, 2, IDM_PLT_PASTE);
+         },
+         "c4", "s2"},
+        {"stage entry 5 cut and inserted before 1",
+         [&] {
+             Command(1, 5, IDM_PLT_CUT);
+             Command(1, 1, IDM_PLT_INSERT_COPIED);
+         },
+         "c2", "s1"},
+        {"common entries 1-2 moved to the end", [&] { dataMove(0, kDataMoveMove, "1", "2", "6"); }, "c4", "s2"},
+        {"stage entries 1-2 deleted", [&] { dataMove(1, kDataMoveDelete, "1", "2", "1"); }, "c2", "s4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        PlaceInheriting(1, kPaletteCommon, 2);
+        PlaceInheriting(2, kPaletteStage, 2);
+        Stage.ApplyInheritAll<cEdBlock>();
+        ASSERT_EQ("c2", PlacedName(1));
+        ASSERT_EQ("s2", PlacedName(2));
+        c.edit();
+        EXPECT_EQ(c.fromCommon, PlacedName(1));
+        EXPECT_EQ(c.fromStage, PlacedName(2));
+    }
 }

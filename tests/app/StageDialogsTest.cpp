@@ -21,8 +21,10 @@
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"
+#include "tests/app/FailingNew.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
+#include "ui/MessageBoxes.h"
 
 namespace {
 std::vector<unsigned char> StageBytes()
@@ -206,6 +208,65 @@ TEST_F(StageDialogTest, NewStageWithoutAnOpenStageAsksNothingAndCancelChangesNot
     EXPECT_TRUE(m_Prompts.Seen().empty());
     EXPECT_EQ(1, StageEditState.m_bStageOpen);
     EXPECT_EQ(50, Stage.m_nWidth);
+}
+
+// The dialog stays with the stage editor window that ran it and goes with that window: the
+// rebuild after OK deletes it.
+TEST_F(StageDialogTest, TheNewStageDialogGoesWithTheStageEditorWindow)
+{
+    WriteTemplate("data\\stg4\\Default.stg4_772", 50, 40, "template", 4);
+    StageEditState.m_bStageOpen = 0;
+    OpenWindow();
+    {
+        cDialogScript script;
+        script.Add([] { return Dialog(NewStageDlg); }, [](HWND d) { PostClick(d, IDC_OK); });
+        Command(IDM_NEW_STAGE);
+    }
+    ASSERT_NE(nullptr, NewStageDlg);
+    EXPECT_EQ(Wnd().m_lpDlgNewStage, NewStageDlg);
+    HWND before = Wnd().m_hWnd;
+    Pump();
+    ASSERT_FALSE(IsWindow(before));
+    EXPECT_EQ(nullptr, NewStageDlg);
+    EXPECT_EQ(nullptr, Wnd().m_lpDlgNewStage);
+    EXPECT_EQ(50, Stage.m_nWidth);
+}
+
+// A dialog that cannot be made is the out-of-memory message, and the command goes no further.
+TEST_F(StageDialogTest, ADialogThatCannotBeMadeIsOutOfMemory)
+{
+    OpenWindow();
+    struct {
+        const char* name;
+        size_t bytes;
+        std::function<void()> run;
+    } cases[] = {
+        {"new stage", sizeof(cDlgNewStage), [this] { Command(IDM_NEW_STAGE); }},
+        {"stage options", sizeof(cDlgStageOption), [this] { Command(IDM_STAGE_OPTION); }},
+        {"data move", sizeof(cDlgDataMove), [this] { EXPECT_EQ(0, RunDataMove(&Wnd(), 1, 0, 100, 100)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> before = StageBytes();
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = m_Prompts.Seen().size();
+        FailNextAllocationOf(c.bytes);
+        c.run();
+        FailNextAllocationOf(0);
+        // The close of the main window that the message asks for.
+        MSG msg;
+        while (PeekMessageA(&msg, MainHwnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+        }
+        EXPECT_TRUE(ArmedAllocationFailed());
+        ASSERT_EQ(seen + 1, m_Prompts.Seen().size());
+        EXPECT_EQ(kOutOfMemoryText, LastText());
+        EXPECT_EQ(nullptr, NewStageDlg);
+        EXPECT_EQ(nullptr, StageOptionDlg);
+        EXPECT_EQ(nullptr, DataMoveDlg);
+        EXPECT_EQ(before, StageBytes());
+        EXPECT_EQ(1, StageEditState.m_bStageOpen);
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DlgNewStage.h"
 #include "app/MainWindow.h"
 #include "app/StageFileCommands.h"
 #include "base/Path.h"
@@ -17,6 +18,7 @@
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
+#include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
@@ -330,6 +332,46 @@ TEST_F(StageFileTest, OpenCommandsAskFirstAndCancelKeepsTheStage)
         EXPECT_EQ(1, StageEditState.m_bStageOpen);
         EXPECT_EQ(1, StageEditState.m_bStageModified);
     }
+}
+
+// The commands that replace the stage ask about the stage alone: the common palette stays in
+// memory, still marked modified, for the close question.
+TEST_F(StageFileTest, CommandsThatReplaceTheStageLeaveTheCommonPaletteToTheCloseQuestion)
+{
+    OpenWindow();
+    StageEditState.m_bStageModified = 0;
+    StageEditState.m_bCommonModified = 1;
+    for (int id : {IDM_OPEN_STAGE, IDM_LOAD_STAGE_PALETTE, IDM_NEW_STAGE, IDM_CLOSE_STAGE}) {
+        SCOPED_TRACE(id);
+        const size_t seen = m_Prompts.Seen().size();
+        if (id == IDM_OPEN_STAGE || id == IDM_LOAD_STAGE_PALETTE) m_Prompts.AnswerFile("", false);
+        bool dialogShown = false;
+        if (id == IDM_NEW_STAGE) {
+            cDialogScript script;
+            script.Add([] { return NewStageDlg ? NewStageDlg->m_hWnd : nullptr; },
+                       [&](HWND d) {
+                           dialogShown = true;
+                           PostClick(d, IDC_CANCEL);
+                       });
+            Command(id);
+        } else {
+            Command(id);
+        }
+        EXPECT_EQ(id == IDM_NEW_STAGE, dialogShown);
+        for (size_t i = seen; i < m_Prompts.Seen().size(); i++)
+            EXPECT_NE(kCommonSaveQuestion, m_Prompts.Seen()[i].text);
+        EXPECT_EQ(1, StageEditState.m_bCommonModified);
+        Pump();
+    }
+    // The close stage command went through: the editor was rebuilt without a stage.
+    EXPECT_EQ(0, StageEditState.m_bStageOpen);
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+    m_Prompts.AnswerMessage(IDCANCEL);
+    SendMessageA(Wnd().m_hWnd, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(m_Prompts.Seen().empty());
+    EXPECT_EQ(kCommonSaveQuestion, m_Prompts.Seen().back().text);
+    EXPECT_TRUE(IsWindow(MainHwnd));
 }
 
 // A stage or stage palette the user picks that cannot be read is reported; the stage that was

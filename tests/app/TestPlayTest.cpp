@@ -1,10 +1,11 @@
 // Test play: the game program found by its resource among other programs, the checks and
-// saves before the start, the quoted stage path, the double-start guard on an injected
+// saves before the start, the stage path as stored, the double-start guard on an injected
 // clock, a game that ended without its message, and a real run of the stand-in game that
 // ends the test with its message.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,7 @@ TEST_F(TestPlayTest, TheGameProgramIsFoundByItsResource)
     EXPECT_TRUE(Launches.empty());
 }
 
-TEST_F(TestPlayTest, StartSavesQuotesThePathAndGuardsAgainstASecondStart)
+TEST_F(TestPlayTest, StartSavesPassesThePathAsStoredAndGuardsAgainstASecondStart)
 {
     ASSERT_EQ(1, SaveStageFile(Stage, kStagePath));
     OpenWindow();
@@ -159,7 +160,8 @@ TEST_F(TestPlayTest, StartSavesQuotesThePathAndGuardsAgainstASecondStart)
     Command(IDM_TESTPLAY);
     ASSERT_EQ(1u, Launches.size());
     EXPECT_EQ("c_game.exe", Launches[0].program);
-    EXPECT_EQ(std::string("\"") + kStagePath + "\"", Launches[0].parameters);
+    // No quotes: the game takes the rest of its command line, blanks included.
+    EXPECT_EQ(kStagePath, Launches[0].parameters);
     EXPECT_EQ(1, TestPlayRunning);
     EXPECT_EQ(0, StageEditState.m_bStageModified);
     EXPECT_EQ(0, StageEditState.m_bCommonModified);
@@ -212,9 +214,11 @@ TEST_F(TestPlayTest, AGameThatEndedWithoutItsMessageDoesNotBlockTheNextStart)
     EXPECT_EQ(3, StageEditState.UndoSteps());
 }
 
-// Every refusal leaves test play idle; a start that fails gives the undo history back.
+// Every refusal leaves test play idle and saves nothing it refused before; a start that
+// fails gives the undo history back.
 TEST_F(TestPlayTest, RefusalsAndAFailedStart)
 {
+    const char* const common = "data\\CommonPalette.cplt4";
     struct {
         const char* name;
         const char* path;
@@ -224,19 +228,27 @@ TEST_F(TestPlayTest, RefusalsAndAFailedStart)
         const char* message;
         bool launched;
         int undoSteps;
+        bool stageSaved;   // the stage file holds the stage's new name
+        bool commonSaved;  // the common palette file was written and its flag cleared
     } cases[] = {
-        {"never saved", "", true, false, 1, kNoStagePathText, false, 3},
-        {"no player", kStagePath, false, false, 1, kNoPlayerText, false, 3},
+        {"never saved", "", true, false, 1, kNoStagePathText, false, 3, false, false},
+        {"no player", kStagePath, false, false, 1, kNoPlayerText, false, 3, false, false},
         {"common palette cannot be saved", kStagePath, true, true, 1,
-         "data\\CommonPalette.cplt4 の保存に失敗しました！", false, 3},
-        {"the game does not start", kStagePath, true, false, 0, kGameStartFailedText, true, 3},
+         "data\\CommonPalette.cplt4 の保存に失敗しました！", false, 3, true, false},
+        {"the game does not start", kStagePath, true, false, 0, kGameStartFailedText, true, 3, true, true},
     };
-    ASSERT_EQ(1, SaveStageFile(Stage, kStagePath));
     OpenWindow();
+    const std::vector<unsigned char> junk(4, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Launches.clear();
+        Stage.m_strName = "saved before";
+        StageEditState.m_strPath = kStagePath;
+        ASSERT_EQ(1, SaveStageFile(Stage, kStagePath));
+        const std::vector<unsigned char> before = ReadAll(kStagePath);
+        Stage.m_strName = "changed since";
         StageEditState.m_strPath = c.path;
+        StageEditState.m_bStageModified = 1;
         StageEditState.m_bCommonModified = 1;
         StageEditState.AllocUndo(3, Stage.m_nPitch, Stage.m_nHeight);
         cEdChara player;
@@ -244,29 +256,33 @@ TEST_F(TestPlayTest, RefusalsAndAFailedStart)
         player.m_cOperation = 0;
         Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
         Stage.PutCharaAt(3, 3, player);
-        WriteAll("data\\CommonPalette.cplt4", std::vector<unsigned char>(4, 0));
-        if (c.commonReadOnly) SetFileAttributesA("data\\CommonPalette.cplt4", FILE_ATTRIBUTE_READONLY);
+        WriteAll(common, junk);
+        if (c.commonReadOnly) SetFileAttributesA(common, FILE_ATTRIBUTE_READONLY);
         LaunchResult = c.launch;
         m_Prompts.AnswerMessage(IDOK);
         Command(IDM_ACC_TESTPLAY);
-        SetFileAttributesA("data\\CommonPalette.cplt4", FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesA(common, FILE_ATTRIBUTE_NORMAL);
         EXPECT_EQ(c.message, LastText());
         EXPECT_EQ(c.launched, !Launches.empty());
         EXPECT_EQ(0, TestPlayRunning);
         EXPECT_EQ(c.undoSteps, StageEditState.UndoSteps());
-        EXPECT_EQ(c.commonReadOnly ? 1 : 0, c.commonReadOnly ? StageEditState.m_bCommonModified : 0);
+        EXPECT_EQ(c.stageSaved, ReadAll(kStagePath) != before);
+        EXPECT_EQ(c.stageSaved ? 0 : 1, StageEditState.m_bStageModified);
+        EXPECT_EQ(c.commonSaved, ReadAll(common) != junk);
+        EXPECT_EQ(c.commonSaved ? 0 : 1, StageEditState.m_bCommonModified);
         Now += 5000;
     }
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
-// The stand-in game started through the shell on the open stage: it shows, and closing it
-// ends the test with its message to this editor.
+// The stand-in game started through the shell on the open stage, whose path has a blank: it
+// shows that stage, and closing it ends the test with its message to this editor.
 TEST_F(TestPlayTest, TheStandInGameRunsTheStageAndEndsTheTest)
 {
     cStr failed;
     ASSERT_EQ(1, MakeStarterProject(".", &failed, (ThisFolder() + "\\Game.exe").c_str())) << failed.GetStr();
     DeleteFileA("c_game.exe");
+    Stage.m_strName = "blank path";
     ASSERT_EQ(1, SaveStageFile(Stage, kStagePath));
     OpenWindow();
     SetGameLauncher(nullptr);
@@ -283,6 +299,12 @@ TEST_F(TestPlayTest, TheStandInGameRunsTheStageAndEndsTheTest)
     ASSERT_NE(nullptr, game);
     char title[256] = "";
     GetWindowTextA(game, title, sizeof(title));
+    // The status line describes the stage the game read, or says why it read none.
+    char status[512] = "";
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(GetDlgItem(game, 100), WM_GETTEXT, sizeof(status), (LPARAM)status, SMTO_NORMAL, 10000,
+                        &length);
+    EXPECT_EQ(0, strncmp(status, "blank path (40 x 30)", 20)) << status;
     PostMessageA(game, WM_CLOSE, 0, 0);
     while (TestPlayRunning && GetTickCount() - start < 90000) {
         Pump();

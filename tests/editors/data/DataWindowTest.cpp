@@ -17,6 +17,7 @@
 #include "data/PrjOption.h"
 #include "editors/data/DataEditorHooks.h"
 #include "resources/DataEditIds.h"
+#include "resources/StageEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
 #include "ui/WndRegistry.h"
 
@@ -181,6 +182,50 @@ TEST_F(DataWindowTest, ACellEditUsesTheLayerThatHoldsTheCellAndReturnsWhenTheWin
     EXPECT_FALSE(OpenBlock(kEditPlaced));
     EXPECT_EQ(1, StageEditState.m_nLayer);
     EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
+}
+
+// Each write of a placed entry's window is an undo step of its own: Apply, then OK after
+// further changes, are undone one at a time.
+TEST_F(DataWindowTest, EachWriteOfAPlacedEntryIsUndoneOnItsOwn)
+{
+    const cEdStage& stage = Stage;
+    const size_t cell = (size_t)Stage.CellIndex(kCellX, kCellY);
+    auto name = [&] { return std::string(stage.m_vBlockLayer[cell].m_strName.GetStr()); };
+    ASSERT_TRUE(OpenBlock(kEditPlaced));
+    TypeText(Page(), IDC_DATA_NAME, "一回目");
+    Apply();
+    TypeText(Page(), IDC_DATA_NAME, "二回目");
+    Apply();
+    TypeText(Page(), IDC_DATA_NAME, "三回目");
+    PropSheet_PressButton(SheetWnd(), PSBTN_OK);
+    EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
+    EXPECT_EQ("三回目", name());
+    EXPECT_EQ(3, StageEditState.m_nUndoCount);
+    for (const char* expected : {"二回目", "一回目", "配置"}) {
+        SendMessageA(m_lpStage->m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+        EXPECT_EQ(expected, name());
+    }
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    for (const char* expected : {"一回目", "二回目", "三回目"}) {
+        SendMessageA(m_lpStage->m_hWnd, WM_COMMAND, IDM_REDO, 0);
+        EXPECT_EQ(expected, name());
+    }
+}
+
+// Looking for the layer that holds the cell takes no cell of the other layers for writing:
+// an open undo step records none of them.
+TEST_F(DataWindowTest, ACellEditLooksAtTheOtherLayersWithoutTakingTheirCells)
+{
+    StageEditState.SetLayer(2);
+    m_lpStage->PushUndo(LayerMaskBlock | LayerMaskChara | LayerMaskItem);
+    ASSERT_EQ(0, Stage.m_vCharaLayer.OpenBytes());
+    ASSERT_EQ(0, Stage.m_vItemLayer.OpenBytes());
+    ASSERT_TRUE(OpenBlock(kEditPlaced));
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    EXPECT_EQ(0, Stage.m_vCharaLayer.OpenBytes());
+    EXPECT_EQ(0, Stage.m_vItemLayer.OpenBytes());
+    CancelAndWait();
+    EXPECT_EQ(2, StageEditState.m_nLayer);
 }
 
 TEST_F(DataWindowTest, ClosingTheDefaultDataWindowEnablesOnlyTheWindowsItDisabled)
