@@ -9,6 +9,7 @@
 #include "app/DlgStageOption.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "app/WorldMapHooks.h"
 #include "base/FileDialog.h"
 #include "base/Path.h"
 #include "base/Record.h"
@@ -311,6 +312,8 @@ int cWndStageEdit::SaveStage(int overwrite)
 // the caller goes no further.
 int cWndStageEdit::ConfirmSave()
 {
+    // The world map editor goes with this window: its own question comes first.
+    if (!ConfirmWorldMapClose(this)) return 0;
     if (StageEditState.m_bStageOpen && StageEditState.m_bStageModified) {
         const int answer = MsgBoxOwner(m_hWnd, kStageSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);
         if (answer == IDCANCEL) return 0;
