@@ -270,7 +270,7 @@ TEST_F(DlgBmpConvertTest, ConvertRunsOverTheListAndAFailingFileStopsNoOther)
     const Bytes converted = ReadAll("bmp\\convert\\a.bmp");
 
     // An output path too long for the file system is named as the output.
-    const std::string folder(250, 'o');
+    const std::string folder(256, 'o');
     EditConfig.m_strConvFolder = folder.c_str();
     Click(hwnd, IDC_BC_CLEAR);
     SendMessageA(GetDlgItem(hwnd, IDC_BC_FILES), WM_DROPFILES, (WPARAM)MakeDrop({FullPath("bmp\\a.bmp")}), 0);
