@@ -11,6 +11,7 @@
 #include "app/DlgStageOption.h"
 #include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "app/WorldMapHooks.h"
 #include "base/FileDialog.h"
 #include "base/Path.h"
 #include "base/Record.h"
@@ -335,6 +336,8 @@ int cWndStageEdit::ConfirmStageSave()
 
 int cWndStageEdit::ConfirmSave()
 {
+    // The world map editor goes with this window: its own question comes first.
+    if (!ConfirmWorldMapClose(this)) return 0;
     if (!ConfirmStageSave()) return 0;
     if (StageEditState.m_bCommonModified) {
         const int answer = MsgBoxOwner(m_hWnd, kCommonSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);

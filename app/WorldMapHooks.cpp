@@ -19,3 +19,8 @@ void CloseWorldMapEditor(cWndStageEdit* stageWindow)
 {
     if (Hooks && Hooks->Close) Hooks->Close(stageWindow);
 }
+
+int ConfirmWorldMapClose(cWndStageEdit* stageWindow)
+{
+    return Hooks && Hooks->ConfirmClose ? Hooks->ConfirmClose(stageWindow) : 1;
+}

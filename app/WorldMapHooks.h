@@ -11,6 +11,9 @@ struct cWorldMapHooks {
     int (*Open)(cWndStageEdit* stageWindow);
     // Deletes the stage editor's world map editor, closing its window without a question.
     void (*Close)(cWndStageEdit* stageWindow);
+    // The open world map editor's save question before the stage editor goes: 1 when the
+    // editor may be deleted (none is open, or its map was saved or discarded), 0 to stay.
+    int (*ConfirmClose)(cWndStageEdit* stageWindow);
 };
 
 // Installs hooks (null: none); returns the previous ones.
@@ -18,3 +21,4 @@ const cWorldMapHooks* SetWorldMapHooks(const cWorldMapHooks* hooks);
 
 int OpenWorldMapEditor(cWndStageEdit* stageWindow);
 void CloseWorldMapEditor(cWndStageEdit* stageWindow);
+int ConfirmWorldMapClose(cWndStageEdit* stageWindow);

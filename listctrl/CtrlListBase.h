@@ -88,8 +88,9 @@ public:
     int Paste();
     int SetCount(int n);
     // The owner's count command: the value dialog "データ数" with the number of shown
-    // elements, anchored at the button; a confirmed value goes to SetCount.
-    int CountCommand(cCtrl* anchor);
+    // elements, placed at the button or, with center set, centred on it; a confirmed value
+    // goes to SetCount.
+    int CountCommand(cCtrl* anchor, int center);
 
     // Keys, accelerators and popup menus.
     int OnAccelCommand(WPARAM wParam);

@@ -188,10 +188,10 @@ int cCtrlListBase::SetCount(int n)
     return 1;
 }
 
-int cCtrlListBase::CountCommand(cCtrl* anchor)
+int cCtrlListBase::CountCommand(cCtrl* anchor, int center)
 {
     int n = GetShownCount();
-    if (!RunValueInputDlg(m_lpOwner, &WndRegistry, &n, m_nMin, m_nMax, "データ数", anchor, 0))
+    if (!RunValueInputDlg(m_lpOwner, &WndRegistry, &n, m_nMin, m_nMax, "データ数", anchor, center))
         return 0;
     return SetCount(n);
 }

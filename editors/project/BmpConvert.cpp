@@ -38,6 +38,7 @@ int CloseNew(FILE* file)
 
 const cBmpWriteOps RealOps = {OpenNew, CloseNew};
 const cBmpWriteOps* WriteOps = &RealOps;
+size_t PixelLimit = SIZE_MAX;
 
 uint32_t GetU32(const uint8_t* p)
 {
@@ -78,12 +79,14 @@ int ReadInput(const char* path, cInputBmp& bmp)
     }
     if (ok) {
         const size_t size = (size_t)bmp.m_Layout.stride * (size_t)bmp.m_Layout.height;
+        // One file too large for the memory fails alone; the batch goes on with the next.
         try {
+            if (size > PixelLimit) throw std::bad_alloc();
             bmp.m_Pixels.resize(size);
         } catch (const std::bad_alloc&) {
             fclose(file);
-            OutOfMemory();
-            return 0;
+            Log("%s: no memory for its %u bytes of pixels", path, (unsigned)size);
+            return ErrorBox(kBmpLoadFailedFormat, path), 0;
         }
         ok = _fseeki64(file, bmp.m_Layout.pixelOffset, SEEK_SET) == 0 &&
              fread(bmp.m_Pixels.data(), 1, size, file) == size;
@@ -107,20 +110,35 @@ void BuildOutputHead(uint8_t* head, const cInputBmp& bmp)
     if (GetU32(info + 36) > 256) PutU32(info + 36, 0);
 }
 
+// A new file of a name of its own in the folder of output; empty when none can be made.
+cStr NewFileBeside(const char* output)
+{
+    char folder[MAX_PATH];
+    strcpy(folder, output);
+    CutFileName(folder);
+    if (!*folder) strcpy(folder, ".");
+    char temp[MAX_PATH];
+    // The system picks a name no file has and creates the file, so nothing is overwritten.
+    if (!GetTempFileNameA(folder, "cnv", 0, temp)) return cStr();
+    return cStr(temp);
+}
+
 // Writes beside output and puts the file in place once it is whole.
 int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
                 const std::vector<uint8_t>& pixels)
 {
+    if (strlen(output) >= MAX_PATH) return ErrorBox(kBmpOpenFailedFormat, output), 0;
     // A read-only output is the user's: not replaced (the platform's move would).
     DWORD attributes = GetFileAttributesA(output);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return ErrorBox(kBmpOpenFailedFormat, output), 0;
-    const cStr temp = FormatStr("%s.tmp", output);
-    if (temp.size() >= MAX_PATH) return ErrorBox(kBmpOpenFailedFormat, output), 0;
-    // A new file left behind by a conversion that was cut short is stale.
-    SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
+    const cStr temp = NewFileBeside(output);
+    if (temp.empty()) return ErrorBox(kBmpOpenFailedFormat, output), 0;
     FILE* file = WriteOps->Open(temp.GetStr());
-    if (!file) return ErrorBox(kBmpOpenFailedFormat, output), 0;
+    if (!file) {
+        DeleteFileA(temp.GetStr());
+        return ErrorBox(kBmpOpenFailedFormat, output), 0;
+    }
     int ok = fwrite(head, 1, kHeadersSize, file) == kHeadersSize &&
              fwrite(table, 4, 256, file) == 256 &&
              fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
@@ -133,6 +151,13 @@ int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
     return 1;
 }
 }  // namespace
+
+size_t SetBmpPixelLimit(size_t bytes)
+{
+    const size_t previous = PixelLimit;
+    PixelLimit = bytes;
+    return previous;
+}
 
 const cBmpWriteOps* SetBmpWriteOps(const cBmpWriteOps* ops)
 {
@@ -224,6 +249,5 @@ cStr ConvertOutputPath(const cStr& folder, const cStr& input, int overwrite)
     const int last = (int)out.size() - 1;
     if (!out.empty() && !IsPathSeparator(out.GetStr(), last)) out += "\\";
     out += name;
-    if (out.size() >= MAX_PATH) return cStr();
     return out;
 }

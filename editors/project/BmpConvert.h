@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -37,12 +38,13 @@ void BuildOutputTable(RGBQUAD* out, const RGBQUAD* table, const RGBQUAD* editor)
 
 // Converts input into output with the tool's settings; 1 on success, 0 after the failure
 // has been shown ("%s のロードに失敗！", "%s は256色ではありません！", "%s のオープンに失敗！",
-// "%s の書き込みに失敗！"). The output is written beside its path and put in place only when
-// complete, so an input converted over itself is never lost.
+// "%s の書き込みに失敗！"). The output is written into a new file of its folder and put in
+// place only when complete, so an input converted over itself is never lost.
 int ConvertBmpToPalette(const char* output, const char* input);
 
 // The output path of an input: the input itself when overwriting, else folder, one
-// backslash and the input's file name. Empty when it does not fit in MAX_PATH bytes.
+// backslash and the input's file name. A path too long for the file system is refused by
+// ConvertBmpToPalette with the output's name.
 cStr ConvertOutputPath(const cStr& folder, const cStr& input, int overwrite);
 
 // How the converter creates and closes its new files (tests make them fail).
@@ -52,6 +54,9 @@ struct cBmpWriteOps {
 };
 // Installs ops (null: the real file operations); returns the previous ones.
 const cBmpWriteOps* SetBmpWriteOps(const cBmpWriteOps* ops);
+// The most bytes of pixels the converter takes into memory (tests lower it to stand in for
+// a machine short of memory); a larger input fails alone. Returns the previous limit.
+size_t SetBmpPixelLimit(size_t bytes);
 
 extern const char* const kBmpLoadFailedFormat;   // "%s のロードに失敗！"
 extern const char* const kBmpNot256Format;       // "%s は256色ではありません！"

@@ -112,8 +112,11 @@ public:
             if (list.Clear()) AfterTopListCommand(wParam);
         } else if (id == IDC_DB_COUNT) {
             cgButton* button = FindCtrl(m_cgButton, IDC_DB_COUNT);
-            if (button && list.CountCommand(&button->m_Ctrl)) AfterCountCommand(wParam);
+            if (button && list.CountCommand(&button->m_Ctrl, 1)) AfterCountCommand(wParam);
         } else if (!OnPageCommand(wParam)) {
+            // The command ends without the tail and without lighting the apply button, but
+            // the lists that cDlg::OnCommand froze draw again.
+            RedrawList();
             return;
         }
         if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam))

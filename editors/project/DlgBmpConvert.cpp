@@ -125,6 +125,23 @@ void cDlgBmpConvert::AddFiles()
     m_cgFiles.m_Ctrl.SetStrings(chosen, 1);
 }
 
+namespace {
+// The "bmp" files directly in folder. The system's search also matches short 8.3 names
+// ("a.bmpx" is "A~1.BMP") and folders; only files whose own extension is bmp are taken.
+void AddFolderBitmaps(cVec<cStr>& paths, const char* folder)
+{
+    cVec<cStr> found;
+    ListFiles(found, folder, "bmp");
+    for (const cStr& path : found) {
+        char ext[MAX_PATH];
+        if (!GetExt(ext, path.GetStr()) || lstrcmpiA(ext, "bmp") != 0) continue;
+        const DWORD attributes = GetFileAttributesA(path.GetStr());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        paths.push_back(path);
+    }
+}
+}  // namespace
+
 void cDlgBmpConvert::AddDropped(HDROP drop)
 {
     cVec<cStr> paths;
@@ -137,7 +154,7 @@ void cDlgBmpConvert::AddDropped(HDROP drop)
         const DWORD attributes = GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) continue;
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            ListFiles(paths, path, "bmp");
+            AddFolderBitmaps(paths, path);
         else if (HasExt(path, "bmp"))
             paths.push_back(path);
     }
@@ -163,10 +180,6 @@ void cDlgBmpConvert::ConvertAll()
     SetWaitCursor();
     for (const cStr& input : files) {
         const cStr output = ConvertOutputPath(EditConfig.m_strConvFolder, input, EditConfig.m_bConvOverwrite);
-        if (output.empty()) {
-            ErrorBox(kBmpOpenFailedFormat, input.GetStr());
-            continue;
-        }
         ConvertBmpToPalette(output.GetStr(), input.GetStr());
     }
     SetArrowCursor();

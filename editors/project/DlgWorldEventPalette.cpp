@@ -115,7 +115,7 @@ int cDlgWorldEventPalette::OnListCommand(WPARAM wParam)
     if (id == IDC_WEP_DELETE && code == BN_CLICKED) return list.Delete(-1, 0), 1;
     if (id == IDC_WEP_COUNT && code == BN_CLICKED) {
         cgButton* button = FindCtrl(m_vButton, IDC_WEP_COUNT);
-        list.CountCommand(button ? &button->m_Ctrl : nullptr);
+        list.CountCommand(button ? &button->m_Ctrl : nullptr, 0);
         return 1;
     }
     return list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam);

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
+#include "data/LoadFailure.h"
 #include "data/PathTable.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldChipPalette.h"
@@ -220,17 +221,24 @@ int cDlgWorldMap::ConfirmSave()
         return 1;
     }
     if (answer == IDNO) {
-        // The edits are discarded by reading the file again; a file that cannot be read
-        // whole leaves the map as it is rather than half read.
+        // The edits are discarded by reading the file again. A file that cannot be read
+        // whole leaves the map as it is rather than half read, and the window open: closed,
+        // the edits would stay in memory and reach the file with a later save unasked.
         const char* path = PathTable.GetStr(kPathWorldMap);
         cEdWorldMap loaded;
-        if (loaded.LoadFile(path)) {
-            WorldMap = loaded;
-            WorldMapModified = 0;
-        } else {
+        if (!loaded.LoadFile(path)) {
             Log("%s: reading it again failed; the map keeps the edits", path);
+            ErrorBoxOwner(m_hWnd, kLoadFailureFormat, path);
+            return 0;
         }
+        WorldMap = loaded;
+        WorldMapModified = 0;
         WorldMapEditState.m_pEventAtCursor = nullptr;
+        // Asked before the program ends, the editor stays open when a later question is
+        // cancelled: it shows the map as read.
+        OnSize();
+        RefreshPalette();
+        OnDraw();
         return 1;
     }
     return 0;

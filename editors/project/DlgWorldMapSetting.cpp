@@ -7,11 +7,13 @@
 #include "base/FileDialog.h"
 #include "base/Log.h"
 #include "data/GraphicSlots.h"
+#include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
 #include "editors/project/WorldMapDraw.h"
 #include "resources/CommonIds.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MessageBoxes.h"
 
 cDlgWorldMapSetting::cDlgWorldMapSetting(cWnd* editor, cWndRegistry* registry)
     : cDlg(IDD_WORLD_MAP_SETTING, editor, WndDialog, registry),
@@ -66,24 +68,27 @@ void cDlgWorldMapSetting::Browse()
     if (cgEditStr* image = FindCtrl(m_vEditStr, IDC_WS_BACK_IMAGE)) image->m_Ctrl.SetString(cStr(path));
 }
 
-// An image that cannot be loaded has been reported by the loader; the image shown so far
-// and its path stay.
+// The typed path is the map's background path. An image that cannot be loaded has been
+// reported by the loader; the picture shown so far stays until a path that loads.
 void cDlgWorldMapSetting::OnOk()
 {
-    const cStr previousImage = WorldMap.m_strBackImage;
     CtrlsToData();
     WorldMap.SetSize(m_nWidth, m_nHeight);
     const char* image = WorldMap.m_strBackImage.GetStr();
     if (*image) {
         DibLoadInfo info = GraphicSlotTable[kSlotWorldBack];
         cDib probe;
-        const int fits = strlen(image) < sizeof(info.path);
-        if (fits) strcpy(info.path, image);
-        if (fits && probe.LoadBmp(info)) {
-            SetGraphicSlotPath(kSlotWorldBack, image);
+        if (strlen(image) >= sizeof(info.path)) {
+            // Too long for the loader, which would have named it.
+            ErrorBox(kSheetUnreadableFormat, image);
         } else {
-            Log("world map: the background image %s was not taken", image);
-            WorldMap.m_strBackImage = previousImage;
+            strcpy(info.path, image);
+            if (probe.LoadBmp(info)) {
+                SetGraphicSlotPath(kSlotWorldBack, image);
+            } else {
+                Log("world map: the background image %s did not load; the picture before stays", image);
+                strcpy(GraphicSlotTable[kSlotWorldBack].path, image);
+            }
         }
     }
     if (m_lpParent && m_lpParent->m_hWnd) {

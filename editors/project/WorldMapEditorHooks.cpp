@@ -38,7 +38,16 @@ void CloseWorldMap(cWndStageEdit* stageWindow)
     if (stageWindow) SafeDelete(stageWindow->m_lpDlgWorldMap);
 }
 
-const cWorldMapHooks WorldMapHooks = {OpenWorldMap, CloseWorldMap};
+// Closing the program deletes the editor: its map is saved or discarded first, as when the
+// editor itself is closed.
+int ConfirmCloseWorldMap(cWndStageEdit* stageWindow)
+{
+    cDlgWorldMap* editor = stageWindow ? stageWindow->m_lpDlgWorldMap : nullptr;
+    if (!editor || !editor->m_hWnd) return 1;
+    return editor->ConfirmSave();
+}
+
+const cWorldMapHooks WorldMapHooks = {OpenWorldMap, CloseWorldMap, ConfirmCloseWorldMap};
 }  // namespace
 
 void InstallWorldMapEditorHooks()

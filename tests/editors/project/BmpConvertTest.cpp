@@ -121,6 +121,20 @@ int CloseNew(FILE* file)
     return (fclose(file) == 0) && flushed;
 }
 
+// The converter's new files ("cnv*.tmp") left in a folder.
+size_t NewFilesLeft(const std::string& folder)
+{
+    size_t n = 0;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\cnv*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        n++;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return n;
+}
+
 class BmpConvertTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,13 +188,16 @@ TEST_F(BmpConvertTest, InputsAreConvertedByteExactOrRefusedWithTheirMessage)
         {"no width", fields(0, 4, 8, 0, 40, 256, 0, 0), 256, 0, kLoadFailed},
         {"no height", fields(4, 0, 8, 0, 40, 256, 0, 0), 256, 0, kLoadFailed},
         {"core header", fields(4, 4, 8, 0, 40, 256, 0, 0), 256, 0, kLoadFailed},
-        {"24-bit", fields(4, 4, 24, 0, 40, 0, 0, 0), 0, 0, kNot256},
+        {"1-bit", fields(9, 4, 1, 0, 40, 2, 0, 0), 2, 0, kNot256},
         {"4-bit", fields(4, 4, 4, 0, 40, 16, 0, 0), 16, 0, kNot256},
+        {"16-bit", fields(4, 4, 16, 0, 40, 0, 0, 0), 0, 0, kNot256},
+        {"24-bit", fields(4, 4, 24, 0, 40, 0, 0, 0), 0, 0, kNot256},
+        {"32-bit", fields(4, 4, 32, 0, 40, 0, 0, 0), 0, 0, kNot256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int height = c.fields.height < 0 ? -c.fields.height : c.fields.height;
-        const int bytesPerPixel = c.fields.bits == 24 ? 3 : 1;
+        const int bytesPerPixel = c.fields.bits > 8 ? c.fields.bits / 8 : 1;
         const Rows rows = TestRows(c.fields.width * bytesPerPixel, height, c.colours ? c.colours : 256);
         const Bytes table = InputTableBytes(c.colours);
         Bytes input = MakeBmp(c.fields, rows, table);
@@ -194,7 +211,7 @@ TEST_F(BmpConvertTest, InputsAreConvertedByteExactOrRefusedWithTheirMessage)
         const int result = ConvertBmpToPalette("bmp\\convert\\in.bmp", "bmp\\in.bmp");
 
         EXPECT_EQ(input, ReadAll("bmp\\in.bmp"));
-        EXPECT_FALSE(FileExists("bmp\\convert\\in.bmp.tmp"));
+        EXPECT_EQ(0u, NewFilesLeft("bmp\\convert"));
         if (c.outcome == kConverted) {
             EXPECT_EQ(1, result);
             EXPECT_EQ(seen, m_Prompts.Seen().size());
@@ -290,7 +307,9 @@ TEST_F(BmpConvertTest, OutputPathsJoinFolderAndNameWithOneBackslash)
         SCOPED_TRACE(c.output);
         EXPECT_EQ(c.output, ConvertOutputPath(c.folder, c.input, c.overwrite));
     }
-    EXPECT_EQ("", ConvertOutputPath(std::string(250, 'f'), "bmp\\abcdefghij.bmp", 0));
+    // A path too long for the file system is left to the conversion to refuse by its name.
+    EXPECT_EQ(std::string(250, 'f') + "\\abcdefghij.bmp",
+              ConvertOutputPath(std::string(250, 'f'), "bmp\\abcdefghij.bmp", 0));
 }
 
 TEST_F(BmpConvertTest, AnOverwriteThatFailsHalfWayLeavesTheInputIntact)
@@ -308,7 +327,7 @@ TEST_F(BmpConvertTest, AnOverwriteThatFailsHalfWayLeavesTheInputIntact)
     EXPECT_EQ(0, ConvertBmpToPalette("bmp\\big.bmp", "bmp\\big.bmp"));
 
     EXPECT_EQ(input, ReadAll("bmp\\big.bmp"));
-    EXPECT_FALSE(FileExists("bmp\\big.bmp.tmp"));
+    EXPECT_EQ(0u, NewFilesLeft("bmp"));
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("bmp\\big.bmp の書き込みに失敗！", m_Prompts.Seen()[0].text);
 
@@ -316,7 +335,7 @@ TEST_F(BmpConvertTest, AnOverwriteThatFailsHalfWayLeavesTheInputIntact)
     SetBmpWriteOps(nullptr);
     EXPECT_EQ(1, ConvertBmpToPalette("bmp\\big.bmp", "bmp\\big.bmp"));
     EXPECT_EQ(ExpectedOutput(f, TestRows(200, 100, 256), InputTableBytes(256)), ReadAll("bmp\\big.bmp"));
-    EXPECT_FALSE(FileExists("bmp\\big.bmp.tmp"));
+    EXPECT_EQ(0u, NewFilesLeft("bmp"));
 }
 
 TEST_F(BmpConvertTest, AnOutputThatCannotBeCreatedIsReportedAndTheReadOnlyFileKept)
@@ -329,15 +348,66 @@ TEST_F(BmpConvertTest, AnOutputThatCannotBeCreatedIsReportedAndTheReadOnlyFileKe
     const Bytes old(100, 9);
     ASSERT_TRUE(WriteAll("bmp\\convert\\a.bmp", old));
     SetFileAttributesA("bmp\\convert\\a.bmp", FILE_ATTRIBUTE_READONLY);
-    m_Prompts.AnswerMessage(IDOK);
-    m_Prompts.AnswerMessage(IDOK);
+    const std::string tooLong = "bmp\\" + std::string(260, 'x') + ".bmp";
+    for (int i = 0; i < 3; i++) m_Prompts.AnswerMessage(IDOK);
 
     EXPECT_EQ(0, ConvertBmpToPalette("bmp\\convert\\a.bmp", "bmp\\a.bmp"));
     EXPECT_EQ(0, ConvertBmpToPalette("nofolder\\a.bmp", "bmp\\a.bmp"));
+    EXPECT_EQ(0, ConvertBmpToPalette(tooLong.c_str(), "bmp\\a.bmp"));
 
     SetFileAttributesA("bmp\\convert\\a.bmp", FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(old, ReadAll("bmp\\convert\\a.bmp"));
-    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    ASSERT_EQ(3u, m_Prompts.Seen().size());
     EXPECT_EQ("bmp\\convert\\a.bmp のオープンに失敗！", m_Prompts.Seen()[0].text);
     EXPECT_EQ("nofolder\\a.bmp のオープンに失敗！", m_Prompts.Seen()[1].text);
+    EXPECT_EQ(tooLong + " のオープンに失敗！", m_Prompts.Seen()[2].text);
+    EXPECT_EQ(0u, NewFilesLeft("bmp\\convert"));
+}
+
+// The new file is one of a name no file has: a file named like it beforehand stays whole.
+TEST_F(BmpConvertTest, AFileNamedLikeTheNewOneIsLeftAlone)
+{
+    BmpFields f;
+    f.width = 4;
+    f.height = 4;
+    ASSERT_TRUE(WriteAll("bmp\\a.bmp", MakeBmp(f, TestRows(4, 4, 256), InputTableBytes(256))));
+    const Bytes mine(100, 7);
+    for (const char* name : {"bmp\\convert\\a.bmp.tmp", "bmp\\convert\\a.tmp", "bmp\\a.bmp.tmp"})
+        ASSERT_TRUE(WriteAll(name, mine));
+
+    EXPECT_EQ(1, ConvertBmpToPalette("bmp\\convert\\a.bmp", "bmp\\a.bmp"));
+    EXPECT_EQ(1, ConvertBmpToPalette("bmp\\a.bmp", "bmp\\a.bmp"));
+
+    for (const char* name : {"bmp\\convert\\a.bmp.tmp", "bmp\\convert\\a.tmp", "bmp\\a.bmp.tmp"})
+        EXPECT_EQ(mine, ReadAll(name)) << name;
+    EXPECT_EQ(ExpectedOutput(f, TestRows(4, 4, 256), InputTableBytes(256)), ReadAll("bmp\\convert\\a.bmp"));
+    EXPECT_EQ(0u, NewFilesLeft("bmp\\convert"));
+    EXPECT_EQ(0u, NewFilesLeft("bmp"));
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// An input whose pixels do not fit in memory fails alone with its own message; the program
+// is not asked to end.
+TEST_F(BmpConvertTest, AnInputTooLargeForTheMemoryFailsAlone)
+{
+    BmpFields small, large;
+    small.width = 5;
+    small.height = 3;
+    large.width = 200;
+    large.height = 100;
+    ASSERT_TRUE(WriteAll("bmp\\small.bmp", MakeBmp(small, TestRows(5, 3, 256), InputTableBytes(256))));
+    ASSERT_TRUE(WriteAll("bmp\\large.bmp", MakeBmp(large, TestRows(200, 100, 256), InputTableBytes(256))));
+    const size_t previous = SetBmpPixelLimit(1000);
+    m_Prompts.AnswerMessage(IDOK);
+
+    EXPECT_EQ(0, ConvertBmpToPalette("bmp\\convert\\large.bmp", "bmp\\large.bmp"));
+    EXPECT_EQ(1, ConvertBmpToPalette("bmp\\convert\\small.bmp", "bmp\\small.bmp"));
+    SetBmpPixelLimit(previous);
+
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ("bmp\\large.bmp のロードに失敗！", m_Prompts.Seen()[0].text);
+    EXPECT_FALSE(FileExists("bmp\\convert\\large.bmp"));
+    EXPECT_EQ(ExpectedOutput(small, TestRows(5, 3, 256), InputTableBytes(256)),
+              ReadAll("bmp\\convert\\small.bmp"));
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }

@@ -1,7 +1,9 @@
 // The database window as the stage editor opens and closes it: the previews it stops, the
-// files an apply writes, a save that fails, and the idle step's pacing of its samples.
+// files an apply writes, a save that fails, the apply button and the lists' drawing after
+// each command, and the idle step's pacing of its samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,11 +17,13 @@
 #include "data/PathTable.h"
 #include "editors/project/DlgAnimePages.h"
 #include "editors/project/DlgFilePages.h"
+#include "resources/CommonIds.h"
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
 #include "sound/SoundStart.h"
 #include "tests/editors/project/DatabaseFixture.h"
 #include "tests/sound/FakeWinmm.h"
+#include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -190,6 +194,145 @@ TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
     ASSERT_EQ(1, LoadVectorFile(saved, sound));
     ASSERT_EQ(2, saved.Size());
     EXPECT_EQ("音", saved[1].m_strName);
+}
+
+namespace {
+// What a spied list box was last told about its drawing (-1: nothing yet).
+struct cRedrawSpy {
+    HWND list = nullptr;
+    WNDPROC original = nullptr;
+    int redraw = -1;
+};
+cRedrawSpy RedrawSpies[2];
+
+LRESULT CALLBACK SpyOnRedraw(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    for (cRedrawSpy& spy : RedrawSpies) {
+        if (spy.list != hwnd) continue;
+        if (msg == WM_SETREDRAW) spy.redraw = (int)wParam;
+        return CallWindowProcA(spy.original, hwnd, msg, wParam, lParam);
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Where the value dialog "データ数" stood against its button.
+RECT CountDialogRect, CountButtonRect;
+SIZE CountDialogClient, CountButtonClient;
+
+SIZE ClientSize(HWND window)
+{
+    RECT rc = {};
+    GetClientRect(window, &rc);
+    return SIZE{rc.right, rc.bottom};
+}
+}  // namespace
+
+// Every command lights the sheet's apply button but the two that end early: a failed BGM
+// preview and a file chosen outside the project. Every command, those two as well, ends
+// with the page's lists drawing again.
+TEST_F(DatabaseWindowTest, EveryCommandLightsApplyAndEveryCommandDrawsTheListsAgain)
+{
+    cFakeWinmm winmm;
+    m_Prompts.AnswerMessage(IDOK);
+    StartBgmManager();  // without the Ogg Vorbis library: "oggの初期化に失敗！"
+    ASSERT_EQ(1, StartMciSound());
+    OpenDatabase();
+    ShowTab(TabSound);
+    ShowTab(TabBgm);
+    HWND lists[2] = {Sheet().m_lpDlgSound->m_cgList.m_Ctrl.m_hWnd, Sheet().m_lpDlgBgm->m_cgList.m_Ctrl.m_hWnd};
+    for (int i = 0; i < 2; i++) {
+        RedrawSpies[i].list = lists[i];
+        RedrawSpies[i].original = (WNDPROC)SetWindowLongPtrA(lists[i], GWLP_WNDPROC, (LONG_PTR)SpyOnRedraw);
+    }
+    HWND apply = GetDlgItem(SheetWnd(), 0x3021);
+    ASSERT_NE(nullptr, apply);
+    const std::string loadFailed = "読み込み失敗！";
+    const std::string noMessage;
+    struct Case {
+        const char* name;
+        int tab;
+        std::function<void(const cDlg&)> before;  // runs before the apply button is put out
+        std::function<void(const cDlg&)> act;
+        int lit;
+        std::string message;
+    };
+    auto none = [](const cDlg&) {};
+    auto path = [this](const char* text) { return [this, text](const cDlg& page) { Type(page, IDC_DB_PATH, text); }; };
+    auto click = [this](int id) { return [this, id](const cDlg& page) { Click(page, id); }; };
+    const Case cases[] = {
+        {"a selection", TabBgm, none, [this](const cDlg& page) { SelectLine(page, IDC_LIST_BGM, 0); }, 1, noMessage},
+        {"新規", TabBgm, none, click(IDC_DB_NEW), 1, noMessage},
+        {"クリア", TabBgm, none, click(IDC_DB_CLEAR), 1, noMessage},
+        {"データ数", TabBgm, none,
+         [this](const cDlg& page) {
+             HWND button = Item(page, IDC_DB_COUNT);
+             WhenOpen([] { return InputValDlg ? InputValDlg->m_hWnd : nullptr; },
+                      [button](HWND dialog) {
+                          GetWindowRect(dialog, &CountDialogRect);
+                          GetWindowRect(button, &CountButtonRect);
+                          CountDialogClient = ClientSize(dialog);
+                          CountButtonClient = ClientSize(button);
+                          PostMessageA(GetDlgItem(dialog, IDC_CANCEL), BM_CLICK, 0, 0);
+                      });
+             Click(page, IDC_DB_COUNT);
+         },
+         1, noMessage},
+        {"a typed name", TabBgm, none, [this](const cDlg& page) { Type(page, IDC_DB_NAME, "曲"); }, 1, noMessage},
+        {"a cancelled file choice", TabBgm,
+         [this](const cDlg&) { m_Prompts.AnswerFile("", false); }, click(IDC_DB_BROWSE), 1, noMessage},
+        {"a file outside the project", TabBgm,
+         [this](const cDlg&) { m_Prompts.AnswerFile("\\\\server\\share\\x.ogg"); }, click(IDC_DB_BROWSE), 0,
+         noMessage},
+        {"再生 without a path", TabBgm, path(""), click(IDC_DB_PLAY), 1, noMessage},
+        {"再生 of music that does not play", TabBgm, path("bgm\\none.mid"), click(IDC_DB_PLAY), 0, loadFailed},
+        {"再生 of music that plays", TabBgm, path("bgm\\Free.mid"), click(IDC_DB_PLAY), 1, noMessage},
+        {"the sound page's 再生 without a path", TabSound, path(""), click(IDC_DB_PLAY), 1, noMessage},
+        {"the sound page's 再生 of a file that does not play", TabSound, path("wave\\free.txt"),
+         click(IDC_DB_PLAY), 1, loadFailed},
+        {"a file outside the project on the sound page", TabSound,
+         [this](const cDlg&) { m_Prompts.AnswerFile("\\\\server\\share\\x.wav"); }, click(IDC_DB_BROWSE), 0,
+         noMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowTab(c.tab);
+        const cDlg& page = Page(c.tab);
+        c.before(page);
+        for (int tab = 0; tab < kDatabaseTabs; tab++)
+            if (Page(tab).m_hWnd) SendMessageA(SheetWnd(), PSM_UNCHANGED, (WPARAM)Page(tab).m_hWnd, 0);
+        ASSERT_FALSE(IsWindowEnabled(apply));
+        for (cRedrawSpy& spy : RedrawSpies) spy.redraw = -1;
+        const size_t seen = MessagesSeen(m_Prompts).size();
+        if (!c.message.empty()) m_Prompts.AnswerMessage(IDOK);
+        c.act(page);
+        EXPECT_EQ(c.lit, IsWindowEnabled(apply) ? 1 : 0);
+        const int spied = c.tab == TabSound ? 0 : 1;
+        EXPECT_EQ(TRUE, RedrawSpies[spied].redraw);
+        const std::vector<std::string> messages = MessagesSeen(m_Prompts);
+        ASSERT_EQ(seen + (c.message.empty() ? 0 : 1), messages.size());
+        if (!c.message.empty()) {
+            EXPECT_EQ(c.message, messages.back());
+        }
+    }
+    // The value dialog "データ数" stands centred on its button.
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG width = CountDialogRect.right - CountDialogRect.left;
+    const LONG height = CountDialogRect.bottom - CountDialogRect.top;
+    const LONG x = CountButtonRect.left + CountButtonClient.cx / 2 - CountDialogClient.cx / 2;
+    const LONG y = CountButtonRect.top + CountButtonClient.cy / 2 - CountDialogClient.cy / 2;
+    EXPECT_EQ(std::clamp(x, 0L, work.right - width), CountDialogRect.left);
+    EXPECT_EQ(std::clamp(y, 0L, work.bottom - height), CountDialogRect.top);
+    EXPECT_NE(CountButtonRect.left, CountDialogRect.left);
+
+    for (cRedrawSpy& spy : RedrawSpies) {
+        SetWindowLongPtrA(spy.list, GWLP_WNDPROC, (LONG_PTR)spy.original);
+        spy = cRedrawSpy();
+    }
+    PressCancel();
+    ReleaseMciSound();
+    ReleaseBgmManager();
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
 namespace {

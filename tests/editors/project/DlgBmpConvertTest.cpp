@@ -156,8 +156,10 @@ TEST_F(DlgBmpConvertTest, DroppedFilesAndFoldersAreListedOnce)
 {
     CreateDirectoryA("bmp\\in", nullptr);
     CreateDirectoryA("bmp\\in\\sub", nullptr);
+    // A folder named like a bitmap, and a file whose short name ("G~1.BMP") alone matches.
+    CreateDirectoryA("bmp\\in\\h.bmp", nullptr);
     for (const char* f : {"bmp\\in\\a.bmp", "bmp\\in\\b.bmp", "bmp\\in\\c.txt", "bmp\\in\\sub\\d.bmp",
-                          "bmp\\e.bmp", "bmp\\f.BMP"})
+                          "bmp\\in\\g.bmpx", "bmp\\e.bmp", "bmp\\f.BMP"})
         ASSERT_TRUE(WriteAll(f, SmallBmp(8)));
     // A file on another drive has no path relative to the project.
     char other[MAX_PATH];
@@ -266,6 +268,19 @@ TEST_F(DlgBmpConvertTest, ConvertRunsOverTheListAndAFailingFileStopsNoOther)
     EXPECT_FALSE(FileExists("bmp\\convert\\b.bmp"));
     EXPECT_TRUE(FileExists("bmp\\convert\\c.bmp"));
     const Bytes converted = ReadAll("bmp\\convert\\a.bmp");
+
+    // An output path too long for the file system is named as the output.
+    const std::string folder(256, 'o');
+    EditConfig.m_strConvFolder = folder.c_str();
+    Click(hwnd, IDC_BC_CLEAR);
+    SendMessageA(GetDlgItem(hwnd, IDC_BC_FILES), WM_DROPFILES, (WPARAM)MakeDrop({FullPath("bmp\\a.bmp")}), 0);
+    m_Prompts.AnswerMessage(IDOK);
+    m_Prompts.AnswerMessage(IDOK);
+    Click(hwnd, IDC_BC_CONVERT);
+    ASSERT_EQ(4u, m_Prompts.Seen().size());
+    EXPECT_EQ(folder + "\\a.bmp のオープンに失敗！", m_Prompts.Seen()[2].text);
+    EXPECT_EQ("変換完了", m_Prompts.Seen()[3].text);
+    EditConfig.m_strConvFolder = "bmp\\convert";
 
     // Overwriting replaces each input by its conversion.
     Click(hwnd, IDC_BC_OVERWRITE);

@@ -261,3 +261,37 @@ TEST_F(FocusWorldEventPaletteTest, ACopiedTemplateIsPastedByTheEditorsPopupMenu)
     SendMessageA(WorldEventPalette->m_hWnd, WM_COMMAND, (WPARAM)IDM_POP1_PASTE, 0);
     EXPECT_EQ((std::vector<std::string>{"村", "橋"}), TemplateNames());
 }
+
+TEST_F(WorldEventPaletteTest, TheOptionBoxesShowAndWriteTheirOptions)
+{
+    EditConfig.m_bEventEditPlaced = 1;
+    EditConfig.m_bEventEditOnPut = 0;
+    EditConfig.m_bEventAutoWorldNo = 1;
+    OpenEditor();
+    Command(IDM_WM_LAYER_EVENT);
+    ASSERT_NE(nullptr, WorldEventPalette);
+    struct Case {
+        int id;
+        int32_t* option;
+    };
+    const Case cases[] = {{IDC_WEP_EDIT_PLACED, &EditConfig.m_bEventEditPlaced},
+                          {IDC_WEP_EDIT_BEFORE, &EditConfig.m_bEventEditOnPut},
+                          {IDC_WEP_AUTO_NUMBER, &EditConfig.m_bEventAutoWorldNo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        HWND box = GetDlgItem(WorldEventPalette->m_hWnd, c.id);
+        const int before = *c.option;
+        EXPECT_EQ(before ? BST_CHECKED : BST_UNCHECKED, (int)SendMessageA(box, BM_GETCHECK, 0, 0));
+        SendMessageA(box, BM_CLICK, 0, 0);
+        EXPECT_EQ(!before, *c.option);
+        SendMessageA(box, BM_CLICK, 0, 0);
+        EXPECT_EQ(before, *c.option);
+    }
+    // "配置直前に編集" ticked: the pen's next placing opens the event dialog first.
+    SendMessageA(GetDlgItem(WorldEventPalette->m_hWnd, IDC_WEP_EDIT_BEFORE), BM_CLICK, 0, 0);
+    const int runs = DriveRuns();
+    Drive(EventDialog, [](HWND dialog) { PostClick(dialog, IDC_CANCEL); });
+    ClickCell(4, 4);
+    EXPECT_EQ(runs + 1, DriveRuns());
+    EXPECT_EQ(nullptr, WorldMap.FindEvent(4, 4));
+}

@@ -81,7 +81,7 @@ public:
 };
 }  // namespace
 
-TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndKeepsAnImageThatLoads)
+TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndKeepsTheTypedImagePath)
 {
     WorldMap.m_strBackImage = "bmp\\WorldBack.bmp";
     ASSERT_EQ(1, SetGraphicSlotPath(kSlotWorldBack, "bmp\\WorldBack.bmp"));
@@ -108,8 +108,9 @@ TEST_F(WorldMapDialogsTest, TheSettingsDialogResizesTheMapAndKeepsAnImageThatLoa
          14, "bmp\\WorldBack.bmp", "bmp\\WorldBack.bmp", nullptr},
         {"an image that loads is taken", "20", "15", "0", "0", "bmp\\Back.bmp", IDC_OK, 20, 15, 0,
          0, "bmp\\Back.bmp", "bmp\\Back.bmp", nullptr},
-        {"an image that cannot be loaded keeps the one before", "20", "15", "0", "0",
-         "bmp\\None.bmp", IDC_OK, 20, 15, 0, 0, "bmp\\Back.bmp", "bmp\\Back.bmp",
+        // The typed path is stored; the picture shown so far stays.
+        {"an image that cannot be loaded keeps the picture before", "20", "15", "0", "0",
+         "bmp\\None.bmp", IDC_OK, 20, 15, 0, 0, "bmp\\None.bmp", "bmp\\None.bmp",
          "bmp\\None.bmp が読み込めません！"},
     };
     OpenEditor();
@@ -367,6 +368,46 @@ TEST_F(WorldMapDialogsTest, AStageFileIsTakenRelativeToTheProject)
         EXPECT_EQ("open", seen.kind);
         EXPECT_EQ(std::string("ステージファイルの選択"), seen.ofn.lpstrTitle);
         EXPECT_EQ(std::string("data\\stg4"), seen.ofn.lpstrInitialDir);
+    }
+}
+
+TEST_F(WorldMapDialogsTest, TheBackgroundImageIsChosenRelativeToTheProject)
+{
+    OpenEditor();
+    char here[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, here);
+    struct Case {
+        const char* name;
+        std::string chosen;
+        int confirm;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"inside the project", std::string(here) + "\\bmp\\Back.bmp", 1, ".\\bmp\\Back.bmp"},
+        {"on another drive", "Q:\\pictures\\b.bmp", 1, "bmp\\WorldBack.bmp"},
+        {"cancelled", "", 0, "bmp\\WorldBack.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldMap.m_strBackImage = "bmp\\WorldBack.bmp";
+        m_Prompts.AnswerFile(c.chosen, c.confirm);
+        std::string shown;
+        Drive(SettingDialog, [&shown](HWND dialog) {
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WS_BACK_IMAGE_BROWSE, BN_CLICKED),
+                         (LPARAM)GetDlgItem(dialog, IDC_WS_BACK_IMAGE_BROWSE));
+            shown = ItemText(dialog, IDC_WS_BACK_IMAGE);
+            PostClick(dialog, IDC_OK);
+        });
+        Command(IDM_WM_SETTINGS);
+        EXPECT_EQ(std::string(c.shown), shown);
+        EXPECT_EQ(std::string(c.shown), WorldMap.m_strBackImage.GetStr());
+        ASSERT_FALSE(m_Prompts.Seen().empty());
+        const cSeenPrompt& seen = m_Prompts.Seen().back();
+        EXPECT_EQ("open", seen.kind);
+        EXPECT_EQ(std::string("背景画像の選択"), seen.ofn.lpstrTitle);
+        EXPECT_EQ(std::string("bmp\\"), seen.ofn.lpstrInitialDir);
+        EXPECT_EQ(std::string("BitmapFile ( *.bmp )\0*.bmp\0", 27), std::string(seen.ofn.lpstrFilter, 27));
+        EXPECT_EQ(std::string("bmp"), seen.ofn.lpstrDefExt);
     }
 }
 

@@ -3,11 +3,15 @@
 // the popup menu and the map view.
 #include <commctrl.h>
 
+#include <string>
+#include <vector>
+
 #include "app/MainWindow.h"
 #include "app/StageEditState.h"
 #include "app/WndStageEdit.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
+#include "data/LoadFailure.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldChipPalette.h"
 #include "editors/project/DlgWorldEvent.h"
@@ -16,6 +20,8 @@
 #include "resources/CommonIds.h"
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -364,6 +370,7 @@ TEST_F(WorldMapEditorTest, UndoAndRedoRestoreCellsAndEvents)
 TEST_F(WorldMapEditorTest, TheSaveQuestionAndItsAnswers)
 {
     const char* const path = "data\\WorldMap.dat";
+    const cStr loadFailure = FormatStr(kLoadFailureFormat, path);
     struct Case {
         const char* name;
         int modified;
@@ -381,8 +388,8 @@ TEST_F(WorldMapEditorTest, TheSaveQuestionAndItsAnswers)
         {"yes with a failing save stays open", 1, IDYES, 1, 0, 0, "編集中", 1,
          "data\\WorldMap.dat の保存に失敗しました！"},
         {"no reads the file again", 1, IDNO, 0, 0, 1, "ファイル", 0, nullptr},
-        {"no with a file that cannot be read keeps the map whole", 1, IDNO, 0, 1, 1, "編集中", 1,
-         nullptr},
+        {"no with a file that cannot be read stays open with the map whole", 1, IDNO, 0, 1, 0, "編集中",
+         1, loadFailure.GetStr()},
         {"cancel stays open", 1, IDCANCEL, 0, 0, 0, "編集中", 1, nullptr},
     };
     OpenEditor();
@@ -438,6 +445,67 @@ TEST_F(WorldMapEditorTest, TheSaveQuestionAndItsAnswers)
     SendMessageA(Editor().m_hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(nullptr, Editor().m_hWnd);
     EXPECT_EQ(0, WorldMapModified);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// Closing the program with the editor open asks the map's own question after "終了しますか？":
+// cancel, or a discard whose file cannot be read, keeps the program and the editor.
+TEST_F(WorldMapEditorTest, ClosingTheProgramAsksAboutTheMap)
+{
+    const char* const path = "data\\WorldMap.dat";
+    const cStr loadFailure = FormatStr(kLoadFailureFormat, path);
+    struct Case {
+        const char* name;
+        int answer;
+        int damaged;  // the file is cut short
+        int ends;
+        int modifiedAfter;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"cancel", IDCANCEL, 0, 0, 1, nullptr},
+        {"no with a file that cannot be read", IDNO, 1, 0, 1, loadFailure.GetStr()},
+        {"yes", IDYES, 0, 1, 0, nullptr},
+    };
+    OpenEditor();
+    StageEditState.m_bStageModified = 0;
+    StageEditState.m_bCommonModified = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdWorldMap file;
+        file.m_strName = "ファイル";
+        ASSERT_EQ(1, file.SaveFile(path));
+        if (c.damaged) {
+            std::vector<unsigned char> bytes = ReadAll(path);
+            bytes.resize(bytes.size() / 2);
+            ASSERT_TRUE(WriteAll(path, bytes));
+        }
+        WorldMap.m_strName = "編集中";
+        WorldMapModified = 1;
+        const size_t seen = m_Prompts.Seen().size();
+        m_Prompts.AnswerMessage(IDYES);
+        m_Prompts.AnswerMessage(c.answer);
+        if (c.error) m_Prompts.AnswerMessage(IDOK);
+        SendMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        const std::vector<cSeenPrompt>& prompts = m_Prompts.Seen();
+        ASSERT_EQ(seen + (c.error ? 3 : 2), prompts.size());
+        EXPECT_EQ(kConfirmExitText, prompts[seen].text);
+        EXPECT_EQ("ワールドマップが変更された可能性があります。\n保存しますか？", prompts[seen + 1].text);
+        if (c.error) {
+            EXPECT_EQ(c.error, prompts.back().text);
+        }
+        EXPECT_EQ(c.modifiedAfter, WorldMapModified);
+        EXPECT_EQ(std::string("編集中"), WorldMap.m_strName.GetStr());
+        EXPECT_EQ(!c.ends, IsWindow(MainHwnd) != 0);
+        if (!c.ends) {
+            ASSERT_NE(nullptr, WorldMapWindow);
+            EXPECT_TRUE(IsWindowVisible(Editor().m_hWnd));
+        }
+    }
+    EXPECT_EQ(nullptr, WorldMapWindow);
+    cEdWorldMap saved;
+    ASSERT_EQ(1, saved.LoadFile(path));
+    EXPECT_EQ(std::string("編集中"), saved.m_strName.GetStr());
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -559,6 +627,63 @@ TEST_F(WorldMapEditorTest, ThePopupMenuActsOnTheCellItWasOpenedOn)
     EXPECT_EQ(3, s.m_UndoCells.Size());
 }
 
+// "編集" edits the event the menu was opened on; "新規作成" makes a new event on the cell,
+// numbered, and placed only on OK.
+TEST_F(WorldMapEditorTest, ThePopupEditsTheEventOfItsCellAndMakesANewOne)
+{
+    OpenEditor();
+    Command(IDM_WM_LAYER_EVENT);
+    cDlgWorldMap& e = Editor();
+    EditConfig.m_bEventAutoWorldNo = 1;
+    struct Case {
+        const char* name;
+        int column;
+        int command;
+        int button;
+        const char* nameAfter;  // the event at the cell, "" for none
+        int worldNo;
+        int snapshots;
+        int modified;
+        int records;  // cursor records left
+    };
+    const Case cases[] = {
+        {"編集 cancelled", 2, IDM_WM_POP_EDIT, IDC_CANCEL, "城", 1, 0, 0, 1},
+        {"編集", 2, IDM_WM_POP_EDIT, IDC_OK, "新しい城", 1, 1, 1, 1},
+        {"新規作成 cancelled", 3, IDM_WM_POP_NEW, IDC_CANCEL, "", 0, 0, 1, 2},
+        {"新規作成", 3, IDM_WM_POP_NEW, IDC_OK, "新しい城", 2, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMap();
+        WorldMap.PutEvent(Event("城", kWorldEventWorld, 1), 2, 2);
+        WorldMapEditState.ClearHistory();
+        WorldMapModified = 0;
+        Mouse(WM_MOUSEMOVE, 0, c.column * 32 + 16, 2 * 32 + 16);
+        e.PreparePopup();
+        const int runs = DriveRuns();
+        Drive(EventDialog, [&c](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_WE_NAME, "新しい城");
+            PostClick(dialog, c.button);
+        });
+        Command(c.command);
+        EXPECT_EQ(runs + 1, DriveRuns());
+        const cEdWorldEvent* event = WorldMap.FindEvent(c.column, 2);
+        if (!*c.nameAfter) {
+            EXPECT_EQ(nullptr, event);
+        } else {
+            ASSERT_NE(nullptr, event);
+            EXPECT_EQ(1, EventsAt(c.column, 2));
+            EXPECT_EQ(std::string(c.nameAfter), event->m_strName.GetStr());
+            EXPECT_EQ(c.worldNo, event->m_vPage[0].m_nWorldNo);
+        }
+        EXPECT_EQ(1, EventsAt(2, 2));
+        EXPECT_EQ(c.snapshots, WorldMapEditState.m_UndoCells.Size());
+        EXPECT_EQ(c.modified, WorldMapModified);
+        EXPECT_EQ(c.records, StageCursor.m_vRecords.Size());
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
 TEST_F(WorldMapEditorTest, TheViewDrawsWhatExistsAndSkipsDamagedNumbers)
 {
     WorldMap.m_nBackColor = 40;
@@ -665,4 +790,115 @@ TEST_F(WorldMapEditorTest, TheChipPaletteSelectsAndShowsItsChip)
     // The palette stays when asked to close.
     SendMessageA(WorldChipPalette->m_hWnd, WM_CLOSE, 0, 0);
     EXPECT_NE(nullptr, WorldChipPalette->m_hWnd);
+}
+
+namespace {
+int FakeRight = 0;
+int FakeButtons(int key)
+{
+    return key == VK_RBUTTON ? FakeRight : 0;
+}
+
+int MenusClosed = 0;
+VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, timer);
+    MenusClosed++;
+    EndMenu();
+}
+}  // namespace
+
+// The idle step reads the real pointer and wants the editor active: run alone.
+using FocusWorldMapEditorTest = WorldMapEditorTest;
+
+TEST_F(FocusWorldMapEditorTest, TheIdleStepOpensThePopupAndFollowsAPickOutOfTheView)
+{
+    ASSERT_EQ(1, WorldMap.SetSize(60, 40));
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < 60; x++) CellAt(x, y) = (x + 3 * y) % 10;
+    OpenEditor();
+    cDlgWorldMap& e = Editor();
+    cWorldMapEditState& s = WorldMapEditState;
+    SetWindowPos(e.m_hWnd, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetForegroundWindow(e.m_hWnd);
+    SetActiveWindow(e.m_hWnd);
+    ASSERT_EQ(e.m_hWnd, GetActiveWindow());
+    SetMouseButtonReader(FakeButtons);
+    FakeRight = 0;
+    MenusClosed = 0;
+    auto pointAt = [&e](int x, int y) {  // a point of the view
+        POINT pt = {x + e.m_nViewX, y + e.m_nViewY};
+        ClientToScreen(e.m_hWnd, &pt);
+        SetCursorPos(pt.x, pt.y);
+    };
+    // A right click on a cell as the main loop sees it: each change of the button wakes
+    // the idle step before its message is dispatched.
+    auto rightClick = [&](int column, int row) {
+        const int x = column * 32 + 16, y = row * 32 + 16;
+        pointAt(x, y);
+        e.OnIdle();
+        Mouse(WM_MOUSEMOVE, 0, x, y);
+        FakeRight = 1;
+        e.OnIdle();
+        Mouse(WM_RBUTTONDOWN, MK_RBUTTON, x, y);
+        FakeRight = 0;
+        e.OnIdle();
+        Mouse(WM_RBUTTONUP, 0, x, y);
+    };
+
+    // Layer 1: a completed click opens the popup menu on the event of its cell.
+    Command(IDM_WM_LAYER_EVENT);
+    WorldMap.PutEvent(Event("城", kWorldEventWorld, 1), 2, 2);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseTheMenu);
+    rightClick(2, 2);
+    EXPECT_EQ(1, MenusClosed);
+    EXPECT_EQ(WorldMap.FindEvent(2, 2), s.m_pEventAtCursor);
+    EXPECT_FALSE(MenuGrayed(e.m_hPopup, IDM_WM_POP_EDIT));
+    EXPECT_EQ(2, StageCursor.m_vRecords.Size());
+    // Layer 0: the same click opens none.
+    Command(IDM_WM_LAYER_CHIP);
+    s.m_pEventAtCursor = nullptr;
+    const UINT_PTR spare = SetTimer(nullptr, 0, 20, CloseTheMenu);
+    rightClick(2, 2);
+    KillTimer(nullptr, spare);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(1, MenusClosed);
+    EXPECT_EQ(nullptr, s.m_pEventAtCursor);
+
+    // A pick dragged out past the view's right edge scrolls the view while the button is held
+    // and ends with the release, outside.
+    const int lastColumn = (e.m_nViewW - 1) / 32;
+    pointAt(1 * 32 + 16, 1 * 32 + 16);
+    FakeRight = 1;
+    e.OnIdle();  // the press, seen inside the view
+    Mouse(WM_RBUTTONDOWN, MK_RBUTTON, 1 * 32 + 16, 1 * 32 + 16);
+    ASSERT_EQ(1, s.m_bPicking);
+    pointAt(e.m_nViewW + 50, 2 * 32 + 16);
+    for (int i = 0; i < 3; i++) e.OnIdle();
+    EXPECT_EQ(3, e.m_nScrollX);
+    EXPECT_EQ(3, e.m_cgHScroll.m_Ctrl.GetPos());
+    EXPECT_EQ(1, s.m_bPicking);
+    FakeRight = 0;
+    e.OnIdle();
+    EXPECT_EQ(0, s.m_bPicking);
+    EXPECT_EQ(3, e.m_nScrollX);
+    const int width = 3 + lastColumn - 1 + 1;
+    ASSERT_EQ(width, s.m_nBrushW);
+    ASSERT_EQ(2, s.m_nBrushH);
+    for (int i = 0; i < 2; i++)
+        for (int j = 0; j < width; j++) EXPECT_EQ(CellAt(1 + j, 1 + i), s.m_Brush[i][j]) << i << "," << j;
+
+    // A press first seen outside the view abandons the pick: the brush stays.
+    Mouse(WM_RBUTTONDOWN, MK_RBUTTON, 1 * 32 + 16, 1 * 32 + 16);
+    ASSERT_EQ(1, s.m_bPicking);
+    FakeRight = 1;
+    e.OnIdle();
+    EXPECT_EQ(0, s.m_bPicking);
+    FakeRight = 0;
+    e.OnIdle();
+    EXPECT_EQ(width, s.m_nBrushW);
+    EXPECT_EQ(2, s.m_nBrushH);
+    EXPECT_EQ(3, e.m_nScrollX);
 }
