@@ -102,13 +102,14 @@ cWndPalette::~cWndPalette()
 
 void cWndPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
+    // The menu bar first, so that the base sizes the client area under it.
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_PALETTE_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     cDlg::OnInitDialog(wParam, lParam);
     SetWindowTextA(m_hWnd, kTitles[m_bStage][m_nKind]);
     m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "DLG_PLT",
                                     m_hWnd, IDC_PALETTE_STATUS);
     if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_PALETTE_MENU));
-    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     AddToolBar();
     CheckToolButton(StageEditState.m_nTool);
     CheckRightClickButton(StageEditState.m_nRClickMode);
