@@ -265,8 +265,9 @@ void cWndPalette::OnLButtonDown(WPARAM, LPARAM lParam)
     OnDraw();
 }
 
-// Entry 0 opens nothing; a cell past the last entry opens nothing either, but counts as an
-// edit of the palette all the same.
+// Entry 0 opens nothing, nor does a cell past the last entry. The data window marks the
+// stage or the palette modified when it writes a change: one closed by Cancel or Esc leaves
+// both unmodified.
 void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 {
     m_nClickX = (short)LOWORD(lParam);
@@ -274,10 +275,7 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
     m_bRightArmed = 1;
     const int cell = CellAt(m_nClickX, m_nClickY);
     if (StageEditState.m_nRClickMode == 0) {
-        if (cell > 0) {
-            OpenDataWindow(cell);
-            StageEditState.m_bStageModified = 1;
-        }
+        if (cell > 0) OpenDataWindow(cell);
     } else if (m_bStage) {
         StageEditState.m_bStageModified = 1;
     } else {
