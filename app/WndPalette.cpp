@@ -308,6 +308,10 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         if (wParam == VK_F7 && m_lpStageWnd && m_lpStageWnd->m_hWnd)
             SendMessageA(m_lpStageWnd->m_hWnd, WM_COMMAND, IDM_ACC_TESTPLAY_GAME, 0);
+        // Space switches the layer from here too, as from the chara group window; the stage
+        // editor takes the keyboard back.
+        if (wParam == VK_SPACE && m_lpStageWnd && m_lpStageWnd->m_hWnd)
+            SendMessageA(m_lpStageWnd->m_hWnd, WM_KEYDOWN, wParam, lParam);
         break;
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
