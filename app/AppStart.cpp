@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 
+#include <cstring>
+
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
@@ -92,11 +94,22 @@ int EditorMain(HINSTANCE instance)
     return RunMessageLoop();
 }
 
+// A stage path in the form the open command stores: relative to the current folder, from
+// ".\", whenever the file lies on its drive; the title and the configuration show that form.
+static cStr StoredStagePath(const char* path)
+{
+    if (!path || !*path || strlen(path) >= MAX_PATH) return path ? path : "";
+    char buffer[MAX_PATH];
+    strcpy(buffer, path);
+    if (!MakeFullPath(buffer) || !MakeRelativePath(buffer)) return path;
+    return buffer;
+}
+
 // The project load reaches the stage edit state through these.
 static void SetOpenStage(int open, const char* path)
 {
     StageEditState.m_bStageOpen = open;
-    StageEditState.m_strPath = path ? path : "";
+    StageEditState.m_strPath = StoredStagePath(path);
 }
 
 static void AllocInitialUndo(int count, int pitch, int height)

@@ -102,13 +102,14 @@ cWndPalette::~cWndPalette()
 
 void cWndPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
+    // The menu bar first, so that the base sizes the client area under it.
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_PALETTE_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     cDlg::OnInitDialog(wParam, lParam);
     SetWindowTextA(m_hWnd, kTitles[m_bStage][m_nKind]);
     m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "DLG_PLT",
                                     m_hWnd, IDC_PALETTE_STATUS);
     if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_PALETTE_MENU));
-    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     AddToolBar();
     CheckToolButton(StageEditState.m_nTool);
     CheckRightClickButton(StageEditState.m_nRClickMode);
@@ -264,8 +265,9 @@ void cWndPalette::OnLButtonDown(WPARAM, LPARAM lParam)
     OnDraw();
 }
 
-// Entry 0 opens nothing; a cell past the last entry opens nothing either, but counts as an
-// edit of the palette all the same.
+// Entry 0 opens nothing, nor does a cell past the last entry. The data window marks the
+// stage or the palette modified when it writes a change: one closed by Cancel or Esc leaves
+// both unmodified.
 void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 {
     m_nClickX = (short)LOWORD(lParam);
@@ -273,10 +275,7 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
     m_bRightArmed = 1;
     const int cell = CellAt(m_nClickX, m_nClickY);
     if (StageEditState.m_nRClickMode == 0) {
-        if (cell > 0) {
-            OpenDataWindow(cell);
-            StageEditState.m_bStageModified = 1;
-        }
+        if (cell > 0) OpenDataWindow(cell);
     } else if (m_bStage) {
         StageEditState.m_bStageModified = 1;
     } else {
@@ -309,6 +308,10 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         if (wParam == VK_F7 && m_lpStageWnd && m_lpStageWnd->m_hWnd)
             SendMessageA(m_lpStageWnd->m_hWnd, WM_COMMAND, IDM_ACC_TESTPLAY_GAME, 0);
+        // Space switches the layer from here too, as from the chara group window; the stage
+        // editor takes the keyboard back.
+        if (wParam == VK_SPACE && m_lpStageWnd && m_lpStageWnd->m_hWnd)
+            SendMessageA(m_lpStageWnd->m_hWnd, WM_KEYDOWN, wParam, lParam);
         break;
     case WM_MOUSEWHEEL:
         OnWheel(wParam);

@@ -90,6 +90,10 @@ cWndStageEdit::~cWndStageEdit()
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
+    // The menu bar is there before the base sizes the window: the client size it sets is then
+    // the one under the bar, the size this window stores when it goes.
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_STAGE_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     cDlg::OnInitDialog(wParam, lParam);
     HICON icon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0);
     if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
@@ -97,8 +101,6 @@ void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "",
                                     m_hWnd, IDC_STAGE_STATUS);
     if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_STAGE_MENU));
-    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     AddToolBar();
     SyncMenuEnable();
     SyncFileButtons();

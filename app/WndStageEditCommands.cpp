@@ -83,13 +83,6 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         SetFocus(m_hWnd);
         break;
     }
-    case IDM_ACC_SPACE:
-        // Accelerator table 105 takes Space before the key handler sees it: it switches the
-        // layer here, as the key does.
-        if (!open) break;
-        StageEditState.NextLayer();
-        SetFocus(m_hWnd);
-        break;
     case IDM_CLEAR_ALL:
         if (!ConfirmClear(m_hWnd, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？")) break;
         PushUndo(LayerMaskAll);

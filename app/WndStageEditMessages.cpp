@@ -68,6 +68,9 @@ void cWndStageEdit::OnKeyDown(WPARAM key)
     if (OnSelectionKey(key)) return;
     switch (key) {
     case VK_SPACE:
+        // Table 105 turns Space into a command that no window acts on; the keyboard hook's
+        // copy of the key lands here, once per press.
+        if (!StageEditState.m_bStageOpen) break;
         StageEditState.NextLayer();
         SetFocus(m_hWnd);
         break;

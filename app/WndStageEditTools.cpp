@@ -57,10 +57,12 @@ cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
     return PaletteWindow(2 * kind + side);
 }
 
+// A tool window appears without taking the activation: the keyboard stays with the window
+// the user works in, so that a layer switch leaves the next key to the stage editor.
 void cWndStageEdit::ShowTool(int tool, int show)
 {
     HWND window = ToolHwnd(tool);
-    if (window) ShowWindow(window, show ? SW_SHOW : SW_HIDE);
+    if (window) ShowWindow(window, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void cWndStageEdit::RedrawPalettes()

@@ -1,5 +1,6 @@
 // The "default" twin of every data file, written from the records' defaults by the data
-// code itself, and the project's "data" folder copied from it.
+// code itself (the palettes and the new-stage template from the starter's entries), and the
+// project's "data" folder copied from it.
 #include <windows.h>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "data/PrjOption.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
+#include "starter/StarterEntries.h"
 
 namespace {
 bool Exists(const char* path)
@@ -58,7 +60,8 @@ int SaveDefaultVarNames(cStr* failed)
     return SaveDefaultList(names, kPathGValInfo, failed);
 }
 
-// "default\stg4\Default.stg4_772": the stage as a new one starts.
+// "default\stg4\Default.stg4_772": the template of a new stage, empty, with the project's
+// palette and undo steps.
 int SaveDefaultStage(cStr* failed)
 {
     char base[MAX_PATH];
@@ -69,7 +72,22 @@ int SaveDefaultStage(cStr* failed)
     cStr path = FormatStr("%s_%03d", base, kCurrentDataVersion);
     if (Exists(path.GetStr())) return 1;
     std::unique_ptr<cEdStage> stage(new cEdStage());
+    const cStarterStageLists lists(*stage);
+    stage->m_nUndoCount = kStarterUndoSteps;
+    FillStarterStagePalette(*stage);
     if (stage->SaveFile(path.GetStr())) return 1;
+    if (failed) *failed = path;
+    return 0;
+}
+
+// The common palette: every block, chara and item the starter's stages use.
+int SaveCommonPalette(cStr* failed)
+{
+    const char* path = DefaultPath(kPathCommonPalette);
+    if (Exists(path)) return 1;
+    std::unique_ptr<cEdCommonPalette> palette(new cEdCommonPalette());
+    FillStarterCommonPalette(*palette);
+    if (palette->SaveFile(path)) return 1;
     if (failed) *failed = path;
     return 0;
 }
@@ -131,7 +149,7 @@ int WriteStarterDefaultData(cStr* failed)
         return 0;
     return SaveDefaultVarNames(failed) && SaveDefaultDatabase(failed) &&
            SaveDefaultRecord<cEdSystem>(kPathSystem, failed) &&
-           SaveDefaultRecord<cEdCommonPalette>(kPathCommonPalette, failed) &&
+           SaveCommonPalette(failed) &&
            SaveDefaultRecord<cEdPrjOption>(kPathPrjOption, failed) &&
            SaveDefaultRecord<cEdWorldMap>(kPathWorldMap, failed) && SaveDefaultStage(failed);
 }

@@ -127,6 +127,8 @@ LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             MoveWindow(m_hStatus, 0, m_rcClient.bottom - StatusBarHeight, m_nViewW,
                        StatusBarHeight, TRUE);
             SendMessageA(m_hStatus, WM_SIZE, wParam, lParam);
+            // Moved with the bits it showed at its old place: the whole bar paints anew.
+            InvalidateRect(m_hStatus, nullptr, TRUE);
         }
         if (wParam != SIZE_MINIMIZED) CheckClientLimits();
         return 1;

@@ -124,16 +124,23 @@ void cWnd::MoveTo(int x, int y)
     RecalcLayout();
 }
 
+// A menu bar that wraps into more lines at the new width takes its height from the client
+// area: the window is sized once more with the bar's real height.
 void cWnd::SetClientSize(int cx, int cy)
 {
-    m_rcClient.Clear();
-    m_rcClient.right = cx;
-    m_rcClient.bottom = cy;
     RECT rc = {};
     GetWindowRect(m_hWnd, &rc);
-    SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, cx + m_nFrameL + m_nFrameR,
-                 cy + m_nFrameT + m_nFrameB, SWP_NOZORDER | SWP_NOACTIVATE);
-    RecalcLayout();
+    for (int pass = 0; pass < 2; pass++) {
+        m_rcClient.Clear();
+        m_rcClient.right = cx;
+        m_rcClient.bottom = cy;
+        SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, cx + m_nFrameL + m_nFrameR,
+                     cy + m_nFrameT + m_nFrameB, SWP_NOZORDER | SWP_NOACTIVATE);
+        RecalcLayout();
+        RECT client = {};
+        if (!m_hWnd || IsIconic(m_hWnd) || !::GetClientRect(m_hWnd, &client)) break;
+        if (client.right == cx && client.bottom == cy) break;
+    }
 }
 
 static int HalfClientWidth(HWND hwnd)

@@ -205,6 +205,8 @@ void cDataFirstPage<T>::WriteBack()
         if (target) *target = data;
         break;
     }
+    // Cells drawn from the entry, or the entry itself, show the change at once.
+    if (StageWindow) StageWindow->OnDraw();
 }
 
 template <class T>

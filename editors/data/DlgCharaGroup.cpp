@@ -86,7 +86,28 @@ void cDlgCharaGroup::OnInitDialog(WPARAM wParam, LPARAM lParam)
         SetDlgItemTextA(m_hWnd, CharaGroupBoxId(g), caption.GetStr());
     }
     DataToCtrls();
+    FirstPlacement();
     m_bInit = 1;
+}
+
+// The window is taller than the 80 pixels it starts above the stage editor window: standing
+// there it would cover the menu bar and the toolbar, and a click meant for them would land
+// on a group box.
+void cDlgCharaGroup::FirstPlacement()
+{
+    if (Placement().m_bValid || !m_lpParent || !m_lpParent->m_hWnd || !m_hWnd) return;
+    RECT stage = {}, own = {}, work = {};
+    if (!GetWindowRect(m_lpParent->m_hWnd, &stage) || !GetWindowRect(m_hWnd, &own)) return;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int height = own.bottom - own.top;
+    POINT barsEnd = {0, m_lpParent->m_nViewY};
+    ClientToScreen(m_lpParent->m_hWnd, &barsEnd);
+    int y = barsEnd.y;
+    if (stage.top - height >= work.top)
+        y = stage.top - height;
+    else if (stage.bottom + height <= work.bottom)
+        y = stage.bottom;
+    MoveTo(stage.left + 8, y);
 }
 
 void cDlgCharaGroup::OnDraw()

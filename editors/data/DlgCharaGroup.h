@@ -21,7 +21,7 @@ void CollectCharaGroups(const cEdStage& stage, uint8_t (&used)[kCharaGroupCount]
 
 class cDlgCharaGroup : public cDlg {
 public:
-    // Placed where it stood last, else just above the stage editor window.
+    // Placed where it stood last, else beside the stage editor window (FirstPlacement).
     cDlgCharaGroup(int templateId, cWnd* parent, int kind, cWndRegistry* registry);
     ~cDlgCharaGroup() override;
 
@@ -37,6 +37,9 @@ public:
 
 private:
     void SavePlacement(HWND hwnd);
+    // Without a stored placement: above the stage editor window when the work area has room
+    // there, else below it, else just under its toolbar; never over its menu bar or toolbar.
+    void FirstPlacement();
 };
 
 // The group window that is open; null while there is none.

@@ -75,12 +75,14 @@ cDlgWorldMap::~cDlgWorldMap()
 
 void cDlgWorldMap::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
+    // The menu bar first, so that the base sizes the client area under it: the size this
+    // window stores when it goes is the one it opens with next.
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_WORLD_MAP_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     cDlg::OnInitDialog(wParam, lParam);
     m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "",
                                     m_hWnd, IDC_WM_STATUS);
     if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
-    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_WORLD_MAP_MENU));
-    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
     AddToolBar();
     SyncLayerButtons();
     SyncLayerMenu();

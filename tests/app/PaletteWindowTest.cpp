@@ -169,15 +169,18 @@ TEST_F(PaletteWindowTest, ALeftClickPicksTheEntryWithTheInheritanceDefault)
     EXPECT_EQ(cStr("e6"), s.m_vBrushBlock[0].m_strName);
 }
 
-TEST_F(PaletteWindowTest, ARightClickInEditModeMarksTheStage)
+// In edit mode a right click opens a data window, which marks what its changes touch; the
+// click itself marks nothing.
+TEST_F(PaletteWindowTest, ARightClickInEditModeMarksNothing)
 {
     OpenWindow();
     StageEditState.m_bStageModified = 0;
     Click(Palette(0, 0), WM_RBUTTONDOWN, 0);
     EXPECT_EQ(0, StageEditState.m_bStageModified);
-    // Past the last entry: no data window, but the stage counts as edited.
+    // Past the last entry: no data window.
     Click(Palette(0, 0), WM_RBUTTONDOWN, 12);
-    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    EXPECT_EQ(0, StageEditState.m_bCommonModified);
     // In menu mode the press marks its own palette.
     StageEditState.m_nRClickMode = 1;
     StageEditState.m_bStageModified = 0;

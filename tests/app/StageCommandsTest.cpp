@@ -67,7 +67,7 @@ TEST_F(StageToolsTest, EveryCommandOfTable105ReachesItsAction)
     const AccelCase cases[] = {
         {IDM_ACC_UNDO, 0, 0, 0, {}, {}},
         {IDM_ACC_REDO, 0, 7, 1, {}, {}},
-        {IDM_ACC_SPACE, 1, 7, 1, {}, {}},
+        {IDM_ACC_SPACE, 0, 7, 1, {}, {}},
         {IDM_ACC_COPY, 0, 7, 1, {}, {}},
         {IDM_ACC_INSERT, 0, 7, 1, {}, {}},
         {IDM_ACC_PASTE, 0, 7, 1, {}, {}},

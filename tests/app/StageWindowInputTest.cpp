@@ -1,11 +1,14 @@
 // The stage editor window under real input through the display's queue: the tooltip of every
-// toolbar button, and the keys of its menu bar. Typed keys and the pointer go to whichever
-// window is in front: these run alone.
+// toolbar button, the keys of its menu bar, and Space through the layers. Typed keys and the
+// pointer go to whichever window is in front: these run alone.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
+#include "app/StageEditState.h"
+#include "data/EditConfig.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/RealInput.h"
@@ -152,4 +155,136 @@ TEST_F(RealInputStageWindowTest, MenuKeysReachOnlyTheMenu)
     EXPECT_EQ(1, typing.editShown);
     EXPECT_EQ(1, typing.menuClosed);
     EXPECT_EQ(1, Wnd().m_nScrollX);
+}
+
+namespace {
+// Space typed three times, each once the layer has changed or a while has passed.
+struct cSpaces {
+    int layers[3] = {-1, -1, -1};
+    HWND active[3] = {};
+    volatile LONG done = 0;
+};
+
+DWORD WINAPI TypeSpaces(void* argument)
+{
+    cSpaces& t = *(cSpaces*)argument;
+    int layer = StageEditState.m_nLayer;
+    for (int i = 0; i < 3; i++) {
+        TapKey(VK_SPACE);
+        WaitUntil([&] { return StageEditState.m_nLayer != layer; }, 3000);
+        // The palette windows the layer shows take their time to appear.
+        Sleep(300);
+        layer = StageEditState.m_nLayer;
+        t.layers[i] = layer;
+        t.active[i] = GetForegroundWindow();
+    }
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+}  // namespace
+
+// Each Space changes the layer: the palette windows a layer shows do not take the keyboard
+// from the stage editor window.
+TEST_F(RealInputStageWindowTest, EverySpaceChangesTheLayer)
+{
+    for (int tool = 0; tool < ToolWndCount; tool++) EditConfig.m_WndPos[kWndPosBlockCommon + tool].m_bVisible = 1;
+    OpenWindow();
+    Front();
+    ASSERT_EQ(0, StageEditState.m_nLayer);
+    cSpaces spaces;
+    HANDLE thread = CreateThread(nullptr, 0, TypeSpaces, &spaces, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    PumpFor(20000, [&] { return spaces.done != 0; });
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    EXPECT_EQ(1, spaces.layers[0]);
+    EXPECT_EQ(2, spaces.layers[1]);
+    EXPECT_EQ(0, spaces.layers[2]);
+    for (HWND active : spaces.active) EXPECT_EQ(Wnd().m_hWnd, active);
+}
+
+namespace {
+void SendButton(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
+// The size grip of the status bar dragged down and to the right in steps, as the mouse does it.
+struct cGripDrag {
+    DWORD guiThread;
+    POINT grip;
+    int sized = 0;
+    volatile LONG done = 0;
+};
+
+DWORD WINAPI DragGrip(void* argument)
+{
+    cGripDrag& t = *(cGripDrag*)argument;
+    MovePointer(t.grip);
+    Sleep(200);
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    t.sized = WaitUntil([&] { return (GuiThreadFlags(t.guiThread) & GUI_INMOVESIZE) != 0; }, 3000);
+    for (int i = 1; i <= 6; i++) {
+        MovePointer(POINT{t.grip.x + 10 * i, t.grip.y + 8 * i});
+        Sleep(200);
+    }
+    SendButton(MOUSEEVENTF_LEFTUP);
+    WaitUntil([&] { return !(GuiThreadFlags(t.guiThread) & GUI_INMOVESIZE); }, 3000);
+    Sleep(300);
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+
+// The status bar's pixels as they stand on the screen.
+std::vector<COLORREF> StatusPixels(HWND status)
+{
+    RECT rc = {};
+    GetClientRect(status, &rc);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(status);
+    for (int y = 0; y < rc.bottom; y++)
+        for (int x = 0; x < rc.right; x++) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(status, dc);
+    return pixels;
+}
+}  // namespace
+
+// After the size grip is dragged the status bar shows the cursor cell as a fresh paint of it
+// does: nothing blank, nothing left over from the bar's old place. The window starts smaller
+// than its largest size, so that the drag makes it grow.
+TEST_F(RealInputStageWindowTest, TheStatusBarKeepsTheCellAfterTheSizeGripIsDragged)
+{
+    OpenWindow();
+    Front();
+    SetWindowPos(Wnd().m_hWnd, nullptr, 0, 0, 560, 480, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    Wnd().OnDraw();
+    const HWND status = Wnd().m_hStatus;
+    RECT before = {}, bar = {};
+    GetWindowRect(Wnd().m_hWnd, &before);
+    GetWindowRect(status, &bar);
+    cGripDrag drag;
+    drag.guiThread = GetCurrentThreadId();
+    drag.grip = POINT{bar.right - 4, bar.bottom - 4};
+    HANDLE thread = CreateThread(nullptr, 0, DragGrip, &drag, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    PumpFor(20000, [&] { return drag.done != 0; });
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    Pump();
+    RECT after = {};
+    GetWindowRect(Wnd().m_hWnd, &after);
+    ASSERT_EQ(1, drag.sized);
+    ASSERT_GT(after.bottom - after.top, before.bottom - before.top);
+    const std::vector<COLORREF> shown = StatusPixels(status);
+    RedrawWindow(status, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const std::vector<COLORREF> painted = StatusPixels(status);
+    EXPECT_TRUE(shown == painted);
+    // The painted bar holds the text: dark pixels on the face.
+    int dark = 0;
+    for (COLORREF c : painted) dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+    EXPECT_GT(dark, 20);
 }

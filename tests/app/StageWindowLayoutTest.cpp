@@ -3,8 +3,13 @@
 // their places, none over another and all inside the window.
 #include <windows.h>
 
+#include "app/MainWindow.h"
+#include "app/WndPalette.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
 #include "tests/app/StageWindowFixture.h"
 #include "ui/BarHeights.h"
+#include "ui/CtrlLookup.h"
 
 namespace {
 // The view's limits, in pixels.
@@ -120,4 +125,59 @@ TEST_F(StageWindowTest, EverySizeKeepsTheViewAndBothBarsInPlace)
     EXPECT_EQ(kMaxViewW, Wnd().m_nViewW);
     EXPECT_EQ(kMaxViewH, Wnd().m_nViewH);
     ExpectLaidOut(Wnd());
+}
+
+// The placement the window stores when it goes is the one it opens with next: a rebuild (a
+// stage opened, closed or made) or a restart gives the same view, however often it happens.
+TEST_F(StageWindowTest, ARebuildKeepsTheWindowsSize)
+{
+    struct Case {
+        const char* name;
+        int valid, w, h;
+    } cases[] = {{"stored size", 1, 500, 300}, {"largest", 1, kMaxViewW, kMaxViewH}, {"no placement", 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdWndPos& pos = EditConfig.m_WndPos[kWndPosStageEdit];
+        pos.Init();
+        if (c.valid) pos.Set(60, 40, c.w, c.h);
+        const int w = c.valid ? c.w : kMaxViewW, h = c.valid ? c.h : kMaxViewH;
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        for (int rebuild = 0; rebuild < 4; rebuild++) {
+            SCOPED_TRACE(testing::Message() << "after " << rebuild << " rebuilds");
+            EXPECT_EQ(w, Wnd().m_nViewW);
+            EXPECT_EQ(h, Wnd().m_nViewH);
+            ExpectLaidOut(Wnd());
+            SendMessageA(MainHwnd, WM_USER, 1, 0);
+            Pump();
+            ASSERT_NE(nullptr, StageWindow);
+            EXPECT_EQ(w, pos.m_nWidth);
+            EXPECT_EQ(h, pos.m_nHeight);
+        }
+        SafeDelete(MainWindow.m_lpStageWnd);
+        StageWindow = nullptr;
+    }
+}
+
+// A palette window with more rows than it shows keeps its height across rebuilds as well.
+TEST_F(StageWindowTest, ARebuildKeepsAPalettesSize)
+{
+    Stage.m_vBlock.Reset(200);
+    for (cEdBlock& block : Stage.m_vBlock) block.m_sGraphic = 1;
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockStage];
+    pos.Init();
+    pos.Set(700, 100, 256, 200);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    for (int rebuild = 0; rebuild < 4; rebuild++) {
+        SCOPED_TRACE(testing::Message() << "after " << rebuild << " rebuilds");
+        cWndPalette* palette = Wnd().PaletteWindow(1, 0);
+        ASSERT_NE(nullptr, palette);
+        EXPECT_EQ(200, palette->m_nViewH);
+        RECT client = {};
+        GetClientRect(palette->m_hWnd, &client);
+        EXPECT_EQ(palette->m_nViewY + 200 + StatusBarHeight, client.bottom);
+        SendMessageA(MainHwnd, WM_USER, 1, 0);
+        Pump();
+        ASSERT_NE(nullptr, StageWindow);
+        EXPECT_EQ(200, pos.m_nHeight);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
+#include "app/WndPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -162,7 +163,11 @@ TEST_F(StageWindowTest, TheLayerShowsInTheMenuAndTheToolbar)
     EXPECT_FALSE(MenuState(w, IDM_LAYER_BLOCK) & MF_CHECKED);
     SendMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_EQ(0, StageEditState.m_nLayer);
+    // Table 105's Space command does nothing: the key itself reaches the key handler through
+    // the keyboard hook, from the stage editor and from a palette window alike.
     SendMessageA(w, WM_COMMAND, IDM_ACC_SPACE, 0);
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    SendMessageA(Wnd().PaletteWindow(0, 0)->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_EQ(1, StageEditState.m_nLayer);
     EXPECT_EQ(TBSTATE_ENABLED | TBSTATE_CHECKED, ButtonState(Wnd().m_hToolBar, IDM_TB_CHARA));
 }

@@ -195,10 +195,13 @@ TEST_F(StartupTest, OpensTheLastStageAndKeepsItsPathAtShutdown)
     m_Prompts.AnswerMessage(IDYES);
     Run();
     EXPECT_EQ(1, Ready.stageOpen);
-    EXPECT_EQ(std::string("Velmora4  ") + path, Ready.title);
+    // The path takes the one form a stage opened through the dialog has, in the title and in
+    // the configuration.
+    const std::string opened = std::string(".\\") + path;
+    EXPECT_EQ("Velmora4  " + opened, Ready.title);
     cEditConfig stored;
     ASSERT_TRUE(stored.LoadFile(PathTable.GetStr(kPathEditConfig)));
-    EXPECT_EQ(path, stored.m_strStagePath);
+    EXPECT_EQ(opened, stored.m_strStagePath);
 }
 
 TEST_F(StartupTest, ASecondInstanceAnsweredNoEndsAtOnce)
@@ -306,7 +309,7 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     Run();
     EXPECT_EQ(1, Ready.ready);
     EXPECT_EQ(1, Ready.stageOpen);
-    EXPECT_EQ(std::string("Velmora4  ") + kStarterStagePath, Ready.title);
+    EXPECT_EQ(std::string("Velmora4  .\\") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 

@@ -10,7 +10,10 @@
 #include "base/Dib.h"
 #include "base/Palette.h"
 #include "base/RecordFile.h"
+#include "data/CommonPalette.h"
 #include "data/Database.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
 #include "data/EdSystem.h"
 #include "data/PathTable.h"
 #include "data/WorldMap.h"
@@ -184,6 +187,76 @@ TEST_F(StarterProjectTest, DefaultDataIsWhatTheRecordsStartWith)
     // "data" is a copy of "default".
     for (int i : DataFiles())
         EXPECT_EQ(ReadAll(PathTable.GetStr(i)), ReadAll(PathTable.GetStr(i + 1))) << PathTable.GetStr(i);
+}
+
+namespace {
+// A named palette entry that draws as the placed entry does.
+template <class T>
+bool Pickable(const cVec<T>& palette, const T& placed)
+{
+    for (int i = 1; i < palette.Size(); i++) {
+        const T& entry = palette[(size_t)i];
+        if (entry.m_cGraphicKind == placed.m_cGraphicKind && entry.m_sGraphic == placed.m_sGraphic)
+            return !entry.m_strName.empty();
+    }
+    return false;
+}
+
+template <class T>
+int ExpectPickable(const cStageLayer<T>& layer, const cVec<T>& stagePalette, const cVec<T>& commonPalette,
+                   const char* what)
+{
+    int present = 0;
+    for (int y = 0; y < Stage.m_nHeight; y++)
+        for (int x = 0; x < Stage.m_nWidth; x++) {
+            const T& placed = layer[(size_t)Stage.CellIndex(x, y)];
+            if (!placed.m_sGraphic) continue;
+            present++;
+            EXPECT_TRUE(Pickable(stagePalette, placed)) << what << " at " << x << "," << y;
+            EXPECT_TRUE(Pickable(commonPalette, placed)) << what << " at " << x << "," << y;
+        }
+    return present;
+}
+
+template <class T>
+void ExpectNamed(const cVec<T>& palette, const char* what)
+{
+    EXPECT_GE(palette.Size(), 3) << what;
+    for (int i = 1; i < palette.Size(); i++)
+        EXPECT_FALSE(palette[(size_t)i].m_strName.empty()) << what << " " << i;
+}
+}  // namespace
+
+// Whatever a stage shows can be picked from the stage palette and the common palette by its
+// name, and every stage, a new one too, keeps the most undo steps.
+TEST_F(StarterProjectTest, EverythingOnTheStagesHasANamedPaletteEntry)
+{
+    ASSERT_EQ(1, CommonPalette.LoadFile(PathTable.GetStr(kPathCommonPalette)));
+    ExpectNamed(CommonPalette.m_vBlock, "common block");
+    ExpectNamed(CommonPalette.m_vChara, "common chara");
+    ExpectNamed(CommonPalette.m_vItem, "common item");
+    for (const char* path : {kStarterStagePath, "data\\stg4\\Default.stg4_772"}) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(1, Stage.LoadFile(path));
+        EXPECT_EQ(9, Stage.m_nUndoCount);
+        EXPECT_EQ(Stage.m_vBlock.Size(), CommonPalette.m_vBlock.Size());
+        EXPECT_EQ(Stage.m_vChara.Size(), CommonPalette.m_vChara.Size());
+        EXPECT_EQ(Stage.m_vItem.Size(), CommonPalette.m_vItem.Size());
+        const int cells =
+            ExpectPickable(Stage.m_vBlockLayer, Stage.m_vBlock, CommonPalette.m_vBlock, "block") +
+            ExpectPickable(Stage.m_vCharaLayer, Stage.m_vChara, CommonPalette.m_vChara, "chara") +
+            ExpectPickable(Stage.m_vItemLayer, Stage.m_vItem, CommonPalette.m_vItem, "item");
+        if (!strcmp(path, kStarterStagePath)) {
+            EXPECT_GT(cells, 100);
+            EXPECT_TRUE(Stage.HasPlayer());
+        }
+    }
+    // The editor opens the stage under the path it stores for a stage it opened.
+    cEditConfig config;
+    ASSERT_EQ(1, config.LoadFile(PathTable.GetStr(kPathEditConfig)));
+    EXPECT_EQ(std::string(".\\") + kStarterStagePath, config.m_strStagePath);
+    Stage.Reset();
+    CommonPalette.SetDefaults();
 }
 
 TEST(StarterProject, FilesThatExistAreNeverWrittenOver)

@@ -258,3 +258,39 @@ TEST_F(CharaGroupTest, TheGroupWindowIsHiddenOffTheCharaLayer)
     StageWindow->ShowPaletteWindows();
     EXPECT_TRUE(IsWindowVisible(group));
 }
+
+// Opened for the first time, the group window covers neither the stage editor window's menu
+// bar nor its toolbar, wherever the stage editor window stands; it stays on the work area.
+TEST_F(CharaGroupTest, TheGroupWindowFirstStandsClearOfTheMenuBarAndTheToolbar)
+{
+    InstallDataEditorHooks();
+    struct Case {
+        const char* name;
+        int valid, x, y;
+    } cases[] = {{"fresh configuration", 0, 0, 0}, {"low on the screen", 1, 100, 400}, {"at the top", 1, 300, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditConfig.SetDefaults();
+        EditConfig.m_WndPos[kWndPosCharaGroup].m_bVisible = 1;
+        if (c.valid) EditConfig.m_WndPos[kWndPosStageEdit].Set(c.x, c.y, 640, 400);
+        StageEditState.m_nLayer = 1;
+        OpenStageWindow();
+        ASSERT_NE(nullptr, CharaGroupDlg);
+        RECT group = {}, bars = {}, work = {};
+        GetWindowRect(CharaGroupDlg->m_hWnd, &group);
+        // From the stage editor window's top edge down to the view below its toolbar.
+        GetWindowRect(StageWindow->m_hWnd, &bars);
+        POINT viewTop = {0, StageWindow->m_nViewY};
+        ClientToScreen(StageWindow->m_hWnd, &viewTop);
+        bars.bottom = viewTop.y;
+        RECT overlap = {};
+        EXPECT_FALSE(IntersectRect(&overlap, &group, &bars))
+            << group.left << "," << group.top << " " << group.right << "," << group.bottom;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_GE(group.top, work.top);
+        EXPECT_LE(group.bottom, work.bottom);
+        SafeDelete(MainWindow.m_lpStageWnd);
+        StageWindow = nullptr;
+        if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+    }
+}

@@ -902,3 +902,20 @@ TEST_F(FocusWorldMapEditorTest, TheIdleStepOpensThePopupAndFollowsAPickOutOfTheV
     EXPECT_EQ(2, s.m_nBrushH);
     EXPECT_EQ(3, e.m_nScrollX);
 }
+
+// The size the editor stores when it closes is the one it opens with next time, however
+// often it is opened: its menu bar takes nothing from its view.
+TEST_F(WorldMapEditorTest, TheEditorKeepsItsSizeFromOneOpeningToTheNext)
+{
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosWorldMap];
+    pos.Set(40, 40, 500, 300);
+    for (int opening = 0; opening < 3; opening++) {
+        SCOPED_TRACE(opening);
+        OpenEditor();
+        EXPECT_EQ(500, Editor().m_nViewW);
+        EXPECT_EQ(300, Editor().m_nViewH);
+        SendMessageA(Editor().m_hWnd, WM_CLOSE, 0, 0);
+        EXPECT_EQ(500, pos.m_nWidth);
+        EXPECT_EQ(300, pos.m_nHeight);
+    }
+}
