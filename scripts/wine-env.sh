@@ -38,6 +38,7 @@ wine_env_start() {
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
     wineserver -w
   fi
+  velmora_prefix_fonts
   # On our own Xvfb no window manager runs: Wine then manages the windows itself, instead of
   # waiting in vain for a manager at every hide of a captioned window (two seconds each).
   local managed=Y
@@ -54,6 +55,28 @@ wine_env_start() {
   # starts it here, so no test's output pipe is held by it.
   if [ -f "$build/tests/hold_desktop.exe" ]; then
     wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
+  fi
+}
+
+# The editor's dialogs ask for "MS PGothic", the system's texts for "MS UI Gothic"; without
+# them Wine falls back to the monospaced IPAGothic, whose underscore vanishes below the line
+# at the dialogs' size. The proportional IPAPGothic draws every character. Caption buttons
+# draw their glyphs from Marlett, which Wine's own fonts (fonts-wine) provide.
+velmora_font_replacements=("MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic")
+velmora_prefix_fonts() {
+  local pair missing=()
+  for pair in "${velmora_font_replacements[@]}"; do
+    grep -qF "\"${pair%%=*}\"=\"${pair#*=}\"" "$WINEPREFIX/user.reg" 2>/dev/null || missing+=("$pair")
+  done
+  for pair in "${missing[@]}"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" /t REG_SZ \
+      /d "${pair#*=}" /f >/dev/null 2>&1 || true
+  done
+  [ ${#missing[@]} -eq 0 ] || wineserver -w
+  local marlett=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -f "$marlett" ] && ! cmp -s "$marlett" "$fonts/marlett.ttf"; then
+    mkdir -p "$fonts"
+    cp "$marlett" "$fonts/marlett.ttf"
   fi
 }
 

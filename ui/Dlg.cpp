@@ -88,8 +88,26 @@ cDlg* cDlg::FromWindow(HWND hwnd)
     return hwnd ? (cDlg*)GetWindowLongPtrA(hwnd, DWLP_USER) : nullptr;
 }
 
+// The keyboard hook posts copies of the keys to the dialog window itself (ui/Hook.h). While
+// one of the dialog's controls has the focus, every key message addressed to the dialog is
+// such a copy: the control has had the key already. The dialog manager must not take the copy
+// as the user's key: a copy of Enter would press the default button after an open drop-down
+// list had used its Enter to close, a copy of Escape would cancel the dialog.
+static bool IsKeyCopy(HWND hwnd, const MSG* msg)
+{
+    if (!msg || msg->hwnd != hwnd) return false;
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
+    HWND focus = GetFocus();
+    return focus && focus != hwnd && IsChild(hwnd, focus);
+}
+
 static INT_PTR Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_GETDLGCODE && IsKeyCopy(hwnd, (const MSG*)lParam)) {
+        // The copy goes on to the dialog's own window procedure untouched.
+        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, DLGC_WANTALLKEYS | DLGC_WANTCHARS);
+        return TRUE;
+    }
     cDlg* dlg = cDlg::FromWindow(hwnd);
     if (!dlg) return FALSE;  // messages before WM_INITDIALOG, and after WM_DESTROY
     // WM_DESTROY is the object's last message: anything later (WM_NCDESTROY) would hand

@@ -101,6 +101,16 @@ void cWndRegistry::DeleteClosedSheets()
     }
 }
 
+// A property page's keys are its sheet's: the sheet turns Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PageDown and Ctrl+PageUp into a change of page, which the page's own dialog
+// navigation would take for Tab (moving the focus) or pass to the focused control.
+static int IsDialogMessageFor(const cWnd* wnd, MSG* msg)
+{
+    if (wnd->m_nKind == WndPage && wnd->m_hSheet)
+        return SendMessageA(wnd->m_hSheet, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg) != 0;
+    return IsDialogMessageA(wnd->m_hWnd, msg);
+}
+
 int cWndRegistry::PreTranslate(MSG* msg)
 {
     if (TranslateAccelerators(msg)) return 1;
@@ -108,7 +118,7 @@ int cWndRegistry::PreTranslate(MSG* msg)
     // (a key, a mouse move): it still goes on to be handled.
     DeleteClosedSheets();
     for (cWnd* wnd : m_lWnd)
-        if (wnd->m_hWnd && IsDialogMessageA(wnd->m_hWnd, msg)) return 1;
+        if (wnd->m_hWnd && IsDialogMessageFor(wnd, msg)) return 1;
     for (const cSheetEntry& entry : m_lSheet) {
         HWND sheet = entry.m_lpSheet->m_hWnd;
         if (sheet && SendMessageA(sheet, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) return 1;

@@ -77,8 +77,12 @@ void cDlgCond::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cDlgCond::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED || !m_Context.m_lpCond) return;
     const int id = LOWORD(wParam);
+    if (id == IDCANCEL) {  // Escape: as the close box
+        End(0);
+        return;
+    }
+    if (HIWORD(wParam) != BN_CLICKED || !m_Context.m_lpCond) return;
     for (int k = 1; k < kCondKindCount; k++) {
         const cCondKindEntry& entry = KindTable[k];
         if (entry.m_nButtonId != id) continue;

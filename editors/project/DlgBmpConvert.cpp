@@ -72,6 +72,10 @@ void cDlgBmpConvert::UpdateEnable()
 void cDlgBmpConvert::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDCANCEL) {  // Escape: as the close box
+        End(0);
+        return;
+    }
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
         case IDC_BC_ADD:

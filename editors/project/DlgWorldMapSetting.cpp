@@ -114,6 +114,7 @@ void cDlgWorldMapSetting::OnCommand(WPARAM wParam, LPARAM lParam)
         OnOk();
         break;
     case IDC_CANCEL:
+    case IDCANCEL:  // Escape
         End(0);
         break;
     }

@@ -104,6 +104,16 @@ void PostClick(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+// Addressed to the item as a typed key is to the focused one: the modal loop's dialog manager
+// sees it as it sees a typed key.
+void PressKey(HWND dialog, int id, WORD key)
+{
+    HWND item = GetDlgItem(dialog, id);
+    const LPARAM scan = (LPARAM)MapVirtualKeyA(key, MAPVK_VK_TO_VSC) << 16;
+    PostMessageA(item, WM_KEYDOWN, key, scan | 1);
+    PostMessageA(item, WM_KEYUP, key, scan | 0xC0000001);
+}
+
 std::string ItemText(HWND dialog, int id)
 {
     char text[1024] = "";

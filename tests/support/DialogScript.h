@@ -44,6 +44,7 @@ void SelectItem(HWND dialog, int id, int position);   // a combo box choice, not
 void TypeText(HWND dialog, int id, const char* text);  // an edit's text, notified
 void SetBox(HWND dialog, int id, int state);           // a check box, notified
 void PostClick(HWND dialog, int id);                   // a button press, queued
+void PressKey(HWND dialog, int id, WORD key);          // a key typed on an item, queued
 std::string ItemText(HWND dialog, int id);
 std::string WindowText(HWND window);
 bool ItemEnabled(HWND dialog, int id);

@@ -260,3 +260,41 @@ TEST_F(RegistryTest, ShowAllBringsASheetBackWithOnlyItsCurrentPage)
     EXPECT_FALSE(IsWindowVisible(sheet->m_lpDetail->m_hWnd));
     SafeDelete(sheet);
 }
+
+TEST_F(RegistryTest, CtrlTabAndCtrlPageKeysChangeTheSheetsPage)
+{
+    struct Step {
+        const char* name;
+        WPARAM key;
+        bool shift;
+        int pageAfter;
+    };
+    const Step steps[] = {
+        {"Ctrl+Tab", VK_TAB, false, 1},
+        {"Ctrl+Shift+Tab", VK_TAB, true, 0},
+        {"Ctrl+PageDown", VK_NEXT, false, 1},
+        {"Ctrl+PageUp", VK_PRIOR, false, 0},
+    };
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    BYTE state[256];
+    GetKeyboardState(state);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        // The key arrives at the edit of the page shown, with Ctrl (and Shift) held.
+        const int page = sheet->GetCurPage();
+        cDlgFwPage* shown = page == 0 ? sheet->m_lpBasic : sheet->m_lpDetail;
+        HWND edit = GetDlgItem(shown->m_hWnd, page == 0 ? IDC_FW_NAME : IDC_FW_VALUE);
+        state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+        state[VK_SHIFT] = state[VK_LSHIFT] = s.shift ? 0x80 : 0;
+        SetKeyboardState(state);
+        MSG msg = KeyMsg(edit, s.key);
+        EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+        EXPECT_EQ(s.pageAfter, sheet->GetCurPage());
+    }
+    state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_SHIFT] = state[VK_LSHIFT] = 0;
+    SetKeyboardState(state);
+    SafeDelete(sheet);
+}

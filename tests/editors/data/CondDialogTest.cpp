@@ -469,3 +469,17 @@ TEST_F(CondDialogTest, ARenameWithoutAVariableAsksNothing)
     // Nothing selected is no choice: the stored variable stays.
     EXPECT_TRUE(stored == cond) << Describe(cond);
 }
+
+TEST_F(CondDialogTest, EscapeClosesThePickerAsItsCloseBoxDoes)
+{
+    cEdCond cond;
+    {
+        cDialogScript script;
+        script.Add(Picker, [](HWND picker) { PressKey(picker, IDC_COND_KIND_COMMON_VAR, VK_ESCAPE); });
+        EXPECT_EQ(0, Run(cond, 1, 1));
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(nullptr, CondPickerDlg);
+    EXPECT_EQ(nullptr, CondEditDlg);
+    EXPECT_EQ(0, cond.m_cKind);
+}

@@ -44,3 +44,15 @@ TEST_F(ProjectCommandTest, TheStageEditorRunsTheToolModallyWithTheOtherWindowsDi
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
 }
 
+
+TEST_F(ProjectCommandTest, EscapeClosesTheToolAsItsCloseBoxDoes)
+{
+    cDialogScript script;
+    script.Add([] { return BmpConvertDlg ? BmpConvertDlg->m_hWnd : nullptr; },
+               [](HWND tool) { PressKey(tool, IDC_BC_FILES, VK_ESCAPE); });
+    Command(IDM_BMP_CONVERT);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(nullptr, StageWindow->m_lpDlgBmpConvert);
+    EXPECT_EQ(nullptr, BmpConvertDlg);
+    EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
+}

@@ -488,3 +488,22 @@ TEST_F(WorldMapDialogsTest, TheEventDialogEditsItsPages)
     // A new page changes common variable 1 when it is a variation.
     EXPECT_EQ(1, event.m_vPage[1].m_nSetVar);
 }
+
+TEST_F(WorldMapDialogsTest, EscapeInTheSettingsDialogLeavesTheMapAsItsCloseBoxDoes)
+{
+    OpenEditor();
+    const int width = WorldMap.m_nWidth;
+    {
+        cDialogScript script;
+        script.Add(SettingDialog, [](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_WS_WIDTH, "60");
+            PressKey(dialog, IDC_WS_WIDTH, VK_ESCAPE);
+        });
+        Command(IDM_WM_SETTINGS);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(nullptr, SettingDialog());
+    EXPECT_EQ(width, WorldMap.m_nWidth);
+    EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
