@@ -31,7 +31,7 @@ TEST(TimedEditorExitTest, TheEditorEndsAtOnceAfterAQuitWithItsLastStageOpen)
     cChildProcess editor;
     ASSERT_TRUE(editor.Start("\"" + build + "\\app\\velmora.exe\"", folder.File("proj")));
     // Ready once the stage editor shows the last stage of the configuration.
-    HWND stage = editor.WaitWindow("Velmora4  data\\stg4\\", nullptr, 120000);
+    HWND stage = editor.WaitWindow("Velmora4  .\\data\\stg4\\", nullptr, 120000);
     ASSERT_NE(nullptr, stage);
     HWND main = editor.WaitWindow(nullptr, "Velmora4_Editor", 10000);
     ASSERT_NE(nullptr, main);
