@@ -7,6 +7,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 velmora_xvfb_pid=""
+. "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
 
 wine_env_start() {
   if [ -z "${DISPLAY:-}" ]; then
@@ -55,28 +56,6 @@ wine_env_start() {
   # starts it here, so no test's output pipe is held by it.
   if [ -f "$build/tests/hold_desktop.exe" ]; then
     wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
-  fi
-}
-
-# The editor's dialogs ask for "MS PGothic", the system's texts for "MS UI Gothic"; without
-# them Wine falls back to the monospaced IPAGothic, whose underscore vanishes below the line
-# at the dialogs' size. The proportional IPAPGothic draws every character. Caption buttons
-# draw their glyphs from Marlett, which Wine's own fonts (fonts-wine) provide.
-velmora_font_replacements=("MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic")
-velmora_prefix_fonts() {
-  local pair missing=()
-  for pair in "${velmora_font_replacements[@]}"; do
-    grep -qF "\"${pair%%=*}\"=\"${pair#*=}\"" "$WINEPREFIX/user.reg" 2>/dev/null || missing+=("$pair")
-  done
-  for pair in "${missing[@]}"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" /t REG_SZ \
-      /d "${pair#*=}" /f >/dev/null 2>&1 || true
-  done
-  [ ${#missing[@]} -eq 0 ] || wineserver -w
-  local marlett=/usr/share/wine/fonts/marlett.ttf fonts="$WINEPREFIX/drive_c/windows/Fonts"
-  if [ -f "$marlett" ] && ! cmp -s "$marlett" "$fonts/marlett.ttf"; then
-    mkdir -p "$fonts"
-    cp "$marlett" "$fonts/marlett.ttf"
   fi
 }
 

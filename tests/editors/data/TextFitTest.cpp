@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "CmdEditActionIds.h"
+#include "CmdEditLookIds.h"
 #include "DataEditIds.h"
+#include "DatabaseIds.h"
 #include "StageSettingIds.h"
 #include "app/StageSettingNames.h"
 #include "data/EntryOptionTables.h"
@@ -83,6 +85,8 @@ TEST(TextFitTest, EachTextFitsItsControl)
         {"block graphic kind", IDD_BLOCK, IDC_DATA_GRAPHIC_KIND, Names(BlockGraphicKindNames)},
         {"chara graphic kind", IDD_CHARA_GRAPHIC, IDC_DATA_GRAPHIC_KIND, Names(GraphicKindNames)},
         {"item graphic kind", IDD_ITEM_BASIC, IDC_DATA_GRAPHIC_KIND, Names(GraphicKindNames)},
+        {"graphic command sheet", IDD_CMD_GRAPHIC, IDC_GRAPHIC_SHEET, Names(GraphicKindNames)},
+        {"anime sample sheet", IDD_DB_ANIME_SET, IDC_SAMPLE_KIND, Names(GraphicKindNames)},
         {"shot kept at the end", IDD_CMD_SHOT, IDC_SHOT_KEEP_AT_END, {}},
     };
     // Pages are child windows: a hidden parent holds them.
