@@ -146,6 +146,15 @@ public:
             Rebuild().Reset(n);
         }
     }
+    // A clear with default cells made beforehand: taken when they are as many as the layer's
+    // cells, else the layer is reset as usual.
+    void ResetTo(Base blank)
+    {
+        if (blank.size() == Base::size())
+            Replace(std::move(blank));
+        else
+            Reset(Base::Size());
+    }
     void Release() { Rebuild().Release(); }
     // Empties the layer and keeps its memory for the cells the next load or size puts in:
     // memory the process already holds costs far less to fill than fresh memory.
