@@ -68,6 +68,21 @@ void ReleaseSingleInstance()
     InstanceMutex = nullptr;
 }
 
+// Start-up up to the message loop, which ends the run; 0 when start-up was abandoned.
+static int StartAndRun(HINSTANCE instance)
+{
+    if (!TakeSingleInstance()) {
+        timeEndPeriod(1);
+        return 0;
+    }
+    AppInstance = instance;
+    if (!RegisterMainWindowClass(instance) || !AppInit()) {
+        timeEndPeriod(1);
+        return 0;
+    }
+    return RunMessageLoop();
+}
+
 int EditorMain(HINSTANCE instance)
 {
     timeBeginPeriod(1);
@@ -81,17 +96,12 @@ int EditorMain(HINSTANCE instance)
         return 0;
     }
     Log("App : ver %s", "772");
-    WriteSystemReport();
-    if (!TakeSingleInstance()) {
-        timeEndPeriod(1);
-        return 0;
-    }
-    AppInstance = instance;
-    if (!RegisterMainWindowClass(instance) || !AppInit()) {
-        timeEndPeriod(1);
-        return 0;
-    }
-    return RunMessageLoop();
+    // The processor clock takes a second to measure: a worker measures it while the editor
+    // starts, and the report keeps its place at the head of the log.
+    StartSystemReport();
+    const int code = StartAndRun(instance);
+    FinishSystemReport();
+    return code;
 }
 
 // A stage path in the form the open command stores: relative to the current folder, from

@@ -112,7 +112,7 @@ void cWndStageEdit::ReverseSelection()
     if (IsShiftDown() || s.m_nLayer == 1) {
         const cStageLayer<cEdChara>& charas = Stage.m_vCharaLayer;
         ForEachCell(SelectionRect(), [&](int, int, int cell) {
-            const cVec<uint8_t>& inherit = charas[(size_t)cell].m_bbInherit;
+            const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
             if (inherit.Size() > kCharaGroupFacing && inherit[kCharaGroupFacing]) return;
             Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
         });

@@ -13,14 +13,6 @@
 #include "ui/WndHelpers.h"
 
 namespace {
-// Brush index of a cell in a pattern anchored at (column, row).
-int PatternIndex(int x, int y, int column, int row, int brushW, int brushH)
-{
-    const int bx = ((x - column) % brushW + brushW) % brushW;
-    const int by = ((y - row) % brushH + brushH) % brushH;
-    return by * brushW + bx;
-}
-
 // Two empty cells are the same cell for the fill, whatever else their records hold.
 template <class T>
 bool SameCell(const T& a, const T& b)
@@ -29,11 +21,13 @@ bool SameCell(const T& a, const T& b)
     return a == b;
 }
 
-// The flood of one layer from (column, row): the connected cells equal to the start cell
-// (target, copied first), each given the brush entry of the pattern anchored at the start;
-// brush entries the vector does not hold are skipped. An explicit stack walks the region,
-// so its size is bounded only by the stage. Returns the cells put, or -1 when the visited
-// map could not be had.
+// The flood of one layer from (column, row): the region of connected cells equal to the
+// start cell (target, copied first) is found before anything is put, so what the puts do
+// (a displaced player, an old player blanked) cannot change it; then each of its cells, in
+// row-major order, gets the brush entry of the pattern anchored at the start. Brush entries
+// the vector does not hold are skipped. An explicit stack walks the region, so its size is
+// bounded only by the stage. Returns the cells put, or -1 when the working memory could not
+// be had.
 template <class T, class Put>
 int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& brush,
                T& target, Put put)
@@ -43,34 +37,45 @@ int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& 
     const int brushH = std::max(1, (int)StageEditState.m_nBrushH);
     const int start = Stage.CellIndex(column, row);
     if (!Stage.IsCellIndex(start)) return 0;
-    std::vector<uint8_t> visited;
+    std::vector<uint8_t> region;
     std::vector<int32_t> stack;
     try {
-        visited.assign((size_t)Stage.m_nPitch * (size_t)height, 0);
+        region.assign((size_t)Stage.m_nPitch * (size_t)height, 0);
         stack.reserve(1024);
     } catch (const std::bad_alloc&) {
         return -1;
     }
     target = layer[(size_t)start];
-    visited[(size_t)start] = 1;
+    region[(size_t)start] = 1;
     stack.push_back(start);
-    int filled = 0;
+    int top = row, bottom = row;
     while (!stack.empty()) {
         const int cell = stack.back();
         stack.pop_back();
         const int x = cell & (Stage.m_nPitch - 1), y = cell >> shift;
-        const int i = PatternIndex(x, y, column, row, brushW, brushH);
-        if (i < brush.Size()) {
-            put(cell, brush[(size_t)i]);
-            filled++;
-        }
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
         const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
         for (const auto& n : next) {
             if (n[0] < 0 || n[0] >= width || n[1] < 0 || n[1] >= height) continue;
             const int c = n[0] + (n[1] << shift);
-            if (visited[(size_t)c] || !SameCell(layer[(size_t)c], target)) continue;
-            visited[(size_t)c] = 1;
+            if (region[(size_t)c]) continue;
+            if (!SameCell(layer[(size_t)c], target)) continue;
+            region[(size_t)c] = 1;
             stack.push_back(c);
+        }
+    }
+    int filled = 0;
+    for (int y = top; y <= bottom; y++) {
+        const uint8_t* rowMarks = region.data() + ((size_t)y << shift);
+        const int by = ((y - row) % brushH + brushH) % brushH;
+        int bx = ((0 - column) % brushW + brushW) % brushW;
+        for (int x = 0; x < width; x++, bx = bx + 1 == brushW ? 0 : bx + 1) {
+            if (!rowMarks[x]) continue;
+            const int i = by * brushW + bx;
+            if (i >= brush.Size()) continue;
+            put(x + (y << shift), brush[(size_t)i]);
+            filled++;
         }
     }
     return filled;
@@ -207,7 +212,10 @@ int cWndStageEdit::FillBlocks(int column, int row)
                       [](int cell, const cEdBlock& b) { Stage.PutBlock(cell, b); });
 }
 
-// Charas go by the pen's player rules; the player's cell is followed through the run.
+// Charas go by the pen's player rules, cell by cell in row-major order, the player's cell
+// followed through the run: a player displaced from the start cell goes to the first empty
+// cell, which the region no longer takes in; with a player brush each new player blanks the
+// one put before it, so the last cell of the region keeps the player.
 int cWndStageEdit::FillCharas(int column, int row)
 {
     int player = Stage.PlayerCell();

@@ -99,14 +99,15 @@ static void RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer
     for (cCellRecord<T>& c : from.m_vCells) {
         if (c.m_nIndex < 0 || (size_t)c.m_nIndex >= cells.size()) continue;
         T& cell = cells[(size_t)c.m_nIndex];
-        if (c.m_Value.m_sGraphic) {
-            to.AddMoved(c.m_nIndex, std::move(cell));
-            cell = std::move(c.m_Value);
-            cell.ApplyInherit();
-        } else {
-            to.Add(c.m_nIndex, cell);
-            cell.m_sGraphic = 0;
-        }
+        to.AddMoved(c.m_nIndex, std::move(cell));
+        cell = std::move(c.m_Value);
+        cell.ApplyInherit();
+    }
+    for (int32_t i : from.m_vBlank) {
+        if (i < 0 || (size_t)i >= cells.size()) continue;
+        T& cell = cells[(size_t)i];
+        to.Add(i, cell);
+        cell.m_sGraphic = 0;
     }
     from.Release();
 }

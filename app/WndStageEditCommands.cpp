@@ -2,6 +2,7 @@
 // and test-play commands are in StageFileCommands.cpp. Commands that open the windows of the
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
+#include "app/BlankLayers.h"
 #include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
@@ -18,17 +19,21 @@
 
 static const char* const kClearCaption = "データクリアの確認";
 
-// A layer reset empties every cell: the layer keeps its size with default entries, and the
-// open undo step keeps the whole layer as it was.
-template <class T>
-static void ClearLayer(cStageLayer<T>& layer)
-{
-    layer.Reset(layer.Size());
-}
-
 static int ConfirmClear(HWND owner, const char* text)
 {
     return MsgBoxOwner(owner, text, kClearCaption, MB_YESNO) == IDYES;
+}
+
+// A clear empties every cell of the layers of the mask: each keeps its size with default
+// entries, built while the question is open, and the open undo step keeps the whole layers as
+// they were.
+static void ClearLayers(cWndStageEdit& wnd, const char* question, int mask)
+{
+    cBlankLayers blank(mask, Stage.m_vBlockLayer.size());
+    if (!ConfirmClear(wnd.m_hWnd, question)) return;
+    wnd.PushUndo(mask);
+    blank.Clear(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+    StageEditState.m_bStageModified = 1;
 }
 
 // The view flags of the three palettes of one side always change together.
@@ -84,31 +89,11 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     }
     case IDM_CLEAR_ALL:
-        if (!ConfirmClear(m_hWnd, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？")) break;
-        PushUndo(LayerMaskAll);
-        ClearLayer(blocks);
-        ClearLayer(charas);
-        ClearLayer(items);
-        StageEditState.m_bStageModified = 1;
+        ClearLayers(*this, "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？", LayerMaskAll);
         break;
-    case IDM_CLEAR_BLOCKS:
-        if (!ConfirmClear(m_hWnd, "全てのブロックをクリアしますか？")) break;
-        PushUndo(LayerMaskBlock);
-        ClearLayer(blocks);
-        StageEditState.m_bStageModified = 1;
-        break;
-    case IDM_CLEAR_CHARAS:
-        if (!ConfirmClear(m_hWnd, "全てのキャラをクリアしますか？")) break;
-        PushUndo(LayerMaskChara);
-        ClearLayer(charas);
-        StageEditState.m_bStageModified = 1;
-        break;
-    case IDM_CLEAR_ITEMS:
-        if (!ConfirmClear(m_hWnd, "全てのアイテムをクリアしますか？")) break;
-        PushUndo(LayerMaskItem);
-        ClearLayer(items);
-        StageEditState.m_bStageModified = 1;
-        break;
+    case IDM_CLEAR_BLOCKS: ClearLayers(*this, "全てのブロックをクリアしますか？", LayerMaskBlock); break;
+    case IDM_CLEAR_CHARAS: ClearLayers(*this, "全てのキャラをクリアしますか？", LayerMaskChara); break;
+    case IDM_CLEAR_ITEMS: ClearLayers(*this, "全てのアイテムをクリアしますか？", LayerMaskItem); break;
     case IDM_VIEW_COMMON:
     case IDM_VIEW_STAGE: {
         if (!open) break;

@@ -1,8 +1,10 @@
 // Read-position tracking, buffered reads and writes, and checked binary I/O for record files.
 #include "base/FileIO.h"
 
+#include <windows.h>
 #include <io.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,8 +16,7 @@ const size_t kBufferBytes = 256 * 1024;
 // The record file opened for reading (one at a time per thread, as the data version of the
 // file being read is process-wide too): its size and logical position are tracked here, so
 // bounding a count costs no system call, and its bytes come through a buffer. Other files are
-// measured when asked and read straight from their stream. Plain data only: a per-thread
-// object with a destructor would tie the thread's end to the runtime's exit handlers.
+// measured when asked and read straight from their stream.
 struct cReadState {
     FILE* file;
     long long size;
@@ -24,7 +25,6 @@ struct cReadState {
     size_t have;    // bytes in the buffer
     size_t next;    // the next of them to hand out
 };
-thread_local cReadState ReadState;
 
 // The record file being written: its bytes collect in a buffer that goes out in large pieces.
 struct cWriteState {
@@ -33,7 +33,54 @@ struct cWriteState {
     size_t used;
     int failed;
 };
-thread_local cWriteState WriteState;
+
+// Each thread's states hang in a thread slot of the system's, made when a file is begun and
+// freed when it ends, so a thread that reads no record file holds nothing. Plain data only,
+// so a thread's end needs no cleanup.
+DWORD ReadSlot()
+{
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+DWORD WriteSlot()
+{
+    static const DWORD slot = TlsAlloc();
+    return slot;
+}
+
+// The buffers go back to a small pool when a file ends, so the next file uses memory the
+// process already holds instead of having fresh pages mapped in for each file.
+std::atomic<char*> SpareBuffers[2];
+
+char* TakeBuffer()
+{
+    for (std::atomic<char*>& spare : SpareBuffers)
+        if (char* buffer = spare.exchange(nullptr)) return buffer;
+    return static_cast<char*>(malloc(kBufferBytes));
+}
+
+void GiveBuffer(char* buffer)
+{
+    if (!buffer) return;
+    for (std::atomic<char*>& spare : SpareBuffers) {
+        char* none = nullptr;
+        if (spare.compare_exchange_strong(none, buffer)) return;
+    }
+    free(buffer);
+}
+
+cReadState* ReadStateOf(FILE* file)
+{
+    cReadState* s = static_cast<cReadState*>(TlsGetValue(ReadSlot()));
+    return s && s->file == file ? s : nullptr;
+}
+
+cWriteState* WriteStateOf(FILE* file)
+{
+    cWriteState* s = static_cast<cWriteState*>(TlsGetValue(WriteSlot()));
+    return s && s->file == file ? s : nullptr;
+}
 
 long long MeasureLeft(FILE* file)
 {
@@ -46,10 +93,12 @@ long long MeasureLeft(FILE* file)
 // Gives the tracked file back to its stream at the position its reader reached.
 void ReleaseReadState()
 {
-    cReadState& s = ReadState;
-    if (s.file && s.have > s.next) _fseeki64(s.file, s.pos, SEEK_SET);
-    free(s.buffer);
-    s = cReadState();
+    cReadState* s = static_cast<cReadState*>(TlsGetValue(ReadSlot()));
+    if (!s) return;
+    if (s->file && s->have > s->next) _fseeki64(s->file, s->pos, SEEK_SET);
+    GiveBuffer(s->buffer);
+    free(s);
+    TlsSetValue(ReadSlot(), nullptr);
 }
 
 int FlushWrite(cWriteState& s)
@@ -61,11 +110,12 @@ int FlushWrite(cWriteState& s)
 
 int ReleaseWriteState()
 {
-    cWriteState& s = WriteState;
-    int ok = 1;
-    if (s.file) ok = FlushWrite(s);
-    free(s.buffer);
-    s = cWriteState();
+    cWriteState* s = static_cast<cWriteState*>(TlsGetValue(WriteSlot()));
+    if (!s) return 1;
+    const int ok = s->file ? FlushWrite(*s) : 1;
+    GiveBuffer(s->buffer);
+    free(s);
+    TlsSetValue(WriteSlot(), nullptr);
     return ok;
 }
 }  // namespace
@@ -74,41 +124,50 @@ void BeginFileRead(FILE* file)
 {
     ReleaseReadState();
     if (!file) return;
-    cReadState& s = ReadState;
-    s.file = file;
+    cReadState* s = static_cast<cReadState*>(calloc(1, sizeof(cReadState)));
+    if (!s) return;  // read straight from the stream
+    s->file = file;
     long long size = _filelengthi64(_fileno(file));
     long long pos = _ftelli64(file);
-    s.size = size < 0 ? 0 : size;
-    s.pos = pos < 0 ? 0 : pos;
-    s.buffer = static_cast<char*>(malloc(kBufferBytes));  // none: read straight from the stream
+    s->size = size < 0 ? 0 : size;
+    s->pos = pos < 0 ? 0 : pos;
+    s->buffer = TakeBuffer();  // none: read straight from the stream
+    TlsSetValue(ReadSlot(), s);
 }
 
 void EndFileRead(FILE* file)
 {
-    if (ReadState.file == file) ReleaseReadState();
+    if (ReadStateOf(file)) ReleaseReadState();
 }
 
 void BeginFileWrite(FILE* file)
 {
     ReleaseWriteState();
     if (!file) return;
-    char* buffer = static_cast<char*>(malloc(kBufferBytes));
-    if (!buffer) return;  // written straight to the stream
-    WriteState.file = file;
-    WriteState.buffer = buffer;
+    cWriteState* s = static_cast<cWriteState*>(calloc(1, sizeof(cWriteState)));
+    char* buffer = TakeBuffer();
+    if (!s || !buffer) {  // written straight to the stream
+        free(s);
+        GiveBuffer(buffer);
+        return;
+    }
+    s->file = file;
+    s->buffer = buffer;
+    TlsSetValue(WriteSlot(), s);
 }
 
 int EndFileWrite(FILE* file)
 {
-    if (!file || WriteState.file != file) return 1;
+    if (!file || !WriteStateOf(file)) return 1;
     return ReleaseWriteState();
 }
 
 long long BytesLeft(FILE* file)
 {
     if (!file) return 0;
-    if (ReadState.file != file) return MeasureLeft(file);
-    long long left = ReadState.size - ReadState.pos;
+    const cReadState* s = ReadStateOf(file);
+    if (!s) return MeasureLeft(file);
+    long long left = s->size - s->pos;
     return left < 0 ? 0 : left;
 }
 
@@ -116,8 +175,9 @@ int ReadBytes(FILE* file, void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    cReadState& s = ReadState;
-    if (s.file != file) return fread(data, 1, size, file) == size;
+    cReadState* state = ReadStateOf(file);
+    if (!state) return fread(data, 1, size, file) == size;
+    cReadState& s = *state;
     if ((long long)size > s.size - s.pos) return 0;
     char* out = static_cast<char*>(data);
     size_t left = size;
@@ -148,8 +208,9 @@ int WriteBytes(FILE* file, const void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    cWriteState& s = WriteState;
-    if (s.file != file) return fwrite(data, 1, size, file) == size;
+    cWriteState* state = WriteStateOf(file);
+    if (!state) return fwrite(data, 1, size, file) == size;
+    cWriteState& s = *state;
     if (s.failed) return 0;
     if (s.used + size > kBufferBytes) {
         if (!FlushWrite(s)) return 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "base/Str.h"
 
@@ -17,10 +18,33 @@ cStr MainLogPath;
 cStr ReportLogPath;
 bool ReportLogCreated = false;
 
-// Appends text and a line feed to the main log (text mode: CR LF on disk).
+// The system report whose clock a worker measures: until it is written, the main log's
+// lines wait behind it, so the log keeps its order.
+HANDLE ReportWorker = nullptr;
+bool ReportPending = false;
+cStr DeferredLines;
+
+// Writes text as it stands to the end of the main log (text mode: CR LF on disk).
+int WriteMainLog(const char* text)
+{
+    if (MainLogPath.empty()) return 0;
+    FILE* file = fopen(MainLogPath.GetStr(), "rt+");
+    if (!file) return 0;
+    fseek(file, 0, SEEK_END);
+    fputs(text, file);
+    fclose(file);
+    return 1;
+}
+
+// Appends text and a line feed to the main log, or behind the pending system report.
 int AppendMainLog(const cStr& text)
 {
     if (MainLogPath.empty()) return 0;
+    if (ReportPending) {
+        DeferredLines += text;
+        DeferredLines += "\n";
+        return 1;
+    }
     FILE* file = fopen(MainLogPath.GetStr(), "rt+");
     if (!file) return 0;
     fseek(file, 0, SEEK_END);
@@ -47,6 +71,7 @@ int AppendReportLog(const char* text)
 int CreateLog(const char* path)
 {
     if (!path || !*path) return 0;
+    FinishSystemReport();
     FILE* file = fopen(path, "wt");
     if (!file) return 0;
     fclose(file);
@@ -108,32 +133,94 @@ int ReportF(const char* format, ...)
     return AppendReportLog(text.GetStr());
 }
 
+namespace {
+// The seven lines of the system report; the clock is the processor's, in Hz.
+struct cSystemFacts {
+    char os[256];
+    CpuInfo cpu;
+    MEMORYSTATUS mem;
+    int disk;
+};
+
+void GatherSystemFacts(cSystemFacts& facts)
+{
+    GetOsName(facts.os);
+    GetCpuIds(&facts.cpu);
+    GetMemoryStatus(&facts.mem);
+    facts.disk = GetFreeDiskSpace(nullptr);
+}
+
+cStr FormatSystemReport(const cSystemFacts& f)
+{
+    const double mb = 1048576.0;
+    cStr report;
+    report += FormatStr("OS : %s\n", f.os);
+    report += FormatStr("CPU : %s %s %d\n", f.cpu.vendor, f.cpu.brand, (int)(f.cpu.clock * 0.000001));
+    report += FormatStr("Mem Total : %.3fMB\n", (double)f.mem.dwTotalPhys / mb);
+    report += FormatStr("Mem Free : %3.fMB\n", (double)f.mem.dwAvailPhys / mb);
+    report += FormatStr("Vir Total : %.3fMB\n", (double)f.mem.dwTotalVirtual / mb);
+    report += FormatStr("Vir Free : %3.fMB\n", (double)f.mem.dwAvailVirtual / mb);
+    report += FormatStr("HD Free : %3.fMB\n", (double)f.disk / mb);
+    return report;
+}
+
+// The clock takes a second of busy waiting: the worker spends it, then writes the report
+// and the lines that waited behind it.
+DWORD WINAPI MeasureAndWriteReport(void* argument)
+{
+    cSystemFacts* facts = static_cast<cSystemFacts*>(argument);
+    facts->cpu.clock = GetCpuClock();
+    const cStr report = FormatSystemReport(*facts);
+    delete facts;
+    std::lock_guard<std::mutex> lock(LogMutex);
+    cStr text = report;
+    text += DeferredLines;
+    WriteMainLog(text.GetStr());
+    DeferredLines = cStr();
+    ReportPending = false;
+    return 0;
+}
+}  // namespace
+
 int WriteSystemReport()
 {
-    char os[256];
-    GetOsName(os);
-    CpuInfo cpu;
-    GetCpuName(&cpu);
-    MEMORYSTATUS mem;
-    GetMemoryStatus(&mem);
-    int disk = GetFreeDiskSpace(nullptr);
-    const double mb = 1048576.0;
-
-    cStr report;
-    report += FormatStr("OS : %s\n", os);
-    report += FormatStr("CPU : %s %s %d\n", cpu.vendor, cpu.brand, (int)(cpu.clock * 0.000001));
-    report += FormatStr("Mem Total : %.3fMB\n", (double)mem.dwTotalPhys / mb);
-    report += FormatStr("Mem Free : %3.fMB\n", (double)mem.dwAvailPhys / mb);
-    report += FormatStr("Vir Total : %.3fMB\n", (double)mem.dwTotalVirtual / mb);
-    report += FormatStr("Vir Free : %3.fMB\n", (double)mem.dwAvailVirtual / mb);
-    report += FormatStr("HD Free : %3.fMB\n", (double)disk / mb);
-
+    FinishSystemReport();
+    cSystemFacts facts;
+    GatherSystemFacts(facts);
+    facts.cpu.clock = GetCpuClock();
+    const cStr report = FormatSystemReport(facts);
     std::lock_guard<std::mutex> lock(LogMutex);
-    if (MainLogPath.empty()) return 0;
-    FILE* file = fopen(MainLogPath.GetStr(), "rt+");
-    if (!file) return 0;
-    fseek(file, 0, SEEK_END);
-    fputs(report.GetStr(), file);
-    fclose(file);
+    return WriteMainLog(report.GetStr());
+}
+
+int StartSystemReport()
+{
+    FinishSystemReport();
+    cSystemFacts* facts = new (std::nothrow) cSystemFacts;
+    if (!facts) return WriteSystemReport();
+    GatherSystemFacts(*facts);
+    {
+        std::lock_guard<std::mutex> lock(LogMutex);
+        if (MainLogPath.empty()) {
+            delete facts;
+            return 0;
+        }
+        ReportPending = true;
+    }
+    HANDLE worker = CreateThread(nullptr, 0, MeasureAndWriteReport, facts, 0, nullptr);
+    if (!worker) {
+        // No second thread to be had: measured here instead.
+        MeasureAndWriteReport(facts);
+        return 1;
+    }
+    ReportWorker = worker;
     return 1;
+}
+
+void FinishSystemReport()
+{
+    if (!ReportWorker) return;
+    WaitForSingleObject(ReportWorker, INFINITE);
+    CloseHandle(ReportWorker);
+    ReportWorker = nullptr;
 }

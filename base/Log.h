@@ -21,6 +21,13 @@ int ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The system report: OS, CPU, memory and free disk lines appended to the main log.
 int WriteSystemReport();
+// The same report with the processor clock measured on a worker, so the caller does not
+// wait the second it takes: every other fact is gathered at once, and the report reaches
+// the main log when the clock is known. Main-log lines written meanwhile wait behind it.
+// 0 when the main log has not been created.
+int StartSystemReport();
+// Waits until the report of StartSystemReport is in the main log; nothing when none runs.
+void FinishSystemReport();
 
 struct CpuInfo {
     char brand[256];
@@ -29,6 +36,8 @@ struct CpuInfo {
 };
 void GetOsName(char* buffer);  // at least 256 bytes
 void GetCpuName(CpuInfo* info);
+// The vendor and brand strings only; the clock is left 0.
+void GetCpuIds(CpuInfo* info);
 double GetCpuClock();
 SIZE_T GetFreeMemory();
 void GetMemoryStatus(MEMORYSTATUS* status);

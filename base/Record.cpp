@@ -315,8 +315,16 @@ void cRecord::Copy(const cRecord& src)
     char* base = (char*)this;
     const char* srcBase = (const char*)&src;
     for (const cRecordLayout::cSpan& s : layout->m_vCopy) memcpy(base + s.offset, srcBase + s.offset, s.bytes);
-    for (uint32_t i = 0; i < layout->m_vStrs.size(); i++)
-        if (!layout->m_vStrs[i].outside) *layout->StrAt(i, *this) = *from->StrAt(i, src);
+    // An empty text holds no memory, whatever the string held before.
+    for (uint32_t i = 0; i < layout->m_vStrs.size(); i++) {
+        if (layout->m_vStrs[i].outside) continue;
+        cStr& to = *layout->StrAt(i, *this);
+        const cStr& text = *from->StrAt(i, src);
+        if (text.empty())
+            cStr().swap(to);
+        else
+            to = text;
+    }
 }
 
 int IsEqualRecord(const cRecord& a, const cRecord& b)

@@ -46,6 +46,12 @@ void GetOsName(char* buffer)
 
 void GetCpuName(CpuInfo* info)
 {
+    GetCpuIds(info);
+    info->clock = GetCpuClock();
+}
+
+void GetCpuIds(CpuInfo* info)
+{
     memset(info->brand, 0, sizeof(info->brand));
     memset(info->vendor, 0, sizeof(info->vendor));
     unsigned a = 0, b = 0, c = 0, d = 0;
@@ -62,7 +68,7 @@ void GetCpuName(CpuInfo* info)
             memcpy(info->brand + 16 * leaf, r, 16);
         }
     }
-    info->clock = GetCpuClock();
+    info->clock = 0.0;
 }
 
 double GetCpuClock()

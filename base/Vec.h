@@ -75,9 +75,14 @@ public:
         Release();
         if (n > 0) Base::resize((size_t)n);
     }
+    // Elements are assigned over the ones there; a copy of an empty vector holds no memory.
     cVec& operator=(const cVec& other)
     {
         if (this == &other) return *this;
+        if (other.empty()) {
+            Release();
+            return *this;
+        }
         Base::resize(other.size());
         for (size_t i = 0; i < other.size(); i++) (*this)[i] = other[i];
         return *this;

@@ -42,3 +42,17 @@ inline double MemcpyMs(int64_t bytes)
     }
     return best;
 }
+
+// The plain cost of memory the process has not used before: that many bytes mapped in and
+// written once a page, which is what building records in new memory pays before any work.
+inline double FirstTouchMs(int64_t bytes)
+{
+    if (bytes <= 0) return 0;
+    const double t = NowMs();
+    char* p = static_cast<char*>(VirtualAlloc(nullptr, (size_t)bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!p) return 0;
+    for (int64_t i = 0; i < bytes; i += 4096) p[i] = 1;
+    const double ms = NowMs() - t;
+    VirtualFree(p, 0, MEM_RELEASE);
+    return ms;
+}

@@ -41,4 +41,10 @@ inline void PrintPlacedCellBytes(const cEdStage& stage)
            (int)PlacedCellBytes(stage, 0), (int)sizeof(cEdBlock), (int)EntryHeapBytes(stage.m_vBlockLayer[0]),
            (int)sizeof(cEdChara), (int)EntryHeapBytes(stage.m_vCharaLayer[0]), (int)sizeof(cEdItem),
            (int)EntryHeapBytes(stage.m_vItemLayer[0]));
+    const cEdBlock block;
+    const cEdChara chara;
+    const cEdItem item;
+    printf("an empty cell of the three layers holds %d bytes, %d of them on the heap\n",
+           (int)(EntryMemoryBytes(block) + EntryMemoryBytes(chara) + EntryMemoryBytes(item)),
+           (int)(EntryHeapBytes(block) + EntryHeapBytes(chara) + EntryHeapBytes(item)));
 }

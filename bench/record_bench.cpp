@@ -44,6 +44,7 @@ int main()
     const int kRounds = 3;
     const char* path = "record_bench.dat";
     const char* rawPath = "record_bench.raw";
+    const char* tempPath = "record_bench.raw.tmp";
 
     cVec<cBenchRecord> records((size_t)kRecords);
     for (int i = 0; i < kRecords; i++) {
@@ -57,7 +58,7 @@ int main()
         if (i % 3 == 0) r.m_strNote = "説明文のある記録";
     }
 
-    double save = 1e9, load = 1e9, rawWrite = 1e9, rawRead = 1e9;
+    double save = 1e9, load = 1e9, rawWrite = 1e9, rawRead = 1e9, safeWrite = 1e9;
     long long bytes = 0;
     for (int round = 0; round < kRounds; round++) {
         double t0 = Now();
@@ -92,6 +93,16 @@ int main()
         double t5 = Now();
         rawWrite = std::min(rawWrite, t4 - t3);
         rawRead = std::min(rawRead, t5 - t4);
+
+        // The same bytes with the save's own steps of safety: a new file beside the target,
+        // put in its place by a rename once it is complete.
+        double t6 = Now();
+        out = fopen(tempPath, "wb");
+        fwrite(data.data(), 1, data.size(), out);
+        fflush(out);
+        fclose(out);
+        MoveFileExA(tempPath, rawPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        safeWrite = std::min(safeWrite, Now() - t6);
     }
     DeleteFileA(path);
     DeleteFileA(rawPath);
@@ -102,5 +113,7 @@ int main()
            mb / save, rawWrite, mb / rawWrite, save / rawWrite);
     printf("load:  %8.3f s  %8.1f MB/s   plain fread:  %8.3f s  %8.1f MB/s   ratio %.1f\n", load,
            mb / load, rawRead, mb / rawRead, load / rawRead);
+    printf("save beside a plain write through a temporary file and a rename: %8.3f s  %8.1f MB/s   ratio %.1f\n",
+           safeWrite, mb / safeWrite, save / safeWrite);
     return 0;
 }

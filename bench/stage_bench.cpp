@@ -94,6 +94,15 @@ int main(int argc, char** argv)
     const double threaded = Now() - t0;
     Report("load on the worker", threaded, mb);
 
+    // As the open command does: over the stage that is open, whose memory the load uses again.
+    t0 = Now();
+    if (!LoadStageFile(path, 0, nullptr)) {
+        printf("load over the open stage failed\n");
+        return 1;
+    }
+    const double over = Now() - t0;
+    Report("load over the open stage", over, mb);
+
     std::vector<char> data((size_t)bytes);
     FILE* in = fopen(path, "rb");
     if (!in || fread(data.data(), 1, data.size(), in) != data.size()) {
@@ -123,5 +132,13 @@ int main(int argc, char** argv)
     Report("plain fread", rawRead, mb);
     printf("save %.1f times the plain write (%.1f over a file), load %.1f times the plain read (%.1f on the worker)\n",
            save / rawWrite, saveOver / rawWrite, load / rawRead, threaded / rawRead);
+    printf("load over the open stage %.1f times the plain read\n", over / rawRead);
+    // A load into a fresh stage builds its cells in memory the process has not used before.
+    const int64_t layerBytes = (int64_t)Stage.m_nPitch * Stage.m_nHeight *
+                               (int64_t)(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
+    const double touch = FirstTouchMs(layerBytes) / 1000.0;
+    Report("first touch of new memory", touch, (double)layerBytes / 1048576.0);
+    printf("the layers take %.1f MB; load less their first touch %.1f times the plain read\n",
+           (double)layerBytes / 1048576.0, (load - touch) / rawRead);
     return 0;
 }

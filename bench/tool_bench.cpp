@@ -1,6 +1,8 @@
 // The drawing tools with their undo steps: a fill of an empty 512 x 512 block layer from a
 // corner, and a pen stroke of 100 moves over a 512 x 512 stage whose every cell is placed.
 // Beside each, memcpy of the records the tool wrote shows what moving them plainly costs.
+// Then the clear of that stage's three layers through its command, from the answer to its
+// question to the end: answered at once and, as a user reading it would, after a second.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "app/StageEditState.h"
 #include "app/WndStageEdit.h"
+#include "base/Prompt.h"
 #include "bench/BenchClock.h"
 #include "bench/StageFill.h"
 #include "resources/StageEditIds.h"
@@ -58,6 +61,20 @@ void Prepare(cWndStageEdit& wnd)
     Stage.m_nUndoCount = cEdStage::kMaxUndoCount;
     wnd.ReallocUndo();
 }
+
+// Answers the clear's question after a pause and notes when.
+class cPausedYes : public cPromptHandler {
+public:
+    explicit cPausedYes(DWORD pause) : m_dwPause(pause) {}
+    int AskMessage(HWND, const char*, const char*, UINT) override
+    {
+        Sleep(m_dwPause);
+        m_dAnswered = NowMs();
+        return IDYES;
+    }
+    DWORD m_dwPause;
+    double m_dAnswered = 0;
+};
 
 // The cells the open step holds once a further push closes it.
 int64_t ClosedStepBytes(cWndStageEdit& wnd)
@@ -112,6 +129,20 @@ int main()
         penStep = ClosedStepBytes(wnd);
     }
     Line("pen stroke of 100 moves, full stage", pen, 101, penStep);
+
+    for (DWORD pause : {0u, 1000u}) {
+        BuildFullStage(Stage, kSize);
+        Prepare(wnd);
+        cPausedYes yes(pause);
+        cPromptHandler* previous = SetPromptHandler(&yes);
+        wnd.OnCommand(MAKEWPARAM(IDM_CLEAR_ALL, 0), 0);
+        const double ms = NowMs() - yes.m_dAnswered;
+        SetPromptHandler(previous);
+        const int64_t step = ClosedStepBytes(wnd);
+        printf("  %-34s %9.3f ms after the answer  step holds %11lld bytes\n",
+               pause ? "clear of three layers, answer in 1 s" : "clear of three layers, answer at once", ms,
+               (long long)step);
+    }
     StageEditState.FreeUndo();
     return 0;
 }

@@ -125,6 +125,8 @@ void Measure(int size)
     const double clearUndo = NowMs() - t;
     Line("clear of three layers", clear, clearBytes);
     Line("undo of the clear", clearUndo, clearBytes);
+    printf("  new memory of the clear's layers (%lld bytes), first touch alone %8.3f ms\n", (long long)clearBytes,
+           FirstTouchMs(clearBytes));
     fflush(stdout);
     StageEditState.FreeUndo();
 }

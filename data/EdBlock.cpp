@@ -6,6 +6,8 @@
 #include "data/EntryRefs.h"
 #include "data/Inherit.h"
 
+static_assert(cEdBlock::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
+
 cEdBlock::cEdBlock()
 {
     RegisterFields(kCurrentDataVersion);

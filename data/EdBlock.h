@@ -5,6 +5,7 @@
 
 #include "base/Record.h"
 #include "data/EdCond.h"
+#include "data/InheritFlags.h"
 #include "data/PaletteSizes.h"
 
 class cEdBlock : public cRecord {
@@ -42,7 +43,7 @@ public:
     int16_t m_sCellY = 0;
     int8_t m_cInheritKind;   // ePaletteKind
     int16_t m_sInheritIndex;  // 0 none
-    cVec<uint8_t> m_bbInherit;
+    cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
     int8_t m_cCondJudge;  // CondRuleTable

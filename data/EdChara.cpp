@@ -8,6 +8,8 @@
 #include "data/EntryRefs.h"
 #include "data/Inherit.h"
 
+static_assert(cEdChara::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
+
 cEdChara::cEdChara()
 {
     RegisterFields(kCurrentDataVersion);

@@ -6,6 +6,7 @@
 #include "base/Record.h"
 #include "data/EdCond.h"
 #include "data/EdFlow.h"
+#include "data/InheritFlags.h"
 #include "data/PaletteSizes.h"
 
 class cEdChara : public cRecord {
@@ -45,7 +46,7 @@ public:
     int32_t m_nHeldItem;  // position among the stage file's items, -1 none; set by the writer
     int8_t m_cInheritKind;
     int16_t m_sInheritIndex;
-    cVec<uint8_t> m_bbInherit;
+    cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
     int8_t m_cCondJudge;

@@ -7,6 +7,8 @@
 #include "data/EntryRefs.h"
 #include "data/Inherit.h"
 
+static_assert(cEdItem::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
+
 cEdItem::cEdItem()
 {
     RegisterFields(kCurrentDataVersion);

@@ -6,6 +6,7 @@
 #include "base/Record.h"
 #include "data/EdCommand.h"
 #include "data/EdCond.h"
+#include "data/InheritFlags.h"
 #include "data/PaletteSizes.h"
 
 class cEdItem : public cRecord {
@@ -42,7 +43,7 @@ public:
     int16_t m_sCellY = 0;
     int8_t m_cInheritKind;
     int16_t m_sInheritIndex;
-    cVec<uint8_t> m_bbInherit;
+    cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
     int8_t m_cCondJudge;

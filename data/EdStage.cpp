@@ -53,7 +53,11 @@ const int kCellsPerQuitCheck = 64;
 template <class T>
 int GrowBlank(cVec<T>& layer, size_t cells)
 {
-    layer.Release();
+    // The memory of the stage read before is used again unless it is far too large.
+    if (layer.capacity() < cells || layer.capacity() / 2 > cells)
+        layer.Release();
+    else
+        layer.clear();
     layer.reserve(cells);
     for (size_t i = 0; i < cells; i++) {
         if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
@@ -62,6 +66,7 @@ int GrowBlank(cVec<T>& layer, size_t cells)
     return 1;
 }
 
+// The cells go; the memory stays for the layer the load builds next (GrowBlank).
 template <class T>
 int Drop(cVec<T>& layer)
 {
@@ -69,7 +74,6 @@ int Drop(cVec<T>& layer)
         if (n % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
         layer.pop_back();
     }
-    layer.Release();
     return 1;
 }
 }  // namespace
@@ -86,9 +90,9 @@ cEdStage::cEdStage()
 void cEdStage::Reset()
 {
     Clear();
-    m_vBlockLayer.Release();
-    m_vCharaLayer.Release();
-    m_vItemLayer.Release();
+    m_vBlockLayer.Empty();
+    m_vCharaLayer.Empty();
+    m_vItemLayer.Empty();
     m_vBlock.Reset(1);
     m_vChara.Reset(1);
     m_vItem.Reset(1);
@@ -191,17 +195,16 @@ void cEdStage::RefreshPalette(int refs)
     ValidateEntries(m_vBlock, 0, sizes);
     ValidateEntries(m_vChara, 0, sizes);
     ValidateEntries(m_vItem, 0, sizes);
-    // Validation keeps the cells consistent: not an edit the history records.
-    ValidateEntries(m_vBlockLayer.Unrecorded(), 0, sizes);
-    ValidateEntries(m_vCharaLayer.Unrecorded(), 0, sizes);
-    ValidateEntries(m_vItemLayer.Unrecorded(), 0, sizes);
+    // Validation keeps the cells consistent: not an edit the history records. Each cell's
+    // checks depend on nothing but the cell and the list sizes: one pass over the layers
+    // does them all.
+    ValidateEntries(m_vBlockLayer.Unrecorded(), refs, sizes);
+    ValidateEntries(m_vCharaLayer.Unrecorded(), refs, sizes);
+    ValidateEntries(m_vItemLayer.Unrecorded(), refs, sizes);
     if (!refs) return;
     CheckEntryRefs(m_vBlock, sizes);
     CheckEntryRefs(m_vChara, sizes);
     CheckEntryRefs(m_vItem, sizes);
-    CheckEntryRefs(m_vBlockLayer.Unrecorded(), sizes);
-    CheckEntryRefs(m_vCharaLayer.Unrecorded(), sizes);
-    CheckEntryRefs(m_vItemLayer.Unrecorded(), sizes);
 }
 
 // ---- size

@@ -22,10 +22,23 @@ const cStr ItemInheritGroups[14] = {
     "効果音", "効果", "",
 };
 
-void InsertInheritFlag(cVec<uint8_t>& flags, int size, int pos, uint8_t value)
+namespace {
+template <class Flags>
+void InsertFlag(Flags& flags, int size, int pos, uint8_t value)
 {
     flags.resize((size_t)size, 0);
     if (pos < 0 || pos >= size) return;
     flags.ShiftUp(pos);
     flags[(size_t)pos] = value;
+}
+}  // namespace
+
+void InsertInheritFlag(cVec<uint8_t>& flags, int size, int pos, uint8_t value)
+{
+    InsertFlag(flags, size, pos, value);
+}
+
+void InsertInheritFlag(cInheritFlags& flags, int size, int pos, uint8_t value)
+{
+    InsertFlag(flags, size, pos, value);
 }

@@ -8,6 +8,7 @@
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "data/EntryRefs.h"
+#include "data/InheritFlags.h"
 #include "ui/MessageBoxes.h"
 
 // Group labels as the project options page of inheritance defaults shows them; each table
@@ -19,6 +20,7 @@ extern const cStr ItemInheritGroups[14];
 // Opens a group added in a later data version: the flags are brought to size, those from
 // pos on move one place up (the last falls off) and flag pos becomes value.
 void InsertInheritFlag(cVec<uint8_t>& flags, int size, int pos, uint8_t value);
+void InsertInheritFlag(cInheritFlags& flags, int size, int pos, uint8_t value);
 
 // The source entry of a record, or null when it names none (index 0, kind other than 1 or 2).
 // A source past the end of its list drops the kind and keeps the index, which the record's

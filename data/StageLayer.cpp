@@ -1,4 +1,5 @@
-// What a placed entry holds on the heap, for the undo history's count of its memory.
+// What a placed entry holds on the heap, for the undo history's count of its memory (its
+// inheritance flags live in the record itself).
 #include "data/StageLayer.h"
 
 #include "data/EdBlock.h"
@@ -62,15 +63,15 @@ size_t Heap(const cEdCommand& c)
 
 size_t EntryHeapBytes(const cEdBlock& e)
 {
-    return Raw(e.m_bbInherit) + Heap(e.m_strName) + Heap(e.m_vCond);
+    return Heap(e.m_strName) + Heap(e.m_vCond);
 }
 
 size_t EntryHeapBytes(const cEdChara& e)
 {
-    return Raw(e.m_bbInherit) + Heap(e.m_strName) + Heap(e.m_vCond) + Heap(e.m_vFlow);
+    return Heap(e.m_strName) + Heap(e.m_vCond) + Heap(e.m_vFlow);
 }
 
 size_t EntryHeapBytes(const cEdItem& e)
 {
-    return Raw(e.m_bbInherit) + Heap(e.m_strName) + Heap(e.m_vCond) + Heap(e.m_vEffect);
+    return Heap(e.m_strName) + Heap(e.m_vCond) + Heap(e.m_vEffect);
 }

@@ -41,40 +41,61 @@ struct cCellRecord {
 };
 
 // What one step of the history holds of one layer: the cells as they were before the step's
-// edit, each once, in the order they were first taken, or the whole layer when the edit
-// replaced every cell (a clear).
+// edit, each once, or the whole layer when the edit replaced every cell (a clear). A cell
+// that was empty is held by its index alone: its graphic number 0 is all that an undo puts
+// back into it (the other fields of an empty cell keep what the edit gave them), so it takes
+// no record and no heap.
 template <class T>
 struct cLayerRecord {
-    cVec<cCellRecord<T>> m_vCells;
+    cVec<cCellRecord<T>> m_vCells;  // present cells, in the order they were first taken
+    cVec<int32_t> m_vBlank;         // cells that were empty
     cVec<T> m_vWhole;
     int32_t m_bWhole = 0;
     uint32_t m_nGeneration = 0;  // the layer's generation when the step was pushed
-    int32_t m_nCaptured = 0;     // the first cells, recorded by the push itself
+    int32_t m_nCaptured = 0;     // the first cells of each list, recorded by the push itself
+    int32_t m_nCapturedBlank = 0;
     int64_t m_nBytes = 0;
+
+    static int64_t CellBytes(const T& value)
+    {
+        return (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(value));
+    }
+    static int64_t BlankBytes() { return (int64_t)sizeof(int32_t); }
 
     void Release()
     {
         m_vCells.Release();
+        m_vBlank.Release();
         m_vWhole.Release();
         m_bWhole = 0;
         m_nCaptured = 0;
+        m_nCapturedBlank = 0;
         m_nBytes = 0;
+    }
+    void AddBlank(int32_t index)
+    {
+        m_vBlank.push_back(index);
+        m_nBytes += BlankBytes();
     }
     void Add(int32_t index, const T& value)
     {
+        if (!value.m_sGraphic) return AddBlank(index);
         m_vCells.push_back(cCellRecord<T>{index, value});
-        m_nBytes += (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(value));
+        m_nBytes += CellBytes(value);
     }
     void AddMoved(int32_t index, T&& value)
     {
-        const int64_t bytes = (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(value));
+        if (!value.m_sGraphic) return AddBlank(index);
+        const int64_t bytes = CellBytes(value);
         m_vCells.push_back(cCellRecord<T>{index, std::move(value)});
         m_nBytes += bytes;
     }
     void SetWhole(cVec<T>&& cells)
     {
         m_vCells.Release();
+        m_vBlank.Release();
         m_nCaptured = 0;
+        m_nCapturedBlank = 0;
         m_vWhole = std::move(cells);
         m_bWhole = 1;
         m_nBytes = 0;
@@ -125,7 +146,19 @@ public:
             Rebuild().Reset(n);
         }
     }
+    // A clear with default cells made beforehand: taken when they are as many as the layer's
+    // cells, else the layer is reset as usual.
+    void ResetTo(Base blank)
+    {
+        if (blank.size() == Base::size())
+            Replace(std::move(blank));
+        else
+            Reset(Base::Size());
+    }
     void Release() { Rebuild().Release(); }
+    // Empties the layer and keeps its memory for the cells the next load or size puts in:
+    // memory the process already holds costs far less to fill than fresh memory.
+    void Empty() { Rebuild().clear(); }
     // The cells for a change of size, to be rebuilt at will; the steps recorded so far no
     // longer apply.
     Base& Rebuild()
@@ -168,7 +201,8 @@ public:
         m_vMarked.erase(m_vMarked.begin(), m_vMarked.begin() + (ptrdiff_t)m_nCapturedMarks);
         m_nCapturedMarks = m_vMarked.size();
         for (int32_t i : m_vMarked) m_Open.Add(i, Base::operator[]((size_t)i));
-        m_Open.m_nCaptured = (int32_t)m_vMarked.size();
+        m_Open.m_nCaptured = m_Open.m_vCells.Size();
+        m_Open.m_nCapturedBlank = m_Open.m_vBlank.Size();
     }
     // Closes the open step and hands what it recorded over; the cells its push recorded and
     // nothing changed since are left out.
@@ -187,15 +221,30 @@ public:
                                        (size_t)c.m_nIndex < Base::size() &&
                                        c.m_Value == Base::operator[]((size_t)c.m_nIndex);
                 if (unchanged) {
-                    r.m_nBytes -= (int64_t)(sizeof(cCellRecord<T>) - sizeof(T) + EntryMemoryBytes(c.m_Value));
+                    r.m_nBytes -= r.CellBytes(c.m_Value);
                     continue;
                 }
                 if (kept != k) r.m_vCells[kept] = std::move(c);
                 kept++;
             }
             while (r.m_vCells.size() > kept) r.m_vCells.pop_back();
-            r.m_nCaptured = 0;
         }
+        if (!r.m_bWhole && r.m_nCapturedBlank) {
+            size_t kept = 0;
+            for (size_t k = 0; k < r.m_vBlank.size(); k++) {
+                const int32_t i = r.m_vBlank[k];
+                const bool unchanged = k < (size_t)r.m_nCapturedBlank && i >= 0 && (size_t)i < Base::size() &&
+                                       !Base::operator[]((size_t)i).m_sGraphic;
+                if (unchanged) {
+                    r.m_nBytes -= r.BlankBytes();
+                    continue;
+                }
+                r.m_vBlank[kept++] = i;
+            }
+            r.m_vBlank.resize(kept);
+        }
+        r.m_nCaptured = 0;
+        r.m_nCapturedBlank = 0;
         out = std::move(r);
         r.Release();
     }
@@ -273,6 +322,8 @@ private:
             Base::swap(old);
             for (cCellRecord<T>& c : m_Open.m_vCells)
                 if (c.m_nIndex >= 0 && (size_t)c.m_nIndex < old.size()) old[(size_t)c.m_nIndex] = std::move(c.m_Value);
+            for (int32_t i : m_Open.m_vBlank)
+                if (i >= 0 && (size_t)i < old.size()) old[(size_t)i].m_sGraphic = 0;
             m_Open.SetWhole(std::move(old));
         }
         Base::swap(cells);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "resources/StageEditIds.h"
 #include "tests/app/StageToolsFixture.h"
 
 namespace {
@@ -219,6 +220,204 @@ TEST_F(StageToolsTest, ThePlayerRulesHoldForEveryTool)
     EXPECT_EQ(70, CharaAt(px, py));
     EXPECT_EQ(3, CharaAt(0, 0));
     EXPECT_EQ(60, CharaAt(5, 5));
+}
+
+namespace {
+// The graphic numbers of a whole layer, row by row.
+template <class T>
+std::vector<int> Graphics(const cStageLayer<T>& layer)
+{
+    std::vector<int> out;
+    for (int y = 0; y < Stage.m_nHeight; y++)
+        for (int x = 0; x < Stage.m_nWidth; x++) out.push_back(layer.Get((size_t)Stage.CellIndex(x, y)).m_sGraphic);
+    return out;
+}
+
+// The cell of the one player of the chara layer, or (-1, -1); players counts them all.
+void FindPlayers(int& x, int& y, int& players)
+{
+    x = y = -1;
+    players = 0;
+    for (int cy = 0; cy < Stage.m_nHeight; cy++)
+        for (int cx = 0; cx < Stage.m_nWidth; cx++) {
+            const cEdChara& c = Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(cx, cy));
+            if (c.m_sGraphic && c.m_cOperation == 0) x = cx, y = cy, players++;
+        }
+}
+
+void PlaceChara(int x, int y, int graphic, int operation)
+{
+    cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
+    c.m_sGraphic = (int16_t)graphic;
+    c.m_cOperation = (int8_t)operation;
+}
+}  // namespace
+
+// A fill started on the player with a computer chara covers the player's cell alone: the
+// player moves to the first empty cell and stays there, and the empty cells it passes are
+// not filled after it.
+TEST_F(StageToolsTest, AFillOverThePlayerCoversOnlyTheRegionItStartedWith)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    PlaceChara(0, 0, 40, 0);
+    for (int y = 1; y < 15; y++)
+        for (int x = 0; x < 20; x++) PlaceChara(x, y, 9, 1);
+    Open();
+    StageEditState.SetLayer(1);
+    StageEditState.SetTool(3);
+    CharaBrush(1, 1, 50);
+    Mouse(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    EXPECT_EQ(50, CharaAt(0, 0));
+    int px, py, players;
+    FindPlayers(px, py, players);
+    EXPECT_EQ(1, players);
+    EXPECT_EQ(1, px);
+    EXPECT_EQ(0, py);
+    EXPECT_EQ(40, CharaAt(1, 0));
+    for (int x = 2; x < 20; x++) EXPECT_EQ(0, CharaAt(x, 0)) << x;
+    EXPECT_EQ(2 + 14 * 20, PresentCharas());
+    // One undo brings the player back to where it was.
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(40, CharaAt(0, 0));
+    EXPECT_EQ(0, CharaAt(1, 0));
+}
+
+// A fill with the player as its brush keeps the player in the region's last cell in
+// row-major order; the old player's cell, blanked by the first put, is not filled, nor is
+// the region beyond it.
+TEST_F(StageToolsTest, AFillWithAPlayerBrushEndsWithThePlayerInItsLastCell)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    for (int y = 0; y < 15; y++) PlaceChara(10, y, 9, 1);
+    PlaceChara(10, 5, 40, 0);
+    Open();
+    StageEditState.SetLayer(1);
+    StageEditState.SetTool(3);
+    CharaBrush(1, 1, 70, 0);
+    Mouse(WM_LBUTTONDOWN, 2, 3, MK_LBUTTON);
+    int px, py, players;
+    FindPlayers(px, py, players);
+    EXPECT_EQ(1, players);
+    EXPECT_EQ(9, px);
+    EXPECT_EQ(14, py);
+    EXPECT_EQ(70, CharaAt(9, 14));
+    EXPECT_EQ(0, CharaAt(10, 5));
+    for (int y = 0; y < 15; y++)
+        for (int x = 11; x < 20; x++) ASSERT_EQ(0, CharaAt(x, y)) << x << "," << y;
+    EXPECT_EQ(14 + 1, PresentCharas());
+}
+
+// A fill step holds the empty cells it filled and the present cells it replaced; undone and
+// redone twice it gives the same layers each time.
+TEST_F(StageToolsTest, AFillUndoneAndRedoneTwiceComesBackEachTime)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    for (int y = 0; y < 15; y++) {
+        cEdBlock& wall = Stage.m_vBlockLayer[(size_t)Stage.CellIndex(10, y)];
+        wall.m_sGraphic = 3;
+        wall.m_strName = "とても長い名前の壁のブロック";
+    }
+    Open();
+    StageEditState.SetTool(3);
+    struct Fill {
+        int x, y, graphic;
+    } fills[] = {{0, 0, 5}, {10, 7, 6}};  // an empty region, then the wall
+    for (const Fill& f : fills) {
+        SCOPED_TRACE(f.graphic);
+        const std::vector<int> before = Graphics(Stage.m_vBlockLayer);
+        BlockBrush(1, 1, f.graphic);
+        Mouse(WM_LBUTTONDOWN, f.x, f.y, MK_LBUTTON);
+        const std::vector<int> after = Graphics(Stage.m_vBlockLayer);
+        EXPECT_NE(before, after);
+        for (int round = 0; round < 2; round++) {
+            SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+            EXPECT_EQ(before, Graphics(Stage.m_vBlockLayer)) << round;
+            EXPECT_EQ("とても長い名前の壁のブロック",
+                      std::string(Stage.m_vBlockLayer.Get((size_t)Stage.CellIndex(10, 7)).m_strName.GetStr()));
+            SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+            EXPECT_EQ(after, Graphics(Stage.m_vBlockLayer)) << round;
+        }
+    }
+    EXPECT_EQ(10 * 15 + 15, PresentBlocks());
+}
+
+// A clear keeps the three layers in its step: a pen press after it is a step of its own, so
+// two undos take back the press, then the clear.
+TEST_F(StageToolsTest, AClearThenAPenPressAreUndoneOneByOne)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    for (int x = 0; x < 20; x++) {
+        Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 2)].m_sGraphic = 3;
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, 4)].m_sGraphic = 4;
+        Stage.m_vItemLayer[(size_t)Stage.CellIndex(x, 6)].m_sGraphic = 5;
+    }
+    Open();
+    const std::vector<int> blocks = Graphics(Stage.m_vBlockLayer), charas = Graphics(Stage.m_vCharaLayer),
+                           items = Graphics(Stage.m_vItemLayer);
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    EXPECT_EQ(0, PresentBlocks());
+    EXPECT_EQ(0, PresentCharas());
+    // Every cell is a default entry again, the stage's size kept.
+    const cEdBlock block;
+    const cEdChara chara;
+    const cEdItem item;
+    ASSERT_EQ((size_t)Stage.m_nPitch * (size_t)Stage.m_nHeight, Stage.m_vItemLayer.size());
+    for (size_t i = 0; i < Stage.m_vBlockLayer.size(); i++) {
+        ASSERT_TRUE(Stage.m_vBlockLayer.Get(i) == block) << i;
+        ASSERT_TRUE(Stage.m_vCharaLayer.Get(i) == chara) << i;
+        ASSERT_TRUE(Stage.m_vItemLayer.Get(i) == item) << i;
+    }
+    BlockBrush(1, 1, 8);
+    Mouse(WM_LBUTTONDOWN, 1, 2, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 1, 2);
+    EXPECT_EQ(8, BlockAt(1, 2));
+    EXPECT_EQ(2, StageEditState.m_nUndoCount);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(0, PresentBlocks());
+    EXPECT_EQ(0, PresentCharas());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(blocks, Graphics(Stage.m_vBlockLayer));
+    EXPECT_EQ(charas, Graphics(Stage.m_vCharaLayer));
+    EXPECT_EQ(items, Graphics(Stage.m_vItemLayer));
+    // And forward again: the clear, then the press.
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+    EXPECT_EQ(0, PresentBlocks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+    EXPECT_EQ(8, BlockAt(1, 2));
+    EXPECT_EQ(1, PresentBlocks());
+}
+
+// With one step the press after a clear drops the clear's step; with nine both stay.
+TEST_F(StageToolsTest, AClearKeepsItsStepAsTheUndoCountAllows)
+{
+    for (int steps : {1, 9}) {
+        SCOPED_TRACE(steps);
+        Stage.Reset();
+        Stage.SetSize(20, 15, 0, 0);
+        for (int x = 0; x < 20; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 2)].m_sGraphic = 3;
+        Stage.m_nUndoCount = steps;
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        m_Prompts.AnswerMessage(IDYES);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+        EXPECT_EQ(0, PresentBlocks());
+        // The clear alone is undone and redone.
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+        EXPECT_EQ(20, PresentBlocks());
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+        EXPECT_EQ(0, PresentBlocks());
+        BlockBrush(1, 1, 8);
+        Mouse(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, 0, 0);
+        EXPECT_EQ(steps == 1 ? 1 : 2, StageEditState.m_nUndoCount);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+        EXPECT_EQ(steps == 1 ? 0 : 20, PresentBlocks());
+        EXPECT_EQ(0, StageEditState.m_nUndoCount);
+        CloseWindow();
+    }
 }
 
 // Outside the stage, or without one, the tools write nothing.

@@ -459,22 +459,37 @@ TEST_F(StageUndoTest, ARedoAfterANewPushDoesNothing)
     EXPECT_EQ(3, Block(1, 1));
 }
 
-// A clear after cell edits in the same step keeps the whole layer as it was at the push.
+// A clear after cell edits in the same step keeps the whole layer as it was at the push,
+// whether the layer builds its blank cells or takes them made beforehand (of another count
+// they are not taken).
 TEST_F(StageUndoTest, AClearAfterCellEditsInOneStepComesBackWhole)
 {
-    Alloc(2);
-    Put(1, 1, 5, 0, 0);
-    Put(2, 2, 6, 0, 0);
-    Push(1);
-    Put(1, 1, 7, 0, 0);
-    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-    Put(3, 3, 8, 0, 0);
-    Undo();
-    EXPECT_EQ(5, Block(1, 1));
-    EXPECT_EQ(6, Block(2, 2));
-    EXPECT_EQ(0, Block(3, 3));
-    Redo();
-    EXPECT_EQ(0, Block(1, 1));
-    EXPECT_EQ(0, Block(2, 2));
-    EXPECT_EQ(8, Block(3, 3));
+    for (int made : {-1, 0, 1}) {  // none, as many as the layer's cells, one short
+        SCOPED_TRACE(made);
+        Stage.Reset();
+        Stage.SetSize(24, 16, 0, 0);
+        StageEditState.FreeUndo();
+        Alloc(2);
+        Put(1, 1, 5, 0, 0);
+        Put(2, 2, 6, 0, 0);
+        Push(1);
+        Put(1, 1, 7, 0, 0);
+        if (made < 0) {
+            Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        } else {
+            cVec<cEdBlock> blank(Stage.m_vBlockLayer.size() - (size_t)made);
+            Stage.m_vBlockLayer.ResetTo(std::move(blank));
+        }
+        ASSERT_EQ((size_t)Stage.m_nPitch * (size_t)Stage.m_nHeight, Stage.m_vBlockLayer.size());
+        EXPECT_EQ(0, Block(1, 1));
+        Put(3, 3, 8, 0, 0);
+        Undo();
+        EXPECT_EQ(5, Block(1, 1));
+        EXPECT_EQ(6, Block(2, 2));
+        EXPECT_EQ(0, Block(3, 3));
+        Redo();
+        EXPECT_EQ(0, Block(1, 1));
+        EXPECT_EQ(0, Block(2, 2));
+        EXPECT_EQ(8, Block(3, 3));
+    }
 }

@@ -6,8 +6,11 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppStart.h"
 #include "app/MainWindow.h"
@@ -181,6 +184,36 @@ TEST_F(StartupTest, StartsWithoutAStageAndWritesItsFilesAtShutdown)
     EXPECT_FALSE(IsOld("data\\GValInfo.dat"));
     EXPECT_TRUE(FileExists("Report_Editor.txt"));
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// The clock of the system report is measured beside the start-up; by the end of the run the
+// report stands whole after the banner: seven lines in order, the processor line ending in
+// its clock in MHz.
+TEST_F(StartupTest, TheLogBeginsWithTheWholeSystemReport)
+{
+    m_Prompts.AnswerMessage(IDYES);
+    EXPECT_EQ(0, Run());
+    FILE* file = fopen("Report_Editor.txt", "rb");
+    ASSERT_TRUE(file != nullptr);
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
+    fclose(file);
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        lines.push_back(text.substr(pos, end - pos));
+    ASSERT_GE(lines.size(), 8u) << text;
+    const char* prefixes[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ",
+                              "Mem Free : ",   "Vir Total : ", "Vir Free : ", "HD Free : "};
+    for (size_t i = 0; i < 8; i++) EXPECT_EQ(0u, lines[i].compare(0, strlen(prefixes[i]), prefixes[i])) << lines[i];
+    const std::string& cpu = lines[2];
+    const size_t blank = cpu.rfind(' ');
+    ASSERT_NE(std::string::npos, blank);
+    const std::string mhz = cpu.substr(blank + 1);
+    ASSERT_FALSE(mhz.empty()) << cpu;
+    EXPECT_EQ(std::string::npos, mhz.find_first_not_of("0123456789")) << cpu;
+    EXPECT_GT(atoi(mhz.c_str()), 0) << cpu;
 }
 
 TEST_F(StartupTest, OpensTheLastStageAndKeepsItsPathAtShutdown)

@@ -105,6 +105,25 @@ TEST_F(LogTest, SystemReportHasItsSevenLines)
     EXPECT_NE(std::string::npos, text.find("MB\r\nMem Free"));
 }
 
+// The report whose clock a worker measures keeps its place: lines logged meanwhile follow it.
+TEST_F(LogTest, LinesLoggedWhileTheClockIsMeasuredFollowTheReport)
+{
+    Log("App : ver %s", "772");
+    ASSERT_EQ(1, StartSystemReport());
+    Log("while %s", "measuring");
+    FinishSystemReport();
+    Log("after");
+    std::string text = Text("Report_Editor.txt");
+    const char* prefixes[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ", "Mem Free : ",
+                              "Vir Total : ",  "Vir Free : ", "HD Free : ", "while measuring", "after"};
+    size_t pos = 0;
+    for (const char* prefix : prefixes) {
+        ASSERT_EQ(0u, text.compare(pos, strlen(prefix), prefix)) << text;
+        pos = text.find("\r\n", pos) + 2;
+    }
+    EXPECT_EQ(text.size(), pos);
+}
+
 TEST(SystemReport, DiskSpaceIsCapped)
 {
     int free = GetFreeDiskSpace(nullptr);

@@ -234,9 +234,10 @@ TEST_F(EdBlockTest, CopiesAreDeepAndWhole)
     EXPECT_EQ(5, c.m_sCellX);
 }
 
+// Flags past the ones a record keeps are read over, so the fields after them still load.
 TEST_F(EdBlockTest, FlagsStoredWithAnotherLengthAreBroughtToElevenGroups)
 {
-    for (int n : {0, 3, 11, 40}) {
+    for (int n : {0, 3, 11, 40, 47, 48, 300}) {
         std::vector<int> flags = Repeat(1, n);
         cEdBlock b;
         ASSERT_EQ(1, LoadEntryBytes(b, 772, BlockBytes(0, 0, "", 1, 0, flags))) << n;
