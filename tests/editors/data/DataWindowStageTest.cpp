@@ -46,7 +46,10 @@ TEST_F(DataWindowTest, ADataWindowClosedWithEscLeavesTheStageAndThePaletteUnmodi
         ASSERT_NE(nullptr, Sheet());
         ASSERT_NE(nullptr, SheetWnd());
         // Esc in the page, through the registry's dialog navigation as the main loop does.
-        PostMessageA(Page(), WM_KEYDOWN, VK_ESCAPE, 0);
+        // A key goes to the window with the focus: the page's control when the page has it
+        // (a key addressed to the page then is the hook's copy, which the dialog passes over).
+        HWND focus = GetFocus();
+        PostMessageA(focus && IsChild(Page(), focus) ? focus : Page(), WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
         EXPECT_EQ(0, StageEditState.m_bStageModified);
         EXPECT_EQ(0, StageEditState.m_bCommonModified);
