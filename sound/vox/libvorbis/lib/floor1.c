@@ -212,7 +212,7 @@ static vorbis_look_floor *floor1_look(vorbis_dsp_state *vd,
   /* we actually need the post values too */
   for(i=0;i<n;i++)look->sorted_index[i]=info->postlist[look->forward_index[i]];
 
-  /* quantize values to multiplier spec */
+  /* quantize values to multiplier setting */
   switch(info->mult){
   case 1: /* 1024 -> 256 */
     look->quant_q=256;
@@ -762,7 +762,7 @@ int floor1_encode(oggpack_buffer *opb,vorbis_block *vb,
   static_codebook **sbooks=ci->book_param;
   codebook *books=ci->fullbooks;
 
-  /* quantize values to multiplier spec */
+  /* quantize values to multiplier setting */
   if(post){
     for(i=0;i<posts;i++){
       int val=post[i]&0x7fff;
