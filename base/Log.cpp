@@ -24,14 +24,15 @@ HANDLE ReportWorker = nullptr;
 bool ReportPending = false;
 cStr DeferredLines;
 
-// Writes text as it stands to the end of the main log (text mode: CR LF on disk).
-int WriteMainLog(const char* text)
+// Writes texts as they stand to the end of the main log (text mode: CR LF on disk).
+int WriteMainLog(const char* text, const char* more = "")
 {
     if (MainLogPath.empty()) return 0;
     FILE* file = fopen(MainLogPath.GetStr(), "rt+");
     if (!file) return 0;
     fseek(file, 0, SEEK_END);
     fputs(text, file);
+    fputs(more, file);
     fclose(file);
     return 1;
 }
@@ -40,17 +41,9 @@ int WriteMainLog(const char* text)
 int AppendMainLog(const cStr& text)
 {
     if (MainLogPath.empty()) return 0;
-    if (ReportPending) {
-        DeferredLines += text;
-        DeferredLines += "\n";
-        return 1;
-    }
-    FILE* file = fopen(MainLogPath.GetStr(), "rt+");
-    if (!file) return 0;
-    fseek(file, 0, SEEK_END);
-    fputs(text.GetStr(), file);
-    fputs("\n", file);
-    fclose(file);
+    if (!ReportPending) return WriteMainLog(text.GetStr(), "\n");
+    DeferredLines += text;
+    DeferredLines += "\n";
     return 1;
 }
 
@@ -173,9 +166,7 @@ DWORD WINAPI MeasureAndWriteReport(void* argument)
     const cStr report = FormatSystemReport(*facts);
     delete facts;
     std::lock_guard<std::mutex> lock(LogMutex);
-    cStr text = report;
-    text += DeferredLines;
-    WriteMainLog(text.GetStr());
+    WriteMainLog(report.GetStr(), DeferredLines.GetStr());
     DeferredLines = cStr();
     ReportPending = false;
     return 0;
