@@ -1,0 +1,107 @@
+// cBlankCells<T>: n cells that read as the default record until they are written. The memory
+// comes zeroed and untouched from the system and a chunk of cells is built at its first write,
+// so the cells never written cost neither their construction nor the first touch of their
+// pages (on some machines that touch costs far more than building the records).
+//
+// Work in progress: not yet the storage of a stage layer.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
+
+template <class T>
+class cBlankCells {
+public:
+    // Cells built together: a write builds its chunk, a read of an unbuilt chunk reads the
+    // default record.
+    static const size_t kChunkCells = 256;
+
+    cBlankCells() {}
+    ~cBlankCells() { Release(); }
+    cBlankCells(const cBlankCells&) = delete;
+    cBlankCells& operator=(const cBlankCells&) = delete;
+    cBlankCells(cBlankCells&& o) noexcept { Swap(o); }
+    cBlankCells& operator=(cBlankCells&& o) noexcept
+    {
+        if (this != &o) {
+            Release();
+            Swap(o);
+        }
+        return *this;
+    }
+
+    // n blank cells; 0 when the system has not the memory (the cells are then none).
+    int Create(size_t n)
+    {
+        Release();
+        if (!n) return 1;
+        void* p = VirtualAlloc(nullptr, n * sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (!p) return 0;
+        m_pCells = static_cast<T*>(p);
+        m_nSize = n;
+        m_vBuilt.assign((Chunks() + 63) >> 6, 0);
+        return 1;
+    }
+    void Release()
+    {
+        if (!m_pCells) return;
+        for (size_t c = 0; c < Chunks(); c++) {
+            if (!IsBuilt(c)) continue;
+            const size_t end = ChunkEnd(c);
+            for (size_t i = c * kChunkCells; i < end; i++) m_pCells[i].~T();
+        }
+        VirtualFree(m_pCells, 0, MEM_RELEASE);
+        m_pCells = nullptr;
+        m_nSize = 0;
+        m_vBuilt.clear();
+    }
+
+    size_t size() const { return m_nSize; }
+    // The cell as it reads: the default record while its chunk is unbuilt.
+    const T& Get(size_t i) const { return IsBuilt(i / kChunkCells) ? m_pCells[i] : m_Default; }
+    // The cell for writing: its chunk is built first.
+    T& Write(size_t i)
+    {
+        Build(i / kChunkCells);
+        return m_pCells[i];
+    }
+    // Chunks built so far, of Chunks().
+    size_t BuiltChunks() const
+    {
+        size_t n = 0;
+        for (size_t c = 0; c < Chunks(); c++) n += IsBuilt(c);
+        return n;
+    }
+    size_t Chunks() const { return (m_nSize + kChunkCells - 1) / kChunkCells; }
+    // The bytes the cells take once built: the default record holds nothing on the heap.
+    int64_t Bytes() const { return (int64_t)(m_nSize * sizeof(T)); }
+
+private:
+    bool IsBuilt(size_t c) const { return (m_vBuilt[c >> 6] >> (c & 63)) & 1; }
+    size_t ChunkEnd(size_t c) const
+    {
+        const size_t end = (c + 1) * kChunkCells;
+        return end < m_nSize ? end : m_nSize;
+    }
+    void Build(size_t c)
+    {
+        if (IsBuilt(c)) return;
+        const size_t end = ChunkEnd(c);
+        for (size_t i = c * kChunkCells; i < end; i++) new (&m_pCells[i]) T();
+        m_vBuilt[c >> 6] |= (uint64_t)1 << (c & 63);
+    }
+    void Swap(cBlankCells& o) noexcept
+    {
+        std::swap(m_pCells, o.m_pCells);
+        std::swap(m_nSize, o.m_nSize);
+        m_vBuilt.swap(o.m_vBuilt);
+    }
+
+    T* m_pCells = nullptr;
+    size_t m_nSize = 0;
+    std::vector<uint64_t> m_vBuilt;  // one bit per chunk
+    T m_Default;
+};
