@@ -61,13 +61,12 @@ static void RotateUp(H& history, int first, int last)
 template <class T>
 static void ReapplyLayer(cStageLayer<T>& layer)
 {
-    cVec<T>& cells = layer.Unrecorded();
-    const int width = Stage.m_nWidth, height = Stage.m_nHeight, shift = Stage.m_nPitchShift;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            const size_t i = ((size_t)y << shift) + (size_t)x;
-            if (i < cells.size() && cells[i].m_sGraphic) cells[i].ApplyInherit();
-        }
+    const size_t width = (size_t)std::max(Stage.m_nWidth, 0), height = (size_t)std::max(Stage.m_nHeight, 0);
+    const int shift = Stage.m_nPitchShift;
+    const size_t column = ((size_t)1 << shift) - 1;
+    layer.UnrecordedCells().ForEachWritten([&](size_t i, T& cell) {
+        if (cell.m_sGraphic && (i & column) < width && (i >> shift) < height) cell.ApplyInherit();
+    });
 }
 
 // The palettes may have changed since the step was recorded.
@@ -94,18 +93,18 @@ static void RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer
         from.Release();
         return;
     }
-    cVec<T>& cells = layer.Unrecorded();
+    cLayerCells<T>& cells = layer.UnrecordedCells();
     to.m_vCells.reserve(from.m_vCells.size());
     for (cCellRecord<T>& c : from.m_vCells) {
         if (c.m_nIndex < 0 || (size_t)c.m_nIndex >= cells.size()) continue;
-        T& cell = cells[(size_t)c.m_nIndex];
+        T& cell = cells.Write((size_t)c.m_nIndex);
         to.AddMoved(c.m_nIndex, std::move(cell));
         cell = std::move(c.m_Value);
         cell.ApplyInherit();
     }
     for (int32_t i : from.m_vBlank) {
         if (i < 0 || (size_t)i >= cells.size()) continue;
-        T& cell = cells[(size_t)i];
+        T& cell = cells.Write((size_t)i);
         to.Add(i, cell);
         cell.m_sGraphic = 0;
     }

@@ -2,7 +2,6 @@
 // and test-play commands are in StageFileCommands.cpp. Commands that open the windows of the
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
-#include "app/BlankLayers.h"
 #include "app/DatabaseHooks.h"
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
@@ -24,15 +23,15 @@ static int ConfirmClear(HWND owner, const char* text)
     return MsgBoxOwner(owner, text, kClearCaption, MB_YESNO) == IDYES;
 }
 
-// A clear empties every cell of the layers of the mask: each keeps its size with default
-// entries, built while the question is open, and the open undo step keeps the whole layers as
-// they were.
+// A clear empties every cell of the layers of the mask: each keeps its size with blank cells,
+// and the open undo step keeps the whole layers as they were.
 static void ClearLayers(cWndStageEdit& wnd, const char* question, int mask)
 {
-    cBlankLayers blank(mask, Stage.m_vBlockLayer.size());
     if (!ConfirmClear(wnd.m_hWnd, question)) return;
     wnd.PushUndo(mask);
-    blank.Clear(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+    if (mask & LayerMaskBlock) Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    if (mask & LayerMaskChara) Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+    if (mask & LayerMaskItem) Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
     StageEditState.m_bStageModified = 1;
 }
 

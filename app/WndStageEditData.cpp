@@ -27,11 +27,8 @@ int IsPresent(int layer, int cell)
 template <class T>
 void RetakeCell(cStageLayer<T>& layer, T*& target)
 {
-    const cStageLayer<T>& cells = layer;
-    if (!target || cells.empty()) return;
-    const T* first = cells.data();
-    if (target < first || target >= first + cells.size()) return;
-    target = &layer[(size_t)(target - first)];
+    const int index = layer.Cells().IndexOf(target);
+    if (index >= 0) target = &layer[(size_t)index];
 }
 }  // namespace
 

@@ -2,8 +2,6 @@
 // comes zeroed and untouched from the system and a chunk of cells is built at its first write,
 // so the cells never written cost neither their construction nor the first touch of their
 // pages (on some machines that touch costs far more than building the records).
-//
-// Work in progress: not yet the storage of a stage layer.
 #pragma once
 #include <windows.h>
 
@@ -23,12 +21,12 @@ public:
     ~cBlankCells() { Release(); }
     cBlankCells(const cBlankCells&) = delete;
     cBlankCells& operator=(const cBlankCells&) = delete;
-    cBlankCells(cBlankCells&& o) noexcept { Swap(o); }
+    cBlankCells(cBlankCells&& o) noexcept { swap(o); }
     cBlankCells& operator=(cBlankCells&& o) noexcept
     {
         if (this != &o) {
             Release();
-            Swap(o);
+            swap(o);
         }
         return *this;
     }
@@ -60,6 +58,8 @@ public:
     }
 
     size_t size() const { return m_nSize; }
+    // The cells' memory: only the cells of built chunks hold records.
+    const T* Data() const { return m_pCells; }
     // The cell as it reads: the default record while its chunk is unbuilt.
     const T& Get(size_t i) const { return IsBuilt(i / kChunkCells) ? m_pCells[i] : m_Default; }
     // The cell for writing: its chunk is built first.
@@ -76,6 +76,38 @@ public:
         return n;
     }
     size_t Chunks() const { return (m_nSize + kChunkCells - 1) / kChunkCells; }
+    // Cells in built chunks.
+    size_t BuiltCells() const
+    {
+        size_t n = 0;
+        for (size_t c = 0; c < Chunks(); c++)
+            if (IsBuilt(c)) n += ChunkEnd(c) - c * kChunkCells;
+        return n;
+    }
+    // f(index, cell) for every cell of the built chunks, in index order: the others read as
+    // the default record.
+    template <class F>
+    void ForEachBuilt(F&& f)
+    {
+        for (size_t c = 0; c < Chunks(); c++) {
+            if (!IsBuilt(c)) continue;
+            const size_t end = ChunkEnd(c);
+            for (size_t i = c * kChunkCells; i < end; i++) f(i, m_pCells[i]);
+        }
+    }
+    template <class F>
+    void ForEachBuilt(F&& f) const
+    {
+        const_cast<cBlankCells*>(this)->ForEachBuilt([&f](size_t i, T& cell) { f(i, (const T&)cell); });
+    }
+    void swap(cBlankCells& o) noexcept
+    {
+        std::swap(m_pCells, o.m_pCells);
+        std::swap(m_nSize, o.m_nSize);
+        m_vBuilt.swap(o.m_vBuilt);
+    }
+    // The default record an unbuilt cell reads as.
+    const T& Default() const { return m_Default; }
     // The bytes the cells take once built: the default record holds nothing on the heap.
     int64_t Bytes() const { return (int64_t)(m_nSize * sizeof(T)); }
 
@@ -92,12 +124,6 @@ private:
         const size_t end = ChunkEnd(c);
         for (size_t i = c * kChunkCells; i < end; i++) new (&m_pCells[i]) T();
         m_vBuilt[c >> 6] |= (uint64_t)1 << (c & 63);
-    }
-    void Swap(cBlankCells& o) noexcept
-    {
-        std::swap(m_pCells, o.m_pCells);
-        std::swap(m_nSize, o.m_nSize);
-        m_vBuilt.swap(o.m_vBuilt);
     }
 
     T* m_pCells = nullptr;

@@ -39,6 +39,16 @@ void ValidateEntries(cVec<T>& v, int refs, const cPaletteSizes& sizes)
     }
 }
 
+// A cell never written is the default record, which validation leaves as it is.
+template <class T>
+void ValidateEntries(cLayerCells<T>& cells, int refs, const cPaletteSizes& sizes)
+{
+    cells.ForEachWritten([&](size_t, T& cell) {
+        cell.Validate();
+        if (refs) cell.ValidatePaletteRefs(sizes);
+    });
+}
+
 template <class T>
 void CheckEntryRefs(cVec<T>& v, const cPaletteSizes& sizes)
 {
@@ -66,13 +76,18 @@ int GrowBlank(cVec<T>& layer, size_t cells)
     return 1;
 }
 
-// The cells go; the memory stays for the layer the load builds next (GrowBlank).
+// The cells go; the memory of a vector stays for the layer the load builds next (GrowBlank).
 template <class T>
-int Drop(cVec<T>& layer)
+int Drop(cLayerCells<T>& layer)
 {
-    for (size_t n = 0; !layer.empty(); n++) {
+    if (layer.IsBlank()) {
+        layer.Release();
+        return 1;
+    }
+    cVec<T>& cells = layer.Vector();
+    for (size_t n = 0; !cells.empty(); n++) {
         if (n % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
-        layer.pop_back();
+        cells.pop_back();
     }
     return 1;
 }
@@ -198,9 +213,9 @@ void cEdStage::RefreshPalette(int refs)
     // Validation keeps the cells consistent: not an edit the history records. Each cell's
     // checks depend on nothing but the cell and the list sizes: one pass over the layers
     // does them all.
-    ValidateEntries(m_vBlockLayer.Unrecorded(), refs, sizes);
-    ValidateEntries(m_vCharaLayer.Unrecorded(), refs, sizes);
-    ValidateEntries(m_vItemLayer.Unrecorded(), refs, sizes);
+    ValidateEntries(m_vBlockLayer.UnrecordedCells(), refs, sizes);
+    ValidateEntries(m_vCharaLayer.UnrecordedCells(), refs, sizes);
+    ValidateEntries(m_vItemLayer.UnrecordedCells(), refs, sizes);
     if (!refs) return;
     CheckEntryRefs(m_vBlock, sizes);
     CheckEntryRefs(m_vChara, sizes);
@@ -235,7 +250,7 @@ int AllocBlankCells(cVec<T>& cells, size_t count)
 
 // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
 template <class T>
-void MoveCells(cVec<T>& from, int oldWidth, int oldHeight, int oldShift, cVec<T>& to, int width,
+void MoveCells(cLayerCells<T>& from, int oldWidth, int oldHeight, int oldShift, cVec<T>& to, int width,
                int height, int shift, int dx, int dy)
 {
     for (int y = 0; y < oldHeight; y++) {
@@ -247,7 +262,7 @@ void MoveCells(cVec<T>& from, int oldWidth, int oldHeight, int oldShift, cVec<T>
             const size_t src = ((size_t)y << oldShift) + (size_t)x;
             const size_t dst = ((size_t)ny << shift) + (size_t)nx;
             if (src >= from.size() || dst >= to.size()) continue;
-            if (from[src].m_sGraphic) to[dst] = std::move(from[src]);
+            if (from.Get(src).m_sGraphic) to[dst] = std::move(from.Write(src));
         }
     }
 }
@@ -298,15 +313,15 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
         }
     }
 
-    MoveCells(m_vBlockLayer.Unrecorded(), oldWidth, oldHeight, oldShift, blocks, width, height, shift, dx, dy);
-    MoveCells(m_vCharaLayer.Unrecorded(), oldWidth, oldHeight, oldShift, charas, width, height, shift, dx, dy);
-    MoveCells(m_vItemLayer.Unrecorded(), oldWidth, oldHeight, oldShift, items, width, height, shift, dx, dy);
+    MoveCells(m_vBlockLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, blocks, width, height, shift, dx, dy);
+    MoveCells(m_vCharaLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, charas, width, height, shift, dx, dy);
+    MoveCells(m_vItemLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, items, width, height, shift, dx, dy);
     if (playerX >= 0 && !charas.empty()) charas[0] = player;
 
     // The layers change size: the steps recorded so far no longer apply.
-    m_vBlockLayer.Rebuild().swap(blocks);
-    m_vCharaLayer.Rebuild().swap(charas);
-    m_vItemLayer.Rebuild().swap(items);
+    m_vBlockLayer.Rebuild().Assign(std::move(blocks));
+    m_vCharaLayer.Rebuild().Assign(std::move(charas));
+    m_vItemLayer.Rebuild().Assign(std::move(items));
     m_nWidth = width;
     m_nHeight = height;
     m_nPixelWidth = m_nWidth * 32;
@@ -324,8 +339,8 @@ int cEdStage::RebuildLayers()
     CalcPitch(m_nPitch, m_nPitchShift, m_nWidth);
     LowerScrollLimits();
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
-    return GrowBlank(m_vBlockLayer.Rebuild(), cells) && GrowBlank(m_vCharaLayer.Rebuild(), cells) &&
-           GrowBlank(m_vItemLayer.Rebuild(), cells);
+    return GrowBlank(m_vBlockLayer.Rebuild().Vector(), cells) && GrowBlank(m_vCharaLayer.Rebuild().Vector(), cells) &&
+           GrowBlank(m_vItemLayer.Rebuild().Vector(), cells);
 }
 
 int cEdStage::DropLayers()

@@ -185,9 +185,9 @@ private:
     // A stored setting outside lowest..highest is brought in, with a line in the main log.
     static void ClampSetting(int32_t& value, int lowest, int highest, const char* what);
     template <class T>
-    int LoadLayer(cVec<T>& layer, FILE* file);
+    int LoadLayer(cLayerCells<T>& layer, FILE* file);
     template <class T>
-    int SaveLayer(cVec<T>& layer, FILE* file);
+    int SaveLayer(cLayerCells<T>& layer, FILE* file);
     // The three palette lists as stored, then resolved and validated once all are there.
     static int ReadPaletteLists(FILE* file, cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
     void ApplyPaletteLists();
@@ -217,18 +217,18 @@ template <class T>
 void cEdStage::ApplyInheritAll()
 {
     cVec<T>& palette = Palette((const T*)nullptr);
-    cVec<T>& layer = Layer((const T*)nullptr).Unrecorded();
     for (size_t i = 0; i < palette.size(); i++)
         if (palette[i].m_sGraphic && palette[i].m_cInheritKind == kPaletteCommon) palette[i].ApplyInherit();
-    for (size_t i = 0; i < layer.size(); i++)
-        if (layer[i].m_sGraphic && layer[i].m_cInheritKind == kPaletteCommon) layer[i].ApplyInherit();
+    Layer((const T*)nullptr).UnrecordedCells().ForEachWritten([](size_t, T& cell) {
+        if (cell.m_sGraphic && cell.m_cInheritKind == kPaletteCommon) cell.ApplyInherit();
+    });
     ApplyStageInherit<T>();
 }
 
 template <class T>
 void cEdStage::ApplyStageInherit()
 {
-    cVec<T>& layer = Layer((const T*)nullptr).Unrecorded();
-    for (size_t i = 0; i < layer.size(); i++)
-        if (layer[i].m_sGraphic && layer[i].m_cInheritKind == kPaletteStage) layer[i].ApplyInherit();
+    Layer((const T*)nullptr).UnrecordedCells().ForEachWritten([](size_t, T& cell) {
+        if (cell.m_sGraphic && cell.m_cInheritKind == kPaletteStage) cell.ApplyInherit();
+    });
 }

@@ -48,18 +48,18 @@ void ResetBlankEntry(cVec<T>& v)
 }
 
 template <class T>
-void ApplyPresent(cVec<T>& layer)
+void ApplyPresent(cLayerCells<T>& layer)
 {
-    for (size_t i = 0; i < layer.size(); i++)
-        if (layer[i].m_sGraphic) layer[i].ApplyInherit();
+    layer.ForEachWritten([](size_t, T& cell) {
+        if (cell.m_sGraphic) cell.ApplyInherit();
+    });
 }
 
 template <class T>
-int32_t CountPresent(const cVec<T>& layer)
+int32_t CountPresent(const cLayerCells<T>& layer)
 {
     int32_t n = 0;
-    for (size_t i = 0; i < layer.size(); i++)
-        if (layer[i].m_sGraphic) n++;
+    layer.ForEachWritten([&n](size_t, const T& cell) { n += cell.m_sGraphic != 0; });
     return n;
 }
 }  // namespace
@@ -218,8 +218,8 @@ int cEdStage::Load(FILE* file)
     if (IsStageLoadAbandoned()) return 0;
 
     if (!DropLayers() || !RebuildLayers()) return 0;
-    if (!LoadLayer(m_vBlockLayer.Unrecorded(), file) || !LoadLayer(m_vCharaLayer.Unrecorded(), file) ||
-        !LoadLayer(m_vItemLayer.Unrecorded(), file))
+    if (!LoadLayer(m_vBlockLayer.UnrecordedCells(), file) || !LoadLayer(m_vCharaLayer.UnrecordedCells(), file) ||
+        !LoadLayer(m_vItemLayer.UnrecordedCells(), file))
         return 0;
 
     if (!LoadVec(m_vBack, file) || !LoadVec(m_vVarName, file)) return 0;
@@ -247,7 +247,7 @@ void cEdStage::ApplyPaletteLists()
 
 // Each entry's own load takes from the stage palette read before it.
 template <class T>
-int cEdStage::LoadLayer(cVec<T>& layer, FILE* file)
+int cEdStage::LoadLayer(cLayerCells<T>& layer, FILE* file)
 {
     uint32_t count = 0;
     if (!ReadCount(file, &count, kMinCellBytes) || count > (uint32_t)layer.size()) return 0;
@@ -255,7 +255,7 @@ int cEdStage::LoadLayer(cVec<T>& layer, FILE* file)
         if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
         int32_t index = 0;
         if (!ReadI32(file, &index) || !IsCellIndex(index)) return 0;
-        if (!layer[(size_t)index].Load(file)) return 0;
+        if (!layer.Write((size_t)index).Load(file)) return 0;
     }
     return 1;
 }
@@ -274,26 +274,26 @@ int cEdStage::Save(FILE* file)
     // Inheritance may empty or fill a cell, so every layer is resolved before anything is
     // counted: the counts, the held-item positions and the written cells then agree.
     // The inheritance and the cell positions the writer sets are no edits of the cells.
-    ApplyPresent(m_vBlockLayer.Unrecorded());
-    ApplyPresent(m_vCharaLayer.Unrecorded());
-    ApplyPresent(m_vItemLayer.Unrecorded());
-    if (!SaveLayer(m_vBlockLayer.Unrecorded(), file) || !SaveLayer(m_vCharaLayer.Unrecorded(), file) ||
-        !SaveLayer(m_vItemLayer.Unrecorded(), file))
+    ApplyPresent(m_vBlockLayer.UnrecordedCells());
+    ApplyPresent(m_vCharaLayer.UnrecordedCells());
+    ApplyPresent(m_vItemLayer.UnrecordedCells());
+    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), file) || !SaveLayer(m_vCharaLayer.UnrecordedCells(), file) ||
+        !SaveLayer(m_vItemLayer.UnrecordedCells(), file))
         return 0;
     return SaveVec(m_vBack, file) && SaveVec(m_vVarName, file) && WriteI32(file, kEndMark);
 }
 
 template <class T>
-int cEdStage::SaveLayer(cVec<T>& layer, FILE* file)
+int cEdStage::SaveLayer(cLayerCells<T>& layer, FILE* file)
 {
     if (!WriteI32(file, CountPresent(layer))) return 0;
     int32_t itemsBefore = 0;  // present items at lower cell indexes, for held items
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const int index = CellIndex(x, y);
-            T& entry = layer[(size_t)index];
             const cEdItem& item = m_vItemLayer.Get((size_t)index);
-            if (entry.m_sGraphic) {
+            if (layer.Get((size_t)index).m_sGraphic) {
+                T& entry = layer.Write((size_t)index);
                 entry.m_sCellX = (int16_t)x;
                 entry.m_sCellY = (int16_t)y;
                 SetHeldItem(entry, item.m_sGraphic ? itemsBefore : -1);

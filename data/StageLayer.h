@@ -9,14 +9,20 @@
 // it. A cell held for writing past a further push is taken again after that push.
 //
 // Changes that are not edits (validation, inheritance from the palettes, the cell positions a
-// save writes, a load) go through Unrecorded(). A change of the layer's size makes the steps
+// save writes, a load) go through UnrecordedCells(), or Unrecorded() for a vector.
+//
+// A clear leaves blank cells (cLayerCells): the cells read as the default record until
+// written, and neither their records nor their memory are made until then. The whole layer
+// goes into the undo step as it is, blank or not. A change of the layer's size makes the steps
 // recorded before it useless: the layer's generation changes and the history drops them.
 #pragma once
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "base/CheckedAccess.h"
 #include "base/Vec.h"
+#include "data/LayerCells.h"
 
 class cEdBlock;
 class cEdChara;
@@ -49,7 +55,7 @@ template <class T>
 struct cLayerRecord {
     cVec<cCellRecord<T>> m_vCells;  // present cells, in the order they were first taken
     cVec<int32_t> m_vBlank;         // cells that were empty
-    cVec<T> m_vWhole;
+    cLayerCells<T> m_vWhole;
     int32_t m_bWhole = 0;
     uint32_t m_nGeneration = 0;  // the layer's generation when the step was pushed
     int32_t m_nCaptured = 0;     // the first cells of each list, recorded by the push itself
@@ -90,7 +96,7 @@ struct cLayerRecord {
         m_vCells.push_back(cCellRecord<T>{index, std::move(value)});
         m_nBytes += bytes;
     }
-    void SetWhole(cVec<T>&& cells)
+    void SetWhole(cLayerCells<T>&& cells)
     {
         m_vCells.Release();
         m_vBlank.Release();
@@ -98,85 +104,114 @@ struct cLayerRecord {
         m_nCapturedBlank = 0;
         m_vWhole = std::move(cells);
         m_bWhole = 1;
-        m_nBytes = 0;
-        for (size_t i = 0; i < m_vWhole.size(); i++) m_nBytes += (int64_t)EntryMemoryBytes(m_vWhole[i]);
+        m_nBytes = m_vWhole.Sum([](const T& cell) { return EntryMemoryBytes(cell); });
     }
+    void SetWhole(cVec<T>&& cells) { SetWhole(cLayerCells<T>(std::move(cells))); }
 };
 
 template <class T>
-class cStageLayer : public cVec<T> {
-    typedef cVec<T> Base;
-
+class cStageLayer {
 public:
-    typedef typename Base::const_iterator const_iterator;
+    // Reads by index, so that blank cells read as the default record.
+    class const_iterator {
+    public:
+        const_iterator(const cLayerCells<T>* cells, size_t i) : m_pCells(cells), m_nIndex(i) {}
+        const T& operator*() const { return m_pCells->Get(m_nIndex); }
+        const T* operator->() const { return &m_pCells->Get(m_nIndex); }
+        const_iterator& operator++()
+        {
+            m_nIndex++;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_nIndex == o.m_nIndex; }
+        bool operator!=(const const_iterator& o) const { return m_nIndex != o.m_nIndex; }
+
+    private:
+        const cLayerCells<T>* m_pCells;
+        size_t m_nIndex;
+    };
 
     cStageLayer() {}
     cStageLayer(const cStageLayer&) = delete;
     cStageLayer& operator=(const cStageLayer&) = delete;
 
     // ---- reads
-    const T& operator[](size_t i) const { return Base::operator[](i); }
-    const T& At(int index) const { return Base::At(index); }
-    const T& Get(size_t i) const { return Base::operator[](i); }
-    const_iterator begin() const { return Base::begin(); }
-    const_iterator end() const { return Base::end(); }
-    const T* data() const { return Base::data(); }
+    size_t size() const { return m_Cells.size(); }
+    int Size() const { return m_Cells.Size(); }
+    bool empty() const { return m_Cells.empty(); }
+    const T& operator[](size_t i) const { return m_Cells.Get(i); }
+    const T& Get(size_t i) const { return m_Cells.Get(i); }
+    // Out of range logs and ends the program as a vector's At does.
+    const T& At(int index) const
+    {
+        if (index >= 0 && index < Size()) return m_Cells.Get((size_t)index);
+        ReportBadIndex('V', index, Size(), (int)sizeof(T), FailDestroy);
+        return empty() ? DefaultElement<T>() : m_Cells.Get(0);
+    }
+    const_iterator begin() const { return const_iterator(&m_Cells, 0); }
+    const_iterator end() const { return const_iterator(&m_Cells, m_Cells.size()); }
+    int IsBlank() const { return m_Cells.IsBlank(); }
+    const cLayerCells<T>& Cells() const { return m_Cells; }
+    // The cells as a vector: blank cells are built into one first.
+    explicit operator const cVec<T>&() const { return m_Cells.Vector(); }
 
     // ---- the write path
     T& operator[](size_t i)
     {
         if (m_bWatched) Take(i);
-        return Base::operator[](i);
+        return m_Cells.Write(i);
     }
     T& At(int index)
     {
-        if (m_bWatched && index >= 0 && index < Base::Size()) Take((size_t)index);
-        return Base::At(index);
+        if (index >= 0 && index < Size()) {
+            if (m_bWatched) Take((size_t)index);
+            return m_Cells.Write((size_t)index);
+        }
+        ReportBadIndex('V', index, Size(), (int)sizeof(T), FailDestroy);
+        return empty() ? DefaultElement<T>() : m_Cells.Write(0);
     }
 
     // ---- the whole layer
-    // n default cells: a clear when the count stays (recorded whole), else a change of size.
+    // n blank cells: a clear when the count stays (recorded whole), else a change of size.
     void Reset(int n)
     {
-        if (n >= 0 && (size_t)n == Base::size()) {
-            Base tmp;
-            tmp.Reset(n);
-            Replace(std::move(tmp));
-        } else {
-            Rebuild().Reset(n);
-        }
+        const size_t count = n > 0 ? (size_t)n : 0;
+        cLayerCells<T> blank;
+        blank.MakeBlank(count);
+        if (count == size())
+            Replace(std::move(blank));
+        else
+            Rebuild().swap(blank);
     }
     // A clear with default cells made beforehand: taken when they are as many as the layer's
     // cells, else the layer is reset as usual.
-    void ResetTo(Base blank)
+    void ResetTo(cVec<T> blank)
     {
-        if (blank.size() == Base::size())
-            Replace(std::move(blank));
+        if (blank.size() == size())
+            Replace(cLayerCells<T>(std::move(blank)));
         else
-            Reset(Base::Size());
+            Reset(Size());
     }
     void Release() { Rebuild().Release(); }
-    // Empties the layer and keeps its memory for the cells the next load or size puts in:
-    // memory the process already holds costs far less to fill than fresh memory.
-    void Empty() { Rebuild().clear(); }
+    // Empties the layer; a vector keeps its memory for the cells the next load or size puts
+    // in: memory the process already holds costs far less to fill than fresh memory.
+    void Empty()
+    {
+        Rebuild().Empty();
+    }
     // The cells for a change of size, to be rebuilt at will; the steps recorded so far no
     // longer apply.
-    Base& Rebuild()
+    cLayerCells<T>& Rebuild()
     {
         m_nGeneration++;
         StopStep();
         ResetMarks();
-        return *this;
-    }
-    // Hands the cells over (the layer is left empty): a change of size.
-    void TakeCells(Base& out)
-    {
-        Rebuild();
-        Base::swap(out);
-        Base().swap(*this);
+        return m_Cells;
     }
     // The cells, for changes of the same size that are not edits.
-    Base& Unrecorded() { return *this; }
+    cLayerCells<T>& UnrecordedCells() { return m_Cells; }
+    // The same as a vector: blank cells are built into one first.
+    cVec<T>& Unrecorded() { return m_Cells.Vector(); }
 
     // ---- the history's side
     uint32_t Generation() const { return m_nGeneration; }
@@ -200,7 +235,7 @@ public:
         for (size_t k = 0; k < m_nCapturedMarks; k++) Unmark(m_vMarked[k]);
         m_vMarked.erase(m_vMarked.begin(), m_vMarked.begin() + (ptrdiff_t)m_nCapturedMarks);
         m_nCapturedMarks = m_vMarked.size();
-        for (int32_t i : m_vMarked) m_Open.Add(i, Base::operator[]((size_t)i));
+        for (int32_t i : m_vMarked) m_Open.Add(i, m_Cells.Get((size_t)i));
         m_Open.m_nCaptured = m_Open.m_vCells.Size();
         m_Open.m_nCapturedBlank = m_Open.m_vBlank.Size();
     }
@@ -218,8 +253,7 @@ public:
             for (size_t k = 0; k < r.m_vCells.size(); k++) {
                 cCellRecord<T>& c = r.m_vCells[k];
                 const bool unchanged = k < (size_t)r.m_nCaptured && c.m_nIndex >= 0 &&
-                                       (size_t)c.m_nIndex < Base::size() &&
-                                       c.m_Value == Base::operator[]((size_t)c.m_nIndex);
+                                       (size_t)c.m_nIndex < size() && c.m_Value == m_Cells.Get((size_t)c.m_nIndex);
                 if (unchanged) {
                     r.m_nBytes -= r.CellBytes(c.m_Value);
                     continue;
@@ -233,8 +267,8 @@ public:
             size_t kept = 0;
             for (size_t k = 0; k < r.m_vBlank.size(); k++) {
                 const int32_t i = r.m_vBlank[k];
-                const bool unchanged = k < (size_t)r.m_nCapturedBlank && i >= 0 && (size_t)i < Base::size() &&
-                                       !Base::operator[]((size_t)i).m_sGraphic;
+                const bool unchanged = k < (size_t)r.m_nCapturedBlank && i >= 0 && (size_t)i < size() &&
+                                       !m_Cells.Get((size_t)i).m_sGraphic;
                 if (unchanged) {
                     r.m_nBytes -= r.BlankBytes();
                     continue;
@@ -264,50 +298,24 @@ public:
     // The bytes the open step holds.
     int64_t OpenBytes() const { return m_bOpen ? m_Open.m_nBytes : 0; }
     // Exchanges the cells with a whole layer of the same size, recording nothing.
-    int SwapCells(Base& cells)
+    int SwapCells(cLayerCells<T>& cells)
     {
-        if (cells.size() != Base::size()) return 0;
-        Base::swap(cells);
+        if (cells.size() != size()) return 0;
+        m_Cells.swap(cells);
         return 1;
     }
 
 private:
-    // Nothing changes the cells but the members above.
-    using Base::front;
-    using Base::back;
-    using Base::rbegin;
-    using Base::rend;
-    using Base::resize;
-    using Base::reserve;
-    using Base::push_back;
-    using Base::emplace_back;
-    using Base::pop_back;
-    using Base::clear;
-    using Base::assign;
-    using Base::insert;
-    using Base::erase;
-    using Base::swap;
-    using Base::Insert;
-    using Base::Erase;
-    using Base::EraseN;
-    using Base::ShiftUp;
-    using Base::IterAt;
-    using Base::Append;
-    using Base::Merge;
-    using Base::AddUnique;
-    using Base::Load;
-    using Base::LoadRaw;
-
     void Take(size_t i)
     {
-        if (i >= Base::size()) return;
+        if (i >= size()) return;
         const size_t word = i >> 6;
-        if (word >= m_vMarks.size()) m_vMarks.resize((Base::size() + 63) >> 6, 0);
+        if (word >= m_vMarks.size()) m_vMarks.resize((size() + 63) >> 6, 0);
         const uint64_t bit = (uint64_t)1 << (i & 63);
         if (m_vMarks[word] & bit) return;
         m_vMarks[word] |= bit;
         m_vMarked.push_back((int32_t)i);
-        if (m_bOpen && !m_Open.m_bWhole) m_Open.Add((int32_t)i, Base::operator[](i));
+        if (m_bOpen && !m_Open.m_bWhole) m_Open.Add((int32_t)i, m_Cells.Get(i));
     }
     void Unmark(int32_t i)
     {
@@ -315,21 +323,23 @@ private:
         if (word < m_vMarks.size()) m_vMarks[word] &= ~((uint64_t)1 << (i & 63));
     }
     // Every cell changes at once: the open step keeps the whole layer as it was at its push.
-    void Replace(Base&& cells)
+    void Replace(cLayerCells<T>&& cells)
     {
         if (m_bOpen && !m_Open.m_bWhole) {
-            Base old;
-            Base::swap(old);
+            cLayerCells<T> old;
+            old.swap(m_Cells);
             for (cCellRecord<T>& c : m_Open.m_vCells)
-                if (c.m_nIndex >= 0 && (size_t)c.m_nIndex < old.size()) old[(size_t)c.m_nIndex] = std::move(c.m_Value);
+                if (c.m_nIndex >= 0 && (size_t)c.m_nIndex < old.size())
+                    old.Write((size_t)c.m_nIndex) = std::move(c.m_Value);
             for (int32_t i : m_Open.m_vBlank)
-                if (i >= 0 && (size_t)i < old.size()) old[(size_t)i].m_sGraphic = 0;
+                if (i >= 0 && (size_t)i < old.size()) old.Write((size_t)i).m_sGraphic = 0;
             m_Open.SetWhole(std::move(old));
         }
-        Base::swap(cells);
+        m_Cells.swap(cells);
         ResetMarks();
     }
 
+    cLayerCells<T> m_Cells;
     int32_t m_bWatched = 0;
     int32_t m_bOpen = 0;
     uint32_t m_nGeneration = 0;

@@ -52,7 +52,7 @@ int OpenGameStage(const char* path)
 
 namespace {
 template <class T>
-int CountUsed(const cEdStage& stage, const cVec<T>& layer)
+int CountUsed(const cEdStage& stage, const cStageLayer<T>& layer)
 {
     int count = 0;
     for (int y = 0; y < stage.m_nHeight; y++)

@@ -26,7 +26,7 @@ protected:
     cVec<cEdBgm> m_SavedBgm;
 };
 
-int GraphicAt(const cEdStage& s, const cVec<cEdBlock>& layer, int x, int y)
+int GraphicAt(const cEdStage& s, const cStageLayer<cEdBlock>& layer, int x, int y)
 {
     return layer[(size_t)s.CellIndex(x, y)].m_sGraphic;
 }
@@ -56,7 +56,7 @@ TEST_F(EdStageTest, ResetGivesTheDefaultStage)
     EXPECT_EQ(5, s.m_nPitchShift);
     EXPECT_EQ(640, s.m_nPixelWidth);
     EXPECT_EQ(480, s.m_nPixelHeight);
-    for (const cVec<cEdBlock>* layer : {&s.m_vBlockLayer}) {
+    for (const cStageLayer<cEdBlock>* layer : {&s.m_vBlockLayer}) {
         ASSERT_EQ(480, layer->Size());
         for (const cEdBlock& b : *layer) ASSERT_EQ(0, b.m_sGraphic);
     }

@@ -1,0 +1,127 @@
+// cLayerCells<T>: the cells of a layer, held either as a vector or as blank cells (see
+// cBlankCells) that read as the default record until written. A clear makes blank cells: it
+// neither builds nor touches the memory of the cells nobody writes. A load or a change of size
+// fills a vector, and anything that needs the cells as a vector turns blank cells into one.
+#pragma once
+#include <cstdint>
+#include <utility>
+
+#include "base/Vec.h"
+#include "data/BlankCells.h"
+
+template <class T>
+class cLayerCells {
+public:
+    cLayerCells() {}
+    cLayerCells(const cLayerCells&) = delete;
+    cLayerCells& operator=(const cLayerCells&) = delete;
+    cLayerCells(cLayerCells&& o) noexcept { swap(o); }
+    cLayerCells& operator=(cLayerCells&& o) noexcept
+    {
+        if (this != &o) {
+            Release();
+            swap(o);
+        }
+        return *this;
+    }
+    explicit cLayerCells(cVec<T>&& cells) : m_vCells(std::move(cells)) {}
+
+    size_t size() const { return m_bBlank ? m_Blank.size() : m_vCells.size(); }
+    int Size() const { return (int)size(); }
+    bool empty() const { return size() == 0; }
+    int IsBlank() const { return m_bBlank; }
+
+    // The cell as it reads (no bounds check, as a vector's []).
+    const T& Get(size_t i) const { return m_bBlank ? m_Blank.Get(i) : m_vCells[i]; }
+    // The index of a cell given by its address, -1 when it is none of these cells.
+    int IndexOf(const T* cell) const
+    {
+        const T* first = m_bBlank ? m_Blank.Data() : m_vCells.data();
+        if (!cell || !first || cell < first || cell >= first + size()) return -1;
+        return (int)(cell - first);
+    }
+    // The cell for writing: a blank cell's chunk is built first.
+    T& Write(size_t i) { return m_bBlank ? m_Blank.Write(i) : m_vCells[i]; }
+
+    // n blank cells; a vector of n default cells when the system will not reserve the memory.
+    void MakeBlank(size_t n)
+    {
+        Release();
+        if (m_Blank.Create(n)) {
+            m_bBlank = 1;
+            return;
+        }
+        m_vCells.Reset((int)n);
+    }
+    // Takes a vector of cells in place of these.
+    void Assign(cVec<T>&& cells)
+    {
+        Release();
+        m_vCells = std::move(cells);
+    }
+    void Release()
+    {
+        m_Blank.Release();
+        m_bBlank = 0;
+        m_vCells.Release();
+    }
+    // No cells left; a vector keeps its memory for the cells put in next.
+    void Empty()
+    {
+        if (m_bBlank)
+            Release();
+        else
+            m_vCells.clear();
+    }
+
+    // The cells as a vector; blank cells become one first (every cell is then built).
+    cVec<T>& Vector()
+    {
+        if (!m_bBlank) return m_vCells;
+        cVec<T> cells(m_Blank.size());
+        m_Blank.ForEachBuilt([&cells](size_t i, T& cell) { cells[i] = std::move(cell); });
+        m_Blank.Release();
+        m_bBlank = 0;
+        m_vCells = std::move(cells);
+        return m_vCells;
+    }
+    const cVec<T>& Vector() const { return const_cast<cLayerCells*>(this)->Vector(); }
+
+    // f(index, cell) for every cell that may differ from the default record: all of a vector,
+    // the built chunks of blank cells.
+    template <class F>
+    void ForEachWritten(F&& f)
+    {
+        if (m_bBlank)
+            m_Blank.ForEachBuilt(f);
+        else
+            for (size_t i = 0; i < m_vCells.size(); i++) f(i, m_vCells[i]);
+    }
+    template <class F>
+    void ForEachWritten(F&& f) const
+    {
+        const_cast<cLayerCells*>(this)->ForEachWritten([&f](size_t i, T& cell) { f(i, (const T&)cell); });
+    }
+
+    // The sum of measure(cell) over every cell, an unbuilt blank cell measured as the default.
+    template <class M>
+    int64_t Sum(M&& measure) const
+    {
+        int64_t sum = 0;
+        ForEachWritten([&](size_t, const T& cell) { sum += (int64_t)measure(cell); });
+        if (m_bBlank) sum += (int64_t)(m_Blank.size() - m_Blank.BuiltCells()) * (int64_t)measure(m_Blank.Default());
+        return sum;
+    }
+
+    void swap(cLayerCells& o) noexcept
+    {
+        m_vCells.swap(o.m_vCells);
+        m_Blank.swap(o.m_Blank);
+        std::swap(m_bBlank, o.m_bBlank);
+    }
+
+private:
+    cVec<T> m_vCells;
+    cBlankCells<T> m_Blank;
+    int32_t m_bBlank = 0;
+};
