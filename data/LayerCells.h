@@ -30,6 +30,8 @@ public:
     int Size() const { return (int)size(); }
     bool empty() const { return size() == 0; }
     int IsBlank() const { return m_bBlank; }
+    // Chunks of blank cells built so far (0 for a vector).
+    size_t BuiltChunks() const { return m_bBlank ? m_Blank.BuiltChunks() : 0; }
 
     // The cell as it reads (no bounds check, as a vector's []).
     const T& Get(size_t i) const { return m_bBlank ? m_Blank.Get(i) : m_vCells[i]; }
