@@ -32,6 +32,7 @@ public:
     }
 
     // n blank cells; 0 when the system has not the memory (the cells are then none).
+    // n blank cells; 0 when the system has not the memory (the cells are then none).
     int Create(size_t n)
     {
         Release();
@@ -43,18 +44,28 @@ public:
         m_vBuilt.assign((Chunks() + 63) >> 6, 0);
         return 1;
     }
-    void Release()
+    // No cells left. quit() is asked before each built chunk is destroyed: when it says so,
+    // the cells destroyed so far read as default records again and 0 returns.
+    template <class Quit>
+    int Release(Quit quit)
     {
-        if (!m_pCells) return;
+        if (!m_pCells) return 1;
         for (size_t c = 0; c < Chunks(); c++) {
             if (!IsBuilt(c)) continue;
+            if (quit()) return 0;
             const size_t end = ChunkEnd(c);
             for (size_t i = c * kChunkCells; i < end; i++) m_pCells[i].~T();
+            m_vBuilt[c >> 6] &= ~((uint64_t)1 << (c & 63));
         }
         VirtualFree(m_pCells, 0, MEM_RELEASE);
         m_pCells = nullptr;
         m_nSize = 0;
         m_vBuilt.clear();
+        return 1;
+    }
+    void Release()
+    {
+        Release([] { return false; });
     }
 
     size_t size() const { return m_nSize; }

@@ -80,17 +80,9 @@ int GrowBlank(cVec<T>& layer, size_t cells)
 template <class T>
 int Drop(cLayerCells<T>& layer)
 {
-    if (layer.IsBlank()) {
-        layer.Release();
-        return 1;
-    }
-    cVec<T>& cells = layer.Vector();
-    for (size_t n = 0; !cells.empty(); n++) {
-        if (n % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
-        cells.pop_back();
-    }
-    return 1;
+    return layer.Empty([] { return IsStageLoadAbandoned() != 0; }, kCellsPerQuitCheck);
 }
+
 }  // namespace
 
 cEdStage::cEdStage()
@@ -234,23 +226,17 @@ void cEdStage::CalcPitch(int32_t& pitch, int32_t& shift, int n)
 namespace {
 StageResizeFault ResizeFault = nullptr;
 
-// Blank cells for a resize; 0 when memory runs out (the vector is then left empty).
+// Blank cells for a resize; 0 when memory runs out (the cells are then none).
 template <class T>
-int AllocBlankCells(cVec<T>& cells, size_t count)
+int AllocBlankCells(cLayerCells<T>& cells, size_t count)
 {
-    try {
-        if (ResizeFault && ResizeFault(count)) throw std::bad_alloc();
-        cells.resize(count);
-    } catch (const std::bad_alloc&) {
-        cells.Release();
-        return 0;
-    }
-    return 1;
+    if (ResizeFault && ResizeFault(count)) return 0;
+    return cells.MakeBlank(count);
 }
 
 // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
 template <class T>
-void MoveCells(cLayerCells<T>& from, int oldWidth, int oldHeight, int oldShift, cVec<T>& to, int width,
+void MoveCells(cLayerCells<T>& from, int oldWidth, int oldHeight, int oldShift, cLayerCells<T>& to, int width,
                int height, int shift, int dx, int dy)
 {
     for (int y = 0; y < oldHeight; y++) {
@@ -262,7 +248,7 @@ void MoveCells(cLayerCells<T>& from, int oldWidth, int oldHeight, int oldShift, 
             const size_t src = ((size_t)y << oldShift) + (size_t)x;
             const size_t dst = ((size_t)ny << shift) + (size_t)nx;
             if (src >= from.size() || dst >= to.size()) continue;
-            if (from.Get(src).m_sGraphic) to[dst] = std::move(from.Write(src));
+            if (from.Get(src).m_sGraphic) to.Write(dst) = std::move(from.Write(src));
         }
     }
 }
@@ -286,9 +272,9 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
     int32_t pitch = 0, shift = 0;
     CalcPitch(pitch, shift, width);
     const size_t cells = (size_t)pitch * (size_t)height;
-    cVec<cEdBlock> blocks;
-    cVec<cEdChara> charas;
-    cVec<cEdItem> items;
+    cLayerCells<cEdBlock> blocks;
+    cLayerCells<cEdChara> charas;
+    cLayerCells<cEdItem> items;
     if (!AllocBlankCells(blocks, cells) || !AllocBlankCells(charas, cells) || !AllocBlankCells(items, cells)) {
         Log("SetSize: no memory for %d x %d cells", width, height);
         return 0;
@@ -316,12 +302,12 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
     MoveCells(m_vBlockLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, blocks, width, height, shift, dx, dy);
     MoveCells(m_vCharaLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, charas, width, height, shift, dx, dy);
     MoveCells(m_vItemLayer.UnrecordedCells(), oldWidth, oldHeight, oldShift, items, width, height, shift, dx, dy);
-    if (playerX >= 0 && !charas.empty()) charas[0] = player;
+    if (playerX >= 0 && !charas.empty()) charas.Write(0) = player;
 
     // The layers change size: the steps recorded so far no longer apply.
-    m_vBlockLayer.Rebuild().Assign(std::move(blocks));
-    m_vCharaLayer.Rebuild().Assign(std::move(charas));
-    m_vItemLayer.Rebuild().Assign(std::move(items));
+    m_vBlockLayer.Rebuild().swap(blocks);
+    m_vCharaLayer.Rebuild().swap(charas);
+    m_vItemLayer.Rebuild().swap(items);
     m_nWidth = width;
     m_nHeight = height;
     m_nPixelWidth = m_nWidth * 32;

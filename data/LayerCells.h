@@ -45,21 +45,13 @@ public:
     // The cell for writing: a blank cell's chunk is built first.
     T& Write(size_t i) { return m_bBlank ? m_Blank.Write(i) : m_vCells[i]; }
 
-    // n blank cells; a vector of n default cells when the system will not reserve the memory.
-    void MakeBlank(size_t n)
+    // n blank cells; 0 when the system will not give the memory (the cells are then none).
+    int MakeBlank(size_t n)
     {
-        Release();
-        if (m_Blank.Create(n)) {
-            m_bBlank = 1;
-            return;
-        }
-        m_vCells.Reset((int)n);
-    }
-    // Takes a vector of cells in place of these.
-    void Assign(cVec<T>&& cells)
-    {
-        Release();
-        m_vCells = std::move(cells);
+        m_vCells.Release();
+        m_bBlank = m_Blank.Create(n);
+        if (!m_bBlank) m_Blank.Release();
+        return m_bBlank;
     }
     void Release()
     {
@@ -67,13 +59,25 @@ public:
         m_bBlank = 0;
         m_vCells.Release();
     }
-    // No cells left; a vector keeps its memory for the cells put in next.
+    // No cells left; a vector keeps its memory for the cells put in next. quit() is asked
+    // now and then: when it says so some cells are left and 0 returns.
+    template <class Quit>
+    int Empty(Quit quit, size_t cellsPerQuestion)
+    {
+        if (m_bBlank) {
+            if (!m_Blank.Release(quit)) return 0;
+            m_bBlank = 0;
+            return 1;
+        }
+        for (size_t n = 0; !m_vCells.empty(); n++) {
+            if (n % cellsPerQuestion == 0 && quit()) return 0;
+            m_vCells.pop_back();
+        }
+        return 1;
+    }
     void Empty()
     {
-        if (m_bBlank)
-            Release();
-        else
-            m_vCells.clear();
+        Empty([] { return false; }, 1);
     }
 
     // The cells as a vector; blank cells become one first (every cell is then built).

@@ -177,7 +177,7 @@ public:
     {
         const size_t count = n > 0 ? (size_t)n : 0;
         cLayerCells<T> blank;
-        blank.MakeBlank(count);
+        if (!blank.MakeBlank(count)) blank.Vector().Reset((int)count);
         if (count == size())
             Replace(std::move(blank));
         else
