@@ -1,7 +1,7 @@
-// Blank layers of the largest stage, 512 x 512: the clear's cells built as today (a default
-// record in every cell of new memory) beside blank cells that are built a chunk at a time at
-// their first write (data/BlankCells.h), and what the clear's step pays to count the layers
-// it takes. Each layer type runs in new memory, as a clear of a loaded stage does.
+// Blank layers of the largest stage, 512 x 512: cells built as a vector (a default record in
+// every cell of new memory, as a load builds them) beside blank cells that are built a chunk at
+// a time at their first write (data/BlankCells.h, what a clear makes), and what the clear's
+// step pays to count the layers it takes. Each layer type runs in new memory, as a clear of a loaded stage does.
 #include <windows.h>
 
 #include <cstdio>
@@ -59,7 +59,7 @@ void MeasureType(const char* name, const cStageLayer<T>& placed, cFigures& sum)
     t = NowMs();
     record.SetWhole(std::move(old));
     f.count = NowMs() - t;
-    printf("  %-6s %zu cells of %3zu bytes: built today %8.3f ms (in used memory %7.3f ms)  blank %6.3f ms  first write %6.3f ms  "
+    printf("  %-6s %zu cells of %3zu bytes: as a vector %8.3f ms (in used memory %7.3f ms)  blank %6.3f ms  first write %6.3f ms  "
            "read of all %6.3f ms (sum %lld)  all built %8.3f ms  step count %6.3f ms\n",
            name, n, sizeof(T), f.today, f.again, f.blank, f.firstWrite, f.readAll, graphics, f.buildAll, f.count);
     sum.today += f.today;
@@ -80,7 +80,7 @@ int main()
     MeasureType("block", Stage.m_vBlockLayer, sum);
     MeasureType("chara", Stage.m_vCharaLayer, sum);
     MeasureType("item", Stage.m_vItemLayer, sum);
-    printf("three layers: built today %.3f ms (in used memory %.3f ms), blank %.3f ms (+ first write %.3f ms), step count %.3f ms, "
+    printf("three layers: as a vector %.3f ms (in used memory %.3f ms), blank %.3f ms (+ first write %.3f ms), step count %.3f ms, "
            "all built later %.3f ms\n",
            sum.today, sum.again, sum.blank, sum.firstWrite, sum.count, sum.buildAll);
     return 0;
