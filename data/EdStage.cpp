@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "data/Database.h"
 #include "data/Inherit.h"
+#include "data/LayerGrowth.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
 #include "ui/MessageBoxes.h"
@@ -55,28 +56,12 @@ void CheckEntryRefs(cVec<T>& v, const cPaletteSizes& sizes)
     for (size_t i = 0; i < v.size(); i++) v[i].ValidatePaletteRefs(sizes);
 }
 
-// Building and freeing the cells of a large stage takes long enough that the loading
+// Freeing the cells of a large stage takes long enough that the loading
 // worker must be able to stop in between: a worker terminated inside the heap would leave
 // the heap locked for the whole program.
 const int kCellsPerQuitCheck = 64;
 
-template <class T>
-int GrowBlank(cVec<T>& layer, size_t cells)
-{
-    // The memory of the stage read before is used again unless it is far too large.
-    if (layer.capacity() < cells || layer.capacity() / 2 > cells)
-        layer.Release();
-    else
-        layer.clear();
-    layer.reserve(cells);
-    for (size_t i = 0; i < cells; i++) {
-        if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
-        layer.emplace_back();
-    }
-    return 1;
-}
-
-// The cells go; the memory of a vector stays for the layer the load builds next (GrowBlank).
+// The cells go; the memory of a vector stays for the layer the load builds next (GrowLayers).
 template <class T>
 int Drop(cLayerCells<T>& layer)
 {
@@ -325,8 +310,8 @@ int cEdStage::RebuildLayers()
     CalcPitch(m_nPitch, m_nPitchShift, m_nWidth);
     LowerScrollLimits();
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
-    return GrowBlank(m_vBlockLayer.Rebuild().Vector(), cells) && GrowBlank(m_vCharaLayer.Rebuild().Vector(), cells) &&
-           GrowBlank(m_vItemLayer.Rebuild().Vector(), cells);
+    return GrowLayers(m_vBlockLayer.Rebuild().Vector(), m_vCharaLayer.Rebuild().Vector(), m_vItemLayer.Rebuild().Vector(),
+                      cells, IsStageLoadAbandoned);
 }
 
 int cEdStage::DropLayers()
