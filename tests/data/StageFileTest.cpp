@@ -252,23 +252,28 @@ TEST_F(StageFileTest, CellsPlacedAfterAClearSaveAsOverDefaultCells)
     EXPECT_SAME_BYTES(saved[0], saved[1]);
 }
 
-// A load over blank layers keeps the file's cells alone, where the file puts them.
+// A load over blank layers keeps the file's cells alone, where the file puts them, whether
+// the layers were larger than the file's or of its size.
 TEST_F(StageFileTest, ALoadOverBlankLayersKeepsTheFilesCellsAlone)
 {
     const cBytes file = SmallStage().Build();
-    ASSERT_EQ(1, Stage.SetSize(40, 20, 0, 0));
-    ClearLayers(true);
-    for (size_t i : {(size_t)1, (size_t)2, (size_t)7, Stage.m_vBlockLayer.size() - 1}) {
-        Stage.m_vBlockLayer[i] = Block(7);
-        Stage.m_vCharaLayer[i] = Chara(7, 1);
-        Stage.m_vItemLayer[i] = Item(7);
+    for (int width : {40, 4}) {
+        SCOPED_TRACE(width);
+        Stage.Reset();
+        ASSERT_EQ(1, Stage.SetSize(width, width == 4 ? 2 : 20, 0, 0));
+        ClearLayers(true);
+        for (size_t i : {(size_t)1, (size_t)2, (size_t)7, Stage.m_vBlockLayer.size() - 1}) {
+            Stage.m_vBlockLayer[i] = Block(7);
+            Stage.m_vCharaLayer[i] = Chara(7, 1);
+            Stage.m_vItemLayer[i] = Item(7);
+        }
+        ASSERT_EQ(1, LoadStage(file));
+        ASSERT_EQ(8, Stage.m_vBlockLayer.Size());
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 5}}), Present(Stage.m_vBlockLayer));
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 3}}), Present(Stage.m_vCharaLayer));
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 2}, {6, 4}}), Present(Stage.m_vItemLayer));
+        EXPECT_EQ(1, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
     }
-    ASSERT_EQ(1, LoadStage(file));
-    ASSERT_EQ(8, Stage.m_vBlockLayer.Size());
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 5}}), Present(Stage.m_vBlockLayer));
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 3}}), Present(Stage.m_vCharaLayer));
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 2}, {6, 4}}), Present(Stage.m_vItemLayer));
-    EXPECT_EQ(1, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
 }
 
 // Older files: the fields and parts their version holds, then the migration steps.
