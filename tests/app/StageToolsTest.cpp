@@ -420,6 +420,55 @@ TEST_F(StageToolsTest, AClearKeepsItsStepAsTheUndoCountAllows)
     }
 }
 
+// A clear leaves blank layers with nothing built; the pen press after it builds the one
+// chunk of its cell. The undos give the layers back as they were (a vector, names and all),
+// the redos the blank layers again, then the pen's cell in them.
+TEST_F(StageToolsTest, AClearLeavesBlankLayersThatAPenPressBuildsOneChunkOf)
+{
+    Stage.SetSize(20, 15, 0, 0);
+    for (int x = 0; x < 20; x++) {
+        cEdBlock& wall = Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 14)];
+        wall.m_sGraphic = 3;
+        wall.m_strName = "とても長い名前の壁のブロック";
+        Stage.m_vItemLayer[(size_t)Stage.CellIndex(x, 6)].m_sGraphic = 5;
+    }
+    Open();
+    const std::vector<int> blocks = Graphics(Stage.m_vBlockLayer), items = Graphics(Stage.m_vItemLayer);
+    ASSERT_FALSE(Stage.m_vBlockLayer.IsBlank());
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    auto expectBlank = [](size_t blockChunks) {
+        EXPECT_TRUE(Stage.m_vBlockLayer.IsBlank());
+        EXPECT_TRUE(Stage.m_vCharaLayer.IsBlank());
+        EXPECT_TRUE(Stage.m_vItemLayer.IsBlank());
+        EXPECT_EQ(blockChunks, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0u, Stage.m_vItemLayer.Cells().BuiltChunks());
+    };
+    expectBlank(0);
+    BlockBrush(1, 1, 8);
+    Mouse(WM_LBUTTONDOWN, 1, 2, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 1, 2);
+    expectBlank(1);
+    EXPECT_EQ(8, BlockAt(1, 2));
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_FALSE(Stage.m_vBlockLayer.IsBlank());
+    EXPECT_FALSE(Stage.m_vItemLayer.IsBlank());
+    EXPECT_EQ(blocks, Graphics(Stage.m_vBlockLayer));
+    EXPECT_EQ(items, Graphics(Stage.m_vItemLayer));
+    EXPECT_EQ("とても長い名前の壁のブロック",
+              std::string(Stage.m_vBlockLayer.Get((size_t)Stage.CellIndex(19, 14)).m_strName.GetStr()));
+    // The clear again: blank cells, the pen's chunk built by its undo and empty.
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+    expectBlank(1);
+    EXPECT_EQ(0, PresentBlocks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+    expectBlank(1);
+    EXPECT_EQ(8, BlockAt(1, 2));
+    EXPECT_EQ(1, PresentBlocks());
+}
+
 // Outside the stage, or without one, the tools write nothing.
 TEST_F(StageToolsTest, WithoutAStageTheMouseChangesNothing)
 {

@@ -172,6 +172,53 @@ TEST_F(EdStageTest, ChangesOfSizeMoveCellsByTheirAnchor)
     EXPECT_EQ(70, Stage.m_nWidth);
 }
 
+// A change of size reads blank layers: their written cells move by the anchor as the cells
+// of a vector do, and the cells never written stay empty.
+TEST_F(EdStageTest, ChangesOfSizeMoveTheWrittenCellsOfBlankLayers)
+{
+    struct Case {
+        const char* what;
+        int width, height, hDir, vDir;
+    } cases[] = {
+        {"grown with the right and bottom edges anchored", 40, 30, 1, 1},
+        {"shrunk", 12, 9, 0, 0},
+        {"shrunk with the right and bottom edges anchored", 12, 9, 1, 1},
+    };
+    // On the 20 x 15 stage (pitch 32): two cells of the first chunk, two of the second.
+    const struct {
+        int x, y;
+    } placed[] = {{0, 0}, {1, 1}, {5, 8}, {19, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage.Reset();
+        NumberBlocks();
+        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+        Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+        ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+        for (const auto& p : placed) {
+            const size_t i = (size_t)Stage.CellIndex(p.x, p.y);
+            Stage.m_vBlockLayer[i] = Block(100 * p.y + p.x + 1);
+            Stage.m_vCharaLayer[i] = Chara(100 * p.y + p.x + 2, 1);
+            Stage.m_vItemLayer[i] = Item(100 * p.y + p.x + 3);
+        }
+        ASSERT_EQ(1, Stage.SetSize(c.width, c.height, c.hDir, c.vDir));
+        ASSERT_EQ(Stage.m_nPitch * c.height, Stage.m_vItemLayer.Size());
+        const int dx = c.hDir ? c.width - 20 : 0, dy = c.vDir ? c.height - 15 : 0;
+        for (int y = 0; y < c.height; y++)
+            for (int x = 0; x < c.width; x++) {
+                const int ox = x - dx, oy = y - dy;
+                int want = 0;
+                for (const auto& p : placed)
+                    if (p.x == ox && p.y == oy) want = 100 * oy + ox + 1;
+                const size_t i = (size_t)Stage.CellIndex(x, y);
+                ASSERT_EQ(want, Stage.m_vBlockLayer.Get(i).m_sGraphic) << x << "," << y;
+                ASSERT_EQ(want ? want + 1 : 0, Stage.m_vCharaLayer.Get(i).m_sGraphic) << x << "," << y;
+                ASSERT_EQ(want ? want + 2 : 0, Stage.m_vItemLayer.Get(i).m_sGraphic) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(EdStageTest, GrowingToTheLeftAndShrinkingBackRestoresTheStage)
 {
     NumberBlocks();

@@ -2,6 +2,9 @@
 // the threaded load with its quit, and take-latest.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "base/Log.h"
 #include "base/Thread.h"
 #include "data/Database.h"
@@ -176,6 +179,101 @@ TEST_F(StageFileTest, TheCurrentLayoutRoundTrips)
     EXPECT_EQ(7, Stage.m_vBlockLayer[(size_t)Stage.CellIndex(39, 19)].m_sGraphic);
     EXPECT_EQ(1, Stage.HasPlayer());
     EXPECT_SAME_BYTES(first, recfile::SaveWhole(Stage));
+}
+
+namespace {
+// Every cell of the three layers emptied: as blank cells, or with default cells made
+// beforehand as a clear once did.
+void ClearLayers(bool blank)
+{
+    if (blank) {
+        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+        Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    } else {
+        Stage.m_vBlockLayer.ResetTo(cVec<cEdBlock>(Stage.m_vBlockLayer.size()));
+        Stage.m_vCharaLayer.ResetTo(cVec<cEdChara>(Stage.m_vCharaLayer.size()));
+        Stage.m_vItemLayer.ResetTo(cVec<cEdItem>(Stage.m_vItemLayer.size()));
+    }
+}
+
+// The present cells of a layer as (index, graphic).
+template <class T>
+std::vector<std::pair<int, int>> Present(const cStageLayer<T>& layer)
+{
+    std::vector<std::pair<int, int>> out;
+    for (size_t i = 0; i < layer.size(); i++)
+        if (layer.Get(i).m_sGraphic) out.push_back({(int)i, layer.Get(i).m_sGraphic});
+    return out;
+}
+}  // namespace
+
+// Cells placed after a clear save the same file whether the clear left blank cells or default
+// ones, held items included; the save builds no chunk of the blank cells.
+TEST_F(StageFileTest, CellsPlacedAfterAClearSaveAsOverDefaultCells)
+{
+    // 32 wide, the pitch: the last cell index is a cell of the stage. Three chunks of cells.
+    const size_t last = 32 * 20 - 1, onItem = 12 * 32 + 5, noItem = 19 * 32;
+    cEdChara holder = Chara(3, 1);
+    holder.m_bHoldItem = 1;
+    Bytes saved[2];
+    for (bool blank : {false, true}) {
+        SCOPED_TRACE(blank ? "blank cells" : "default cells");
+        Stage.Reset();
+        ASSERT_EQ(1, Stage.SetSize(32, 20, 0, 0));
+        for (size_t i = 0; i < Stage.m_vBlockLayer.size(); i++) {
+            Stage.m_vBlockLayer[i] = Block(2);
+            Stage.m_vCharaLayer[i] = holder;
+            Stage.m_vItemLayer[i] = Item(4);
+        }
+        ClearLayers(blank);
+        ASSERT_EQ(blank, (bool)Stage.m_vItemLayer.IsBlank());
+        Stage.m_vBlockLayer[0] = Block(9);
+        Stage.m_vBlockLayer[last] = Block(8);
+        Stage.m_vItemLayer[35] = Item(1);
+        Stage.m_vItemLayer[onItem] = Item(2);
+        Stage.m_vCharaLayer[onItem] = holder;
+        Stage.m_vItemLayer[last] = Item(3);
+        Stage.m_vCharaLayer[last] = holder;
+        Stage.m_vCharaLayer[noItem] = holder;
+        saved[blank] = recfile::SaveWhole(Stage);
+        EXPECT_EQ(1, Stage.m_vCharaLayer.Get(onItem).m_nHeldItem);
+        EXPECT_EQ(2, Stage.m_vCharaLayer.Get(last).m_nHeldItem);
+        EXPECT_EQ(-1, Stage.m_vCharaLayer.Get(noItem).m_nHeldItem);
+        EXPECT_EQ(8, Stage.m_vBlockLayer.Get(last).m_sGraphic);
+        if (!blank) continue;
+        EXPECT_TRUE(Stage.m_vBlockLayer.IsBlank());
+        EXPECT_TRUE(Stage.m_vCharaLayer.IsBlank());
+        EXPECT_TRUE(Stage.m_vItemLayer.IsBlank());
+        EXPECT_EQ(2u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(2u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+        EXPECT_EQ(3u, Stage.m_vItemLayer.Cells().BuiltChunks());
+    }
+    EXPECT_SAME_BYTES(saved[0], saved[1]);
+}
+
+// A load over blank layers keeps the file's cells alone, where the file puts them, whether
+// the layers were larger than the file's or of its size.
+TEST_F(StageFileTest, ALoadOverBlankLayersKeepsTheFilesCellsAlone)
+{
+    const cBytes file = SmallStage().Build();
+    for (int width : {40, 4}) {
+        SCOPED_TRACE(width);
+        Stage.Reset();
+        ASSERT_EQ(1, Stage.SetSize(width, width == 4 ? 2 : 20, 0, 0));
+        ClearLayers(true);
+        for (size_t i : {(size_t)1, (size_t)2, (size_t)7, Stage.m_vBlockLayer.size() - 1}) {
+            Stage.m_vBlockLayer[i] = Block(7);
+            Stage.m_vCharaLayer[i] = Chara(7, 1);
+            Stage.m_vItemLayer[i] = Item(7);
+        }
+        ASSERT_EQ(1, LoadStage(file));
+        ASSERT_EQ(8, Stage.m_vBlockLayer.Size());
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 5}}), Present(Stage.m_vBlockLayer));
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 3}}), Present(Stage.m_vCharaLayer));
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 2}, {6, 4}}), Present(Stage.m_vItemLayer));
+        EXPECT_EQ(1, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
+    }
 }
 
 // Older files: the fields and parts their version holds, then the migration steps.

@@ -1,6 +1,9 @@
 // Stage palette files: the three lists after the data version, read into any stage.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/CommonPalette.h"
 #include "data/EntryRefs.h"
 #include "data/StagePalette.h"
 #include "tests/data/StageFileBytes.h"
@@ -120,6 +123,75 @@ TEST_F(StagePaletteTest, PlacedEntriesTakeTheNewValuesOfTheirSource)
     ASSERT_EQ(1, Stage.LoadPalette("p.plt4", 0));
     EXPECT_EQ(cStr("新しい"), Stage.m_vBlockLayer[10].m_strName);
     EXPECT_EQ(cStr("二番"), Stage.m_vBlockLayer[11].m_strName);
+}
+
+// A cell placed after a clear takes the new values of its source whichever pass applies
+// them, and validation reaches it too; none of them builds another chunk of the blank cells.
+TEST_F(StagePaletteTest, ACellPlacedAfterAClearTakesTheNewValuesOfItsSource)
+{
+    const cVec<cEdBlock> common = CommonPalette.m_vBlock;
+    const struct {
+        const char* what;
+        int source;
+        std::function<void()> change;
+    } cases[] = {
+        {"a common entry renamed", kPaletteCommon,
+         [] {
+             CommonPalette.m_vBlock[3].m_strName = "新しい";
+             Stage.ApplyInheritAll<cEdBlock>();
+         }},
+        {"a stage entry renamed, all applied", kPaletteStage,
+         [] {
+             Stage.m_vBlock[3].m_strName = "新しい";
+             Stage.ApplyInheritAll<cEdBlock>();
+         }},
+        {"a stage entry renamed, the stage's applied", kPaletteStage,
+         [] {
+             Stage.m_vBlock[3].m_strName = "新しい";
+             Stage.ApplyStageInherit<cEdBlock>();
+         }},
+        {"a stage palette loaded", kPaletteStage,
+         [] {
+             cVec<cEdBlock> blocks(4);
+             blocks[3] = NamedBlock("新しい", 2);
+             ASSERT_TRUE(WriteAll("p.plt4", cBytes().I32(772).Append(ListBytes(blocks)).Append(OneOfEach())));
+             ASSERT_EQ(1, Stage.LoadPalette("p.plt4", 0));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage.Reset();
+        Stage.m_vBlock.Reset(4);
+        Stage.m_vBlock[3] = NamedBlock("古い", 2);
+        CommonPalette.m_vBlock.Reset(4);
+        CommonPalette.m_vBlock[3] = NamedBlock("古い", 2);
+        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        const size_t last = Stage.m_vBlockLayer.size() - 1;
+        cEdBlock placed = NamedBlock("古い", 2);
+        placed.m_cInheritKind = (int8_t)c.source;
+        placed.m_sInheritIndex = 3;
+        placed.m_bbInherit[0] = 1;  // the name
+        Stage.m_vBlockLayer[last] = placed;
+        c.change();
+        EXPECT_EQ(cStr("新しい"), Stage.m_vBlockLayer.Get(last).m_strName);
+        EXPECT_TRUE(Stage.m_vBlockLayer.IsBlank());
+        EXPECT_EQ(1u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+    }
+    CommonPalette.m_vBlock = common;
+
+    // Validation: a reference past the list it names is dropped.
+    Stage.Reset();
+    Stage.m_vItem.Reset(4);
+    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    cEdBlock holder = NamedBlock("箱", 2);
+    holder.m_cItemKind = kPaletteStage;
+    holder.m_sItemIndex = 3;
+    Stage.m_vBlockLayer[Stage.m_vBlockLayer.size() - 1] = holder;
+    Stage.m_vItem.Reset(2);
+    Stage.RefreshPalette(1);
+    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(Stage.m_vBlockLayer.size() - 1).m_cItemKind);
+    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(Stage.m_vBlockLayer.size() - 1).m_sItemIndex);
+    EXPECT_EQ(1u, Stage.m_vBlockLayer.Cells().BuiltChunks());
 }
 
 TEST_F(StagePaletteTest, EntriesOfAnOlderFileMigrateThemselves)
