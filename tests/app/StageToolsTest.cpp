@@ -426,6 +426,10 @@ TEST_F(StageToolsTest, AClearKeepsItsStepAsTheUndoCountAllows)
 TEST_F(StageToolsTest, AClearLeavesBlankLayersThatAPenPressBuildsOneChunkOf)
 {
     Stage.SetSize(20, 15, 0, 0);
+    // Vectors, as a loaded stage holds its cells (a change of size makes blank cells).
+    Stage.m_vBlockLayer.Unrecorded();
+    Stage.m_vCharaLayer.Unrecorded();
+    Stage.m_vItemLayer.Unrecorded();
     for (int x = 0; x < 20; x++) {
         cEdBlock& wall = Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 14)];
         wall.m_sGraphic = 3;
