@@ -211,12 +211,19 @@ void cEdStage::CalcPitch(int32_t& pitch, int32_t& shift, int n)
 namespace {
 StageResizeFault ResizeFault = nullptr;
 
-// Blank cells for a resize; 0 when memory runs out (the cells are then none).
+// Default cells for a resize, built now, so that the first edits of a new stage write into
+// memory already touched; 0 when memory runs out (the cells are then none).
 template <class T>
 int AllocBlankCells(cLayerCells<T>& cells, size_t count)
 {
-    if (ResizeFault && ResizeFault(count)) return 0;
-    return cells.MakeBlank(count);
+    try {
+        if (ResizeFault && ResizeFault(count)) throw std::bad_alloc();
+        cells.Vector().resize(count);
+    } catch (const std::bad_alloc&) {
+        cells.Release();
+        return 0;
+    }
+    return 1;
 }
 
 // Old cell (x, y) lands at (x + dx, y + dy); cells pushed past an edge are dropped.
