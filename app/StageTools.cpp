@@ -21,17 +21,27 @@ bool SameCell(const T& a, const T& b)
     return a == b;
 }
 
+// Threads that build a layer's blank cells: the first touch of fresh memory scales up to
+// about three.
+int BuildThreads()
+{
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return std::max(1, std::min(3, (int)info.dwNumberOfProcessors));
+}
+
 // The flood of one layer from (column, row): the region of connected cells equal to the
 // start cell (target, copied first) is found before anything is put, so what the puts do
 // (a displaced player, an old player blanked) cannot change it; then each of its cells, in
 // row-major order, gets the brush entry of the pattern anchored at the start. Brush entries
 // the vector does not hold are skipped. An explicit stack walks the region, so its size is
-// bounded only by the stage. Returns the cells put, or -1 when the working memory could not
+// bounded only by the stage. A region of half the layer or more has the layer's blank cells
+// built first, side by side. Returns the cells put, or -1 when the working memory could not
 // be had.
 template <class T, class Put>
-int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& brush,
-               T& target, Put put)
+int FloodLayer(cStageLayer<T>& writable, int column, int row, const cVec<T>& brush, T& target, Put put)
 {
+    const cStageLayer<T>& layer = writable;  // reads record nothing
     const int width = Stage.m_nWidth, height = Stage.m_nHeight, shift = Stage.m_nPitchShift;
     const int brushW = std::max(1, (int)StageEditState.m_nBrushW);
     const int brushH = std::max(1, (int)StageEditState.m_nBrushH);
@@ -46,6 +56,7 @@ int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& 
         return -1;
     }
     target = layer[(size_t)start];
+    size_t regionCells = 1;
     region[(size_t)start] = 1;
     stack.push_back(start);
     int top = row, bottom = row;
@@ -62,9 +73,11 @@ int FloodLayer(const cStageLayer<T>& layer, int column, int row, const cVec<T>& 
             if (region[(size_t)c]) continue;
             if (!SameCell(layer[(size_t)c], target)) continue;
             region[(size_t)c] = 1;
+            regionCells++;
             stack.push_back(c);
         }
     }
+    if (regionCells * 2 >= layer.size()) writable.UnrecordedCells().BuildAll(BuildThreads());
     int filled = 0;
     for (int y = top; y <= bottom; y++) {
         const uint8_t* rowMarks = region.data() + ((size_t)y << shift);
@@ -207,7 +220,7 @@ void cWndStageEdit::FillTool(UINT msg)
 
 int cWndStageEdit::FillBlocks(int column, int row)
 {
-    return FloodLayer(static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer), column, row,
+    return FloodLayer(Stage.m_vBlockLayer, column, row,
                       StageEditState.m_vBrushBlock, m_FillBlock,
                       [](int cell, const cEdBlock& b) { Stage.PutBlock(cell, b); });
 }
@@ -219,7 +232,7 @@ int cWndStageEdit::FillBlocks(int column, int row)
 int cWndStageEdit::FillCharas(int column, int row)
 {
     int player = Stage.PlayerCell();
-    const int filled = FloodLayer(static_cast<const cStageLayer<cEdChara>&>(Stage.m_vCharaLayer),
+    const int filled = FloodLayer(Stage.m_vCharaLayer,
                                   column, row, StageEditState.m_vBrushChara, m_FillChara,
                                   [&](int cell, const cEdChara& c) { Stage.PutChara(cell, c, &player); });
     if (filled > 0) Stage.KeepOnePlayer();
@@ -228,7 +241,7 @@ int cWndStageEdit::FillCharas(int column, int row)
 
 int cWndStageEdit::FillItems(int column, int row)
 {
-    return FloodLayer(static_cast<const cStageLayer<cEdItem>&>(Stage.m_vItemLayer), column, row,
+    return FloodLayer(Stage.m_vItemLayer, column, row,
                       StageEditState.m_vBrushItem, m_FillItem,
                       [](int cell, const cEdItem& item) { Stage.PutItem(cell, item); });
 }

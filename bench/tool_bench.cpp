@@ -2,7 +2,8 @@
 // corner, and a pen stroke of 100 moves over a 512 x 512 stage whose every cell is placed.
 // Beside each, memcpy of the records the tool wrote shows what moving them plainly costs.
 // Then the clear of that stage's three layers through its command, from the answer to its
-// question to the end: answered at once and, as a user reading it would, after a second.
+// question to the end: answered at once and, as a user reading it would, after a second;
+// and the fill of a block layer just cleared, whose cells are built by the fill.
 #include <windows.h>
 
 #include <cstdio>
@@ -143,6 +144,25 @@ int main()
                pause ? "clear of three layers, answer in 1 s" : "clear of three layers, answer at once", ms,
                (long long)step);
     }
+
+    // The same fill right after a clear: the layer's blank cells are built in fresh memory.
+    double cleared = 1e9;
+    for (int r = 0; r < kRounds; r++) {
+        Stage.Reset();
+        Stage.SetSize(kSize, kSize, 0, 0);
+        Prepare(wnd);
+        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        StageEditState.SetTool(3);
+        Cursor(0, 0);
+        const double t = NowMs();
+        wnd.FillTool(WM_LBUTTONDOWN);
+        const double d = NowMs() - t;
+        if (d < cleared) cleared = d;
+        filled = 0;
+        for (const cEdBlock& b : static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer)) filled += b.m_sGraphic == 77;
+        fillStep = ClosedStepBytes(wnd);
+    }
+    Line("fill of a cleared block layer", cleared, filled, fillStep);
     StageEditState.FreeUndo();
     return 0;
 }

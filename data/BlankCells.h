@@ -79,6 +79,40 @@ public:
         Build(i / kChunkCells);
         return m_pCells[i];
     }
+    // Builds every chunk not built yet, side by side on `threads` threads (the caller's one
+    // of them): for a write to most cells, whose first touch of fresh memory costs more than
+    // the records. Each thread takes whole words of the chunk bits, so none shares a word.
+    void BuildAll(int threads)
+    {
+        const size_t words = m_vBuilt.size();
+        if (threads < 1) threads = 1;
+        if ((size_t)threads > words) threads = words ? (int)words : 1;
+        struct cPart {
+            cBlankCells* lpCells;
+            size_t nFirstWord, nEndWord;
+            static DWORD WINAPI Run(void* argument)
+            {
+                cPart* part = static_cast<cPart*>(argument);
+                for (size_t c = part->nFirstWord * 64; c < part->nEndWord * 64 && c < part->lpCells->Chunks(); c++)
+                    part->lpCells->Build(c);
+                return 0;
+            }
+        };
+        std::vector<cPart> parts((size_t)threads);
+        std::vector<HANDLE> handles;
+        for (int k = 0; k < threads; k++) {
+            parts[(size_t)k] = cPart{this, words * (size_t)k / (size_t)threads, words * (size_t)(k + 1) / (size_t)threads};
+            if (k == 0) continue;
+            HANDLE h = CreateThread(nullptr, 0, cPart::Run, &parts[(size_t)k], 0, nullptr);
+            if (h)
+                handles.push_back(h);
+            else
+                cPart::Run(&parts[(size_t)k]);
+        }
+        cPart::Run(&parts[0]);
+        if (!handles.empty()) WaitForMultipleObjects((DWORD)handles.size(), handles.data(), TRUE, INFINITE);
+        for (HANDLE h : handles) CloseHandle(h);
+    }
     // Chunks built so far, of Chunks().
     size_t BuiltChunks() const
     {

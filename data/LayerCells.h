@@ -35,6 +35,11 @@ public:
 
     // The cell as it reads (no bounds check, as a vector's []).
     const T& Get(size_t i) const { return m_bBlank ? m_Blank.Get(i) : m_vCells[i]; }
+    // Blank cells build every chunk now, side by side (see cBlankCells::BuildAll).
+    void BuildAll(int threads)
+    {
+        if (m_bBlank) m_Blank.BuildAll(threads);
+    }
     // The index of a cell given by its address, -1 when it is none of these cells.
     int IndexOf(const T* cell) const
     {

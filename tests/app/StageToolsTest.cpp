@@ -162,6 +162,47 @@ TEST_F(StageToolsTest, TheFillFillsTheWholeRegion)
     }
 }
 
+// On a cleared layer a fill of half the layer or more builds every chunk first; a smaller
+// region builds only the chunks it writes. Either way exactly the region is filled.
+TEST_F(StageToolsTest, AFillOfAClearedLayerBuildsTheChunksItNeeds)
+{
+    struct cCase {
+        const char* name;
+        int wallRow;  // a row of blocks bounding the region, -1 for none
+        int filled;
+        bool all;     // every chunk built
+    };
+    const cCase cases[] = {
+        {"whole layer", -1, 128 * 128, true},
+        {"above a wall on row 8", 8, 128 * 8, false},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(128, 128, 0, 0);
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+        if (c.wallRow >= 0)
+            for (int x = 0; x < 128; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, c.wallRow)].m_sGraphic = 2;
+        Open();
+        StageEditState.SetTool(3);
+        BlockBrush(1, 1, 9);
+        Mouse(WM_LBUTTONDOWN, 5, 0, MK_LBUTTON);
+        int nines = 0;
+        for (const cEdBlock& b : Stage.m_vBlockLayer) nines += b.m_sGraphic == 9;
+        EXPECT_EQ(c.filled, nines);
+        const size_t chunks = Stage.m_vBlockLayer.Cells().BuiltChunks();
+        const size_t all = (Stage.m_vBlockLayer.size() + 255) / 256;
+        if (c.all)
+            EXPECT_EQ(all, chunks);
+        else
+            EXPECT_LT(chunks, all / 4);
+        CloseWindow();
+    }
+}
+
 // Two empty cells are one region whatever else their records hold; a present cell that
 // differs bounds it; brush entries the vector lacks are skipped.
 TEST_F(StageToolsTest, TheFillTreatsEmptyCellsAlikeAndSkipsMissingBrushEntries)

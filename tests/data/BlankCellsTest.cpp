@@ -63,4 +63,25 @@ TYPED_TEST(BlankCellsTest, AMoveHandsTheCellsOverAndAReleaseLeavesNone)
     EXPECT_EQ(0u, cells.Chunks());
     EXPECT_EQ(1, cells.Create(0));
 }
+
+// Built side by side, every chunk is built once and the cells written before keep their values.
+TYPED_TEST(BlankCellsTest, BuildAllBuildsEveryChunkAndKeepsTheWrittenCells)
+{
+    for (int threads : {1, 3, 8}) {
+        for (size_t n : {kChunk * 64 * 2 + 7, kChunk - 1}) {  // three words of chunk bits; one short chunk
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << n << " cells");
+            cBlankCells<TypeParam> cells;
+            ASSERT_EQ(1, cells.Create(n));
+            cells.Write(n - 1).m_sGraphic = 6;
+            cells.Write(0).m_strName = "a name longer than the text kept inside the string";
+            cells.BuildAll(threads);
+            EXPECT_EQ(cells.Chunks(), cells.BuiltChunks());
+            EXPECT_EQ(n, cells.BuiltCells());
+            EXPECT_EQ(6, cells.Get(n - 1).m_sGraphic);
+            EXPECT_STREQ("a name longer than the text kept inside the string", cells.Get(0).m_strName.GetStr());
+            const TypeParam blank;
+            for (size_t i = 1; i + 1 < n; i += 97) ASSERT_TRUE(cells.Get(i) == blank) << i;
+        }
+    }
+}
 }  // namespace
