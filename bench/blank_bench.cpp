@@ -57,7 +57,7 @@ void MeasureType(const char* name, const cStageLayer<T>& placed, cFigures& sum)
     for (const T& cell : placed) old.push_back(cell);
     cLayerRecord<T> record;
     t = NowMs();
-    record.SetWhole(std::move(old));
+    record.SetWhole(cLayerCells<T>(std::move(old)));
     f.count = NowMs() - t;
     printf("  %-6s %zu cells of %3zu bytes: as a vector %8.3f ms (in used memory %7.3f ms)  blank %6.3f ms  first write %6.3f ms  "
            "read of all %6.3f ms (sum %lld)  all built %8.3f ms  step count %6.3f ms\n",

@@ -83,6 +83,30 @@ int64_t ClosedStepBytes(cWndStageEdit& wnd)
     wnd.PushUndo(LayerMaskAll);
     return StageEditState.UndoStepBytes(1);
 }
+// The fill of an empty block layer from its corner, best of the rounds; `cleared`: right
+// after a clear, so that the fill builds the layer's blank cells.
+void FillFromCorner(cWndStageEdit& wnd, bool cleared)
+{
+    double best = 1e9;
+    int filled = 0;
+    int64_t step = 0;
+    for (int r = 0; r < kRounds; r++) {
+        Stage.Reset();
+        Stage.SetSize(kSize, kSize, 0, 0);
+        Prepare(wnd);
+        if (cleared) Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        StageEditState.SetTool(3);
+        Cursor(0, 0);
+        const double t = NowMs();
+        wnd.FillTool(WM_LBUTTONDOWN);
+        const double d = NowMs() - t;
+        if (d < best) best = d;
+        filled = 0;
+        for (const cEdBlock& b : Stage.m_vBlockLayer) filled += b.m_sGraphic == 77;
+        step = ClosedStepBytes(wnd);
+    }
+    Line(cleared ? "fill of a cleared block layer" : "fill of an empty block layer", best, filled, step);
+}
 }  // namespace
 
 int main()
@@ -91,24 +115,7 @@ int main()
     cWndStageEdit wnd(IDD_STAGE_EDIT, nullptr, 1, nullptr);
     printf("Drawing tools on %d x %d stages, each with its undo step, best of %d rounds\n", kSize, kSize, kRounds);
 
-    double fill = 1e9;
-    int filled = 0;
-    int64_t fillStep = 0;
-    for (int r = 0; r < kRounds; r++) {
-        Stage.Reset();
-        Stage.SetSize(kSize, kSize, 0, 0);
-        Prepare(wnd);
-        StageEditState.SetTool(3);
-        Cursor(0, 0);
-        const double t = NowMs();
-        wnd.FillTool(WM_LBUTTONDOWN);
-        const double d = NowMs() - t;
-        if (d < fill) fill = d;
-        filled = 0;
-        for (const cEdBlock& b : static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer)) filled += b.m_sGraphic == 77;
-        fillStep = ClosedStepBytes(wnd);
-    }
-    Line("fill of an empty block layer", fill, filled, fillStep);
+    FillFromCorner(wnd, false);
 
     BuildFullStage(Stage, kSize);
     double pen = 1e9;
@@ -145,24 +152,7 @@ int main()
                (long long)step);
     }
 
-    // The same fill right after a clear: the layer's blank cells are built in fresh memory.
-    double cleared = 1e9;
-    for (int r = 0; r < kRounds; r++) {
-        Stage.Reset();
-        Stage.SetSize(kSize, kSize, 0, 0);
-        Prepare(wnd);
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-        StageEditState.SetTool(3);
-        Cursor(0, 0);
-        const double t = NowMs();
-        wnd.FillTool(WM_LBUTTONDOWN);
-        const double d = NowMs() - t;
-        if (d < cleared) cleared = d;
-        filled = 0;
-        for (const cEdBlock& b : static_cast<const cStageLayer<cEdBlock>&>(Stage.m_vBlockLayer)) filled += b.m_sGraphic == 77;
-        fillStep = ClosedStepBytes(wnd);
-    }
-    Line("fill of a cleared block layer", cleared, filled, fillStep);
+    FillFromCorner(wnd, true);
     StageEditState.FreeUndo();
     return 0;
 }

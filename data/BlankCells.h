@@ -32,7 +32,6 @@ public:
     }
 
     // n blank cells; 0 when the system has not the memory (the cells are then none).
-    // n blank cells; 0 when the system has not the memory (the cells are then none).
     int Create(size_t n)
     {
         Release();

@@ -56,11 +56,6 @@ void CheckEntryRefs(cVec<T>& v, const cPaletteSizes& sizes)
     for (size_t i = 0; i < v.size(); i++) v[i].ValidatePaletteRefs(sizes);
 }
 
-// Freeing the cells of a large stage takes long enough that the loading
-// worker must be able to stop in between: a worker terminated inside the heap would leave
-// the heap locked for the whole program.
-const int kCellsPerQuitCheck = 64;
-
 // The cells go; the memory of a vector stays for the layer the load builds next (GrowLayers).
 template <class T>
 int Drop(cLayerCells<T>& layer)

@@ -55,7 +55,6 @@ public:
     {
         m_vCells.Release();
         m_bBlank = m_Blank.Create(n);
-        if (!m_bBlank) m_Blank.Release();
         return m_bBlank;
     }
     void Release()

@@ -10,9 +10,6 @@
 #include "data/EdItem.h"
 
 namespace {
-// Cells built between two looks at quit: building a cell costs far less than a look.
-const size_t kCellsPerQuitCheck = 64;
-
 template <class T, class Quit>
 int GrowBlank(cVec<T>& layer, size_t cells, Quit quit)
 {

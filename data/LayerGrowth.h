@@ -6,6 +6,10 @@
 
 #include "base/Vec.h"
 
+// Cells built or freed between two looks at the loading worker's quit: a cell costs far less
+// than a look, and a worker terminated inside the heap would leave the heap locked.
+const size_t kCellsPerQuitCheck = 64;
+
 class cEdBlock;
 class cEdChara;
 class cEdItem;

@@ -106,7 +106,6 @@ struct cLayerRecord {
         m_bWhole = 1;
         m_nBytes = m_vWhole.Sum([](const T& cell) { return EntryMemoryBytes(cell); });
     }
-    void SetWhole(cVec<T>&& cells) { SetWhole(cLayerCells<T>(std::move(cells))); }
 };
 
 template <class T>
