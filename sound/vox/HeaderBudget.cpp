@@ -1,6 +1,7 @@
 // The codebook walk of Vorbis setup headers and the header budget of a file open.
 #include "sound/vox/HeaderBudget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -142,12 +143,16 @@ bool cHeaderBudget::Admit(const unsigned char* packet, size_t bytes)
     cHeaderBudget* budget = CurrentBudget;
     if (packet && IsHeader(packet, bytes, 1)) return !budget || ++budget->m_nLinks <= kMaxFileLinks;
     if (!packet || !IsHeader(packet, bytes, 5)) return true;  // the decoder judges the rest
-    uint64_t left = budget ? kMaxFileEntries - budget->m_nEntries : kMaxFileEntries;
+    uint64_t entries = budget ? kMaxFileEntries - budget->m_nEntries : kMaxFileEntries;
+    uint64_t values = budget ? kMaxFileValues - budget->m_nValues : kMaxFileValues;
     cSetupCodebooks books;
-    if (!WalkSetupCodebooks(packet, bytes, left < kMaxSetupEntries ? left : kMaxSetupEntries, &books) ||
-        books.m_nValues > kMaxSetupValues)
+    if (!WalkSetupCodebooks(packet, bytes, std::min(entries, kMaxSetupEntries), &books) ||
+        books.m_nValues > std::min(values, kMaxSetupValues))
         return false;
-    if (budget) budget->m_nEntries += books.m_nEntries;
+    if (budget) {
+        budget->m_nEntries += books.m_nEntries;
+        budget->m_nValues += books.m_nValues;
+    }
     return true;
 }
 

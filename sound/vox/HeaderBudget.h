@@ -16,12 +16,16 @@ struct cSetupCodebooks {
     uint64_t m_nValues = 0;   // entries x dimensions of the books with a value lookup
 };
 
-// The largest music the reference encoders make declares a few ten thousand entries in a
-// setup header: these leave a wide margin and cap what one file costs at some ten megabytes.
+// The reference encoder's setup headers declare up to some 11000 entries and 61000 values:
+// these bounds leave a wide margin. The decoder keeps the tables it builds from every link's
+// books as long as the file is open, so the links of a file share one bound, which keeps
+// those tables below a hundred megabytes.
 const uint64_t kMaxSetupEntries = 1 << 20;
 const uint64_t kMaxSetupValues = 1 << 22;
-const uint64_t kMaxFileEntries = 1 << 24;
-// Links of a chained file: the decoder keeps every link's headers and finds them recursively.
+const uint64_t kMaxFileEntries = 1 << 22;
+const uint64_t kMaxFileValues = 1 << 23;
+// Links of a chained file: the decoder reads every link's headers at the open, a level deeper
+// in its search for each.
 const int kMaxFileLinks = 256;
 
 // Walks the codebooks of a setup header packet (type 5, "vorbis", the book count, the
@@ -31,7 +35,8 @@ bool WalkSetupCodebooks(const unsigned char* packet, size_t bytes, uint64_t maxE
                         cSetupCodebooks* books);
 
 // The header budget of one file open on this thread: the links of the file and the codebook
-// entries of all their setup headers. Without one, each setup header is bounded alone.
+// entries and values of all their setup headers. Without one, each setup header is bounded
+// alone.
 class cHeaderBudget {
 public:
     cHeaderBudget();
@@ -46,4 +51,5 @@ private:
     cHeaderBudget* m_lpOuter;
     int m_nLinks = 0;
     uint64_t m_nEntries = 0;
+    uint64_t m_nValues = 0;
 };

@@ -178,6 +178,19 @@ TEST(HeaderBudget, TheLinksOfOneOpenCountTogether)
         }
         EXPECT_FALSE(Admit(OrderedBook(1, 1)));
     }
+    {
+        // Four dimensions of a million entries with values: the values of two fit, not three.
+        cVorbisBits values(5);
+        values.Put(0, 8).Codebook(4, 0xFFFFF).OneRun(0xFFFFF, 20).Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 31);
+        cSetupCodebooks books;
+        ASSERT_TRUE(Walk(values.Bytes(), &books));
+        ASSERT_EQ(4u * 0xFFFFF, books.m_nValues);
+        cHeaderBudget budget;
+        EXPECT_TRUE(Admit(values.Bytes()));
+        EXPECT_TRUE(Admit(values.Bytes()));
+        EXPECT_FALSE(Admit(values.Bytes()));
+        EXPECT_TRUE(Admit(OrderedBook(0xFFFFF, 20)));
+    }
     // The open is over: the next one starts afresh.
     cHeaderBudget budget;
     EXPECT_TRUE(Admit(kIdentification));

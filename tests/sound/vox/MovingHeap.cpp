@@ -23,6 +23,14 @@ cBlockHeader* Held[kHeldMax];
 size_t HeldNext = 0;
 size_t Live = 0, Moves = 0, BadFrees = 0;
 
+size_t Counted(const size_t& counter)
+{
+    AcquireSRWLockShared(&Lock);
+    size_t value = counter;
+    ReleaseSRWLockShared(&Lock);
+    return value;
+}
+
 cBlockHeader* HeaderOf(void* block)
 {
     return static_cast<cBlockHeader*>(block) - 1;
@@ -85,24 +93,15 @@ void* MovingHeapRealloc(void* block, size_t size)
 
 size_t MovingHeapLiveBlocks()
 {
-    AcquireSRWLockShared(&Lock);
-    size_t live = Live;
-    ReleaseSRWLockShared(&Lock);
-    return live;
+    return Counted(Live);
 }
 
 size_t MovingHeapMoves()
 {
-    AcquireSRWLockShared(&Lock);
-    size_t moves = Moves;
-    ReleaseSRWLockShared(&Lock);
-    return moves;
+    return Counted(Moves);
 }
 
 size_t MovingHeapBadFrees()
 {
-    AcquireSRWLockShared(&Lock);
-    size_t bad = BadFrees;
-    ReleaseSRWLockShared(&Lock);
-    return bad;
+    return Counted(BadFrees);
 }
