@@ -2,6 +2,8 @@
 // rebuild of the stage editor window and the end of the program.
 #include "app/MainWindow.h"
 
+#include <new>
+
 #include "app/MainLoop.h"
 #include "app/StageEditState.h"
 #include "app/TestPlay.h"
@@ -129,7 +131,11 @@ void cWndMain::RestoreTools()
 void cWndMain::CreateStageWindow()
 {
     SafeDelete(m_lpStageWnd);
-    m_lpStageWnd = new cWndStageEdit(IDD_STAGE_EDIT, this, WndDialog, &WndRegistry);
+    m_lpStageWnd = new (std::nothrow) cWndStageEdit(IDD_STAGE_EDIT, this, WndDialog, &WndRegistry);
+    if (!m_lpStageWnd) {
+        OutOfMemory();
+        return;
+    }
     m_lpStageWnd->Create(0, 1);
 }
 
