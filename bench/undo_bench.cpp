@@ -113,9 +113,12 @@ void Measure(int size)
     // Whole layers: a clear keeps them in its step.
     t = NowMs();
     Push();
-    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-    Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    cBlankLayers blank;
+    if (!blank.Make(LayerMaskAll, Stage.m_vBlockLayer.size())) {
+        printf("  no memory for the clear's blank cells\n");
+        return;
+    }
+    Stage.ResetLayers(blank);
     Push();
     const double clear = NowMs() - t;
     const int64_t clearBytes = StageEditState.UndoStepBytes(1);

@@ -182,7 +182,7 @@ TEST_F(StageToolsTest, AFillOfAClearedLayerBuildsTheChunksItNeeds)
         Stage.SetSize(128, 128, 0, 0);
         StageEditState.Reset();
         StageEditState.m_bStageOpen = 1;
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
         ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
         if (c.wallRow >= 0)
             for (int x = 0; x < 128; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, c.wallRow)].m_sGraphic = 2;
