@@ -10,6 +10,7 @@
 #include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
+#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -62,6 +63,7 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_DESTROY:
         StageLoadThread.Stop();
+        StopLayerGrowth();  // the workers of a loader the stop terminated
         // The stage editor goes while its owner's handle is still valid.
         SafeDelete(m_lpStageWnd);
         PostQuitMessage(0);
