@@ -40,6 +40,15 @@ public:
     // keeps its size and cells. Direction 1 anchors the right (bottom) edge:
     // the stage grows or shrinks on the left (top).
     int SetSize(int width, int height, int hDir, int vDir);
+    // What SetSize with these arguments would take off the stage.
+    struct cResizeLoss {
+        int m_nBlocks = 0;
+        int m_nCharas = 0;  // the chara that a moved player replaces in cell 0 among them
+        int m_nItems = 0;
+        int m_bPlayerMoved = 0;  // the player's cell goes: it moves to cell 0
+        int Any() const { return m_nBlocks || m_nCharas || m_nItems || m_bPlayerMoved; }
+    };
+    cResizeLoss ResizeLoss(int width, int height, int hDir, int vDir) const;
     static void CalcPitch(int32_t& pitch, int32_t& shift, int n);
     void SetHitLevel(int level);
 
