@@ -59,6 +59,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_UNDO:
         ReportF("Undo !!! LOWORD(wParam) = %d", id);
         if (!open) break;
+        m_strStatusNote.clear();
         StageEditState.Undo(blocks, charas, items);
         SyncUndoButtons();
         SyncUndoMenu();
@@ -68,6 +69,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_ACC_REDO:
     case IDM_REDO:
         if (!open) break;
+        m_strStatusNote.clear();
         StageEditState.Redo(blocks, charas, items);
         SyncUndoButtons();
         SyncUndoMenu();

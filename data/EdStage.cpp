@@ -447,9 +447,10 @@ void cEdStage::PutItem(int index, const cEdItem& item)
     if (IsCellIndex(index)) m_vItemLayer[(size_t)index] = item;
 }
 
-void cEdStage::PutChara(int index, const cEdChara& chara, int* player)
+int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 {
-    if (!IsCellIndex(index)) return;
+    if (!IsCellIndex(index)) return 0;
+    int moved = 0;
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
@@ -471,16 +472,20 @@ void cEdStage::PutChara(int index, const cEdChara& chara, int* player)
             }
         if (to >= 0) m_vCharaLayer[(size_t)to] = target;
         if (player) *player = to;
+        moved = 1;
     }
     if (incomingPlayer && !targetPlayer) {
         // The new player replaces the old one, which becomes the blank entry.
         const int old = player ? *player : PlayerCell();
         if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].m_sGraphic &&
-            cells[(size_t)old].m_cOperation == 0)
+            cells[(size_t)old].m_cOperation == 0) {
             m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
+            moved = 1;
+        }
         if (player) *player = index;
     }
     m_vCharaLayer[(size_t)index] = incoming;
+    return moved;
 }
 
 // ---- copies

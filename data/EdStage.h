@@ -64,10 +64,11 @@ public:
     // outside the stage changes nothing.
     void PutBlock(int index, const cEdBlock& block);
     // player, when given, holds the cell of the player (-1 none) and is kept up to date, so
-    // a run of puts (a fill) finds the player without scanning the layer.
-    void PutChara(int index, const cEdChara& chara, int* player = nullptr);
+    // a run of puts (a fill) finds the player without scanning the layer. 1 when the put
+    // moved or emptied a player: the one in the cell, or the old one of a new player.
+    int PutChara(int index, const cEdChara& chara, int* player = nullptr);
     void PutItem(int index, const cEdItem& item);
-    void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
+    int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
     // Empties every player but the last in scan order.
     void KeepOnePlayer();
 
