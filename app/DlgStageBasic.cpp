@@ -32,7 +32,7 @@ const int kMinHeight = 15;
 
 const char* const kResizeCaption = "確認";
 const char* const kResizeLossText = "ステージのサイズ変更により、ブロック %d 個、キャラ %d 個、アイテム %d 個が削除されます。\n";
-const char* const kResizePlayerText = "主人公は範囲外になるため、左上 (0,0) に移動します。\n";
+const char* const kResizePlayerText = "範囲外の主人公は左上 (0,0) に移動します。\n";
 const char* const kResizeQuestionText = "元に戻す履歴も消去されます。\nよろしいですか？";
 
 // The four scroll limits in the order of their check boxes: check box, edit, hidden width.

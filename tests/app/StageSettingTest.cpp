@@ -318,7 +318,7 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
          nullptr},
         {"a cut player goes to 0,0", 40, 20, "30", "20", 0, 0, 30, 20, {}, {}, {35, 5}, {0, 0},
          "ステージのサイズ変更により、ブロック 0 個、キャラ 0 個、アイテム 0 個が削除されます。\n"
-         "主人公は範囲外になるため、左上 (0,0) に移動します。\n元に戻す履歴も消去されます。\nよろしいですか？"},
+         "範囲外の主人公は左上 (0,0) に移動します。\n元に戻す履歴も消去されます。\nよろしいですか？"},
         {"a kept player stays", 40, 20, "30", "20", 1, 0, 30, 20, {}, {}, {35, 5}, {25, 5}, nullptr},
         {"too small becomes the least size", 40, 30, "5", "3", 0, 0, 20, 15, {{1, 1}}, {{1, 1}}, {-1, 0}, {-1, 0},
          nullptr},
@@ -477,7 +477,7 @@ TEST_F(StageSettingTest, TheQuestionCountsByTheAnchorsChosen)
     charas[(size_t)Stage.CellIndex(0, 15)].m_cOperation = 1;
     charas[(size_t)Stage.CellIndex(20, 0)].m_sGraphic = 9;
     charas[(size_t)Stage.CellIndex(20, 0)].m_cOperation = 0;
-    const char* const moved = "主人公は範囲外になるため、左上 (0,0) に移動します。\n";
+    const char* const moved = "範囲外の主人公は左上 (0,0) に移動します。\n";
     struct cCase {
         const char* width;
         const char* height;
