@@ -179,13 +179,6 @@ std::string StatusText(HWND status)
     SendMessageA(status, SB_GETTEXTA, 0, (LPARAM)text);
     return text;
 }
-
-void PlaceCharaAt(int x, int y, int graphic, int operation)
-{
-    cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
-    c.m_sGraphic = (int16_t)graphic;
-    c.m_cOperation = (int8_t)operation;
-}
 }  // namespace
 
 // One stage holds one player: an edit that moves it (a pasted selection with it in, a chara
@@ -300,9 +293,9 @@ TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
         Stage.SetSize(20, 15, 0, 0);
         if (c.full)
             for (int y = 0; y < 15; y++)
-                for (int x = 0; x < 20; x++) PlaceCharaAt(x, y, 9, 1);
-        PlaceCharaAt(5, 5, 9, 1);
-        if (c.player) PlaceCharaAt(2, 2, 40, 0);
+                for (int x = 0; x < 20; x++) PlaceChara(x, y, 9, 1);
+        PlaceChara(5, 5, 9, 1);
+        if (c.player) PlaceChara(2, 2, 40, 0);
         StageEditState.Reset();
         StageEditState.m_bStageOpen = 1;
         Open();
@@ -323,7 +316,7 @@ TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
     // The next edit takes the note away, and so does an undo.
     Stage.Reset();
     Stage.SetSize(20, 15, 0, 0);
-    PlaceCharaAt(2, 2, 40, 0);
+    PlaceChara(2, 2, 40, 0);
     StageEditState.Reset();
     StageEditState.m_bStageOpen = 1;
     Open();

@@ -92,6 +92,17 @@ protected:
         EXPECT_STREQ("ステージの設定", WindowText(sheet->m_hWnd).c_str());
         return sheet->m_lpBasic->m_hWnd;
     }
+    // Opens the sheet with a size and the edges it changes at entered; its basic page.
+    HWND OpenWithSize(const char* width, const char* height, int dirX, int dirY)
+    {
+        HWND page = Open();
+        if (!page) return nullptr;
+        TypeText(page, IDC_SB_WIDTH, width);
+        TypeText(page, IDC_SB_HEIGHT, height);
+        SelectItem(page, IDC_SB_EXPAND_X, dirX);
+        SelectItem(page, IDC_SB_EXPAND_Y, dirY);
+        return page;
+    }
     HWND Sheet() { return Wnd().m_lpSheetStageSetting ? Wnd().m_lpSheetStageSetting->m_hWnd : nullptr; }
     HWND Page(int index)
     {
@@ -336,12 +347,7 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
             player.m_cOperation = 0;
         }
         Wnd().ReallocUndo();
-        HWND page = Open();
-        ASSERT_NE(nullptr, page);
-        TypeText(page, IDC_SB_WIDTH, c.newWidth);
-        TypeText(page, IDC_SB_HEIGHT, c.newHeight);
-        SelectItem(page, IDC_SB_EXPAND_X, c.dirX);
-        SelectItem(page, IDC_SB_EXPAND_Y, c.dirY);
+        ASSERT_NE(nullptr, OpenWithSize(c.newWidth, c.newHeight, c.dirX, c.dirY));
         const size_t asked = m_Prompts.Seen().size();
         if (c.question) m_Prompts.AnswerMessage(IDYES);
         Close(PSBTN_OK);
@@ -498,12 +504,7 @@ TEST_F(StageSettingTest, TheQuestionCountsByTheAnchorsChosen)
     ExpandDirX = ExpandDirY = 1;
     for (const cCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " anchors " << c.dirX << c.dirY);
-        HWND page = Open();
-        ASSERT_NE(nullptr, page);
-        TypeText(page, IDC_SB_WIDTH, c.width);
-        TypeText(page, IDC_SB_HEIGHT, c.height);
-        SelectItem(page, IDC_SB_EXPAND_X, c.dirX);
-        SelectItem(page, IDC_SB_EXPAND_Y, c.dirY);
+        ASSERT_NE(nullptr, OpenWithSize(c.width, c.height, c.dirX, c.dirY));
         const size_t asked = Prompts().size();
         if (c.blocks >= 0) {
             m_Prompts.AnswerMessage(IDNO);

@@ -347,6 +347,18 @@ struct cLeaveCase {
     eInput how = Typed;
 };
 
+// The value edit of the sample, emptied and with the focus in it.
+HWND FocusedValueEdit(cDlgCtrlSample& dlg)
+{
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    ShowWindow(dlg.m_hWnd, SW_SHOW);
+    Activate(dlg.m_hWnd);
+    SetFocus(edit);
+    EXPECT_EQ(edit, GetFocus());
+    SetWindowTextA(edit, "");
+    return edit;
+}
+
 // Typed into the focused field, which is then left for the other edit of the sample.
 template <class T>
 void CheckLeaving(const std::vector<cLeaveCase<T>>& cases, T step)
@@ -360,12 +372,7 @@ void CheckLeaving(const std::vector<cLeaveCase<T>>& cases, T step)
         dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrl(binding); };
         dlg.Create(0, 0);
         ASSERT_NE(nullptr, dlg.m_hWnd);
-        HWND edit = dlg.Item(IDC_CS_VALUE);
-        ShowWindow(dlg.m_hWnd, SW_SHOW);
-        Activate(dlg.m_hWnd);
-        SetFocus(edit);
-        ASSERT_EQ(edit, GetFocus());
-        SetWindowTextA(edit, "");
+        HWND edit = FocusedValueEdit(dlg);
         if (c.how == Ime) {
             ImeText = c.typed;
             SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
@@ -416,11 +423,7 @@ TEST_F(FocusEditValTest, AnArrowFromANumberBelowTheMinimumGivesTheMinimum)
     binding.m_Desc.Set(IDC_CS_VALUE, &value, 20, 512, IDC_CS_VALUE_SPIN, 1);
     cDlgCtrlSample dlg(nullptr);
     Open(dlg, binding);
-    HWND edit = dlg.Item(IDC_CS_VALUE);
-    ShowWindow(dlg.m_hWnd, SW_SHOW);
-    Activate(dlg.m_hWnd);
-    SetFocus(edit);
-    SetWindowTextA(edit, "");
+    HWND edit = FocusedValueEdit(dlg);
     TypeChars(edit, "-7");
     EXPECT_EQ("-7", ItemText(edit));
     SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
