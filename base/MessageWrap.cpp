@@ -97,10 +97,10 @@ private:
     std::vector<int> m_vLeft;  // where each character begins, and the end
 };
 
-// Where the piece from start ends: before the best break that keeps the piece within the
+// Where the segment from start ends: before the best break that keeps the segment within the
 // limit and at least half as wide, the latest of the best; else before the latest possible
 // break; else where the width runs out.
-int PieceEnd(const cLine& line, int start, int limit)
+int SegmentEnd(const cLine& line, int start, int limit)
 {
     int fit = start + 1;  // one character at least, however wide
     while (fit < line.Count() && line.Width(start, fit + 1) <= limit) fit++;
@@ -127,7 +127,7 @@ void WrapLine(const std::string& text, int limit, const cTextMeasure& measure, s
     }
     int start = 0;
     while (start < line.Count()) {
-        int end = PieceEnd(line, start, limit);
+        int end = SegmentEnd(line, start, limit);
         int last = end;
         while (last > start && line.IsSpace(last - 1)) last--;
         out += line.Text(start, last);
