@@ -30,6 +30,11 @@ namespace {
 const int kMinWidth = 20;
 const int kMinHeight = 15;
 
+const char* const kResizeCaption = "確認";
+const char* const kResizeLossText = "ステージのサイズ変更により、ブロック %d 個、キャラ %d 個、アイテム %d 個が削除されます。\n";
+const char* const kResizePlayerText = "範囲外の主人公は左上 (0,0) に移動します。\n";
+const char* const kResizeQuestionText = "元に戻す履歴も消去されます。\nよろしいですか？";
+
 // The four scroll limits in the order of their check boxes: check box, edit, hidden width.
 struct cScrollLimit {
     int m_nCheck;
@@ -59,8 +64,8 @@ cDlgStageBasic::cDlgStageBasic(int templateId, cWnd* owner, int kind, cWndRegist
 
     BackList.Set(m_cgBackList, &Stage.m_vBack, &m_vBackWork, nullptr, BackLineText);
     SetBindings(m_vEditInt,
-                {EditValDesc<int>(IDC_SB_WIDTH, &m_nNewWidth, 1, 512, IDC_SB_WIDTH_SPIN, 1),
-                 EditValDesc<int>(IDC_SB_HEIGHT, &m_nNewHeight, 1, 512, IDC_SB_HEIGHT_SPIN, 1),
+                {EditValDesc<int>(IDC_SB_WIDTH, &m_nNewWidth, kMinWidth, cEdStage::kMaxSize, IDC_SB_WIDTH_SPIN, 1),
+                 EditValDesc<int>(IDC_SB_HEIGHT, &m_nNewHeight, kMinHeight, cEdStage::kMaxSize, IDC_SB_HEIGHT_SPIN, 1),
                  EditValDesc<int>(IDC_SB_SCROLL_MIN_X, &Stage.m_nScrollMinX, 0, 492, IDC_SB_SCROLL_MIN_X_SPIN, 1),
                  EditValDesc<int>(IDC_SB_SCROLL_MAX_X, &Stage.m_nScrollMaxX, 19, 511, IDC_SB_SCROLL_MAX_X_SPIN, 1),
                  EditValDesc<int>(IDC_SB_SCROLL_MIN_Y, &Stage.m_nScrollMinY, 0, 497, IDC_SB_SCROLL_MIN_Y_SPIN, 1),
@@ -313,6 +318,11 @@ LRESULT cDlgStageBasic::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         const NMHDR* header = (const NMHDR*)lParam;
         if (!header) break;
         if (header->code == (UINT)PSN_APPLY) {
+            // No: the sheet stays open on this page and nothing is written.
+            if (!ConfirmResize()) {
+                SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_INVALID);
+                return 1;
+            }
             if (cSheetStageSetting* sheet = dynamic_cast<cSheetStageSetting*>(m_lpSheet)) sheet->ApplyPages();
             StageEditState.m_bStageModified = 1;
             SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, PSNRET_NOERROR);
@@ -340,6 +350,31 @@ void cDlgStageBasic::KeepHiddenLimits(const int32_t (&before)[4])
         // The edit showed the stored value clamped and could not be changed while off.
         if (shown != before[i] && Stage.*limit.m_pValue == shown) Stage.*limit.m_pValue = before[i];
     }
+}
+
+void cDlgStageBasic::EnteredSize(int& width, int& height, int& dirX, int& dirY)
+{
+    width = std::max(EditValue(IDC_SB_WIDTH), kMinWidth);
+    height = std::max(EditValue(IDC_SB_HEIGHT), kMinHeight);
+    dirX = FindCtrl(m_vCombo, IDC_SB_EXPAND_X)->m_Ctrl.GetCurData();
+    dirY = FindCtrl(m_vCombo, IDC_SB_EXPAND_Y)->m_Ctrl.GetCurData();
+}
+
+// A resize that drops placed cells, or moves the player, is asked about first; what goes is
+// counted from the size and anchors entered, as the apply will use them.
+int cDlgStageBasic::ConfirmResize()
+{
+    if (!m_hWnd) return 1;
+    int width = 0, height = 0, dirX = 0, dirY = 0;
+    EnteredSize(width, height, dirX, dirY);
+    if (width == Stage.m_nWidth && height == Stage.m_nHeight) return 1;
+    const cEdStage::cResizeLoss loss = Stage.ResizeLoss(width, height, dirX, dirY);
+    if (!loss.Any()) return 1;
+    cStr text;
+    text.Format(kResizeLossText, loss.m_nBlocks, loss.m_nCharas, loss.m_nItems);
+    if (loss.m_bPlayerMoved) text += kResizePlayerText;
+    text += kResizeQuestionText;
+    return MsgBoxOwner(m_hSheet ? m_hSheet : m_hWnd, text.GetStr(), kResizeCaption, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 void cDlgStageBasic::ApplySize(int resize)

@@ -39,6 +39,8 @@ public:
     // Writes every control into the stage; with resize, then changes the stage size when
     // the entered one differs (the first pass of an apply).
     void ApplySize(int resize = 1);
+    // 1 when the size entered may be applied: it drops no placed cell, or the user agreed.
+    int ConfirmResize();
     void OnSetActive();
     // "○" or "‐", then " 色番号%d" for a colour layer or " %s" with its bitmap.
     static void BackLineText(cStr* out, int index, const cEdStageBack* layer);
@@ -69,6 +71,8 @@ private:
     void PlayBgm();
     int EditBack(int insert);
     int EditValue(int id);
+    // The size and anchors entered, the size raised to the least stage.
+    void EnteredSize(int& width, int& height, int& dirX, int& dirY);
     int IsChecked(int id) const;
     // Scroll limits switched off keep a stored value their edit cannot show.
     void KeepHiddenLimits(const int32_t (&before)[4]);

@@ -147,10 +147,14 @@ void cStageCursor::Pop()
     m_lpPrev = m_vRecords.Size() >= 2 ? &m_vRecords[m_vRecords.size() - 2] : nullptr;
 }
 
-void cStageCursor::ShowInStatus(HWND status) const
+void cStageCursor::ShowInStatus(HWND status, const char* note) const
 {
     if (!status || !m_lpCur) return;
     cStr text;
     text.Format("座標 (%d,%d)", m_lpCur->m_nX, m_lpCur->m_nY);
+    if (note && *note) {
+        text += "　";
+        text += note;
+    }
     SendMessageA(status, SB_SETTEXTA, 255, (LPARAM)text.GetStr());
 }

@@ -231,8 +231,9 @@ public:
     // removes the top one and hands its values to the record below.
     void Push();
     void Pop();
-    // "座標 (x,y)" of the current record into the simple part of a status bar.
-    void ShowInStatus(HWND status) const;
+    // "座標 (x,y)" of the current record into the simple part of a status bar, then the note
+    // when there is one.
+    void ShowInStatus(HWND status, const char* note = nullptr) const;
 
     cCursorCell* m_lpCur = nullptr;
     cCursorCell* m_lpPrev = nullptr;

@@ -12,6 +12,9 @@
 #include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
+const char* const kPlayerMovedNote = "主人公を移動しました";
+const char* const kPlayerRemovedNote = "主人公を削除しました";
+
 namespace {
 // Two empty cells are the same cell for the fill, whatever else their records hold.
 template <class T>
@@ -106,8 +109,31 @@ void cWndStageEdit::PutCell(int cell, int i)
     const cStageEditState& s = StageEditState;
     const int all = IsShiftDown();
     if ((all || s.m_nLayer == 0) && i < s.m_vBrushBlock.Size()) Stage.PutBlock(cell, s.m_vBrushBlock[(size_t)i]);
-    if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size()) Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]);
+    if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size() && Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]))
+        m_bPlayerTouched = 1;
     if ((all || s.m_nLayer == 2) && i < s.m_vBrushItem.Size()) Stage.PutItem(cell, s.m_vBrushItem[(size_t)i]);
+}
+
+// One stage holds one player: a put over the player or of a new player moves it, which a
+// pasted selection or a brush with it in may do far from where the user looks. Only edits
+// that write charas look for it, once as they begin.
+void cWndStageEdit::WatchPlayer()
+{
+    m_bPlayerTouched = 0;
+    m_nPlayerBefore = (IsShiftDown() || StageEditState.m_nLayer == 1) ? Stage.PlayerCell() : -2;
+}
+
+void cWndStageEdit::TellPlayerMove()
+{
+    if (!m_bPlayerTouched) return;
+    m_bPlayerTouched = 0;
+    if (m_nPlayerBefore < 0) return;  // none to move, or an edit that was to write no chara
+    const int after = Stage.PlayerCell();
+    if (after == m_nPlayerBefore)
+        m_strStatusNote.clear();
+    else
+        m_strStatusNote = after < 0 ? kPlayerRemovedNote : kPlayerMovedNote;
+    ShowStatus();
 }
 
 void cWndStageEdit::PushUndoForEdit()
@@ -121,16 +147,19 @@ void cWndStageEdit::PushUndoForEdit()
 // The brush's top-left entry goes to the cursor cell; a drag stamps it at every move.
 void cWndStageEdit::PenTool(UINT msg)
 {
-    if (msg == WM_LBUTTONDOWN)
+    if (msg == WM_LBUTTONDOWN) {
         PushUndo(LayerMaskAll);
-    else if (msg != WM_MOUSEMOVE || !m_bLeftHeld)
+        WatchPlayer();
+    } else if (msg != WM_MOUSEMOVE || !m_bLeftHeld) {
         return;
+    }
     const cStageEditState& s = StageEditState;
     const int brushW = std::max(1, (int)s.m_nBrushW), brushH = std::max(1, (int)s.m_nBrushH);
     const int cx = Cursor().m_nX, cy = Cursor().m_nY;
     for (int i = 0; i < brushH && cy + i < Stage.m_nHeight; i++)
         for (int j = 0; j < brushW && cx + j < Stage.m_nWidth; j++)
             PutCell(Stage.CellIndex(cx + j, cy + i), i * brushW + j);
+    TellPlayerMove();
     RedrawPalettes();
 }
 
@@ -146,11 +175,13 @@ void cWndStageEdit::LineTool(UINT msg)
     if (msg != WM_LBUTTONUP || !s.m_bDragging) return;
     SetWaitCursor();
     PushUndoForEdit();
+    WatchPlayer();
     WalkLine(s.m_nLineX, s.m_nLineY, Cursor().m_nX, Cursor().m_nY, std::max(1, (int)s.m_nBrushW),
              [&](int x, int y, int c) {
                  if (x >= 0 && y >= 0 && x < Stage.m_nWidth && y < Stage.m_nHeight)
                      PutCell(Stage.CellIndex(x, y), c);
              });
+    TellPlayerMove();
     RedrawPalettes();
     s.m_bDragging = 0;
     SetArrowCursor();
@@ -175,6 +206,7 @@ void cWndStageEdit::RectTool(UINT msg)
     if (msg != WM_LBUTTONUP || !s.m_bDragging) return;
     SetWaitCursor();
     PushUndoForEdit();
+    WatchPlayer();
     // The size from the start as pressed, then the start moves to the top left corner.
     s.m_nRectW = std::abs(Cursor().m_nX - s.m_nRectX) + 1;
     s.m_nRectH = std::abs(Cursor().m_nY - s.m_nRectY) + 1;
@@ -190,6 +222,7 @@ void cWndStageEdit::RectTool(UINT msg)
         }
         r = (r + 1 >= brushH) ? 0 : r + 1;
     }
+    TellPlayerMove();
     RedrawPalettes();
     s.m_bDragging = 0;
     SetArrowCursor();
@@ -202,6 +235,7 @@ void cWndStageEdit::FillTool(UINT msg)
     SetWaitCursor();
     const int layer = StageEditState.m_nLayer;
     PushUndoLayer(layer);
+    WatchPlayer();
     const int x = Cursor().m_nX, y = Cursor().m_nY;
     int filled = 0;
     switch (layer) {
@@ -214,6 +248,7 @@ void cWndStageEdit::FillTool(UINT msg)
         OutOfMemory();
         return;
     }
+    TellPlayerMove();
     RedrawPalettes();
     SetArrowCursor();
 }
@@ -232,9 +267,10 @@ int cWndStageEdit::FillBlocks(int column, int row)
 int cWndStageEdit::FillCharas(int column, int row)
 {
     int player = Stage.PlayerCell();
-    const int filled = FloodLayer(Stage.m_vCharaLayer,
-                                  column, row, StageEditState.m_vBrushChara, m_FillChara,
-                                  [&](int cell, const cEdChara& c) { Stage.PutChara(cell, c, &player); });
+    const int filled = FloodLayer(Stage.m_vCharaLayer, column, row, StageEditState.m_vBrushChara, m_FillChara,
+                                  [&](int cell, const cEdChara& c) {
+                                      if (Stage.PutChara(cell, c, &player)) m_bPlayerTouched = 1;
+                                  });
     if (filled > 0) Stage.KeepOnePlayer();
     return filled;
 }

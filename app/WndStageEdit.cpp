@@ -223,6 +223,7 @@ void cWndStageEdit::OnStageSettingsClosed()
 
 void cWndStageEdit::PushUndo(int mask)
 {
+    m_strStatusNote.clear();
     StageEditState.PushUndo(mask, StageEditState.m_vUndoBlock, StageEditState.m_vUndoChara,
                             StageEditState.m_vUndoItem, Stage.m_vBlockLayer, Stage.m_vCharaLayer,
                             Stage.m_vItemLayer, StageEditState.m_nUndoCount,
@@ -244,6 +245,7 @@ void cWndStageEdit::ReportFailedWrites()
 
 void cWndStageEdit::ClearUndo()
 {
+    m_strStatusNote.clear();
     StageEditState.FreeUndo();
     SyncUndoButtons();
     SyncUndoMenu();
@@ -251,6 +253,7 @@ void cWndStageEdit::ClearUndo()
 
 void cWndStageEdit::ReallocUndo()
 {
+    m_strStatusNote.clear();
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();

@@ -134,6 +134,12 @@ public:
     void EditTool(UINT msg);
     // Brush entry i into a cell: of every layer while Shift is held, else of the current one.
     void PutCell(int cell, int i);
+    // Around the puts of an edit that may write charas: the player's cell before it, and
+    // after the puts a note in the status bar when the edit moved or removed the player.
+    void WatchPlayer();
+    void TellPlayerMove();
+    // The status bar: the cursor cell and the note of the last edit.
+    void ShowStatus();
     // The undo step of an edit: all three layers while Shift is held, else the current one.
     void PushUndoForEdit();
     // The fill of one layer from a cell with the brush anchored there; the number of cells
@@ -200,6 +206,13 @@ public:
     int32_t m_bHiddenByMinimize = 0;
     // The left button is held: from the mouse message, or from the idle step's mouse state.
     int32_t m_bLeftHeld = 0;
+    // The player's cell when the edit began (-1 none, -2 not looked at), and whether a put
+    // of the edit has moved or emptied a player since.
+    int32_t m_nPlayerBefore = -2;
+    int32_t m_bPlayerTouched = 0;
+    // What the last edit did that the map does not show at once ("主人公を移動しました");
+    // the next edit, undo or redo clears it.
+    cStr m_strStatusNote;
     // The data windows of placed cells.
     cDataWindowSlots m_CellDataSlots;
 
@@ -217,6 +230,10 @@ private:
     void SetButtonState(int id, int state);
     void EnableMenu(int id, int enable);
 };
+
+// The status bar's notes of an edit that moved the player or, on a full stage, removed it.
+extern const char* const kPlayerMovedNote;
+extern const char* const kPlayerRemovedNote;
 
 // The one stage editor window; null while the main window rebuilds it.
 extern cWndStageEdit* StageWindow;

@@ -63,6 +63,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_UNDO:
         ReportF("Undo !!! LOWORD(wParam) = %d", id);
         if (!open) break;
+        m_strStatusNote.clear();
         StageEditState.Undo(blocks, charas, items);
         ReportFailedWrites();
         SyncUndoButtons();
@@ -73,6 +74,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_ACC_REDO:
     case IDM_REDO:
         if (!open) break;
+        m_strStatusNote.clear();
         StageEditState.Redo(blocks, charas, items);
         ReportFailedWrites();
         SyncUndoButtons();

@@ -35,7 +35,12 @@ void cWndStageEdit::OnDraw()
         DrawCursor(canvas);
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
     }
-    StageCursor.ShowInStatus(m_hStatus);
+    ShowStatus();
+}
+
+void cWndStageEdit::ShowStatus()
+{
+    StageCursor.ShowInStatus(m_hStatus, m_strStatusNote.GetStr());
 }
 
 void cWndStageEdit::DrawCursor(cDib& canvas)

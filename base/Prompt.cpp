@@ -1,14 +1,18 @@
 // The real prompts: MessageBox, the common file dialogs and the folder browser.
 #include "base/Prompt.h"
 
+#include "base/MessageWrap.h"
+
 namespace {
 cPromptHandler RealPrompts;
 cPromptHandler* CurrentPrompts = &RealPrompts;
 }  // namespace
 
+// The box breaks long lines wherever its width runs out: they come broken where a reader
+// would break them.
 int cPromptHandler::AskMessage(HWND owner, const char* text, const char* caption, UINT type)
 {
-    return MessageBoxA(owner, text, caption, type);
+    return MessageBoxA(owner, text ? WrapForMessageBox(text).GetStr() : text, caption, type);
 }
 
 BOOL cPromptHandler::AskOpenFile(OPENFILENAMEA* ofn)

@@ -305,6 +305,49 @@ int cEdStage::SetSize(int width, int height, int hDir, int vDir)
     return 1;
 }
 
+namespace {
+// The placed entries (graphic not 0) of the cells a resize drops: old cell (x, y) lands at
+// (x + dx, y + dy), and those outside width x height go.
+template <class T>
+int CountDropped(const cLayerCells<T>& cells, int oldWidth, int oldHeight, int oldShift, int width, int height,
+                 int dx, int dy)
+{
+    int dropped = 0;
+    const size_t columnMask = ((size_t)1 << oldShift) - 1;
+    cells.ForEachWritten([&](size_t i, const T& cell) {
+        if (!cell.m_sGraphic) return;
+        const int x = (int)(i & columnMask), y = (int)(i >> oldShift);
+        if (x >= oldWidth || y >= oldHeight) return;
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || nx >= width || ny < 0 || ny >= height) dropped++;
+    });
+    return dropped;
+}
+}  // namespace
+
+cEdStage::cResizeLoss cEdStage::ResizeLoss(int width, int height, int hDir, int vDir) const
+{
+    cResizeLoss loss;
+    if (width <= 0 || height <= 0) return loss;
+    const int dx = hDir ? width - m_nWidth : 0;
+    const int dy = vDir ? height - m_nHeight : 0;
+    auto drops = [&](int x, int y) { return x + dx < 0 || x + dx >= width || y + dy < 0 || y + dy >= height; };
+    loss.m_nBlocks = CountDropped(m_vBlockLayer.Cells(), m_nWidth, m_nHeight, m_nPitchShift, width, height, dx, dy);
+    loss.m_nCharas = CountDropped(m_vCharaLayer.Cells(), m_nWidth, m_nHeight, m_nPitchShift, width, height, dx, dy);
+    loss.m_nItems = CountDropped(m_vItemLayer.Cells(), m_nWidth, m_nHeight, m_nPitchShift, width, height, dx, dy);
+    int playerX = -1, playerY = -1;
+    FindPlayer(playerX, playerY);
+    if (playerX >= 0 && drops(playerX, playerY)) {
+        // The player moves, not goes; the chara that lands in cell 0 goes in its place.
+        loss.m_bPlayerMoved = 1;
+        loss.m_nCharas--;
+        const int x = -dx, y = -dy;
+        if (x >= 0 && x < m_nWidth && y >= 0 && y < m_nHeight && m_vCharaLayer[(size_t)CellIndex(x, y)].m_sGraphic)
+            loss.m_nCharas++;
+    }
+    return loss;
+}
+
 int cEdStage::RebuildLayers()
 {
     m_nPixelWidth = m_nWidth * 32;
@@ -412,9 +455,10 @@ void cEdStage::PutItem(int index, const cEdItem& item)
     if (IsCellIndex(index)) m_vItemLayer[(size_t)index] = item;
 }
 
-void cEdStage::PutChara(int index, const cEdChara& chara, int* player)
+int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 {
-    if (!IsCellIndex(index)) return;
+    if (!IsCellIndex(index)) return 0;
+    int moved = 0;
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
@@ -436,16 +480,20 @@ void cEdStage::PutChara(int index, const cEdChara& chara, int* player)
             }
         if (to >= 0) m_vCharaLayer[(size_t)to] = target;
         if (player) *player = to;
+        moved = 1;
     }
     if (incomingPlayer && !targetPlayer) {
         // The new player replaces the old one, which becomes the blank entry.
         const int old = player ? *player : PlayerCell();
         if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].m_sGraphic &&
-            cells[(size_t)old].m_cOperation == 0)
+            cells[(size_t)old].m_cOperation == 0) {
             m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
+            moved = 1;
+        }
         if (player) *player = index;
     }
     m_vCharaLayer[(size_t)index] = incoming;
+    return moved;
 }
 
 // ---- copies

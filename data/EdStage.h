@@ -52,6 +52,15 @@ public:
     // keeps its size and cells. Direction 1 anchors the right (bottom) edge:
     // the stage grows or shrinks on the left (top).
     int SetSize(int width, int height, int hDir, int vDir);
+    // What SetSize with these arguments would take off the stage.
+    struct cResizeLoss {
+        int m_nBlocks = 0;
+        int m_nCharas = 0;  // the chara that a moved player replaces in cell 0 among them
+        int m_nItems = 0;
+        int m_bPlayerMoved = 0;  // the player's cell goes: it moves to cell 0
+        int Any() const { return m_nBlocks || m_nCharas || m_nItems || m_bPlayerMoved; }
+    };
+    cResizeLoss ResizeLoss(int width, int height, int hDir, int vDir) const;
     static void CalcPitch(int32_t& pitch, int32_t& shift, int n);
     void SetHitLevel(int level);
 
@@ -67,10 +76,11 @@ public:
     // outside the stage changes nothing.
     void PutBlock(int index, const cEdBlock& block);
     // player, when given, holds the cell of the player (-1 none) and is kept up to date, so
-    // a run of puts (a fill) finds the player without scanning the layer.
-    void PutChara(int index, const cEdChara& chara, int* player = nullptr);
+    // a run of puts (a fill) finds the player without scanning the layer. 1 when the put
+    // moved or emptied a player: the one in the cell, or the old one of a new player.
+    int PutChara(int index, const cEdChara& chara, int* player = nullptr);
     void PutItem(int index, const cEdItem& item);
-    void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
+    int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
     // Empties every player but the last in scan order.
     void KeepOnePlayer();
     // 1 when a write into a layer since the last call found no memory for its cells: the

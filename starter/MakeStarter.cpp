@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "base/Path.h"
+#include "starter/ConsoleText.h"
 #include "starter/Starter.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: make_starter FOLDER\n");
+        WriteStdText(stderr, "usage: make_starter FOLDER\n");
         return 2;
     }
     char game[MAX_PATH] = "";
@@ -24,9 +25,10 @@ int main(int argc, char** argv)
         strcat(game, kStarterGameName);
     cStr failed;
     if (!MakeStarterProject(argv[1], &failed, game)) {
-        fprintf(stderr, "make_starter: cannot write %s\n", failed.GetStr());
+        WriteStdText(stderr, FormatStr("make_starter: cannot write %s\n", failed.GetStr()).GetStr());
         return 1;
     }
-    printf("make_starter: the starter project is in %s\n", argv[1]);
+    // The folder comes in the program's code page: the console shows it in its own.
+    WriteStdText(stdout, FormatStr("make_starter: the starter project is in %s\n", argv[1]).GetStr());
     return 0;
 }

@@ -120,9 +120,9 @@ void cCtrlEditVal<T>::DataToCtrl()
 template <class T>
 void cCtrlEditVal<T>::CtrlToData()
 {
-    // An empty field, a lone '-' or a real text that was never reformatted read as values
-    // the limits may not allow; the variable only ever receives a value within them.
-    *m_lpValue = Limit(GetValue());
+    // An empty field, a lone '-', a number held below the minimum or a real text that was
+    // never reformatted: the variable only ever receives a value within the limits.
+    *m_lpValue = GetValue();
 }
 
 template <class T>
@@ -145,11 +145,19 @@ void cCtrlEditVal<T>::ShowValue(T value, int force)
 {
     T limited = Limit(value);
     int clamped = !(limited == value);
-    value = limited;
     if (m_bEmpty) return;
+    // A limit shown replaces whatever was begun: the field shows what it stands for.
+    if (clamped) m_strShow.clear();
+    WriteText(limited, force || clamped);
+}
+
+// format: a real number is written with its fixed decimals, else as it was typed.
+template <class T>
+void cCtrlEditVal<T>::WriteText(T value, int format)
+{
     cStr text;
     if (m_bReal) {
-        if (force || clamped)
+        if (format)
             text = FormatReal((double)value, m_nDecimals);
         else if (!m_strShow.empty())
             text = m_strShow;
@@ -164,7 +172,23 @@ void cCtrlEditVal<T>::ShowValue(T value, int force)
 }
 
 template <class T>
+int cCtrlEditVal<T>::HoldsTyped(T typed) const
+{
+    if (!m_bReal && !m_strShow.empty()) return 1;
+    // Only the user in the field types a number digit by digit; a text put in from elsewhere
+    // is limited at once.
+    if (!m_hWnd || GetFocus() != m_hWnd) return 0;
+    return typed < m_Min || (typed > m_Max && (double)typed < 0);
+}
+
+template <class T>
 T cCtrlEditVal<T>::GetValue()
+{
+    return Limit(ReadTyped());
+}
+
+template <class T>
+T cCtrlEditVal<T>::ReadTyped()
 {
     char buffer[kValueTextSize];
     buffer[0] = 0;
@@ -210,16 +234,26 @@ void cCtrlEditVal<T>::SetRange(T min, T max)
     if (m_Spin.m_hWnd) m_Spin.SetRange(min, max);
 }
 
+// A number above the maximum can only grow with more digits: it is lowered at once. One below
+// the minimum that the user types is kept as typed, since the next digit may bring it into
+// range ('5' on the way to '50') and a minimum put in now would take the digits that follow
+// ('-1' on the way to '-100' must not become '1' and then '100'); focus loss raises it. The
+// pages that change a range call this too, to limit what the field shows.
 template <class T>
 void cCtrlEditVal<T>::OnChange()
 {
-    GetValue();  // keeps the typed state current even while busy
+    ReadTyped();  // keeps the typed state current even while busy
     if (m_bBusy) return;
     m_bBusy = 1;
     DWORD start = 0, end = 0;
     SendMessageA(m_hWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
-    T value = GetValue();
-    if (!m_bEmpty) ShowValue(value, 0);
+    T value = ReadTyped();
+    if (!m_bEmpty) {
+        if (HoldsTyped(value))
+            WriteText(value, 0);
+        else
+            ShowValue(value, 0);
+    }
     SendMessageA(m_hWnd, EM_SETSEL, start, end);
     m_bBusy = 0;
 }
@@ -229,7 +263,7 @@ void cCtrlEditVal<T>::OnKillFocus()
 {
     if (m_bBusy) return;
     m_bBusy = 1;
-    T value = GetValue();
+    T value = ReadTyped();
     if (m_bEmpty) {
         m_bEmpty = 0;
         m_strShow.clear();
@@ -247,7 +281,7 @@ int cCtrlEditVal<T>::OnNotify(WPARAM wParam, LPARAM lParam)
     if (!m_Spin.m_hWnd || !hdr || (int)wParam != m_Spin.m_nId || hdr->code != UDN_DELTAPOS)
         return 0;
     const NMUPDOWN* updown = (const NMUPDOWN*)lParam;
-    T value = GetValue();
+    T value = ReadTyped();
     T stepped;
     // Computed wide, so that a step past the type's range cannot wrap before it is limited.
     if (m_bReal) {

@@ -1,6 +1,7 @@
 // cCtrlEditVal<T>: an EDIT item bound to a number, optionally with an up-down control. Only
-// a number can be typed; it is kept within its limits while it is typed, real numbers show
-// a fixed number of decimals, and the up-down control steps the value.
+// a number can be typed; a number above the maximum is lowered to it as it is typed, one the
+// user types below the minimum is raised to it when the field is left, real numbers show a
+// fixed number of decimals, and the up-down control steps the value.
 #pragma once
 #include <cstdint>
 
@@ -46,7 +47,8 @@ public:
     void Attach(cDlg* dialog, const cDescEditVal<T>* desc);
     void SetValue(T value);
     void ShowValue(T value, int force);
-    // The typed number, limited to the type only; the limits apply when it is shown.
+    // The number the field stands for: the typed number within the limits. A number below the
+    // minimum reads as the minimum while its text is still being typed.
     T GetValue();
     void SetRange(T min, T max);
 
@@ -62,6 +64,13 @@ public:
     cStr m_strShow;    // shown instead of the value: typed real text, or '-' / '-0' begun
 
 private:
+    // The typed number, limited to the type only; refreshes m_strShow and m_bEmpty.
+    T ReadTyped();
+    // A typed number kept as it is until focus leaves: a begun '-', or while the user is in
+    // the field a number below the minimum (more digits may bring it up, or it is a negative
+    // number being typed).
+    int HoldsTyped(T typed) const;
+    void WriteText(T value, int format);
     T Limit(T value) const;
     T EmptyValue() const { return m_Min > 0 ? m_Min : 0; }
 };

@@ -1,7 +1,14 @@
-// The right-button selection: the brush it copies, and the keys D, Q and R with their undo
-// steps, on one layer and with Shift on all three.
+// The right-button selection: the brush it copies, the keys D, Q and R with their undo
+// steps, on one layer and with Shift on all three, and the status bar's note when a paste or
+// another edit moves the player.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "resources/StageEditIds.h"
 #include "tests/app/StageToolsFixture.h"
 
 namespace {
@@ -163,4 +170,168 @@ TEST_F(StageToolsTest, TheSelectionKeysEndWithTheSelection)
     Mouse(WM_RBUTTONUP, 2, 2);
     EXPECT_EQ(1, StageEditState.m_nBrushW);
     EXPECT_EQ(122, Graphic(StageEditState.m_vBrushBlock, 0));
+}
+
+namespace {
+std::string StatusText(HWND status)
+{
+    char text[256] = "";
+    SendMessageA(status, SB_GETTEXTA, 0, (LPARAM)text);
+    return text;
+}
+}  // namespace
+
+// One stage holds one player: an edit that moves it (a pasted selection with it in, a chara
+// put over it, a fill or rectangle of it) or, on a full stage, removes it says so in the
+// status bar after the cursor cell; edits that leave it where it was say nothing. The next
+// edit and an undo take the note away.
+TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
+{
+    const std::string moved = std::string("　") + kPlayerMovedNote;
+    const std::string removed = std::string("　") + kPlayerRemovedNote;
+    struct cCase {
+        const char* name;
+        bool player;  // placed at (2, 2) first
+        bool full;    // every other cell holds a computer chara
+        std::function<void()> edit;
+        const char* cell;  // the status bar's cursor cell afterwards
+        std::string note;
+        int playerX, playerY;  // where the player is afterwards (-1 none)
+    };
+    const std::vector<cCase> cases = {
+        {"a pasted selection with the player in it", true, false,
+         [&] {
+             RightDrag(1, 1, 3, 3);
+             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+             Mouse(WM_LBUTTONUP, 10, 10, 0);
+         },
+         "座標 (10,10)", moved, 11, 11},
+        {"a pasted selection without it", true, false,
+         [&] {
+             RightDrag(4, 4, 6, 6);
+             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+         },
+         "座標 (10,10)", "", 2, 2},
+        {"all three layers pasted with Shift from the block layer", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             Shift = 1;
+             RightDrag(2, 2, 3, 3);
+             Mouse(WM_LBUTTONDOWN, 12, 3, MK_LBUTTON);
+             Shift = 0;
+         },
+         "座標 (12,3)", moved, 12, 3},
+        {"the same selection pasted over itself", true, false,
+         [&] {
+             RightDrag(1, 1, 3, 3);
+             Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
+         },
+         "座標 (1,1)", "", 2, 2},
+        {"a computer chara put on the player", true, false,
+         [&] {
+             CharaBrush(1, 1, 60, 1);
+             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+         },
+         "座標 (2,2)", moved, 0, 0},
+        {"the player put where there was none", false, false,
+         [&] {
+             CharaBrush(1, 1, 70, 0);
+             Mouse(WM_LBUTTONDOWN, 8, 8, MK_LBUTTON);
+         },
+         "座標 (8,8)", "", 8, 8},
+        {"a pen stroke dragging the player", true, false,
+         [&] {
+             CharaBrush(1, 1, 70, 0);
+             LeftDrag(6, 6, 8, 6);
+         },
+         "座標 (8,6)", moved, 8, 6},
+        {"blocks put on the player's cell", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             BlockBrush(2, 2, 30);
+             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+         },
+         "座標 (2,2)", "", 2, 2},
+        {"a fill of the player", true, false,
+         [&] {
+             StageEditState.SetTool(3);
+             CharaBrush(1, 1, 70, 0);
+             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+         },
+         "座標 (10,10)", moved, 19, 14},
+        {"a fill of the player where there was none", false, false,
+         [&] {
+             StageEditState.SetTool(3);
+             CharaBrush(1, 1, 70, 0);
+             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+         },
+         "座標 (10,10)", "", 19, 14},
+        {"a rectangle of the player", true, false,
+         [&] {
+             StageEditState.SetTool(2);
+             CharaBrush(1, 1, 70, 0);
+             LeftDrag(8, 8, 9, 9);
+         },
+         "座標 (9,9)", moved, 9, 9},
+        {"a line of the player", true, false,
+         [&] {
+             StageEditState.SetTool(1);
+             CharaBrush(1, 1, 70, 0);
+             LeftDrag(4, 10, 7, 10);
+         },
+         "座標 (7,10)", moved, 7, 10},
+        {"a computer chara on the player of a full stage", true, true,
+         [&] {
+             CharaBrush(1, 1, 60, 1);
+             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+         },
+         "座標 (2,2)", removed, -1, -1},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        Stage.SetSize(20, 15, 0, 0);
+        if (c.full)
+            for (int y = 0; y < 15; y++)
+                for (int x = 0; x < 20; x++) PlaceChara(x, y, 9, 1);
+        PlaceChara(5, 5, 9, 1);
+        if (c.player) PlaceChara(2, 2, 40, 0);
+        StageEditState.Reset();
+        StageEditState.m_bStageOpen = 1;
+        Open();
+        StageEditState.SetLayer(1);
+        StageEditState.SetTool(0);
+        c.edit();
+        EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
+        int px = -1, py = -1;
+        Stage.FindPlayer(px, py);
+        EXPECT_EQ(c.playerX, px);
+        EXPECT_EQ(c.playerY, py);
+        // The map redrawn keeps the note.
+        Wnd().OnDraw();
+        EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
+        CloseWindow();
+    }
+
+    // The next edit takes the note away, and so does an undo.
+    Stage.Reset();
+    Stage.SetSize(20, 15, 0, 0);
+    PlaceChara(2, 2, 40, 0);
+    StageEditState.Reset();
+    StageEditState.m_bStageOpen = 1;
+    Open();
+    StageEditState.SetLayer(1);
+    CharaBrush(1, 1, 60, 1);
+    Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+    EXPECT_EQ("座標 (2,2)" + moved, StatusText(Wnd().m_hStatus));
+    StageEditState.SetLayer(0);
+    BlockBrush(1, 1, 30);
+    Mouse(WM_LBUTTONDOWN, 4, 4, MK_LBUTTON);
+    EXPECT_EQ("座標 (4,4)", StatusText(Wnd().m_hStatus));
+    StageEditState.SetLayer(1);
+    Mouse(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    EXPECT_EQ("座標 (0,0)" + moved, StatusText(Wnd().m_hStatus));
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    Wnd().OnDraw();
+    EXPECT_EQ("座標 (0,0)", StatusText(Wnd().m_hStatus));
 }

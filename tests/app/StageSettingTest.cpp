@@ -92,6 +92,17 @@ protected:
         EXPECT_STREQ("ステージの設定", WindowText(sheet->m_hWnd).c_str());
         return sheet->m_lpBasic->m_hWnd;
     }
+    // Opens the sheet with a size and the edges it changes at entered; its basic page.
+    HWND OpenWithSize(const char* width, const char* height, int dirX, int dirY)
+    {
+        HWND page = Open();
+        if (!page) return nullptr;
+        TypeText(page, IDC_SB_WIDTH, width);
+        TypeText(page, IDC_SB_HEIGHT, height);
+        SelectItem(page, IDC_SB_EXPAND_X, dirX);
+        SelectItem(page, IDC_SB_EXPAND_Y, dirY);
+        return page;
+    }
     HWND Sheet() { return Wnd().m_lpSheetStageSetting ? Wnd().m_lpSheetStageSetting->m_hWnd : nullptr; }
     HWND Page(int index)
     {
@@ -302,16 +313,26 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
         std::vector<cMark> marks;   // blocks placed before, graphic = index + 1
         std::vector<cMark> after;   // where each lands; -1 lost
         cMark player, playerAfter;  // x -1: none
+        const char* question;       // asked first, answered Yes; null: none
     };
+    const char* const lostOneBlock =
+        "ステージのサイズ変更により、ブロック 1 個、キャラ 0 個、アイテム 0 個が削除されます。\n"
+        "元に戻す履歴も消去されます。\nよろしいですか？";
     const std::vector<cCase> cases = {
-        {"shrink at the right", 100, 20, "40", "20", 0, 0, 40, 20, {{39, 0}, {60, 1}}, {{39, 0}, {-1, 0}}, {-1, 0}, {-1, 0}},
+        {"shrink at the right", 100, 20, "40", "20", 0, 0, 40, 20, {{39, 0}, {60, 1}}, {{39, 0}, {-1, 0}}, {-1, 0}, {-1, 0},
+         lostOneBlock},
         {"shrink at the left", 100, 20, "40", "20", 1, 0, 40, 20, {{60, 1}, {99, 2}, {10, 0}}, {{0, 1}, {39, 2}, {-1, 0}},
-         {-1, 0}, {-1, 0}},
-        {"grow at the top", 20, 20, "20", "30", 0, 1, 20, 30, {{3, 0}, {4, 19}}, {{3, 10}, {4, 29}}, {-1, 0}, {-1, 0}},
-        {"grow at the right and bottom", 20, 15, "25", "16", 0, 0, 25, 16, {{19, 14}}, {{19, 14}}, {-1, 0}, {-1, 0}},
-        {"a cut player goes to 0,0", 40, 20, "30", "20", 0, 0, 30, 20, {}, {}, {35, 5}, {0, 0}},
-        {"a kept player stays", 40, 20, "30", "20", 1, 0, 30, 20, {}, {}, {35, 5}, {25, 5}},
-        {"too small becomes the least size", 40, 30, "5", "3", 0, 0, 20, 15, {{1, 1}}, {{1, 1}}, {-1, 0}, {-1, 0}},
+         {-1, 0}, {-1, 0}, lostOneBlock},
+        {"grow at the top", 20, 20, "20", "30", 0, 1, 20, 30, {{3, 0}, {4, 19}}, {{3, 10}, {4, 29}}, {-1, 0}, {-1, 0},
+         nullptr},
+        {"grow at the right and bottom", 20, 15, "25", "16", 0, 0, 25, 16, {{19, 14}}, {{19, 14}}, {-1, 0}, {-1, 0},
+         nullptr},
+        {"a cut player goes to 0,0", 40, 20, "30", "20", 0, 0, 30, 20, {}, {}, {35, 5}, {0, 0},
+         "ステージのサイズ変更により、ブロック 0 個、キャラ 0 個、アイテム 0 個が削除されます。\n"
+         "範囲外の主人公は左上 (0,0) に移動します。\n元に戻す履歴も消去されます。\nよろしいですか？"},
+        {"a kept player stays", 40, 20, "30", "20", 1, 0, 30, 20, {}, {}, {35, 5}, {25, 5}, nullptr},
+        {"too small becomes the least size", 40, 30, "5", "3", 0, 0, 20, 15, {{1, 1}}, {{1, 1}}, {-1, 0}, {-1, 0},
+         nullptr},
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,13 +347,16 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
             player.m_cOperation = 0;
         }
         Wnd().ReallocUndo();
-        HWND page = Open();
-        ASSERT_NE(nullptr, page);
-        TypeText(page, IDC_SB_WIDTH, c.newWidth);
-        TypeText(page, IDC_SB_HEIGHT, c.newHeight);
-        SelectItem(page, IDC_SB_EXPAND_X, c.dirX);
-        SelectItem(page, IDC_SB_EXPAND_Y, c.dirY);
+        ASSERT_NE(nullptr, OpenWithSize(c.newWidth, c.newHeight, c.dirX, c.dirY));
+        const size_t asked = m_Prompts.Seen().size();
+        if (c.question) m_Prompts.AnswerMessage(IDYES);
         Close(PSBTN_OK);
+        ASSERT_EQ(asked + (c.question ? 1 : 0), m_Prompts.Seen().size());
+        if (c.question) {
+            EXPECT_EQ(c.question, m_Prompts.Seen().back().text);
+            EXPECT_EQ("確認", m_Prompts.Seen().back().caption);
+            EXPECT_EQ((UINT)(MB_YESNO | MB_DEFBUTTON2), m_Prompts.Seen().back().type);
+        }
         ASSERT_EQ(c.expectW, Stage.m_nWidth);
         ASSERT_EQ(c.expectH, Stage.m_nHeight);
         int found = 0;
@@ -361,6 +385,206 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
         EXPECT_EQ(c.dirY, ExpandDirY);
     }
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// A size that drops placed cells is asked about first. No leaves the sheet open on the basic
+// page with nothing stored, whether OK or Apply asked (from any page); Yes applies, and the
+// history is let go; an edit after the resize is undone on the new size.
+TEST_F(StageSettingTest, AResizeThatDropsCellsIsAskedAndNoStoresNothing)
+{
+    cVec<cEdBlock>& blocks = Stage.m_vBlockLayer.Unrecorded();
+    blocks[(size_t)Stage.CellIndex(30, 2)].m_sGraphic = 3;
+    blocks[(size_t)Stage.CellIndex(5, 20)].m_sGraphic = 4;
+    cEdChara& chara = Stage.m_vCharaLayer.Unrecorded()[(size_t)Stage.CellIndex(39, 29)];
+    chara.m_sGraphic = 5;
+    chara.m_cOperation = 1;
+    cEdChara& player = Stage.m_vCharaLayer.Unrecorded()[(size_t)Stage.CellIndex(10, 10)];
+    player.m_sGraphic = 9;
+    player.m_cOperation = 0;
+    Stage.m_vItemLayer.Unrecorded()[(size_t)Stage.CellIndex(25, 25)].m_sGraphic = 6;
+    const std::string question =
+        "ステージのサイズ変更により、ブロック 2 個、キャラ 1 個、アイテム 1 個が削除されます。\n"
+        "元に戻す履歴も消去されます。\nよろしいですか？";
+    OneUndoStep();
+    auto unchanged = [&] {
+        EXPECT_EQ(40, Stage.m_nWidth);
+        EXPECT_EQ(30, Stage.m_nHeight);
+        EXPECT_EQ("", std::string(Stage.m_strName.GetStr()));
+        EXPECT_EQ(0, Stage.m_bTimeLimit);
+        EXPECT_EQ(3, Stage.m_vBlockLayer.Get((size_t)Stage.CellIndex(30, 2)).m_sGraphic);
+        EXPECT_EQ(6, Stage.m_vItemLayer.Get((size_t)Stage.CellIndex(25, 25)).m_sGraphic);
+        EXPECT_EQ(1, StageEditState.m_nUndoCount);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        ASSERT_NE(nullptr, Wnd().m_lpSheetStageSetting);
+        EXPECT_TRUE(IsWindow(Sheet()));
+        EXPECT_EQ(0, Wnd().m_lpSheetStageSetting->GetCurPage());
+    };
+
+    HWND page = Open();
+    ASSERT_NE(nullptr, page);
+    TypeText(page, IDC_SB_WIDTH, "20");
+    TypeText(page, IDC_SB_HEIGHT, "15");
+    TypeText(page, IDC_SB_NAME, "小さい");
+    SetBox(page, IDC_SB_TIME_LIMIT_ON, BST_CHECKED);
+    m_Prompts.AnswerMessage(IDNO);
+    SendMessageA(Sheet(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Pump();
+    ASSERT_EQ(1u, Prompts().size());
+    EXPECT_EQ(question, Prompts()[0]);
+    EXPECT_EQ(Sheet(), m_Prompts.Seen()[0].owner);
+    unchanged();
+
+    // Apply from another page: the basic page comes back with its question.
+    Page(2);
+    m_Prompts.AnswerMessage(IDNO);
+    SendMessageA(Sheet(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    Pump();
+    ASSERT_EQ(2u, Prompts().size());
+    EXPECT_EQ(question, Prompts()[1]);
+    unchanged();
+
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Sheet(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    Pump();
+    EXPECT_EQ(3u, Prompts().size());
+    EXPECT_EQ(20, Stage.m_nWidth);
+    EXPECT_EQ(15, Stage.m_nHeight);
+    EXPECT_EQ("小さい", std::string(Stage.m_strName.GetStr()));
+    EXPECT_EQ(1, Stage.m_bTimeLimit);
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_TRUE(IsWindow(Sheet()));
+    // Nothing more goes: OK asks no more.
+    Close(PSBTN_OK);
+    EXPECT_EQ(3u, Prompts().size());
+    EXPECT_EQ(20, Stage.m_nWidth);
+    EXPECT_TRUE(GetMenuState(Wnd().m_hMenu, IDM_UNDO, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_EQ(9, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(10, 10)).m_sGraphic);
+
+    Wnd().PushUndo(LayerMaskBlock);
+    Stage.m_vBlockLayer[(size_t)Stage.CellIndex(19, 14)].m_sGraphic = 8;
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(0, Stage.m_vBlockLayer.Get((size_t)Stage.CellIndex(19, 14)).m_sGraphic);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// The question counts by the anchors chosen on the page, not those of the last resize; a
+// grow, or a shrink that drops nothing, asks nothing and keeps no history.
+TEST_F(StageSettingTest, TheQuestionCountsByTheAnchorsChosen)
+{
+    cVec<cEdBlock>& blocks = Stage.m_vBlockLayer.Unrecorded();
+    for (int x = 0; x < 40; x++) blocks[(size_t)Stage.CellIndex(x, 0)].m_sGraphic = 1;
+    cVec<cEdItem>& items = Stage.m_vItemLayer.Unrecorded();
+    for (int y = 0; y < 30; y++) items[(size_t)Stage.CellIndex(0, y)].m_sGraphic = 1;
+    cVec<cEdChara>& charas = Stage.m_vCharaLayer.Unrecorded();
+    charas[(size_t)Stage.CellIndex(39, 29)].m_sGraphic = 3;
+    charas[(size_t)Stage.CellIndex(39, 29)].m_cOperation = 1;
+    charas[(size_t)Stage.CellIndex(0, 15)].m_sGraphic = 4;
+    charas[(size_t)Stage.CellIndex(0, 15)].m_cOperation = 1;
+    charas[(size_t)Stage.CellIndex(20, 0)].m_sGraphic = 9;
+    charas[(size_t)Stage.CellIndex(20, 0)].m_cOperation = 0;
+    const char* const moved = "範囲外の主人公は左上 (0,0) に移動します。\n";
+    struct cCase {
+        const char* width;
+        const char* height;
+        int dirX, dirY;
+        int blocks, charas, items;  // -1: no question
+        bool player;
+    };
+    const cCase cases[] = {
+        {"20", "15", 0, 0, 20, 2, 15, true},
+        {"20", "15", 1, 0, 20, 2, 30, false},
+        {"20", "15", 0, 1, 40, 2, 15, true},
+        {"20", "15", 1, 1, 40, 1, 30, true},
+        {"39", "30", 1, 0, 1, 1, 30, false},
+        {"50", "40", 0, 0, -1, 0, 0, false},
+        {"50", "40", 1, 1, -1, 0, 0, false},
+        {"40", "30", 1, 1, -1, 0, 0, false},
+    };
+    ExpandDirX = ExpandDirY = 1;
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " anchors " << c.dirX << c.dirY);
+        ASSERT_NE(nullptr, OpenWithSize(c.width, c.height, c.dirX, c.dirY));
+        const size_t asked = Prompts().size();
+        if (c.blocks >= 0) {
+            m_Prompts.AnswerMessage(IDNO);
+            SendMessageA(Sheet(), PSM_PRESSBUTTON, PSBTN_OK, 0);
+            Pump();
+            ASSERT_EQ(asked + 1, Prompts().size());
+            char line[256];
+            snprintf(line, sizeof line,
+                     "ステージのサイズ変更により、ブロック %d 個、キャラ %d 個、アイテム %d 個が削除されます。\n",
+                     c.blocks, c.charas, c.items);
+            EXPECT_EQ(std::string(line) + (c.player ? moved : "") + "元に戻す履歴も消去されます。\nよろしいですか？",
+                      Prompts().back());
+            EXPECT_EQ(40, Stage.m_nWidth);
+            Close(PSBTN_CANCEL);
+        } else {
+            // Kept for the next case: the stage goes back to 40 x 30 with its anchors.
+            Close(PSBTN_OK);
+            EXPECT_EQ(asked, Prompts().size());
+            EXPECT_EQ(atoi(c.width), Stage.m_nWidth);
+            EXPECT_EQ(0, StageEditState.m_nUndoCount);
+            Stage.SetSize(40, 30, c.dirX, c.dirY);
+        }
+        EXPECT_EQ(40, Stage.m_nWidth);
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// Typed into the focused field of the page as the user types, then left for the name: a
+// number below a field's minimum stays while it is typed and is raised when the field is
+// left. The sheet must keep the focus: run alone (Focus).
+class FocusStageSettingTest : public StageSettingTest {};
+
+TEST_F(FocusStageSettingTest, ANumberBelowTheMinimumIsRaisedWhenItsFieldIsLeft)
+{
+    struct cCase {
+        int id;
+        const char* typed;
+        const char* shown;  // after the last key
+        const char* left;
+    };
+    const cCase cases[] = {
+        {IDC_SB_WIDTH, "5", "5", "20"},      {IDC_SB_WIDTH, "-5", "-5", "20"},
+        {IDC_SB_WIDTH, "50", "50", "50"},    {IDC_SB_WIDTH, "600", "512", "512"},
+        {IDC_SB_HEIGHT, "3", "3", "15"},     {IDC_SB_HEIGHT, "16", "16", "16"},
+        {IDC_SB_TIME_LIMIT, "-100", "-100", "1"}, {IDC_SB_WARN_TIME, "-5", "-5", "0"},
+        {IDC_SB_AUTO_SCROLL_X, "-500", "-500", "-480"}, {IDC_SB_AUTO_SCROLL_Y, "-45", "-45", "-45"},
+        {IDC_SB_DAMAGE_ENEMY_SAME, "0", "0", "1"}, {IDC_SB_GRAVITY, "0.5", "0.5", "0.5"},
+        {IDC_SB_GRAVITY, "0", "0", "0.1"},
+    };
+    HWND page = Open();
+    ASSERT_NE(nullptr, page);
+    SetBox(page, IDC_SB_TIME_LIMIT_ON, BST_CHECKED);
+    SetForegroundWindow(Sheet());
+    Pump();
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " '" << c.typed << "'");
+        HWND edit = GetDlgItem(page, c.id);
+        SetFocus(edit);
+        ASSERT_EQ(edit, GetFocus());
+        SetWindowTextA(edit, "");
+        for (const char* p = c.typed; *p; p++) SendMessageA(edit, WM_CHAR, (WPARAM)(unsigned char)*p, 1);
+        EXPECT_EQ(c.shown, ItemText(page, c.id));
+        SetFocus(GetDlgItem(page, IDC_SB_NAME));
+        EXPECT_EQ(c.left, ItemText(page, c.id));
+    }
+    // The forecast follows the size the field stands for.
+    HWND width = GetDlgItem(page, IDC_SB_WIDTH);
+    SetFocus(width);
+    SetWindowTextA(width, "");
+    SendMessageA(width, WM_CHAR, '5', 1);
+    const uint64_t s20 = (uint64_t)cStageEditState::SnapshotBytes(20, 16);
+    char expected[64];
+    snprintf(expected, sizeof expected, "%9llu KB", (unsigned long long)(2 * s20 / 1024));
+    EXPECT_EQ(0u, ItemText(page, IDC_SB_MEMORY).find(expected));
+    Close(PSBTN_OK);
+    EXPECT_EQ(20, Stage.m_nWidth);
+    EXPECT_EQ(16, Stage.m_nHeight);
+    EXPECT_EQ(1, Stage.m_nTimeLimit);
+    EXPECT_EQ(-480, Stage.m_nAutoScrollX);
+    EXPECT_DOUBLE_EQ(0.1, Stage.m_dGravity);
 }
 
 TEST_F(StageSettingTest, AFailedOrRefusedResizeKeepsTheStage)

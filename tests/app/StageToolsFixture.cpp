@@ -93,6 +93,13 @@ void StageToolsTest::ItemBrush(int w, int h, int first)
     NumberBrush(StageEditState.m_vBrushItem, w, h, first);
 }
 
+void StageToolsTest::PlaceChara(int x, int y, int graphic, int operation)
+{
+    cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
+    c.m_sGraphic = (int16_t)graphic;
+    c.m_cOperation = (int8_t)operation;
+}
+
 int StageToolsTest::BlockAt(int x, int y)
 {
     return Stage.m_vBlockLayer.Get((size_t)Stage.CellIndex(x, y)).m_sGraphic;

@@ -29,6 +29,9 @@ protected:
     static void CharaBrush(int w, int h, int first, int operation = 1);
     static void ItemBrush(int w, int h, int first);
 
+    // A chara placed in a cell as it stands, without the player rules; operation 0 makes
+    // the player.
+    static void PlaceChara(int x, int y, int graphic, int operation);
     static int BlockAt(int x, int y);
     static int CharaAt(int x, int y);
     static int ItemAt(int x, int y);

@@ -286,13 +286,6 @@ void FindPlayers(int& x, int& y, int& players)
             if (c.m_sGraphic && c.m_cOperation == 0) x = cx, y = cy, players++;
         }
 }
-
-void PlaceChara(int x, int y, int graphic, int operation)
-{
-    cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
-    c.m_sGraphic = (int16_t)graphic;
-    c.m_cOperation = (int8_t)operation;
-}
 }  // namespace
 
 // A fill started on the player with a computer chara covers the player's cell alone: the

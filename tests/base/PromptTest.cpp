@@ -58,6 +58,58 @@ TEST(RealPrompts, AMessageBoxGivesTheButtonPressed)
     }
 }
 
+// A real box gets its long lines broken where a reader would break them and shows each line
+// it is given as one line: nothing is left for the box to break in the middle of a word, or
+// before the "ん！" that ends a sentence. The words stay as they were.
+TEST(RealPrompts, AMessageBoxShowsEachLineItIsGivenAsOneLine)
+{
+    const char* const texts[] = {
+        "まだプレイヤーが配置されていないので遊ぶことはできません！",
+        "ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！",
+        "ステージファイル data\\stage\\stage01.stg4_772 の読み込みに失敗しました！",
+        "プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！",
+        "ステージのサイズ変更により、ブロック 12 個、キャラ 3 個、アイテム 5 個が削除されます。\n"
+        "範囲外の主人公は左上 (0,0) に移動します。\n元に戻す履歴も消去されます。\nよろしいですか？",
+        "終了しますか？\n",
+    };
+    auto withoutBreaks = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            if (c != '\n' && c != ' ') out += c;
+        return out;
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        int shownLines = 0;
+        cDialogAnswerer answerer("確かめ", [&](HWND box) {
+            HWND label = GetDlgItem(box, 0xFFFF);
+            char shown[1024] = "";
+            GetWindowTextA(label, shown, sizeof shown);
+            RECT client = {};
+            GetClientRect(label, &client);
+            HDC dc = GetDC(label);
+            HGDIOBJ previous = SelectObject(dc, (HFONT)SendMessageA(label, WM_GETFONT, 0, 0));
+            TEXTMETRICA metrics = {};
+            GetTextMetricsA(dc, &metrics);
+            RECT needed = {0, 0, client.right, 0};
+            DrawTextA(dc, shown, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+            SelectObject(dc, previous);
+            ReleaseDC(label, dc);
+            shownLines = metrics.tmHeight > 0 ? (needed.bottom + metrics.tmHeight / 2) / metrics.tmHeight : 0;
+            PressDialogButton(box, IDOK);
+        });
+        EXPECT_EQ(IDOK, Prompts().AskMessage(nullptr, text, "確かめ", MB_OK));
+        ASSERT_EQ(1, answerer.Answered());
+        const std::string given = answerer.Text();
+        int lines = 1;
+        for (size_t i = 0; i + 1 < given.size(); i++) lines += given[i] == '\n';
+        EXPECT_EQ(lines, shownLines) << given;
+        EXPECT_EQ(withoutBreaks(text), withoutBreaks(given));
+        EXPECT_EQ(std::string::npos, given.find("\nん！"));
+        EXPECT_EQ(std::string::npos, given.find("\nた！"));
+    }
+}
+
 TEST(RealPrompts, TheOpenDialogGivesTheFileChosen)
 {
     cTempFolder folder;

@@ -263,6 +263,80 @@ TEST_F(EdStageTest, ChangesOfSizeKeepThePlayer)
     }
 }
 
+// What a change of size would take, by anchor and size, on a 40 x 30 stage with blocks along
+// row 0, items down column 0, charas at (39, 29) and (0, 15) and the player at (20, 0); each
+// count is checked against the change of size itself.
+TEST_F(EdStageTest, ResizeLossCountsWhatAChangeOfSizeTakes)
+{
+    struct Case {
+        int width, height, hDir, vDir;
+        int blocks, charas, items, playerMoved;
+    } cases[] = {
+        {20, 15, 0, 0, 20, 2, 15, 1},
+        {20, 15, 1, 0, 20, 2, 30, 0},  // the player lands in column 0 and stays
+        {20, 15, 0, 1, 40, 2, 15, 1},  // (0, 15) lands in cell 0, which the player takes
+        {20, 15, 1, 1, 40, 1, 30, 1},
+        {30, 30, 0, 0, 10, 1, 0, 0},
+        {60, 20, 1, 1, 40, 0, 10, 1},
+        {40, 30, 1, 1, 0, 0, 0, 0},
+        {50, 40, 0, 0, 0, 0, 0, 0},
+        {50, 40, 1, 1, 0, 0, 0, 0},
+    };
+    auto present = [](const auto& layer) {
+        int n = 0;
+        for (size_t i = 0; i < layer.size(); i++) n += layer[i].m_sGraphic != 0;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " anchors " << c.hDir << c.vDir);
+        Stage.Reset();
+        Stage.SetSize(40, 30, 0, 0);
+        for (int x = 0; x < 40; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, 0)] = Block(x + 1);
+        for (int y = 0; y < 30; y++) Stage.m_vItemLayer[(size_t)Stage.CellIndex(0, y)] = Item(y + 1);
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(39, 29)] = Chara(3, 1);
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(0, 15)] = Chara(4, 1);
+        Stage.m_vCharaLayer[(size_t)Stage.CellIndex(20, 0)] = Chara(9, 0);
+        const cEdStage::cResizeLoss loss = Stage.ResizeLoss(c.width, c.height, c.hDir, c.vDir);
+        EXPECT_EQ(c.blocks, loss.m_nBlocks);
+        EXPECT_EQ(c.charas, loss.m_nCharas);
+        EXPECT_EQ(c.items, loss.m_nItems);
+        EXPECT_EQ(c.playerMoved, loss.m_bPlayerMoved);
+        EXPECT_EQ(c.blocks || c.charas || c.items || c.playerMoved, loss.Any());
+
+        int px = -1, py = -1;
+        Stage.FindPlayer(px, py);
+        const int blocks = present(Stage.m_vBlockLayer), charas = present(Stage.m_vCharaLayer);
+        const int items = present(Stage.m_vItemLayer);
+        ASSERT_EQ(1, Stage.SetSize(c.width, c.height, c.hDir, c.vDir));
+        EXPECT_EQ(blocks - loss.m_nBlocks, present(Stage.m_vBlockLayer));
+        EXPECT_EQ(charas - loss.m_nCharas, present(Stage.m_vCharaLayer));
+        EXPECT_EQ(items - loss.m_nItems, present(Stage.m_vItemLayer));
+        // A player whose cell stays is where its cell went, one moved is in cell 0.
+        const int lx = px + (c.hDir ? c.width - 40 : 0), ly = py + (c.vDir ? c.height - 30 : 0);
+        const bool stays = lx >= 0 && lx < c.width && ly >= 0 && ly < c.height;
+        EXPECT_EQ(!stays, loss.m_bPlayerMoved != 0);
+        int qx = -1, qy = -1;
+        Stage.FindPlayer(qx, qy);
+        EXPECT_EQ(stays ? lx : 0, qx);
+        EXPECT_EQ(stays ? ly : 0, qy);
+    }
+}
+
+// Blank layers are counted by their written cells; a stage with nothing placed loses nothing.
+TEST_F(EdStageTest, ResizeLossOfBlankLayersCountsTheWrittenCells)
+{
+    Stage.SetSize(300, 200, 0, 0);
+    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+    Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    EXPECT_FALSE(Stage.ResizeLoss(20, 15, 0, 0).Any());
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(299, 199)] = Item(5);
+    Stage.m_vItemLayer[(size_t)Stage.CellIndex(100, 100)] = Item(0);  // written, but empty
+    EXPECT_EQ(1, Stage.ResizeLoss(20, 15, 0, 0).m_nItems);
+    EXPECT_EQ(0, Stage.ResizeLoss(20, 15, 1, 1).m_nItems);
+    EXPECT_FALSE(Stage.ResizeLoss(0, 15, 0, 0).Any());
+}
+
 TEST_F(EdStageTest, ShrinkingLowersTheScrollLimits)
 {
     Stage.SetSize(50, 15, 0, 0);
@@ -315,18 +389,19 @@ TEST_F(EdStageTest, KeepOnePlayerLeavesTheLastInScanOrder)
 
 TEST_F(EdStageTest, PlacingCharasKeepsOnePlayer)
 {
-    // A computer chara over the player moves the player to the first free cell.
-    Stage.PutCharaAt(0, 0, Chara(1, 1));
-    Stage.PutCharaAt(3, 0, Chara(2, 0));
-    Stage.PutCharaAt(3, 0, Chara(3, 1));
+    // A computer chara over the player moves the player to the first free cell; each put
+    // says whether it moved or emptied a player.
+    EXPECT_EQ(0, Stage.PutCharaAt(0, 0, Chara(1, 1)));
+    EXPECT_EQ(0, Stage.PutCharaAt(3, 0, Chara(2, 0)));
+    EXPECT_EQ(1, Stage.PutCharaAt(3, 0, Chara(3, 1)));
     EXPECT_EQ(3, CharaAt(3, 0));
     EXPECT_EQ(2, CharaAt(1, 0));
     EXPECT_EQ(1, CharaAt(0, 0));
     // A player over the player just replaces it.
-    Stage.PutCharaAt(1, 0, Chara(4, 0));
+    EXPECT_EQ(0, Stage.PutCharaAt(1, 0, Chara(4, 0)));
     EXPECT_EQ(4, CharaAt(1, 0));
     // A player on another cell blanks the old player.
-    Stage.PutCharaAt(10, 10, Chara(5, 0));
+    EXPECT_EQ(1, Stage.PutCharaAt(10, 10, Chara(5, 0)));
     EXPECT_EQ(0, CharaAt(1, 0));
     EXPECT_EQ(5, CharaAt(10, 10));
     int x, y;
@@ -350,7 +425,7 @@ TEST_F(EdStageTest, ADisplacedPlayerOverwritesNoCharaWhenNoCellIsFree)
     Stage.SetSize(2, 1, 0, 0);
     Stage.PutCharaAt(0, 0, Chara(1, 1));
     Stage.PutCharaAt(1, 0, Chara(2, 0));
-    Stage.PutCharaAt(1, 0, Chara(3, 1));
+    EXPECT_EQ(1, Stage.PutCharaAt(1, 0, Chara(3, 1)));
     EXPECT_EQ(1, CharaAt(0, 0));
     EXPECT_EQ(3, CharaAt(1, 0));
     EXPECT_EQ(0, Stage.HasPlayer());

@@ -109,8 +109,8 @@ TEST_F(EditValTest, IntTypingIsClampedAsItIsTyped)
 TEST_F(EditValTest, APositiveMinimumIsWhatAnEmptyOrBegunFieldStores)
 {
     // '-' stays in the field while a negative number may follow, but the variable never
-    // receives a value below the minimum.
-    // Each keystroke is clamped at once: '5' becomes the minimum before the '0' arrives.
+    // receives a value below the minimum. A text put into a field the user is not in is
+    // limited at once (the focused field waits: FocusEditValTest).
     CheckTyping<int>(10, 100, 1, {{"", "", 10}, {"-", "-", 10}, {"5", "10", 10}, {"50", "100", 100}});
     // An empty field of a range below zero stores its maximum, not 0.
     CheckTyping<int>(-10, -5, 1, {{"", "", -5}, {"-", "-", -5}, {"-7", "-7", -7}});
@@ -321,12 +321,117 @@ TEST_F(EditValTest, FocusLossFormatsRealsAndFillsAnEmptyField)
     leave(other);
     EXPECT_EQ("3", ItemText(other));  // the minimum, being above 0
 
+    // A begun number reads as 0, below this minimum: leaving puts the minimum in.
     SetWindowTextA(other, "");
     TypeChars(other, "-");
+    EXPECT_EQ("-", ItemText(other));
     leave(other);
-    EXPECT_EQ("-", ItemText(other));  // a begun number stays as it is
+    EXPECT_EQ("3", ItemText(other));
     dlg.CtrlsToData();
     EXPECT_EQ(3, number);
+    dlg.Destroy();
+}
+
+// A number the user types below the minimum stays as typed while the field has the focus (the
+// next digit may bring it into range, or make a negative number larger), and leaving the field
+// raises it to the minimum, as a number above the maximum is lowered while it is typed. The
+// field must keep the focus: run alone (Focus).
+class FocusEditValTest : public EditValTest {};
+template <class T>
+struct cLeaveCase {
+    T min, max;
+    const char* typed;
+    const char* shown;  // right after the last keystroke
+    const char* left;   // once focus has left
+    T stored;
+    eInput how = Typed;
+};
+
+// The value edit of the sample, emptied and with the focus in it.
+HWND FocusedValueEdit(cDlgCtrlSample& dlg)
+{
+    HWND edit = dlg.Item(IDC_CS_VALUE);
+    ShowWindow(dlg.m_hWnd, SW_SHOW);
+    Activate(dlg.m_hWnd);
+    SetFocus(edit);
+    EXPECT_EQ(edit, GetFocus());
+    SetWindowTextA(edit, "");
+    return edit;
+}
+
+// Typed into the focused field, which is then left for the other edit of the sample.
+template <class T>
+void CheckLeaving(const std::vector<cLeaveCase<T>>& cases, T step)
+{
+    for (const cLeaveCase<T>& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        T value = c.min;
+        cgEditVal<T> binding;
+        binding.m_Desc.Set(IDC_CS_VALUE, &value, c.min, c.max, IDC_CS_VALUE_SPIN, step);
+        cDlgCtrlSample dlg(nullptr);
+        dlg.m_fnAttach = [&](cDlgCtrlSample& d) { d.AddCtrl(binding); };
+        dlg.Create(0, 0);
+        ASSERT_NE(nullptr, dlg.m_hWnd);
+        HWND edit = FocusedValueEdit(dlg);
+        if (c.how == Ime) {
+            ImeText = c.typed;
+            SendMessageA(edit, WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+        } else {
+            TypeChars(edit, c.typed);
+        }
+        EXPECT_EQ(c.shown, ItemText(edit));
+        // What a page reads while the user types is a value the field may store.
+        EXPECT_EQ(c.stored, binding.m_Ctrl.GetValue());
+        SetFocus(dlg.Item(IDC_CS_NAME));
+        EXPECT_EQ(c.left, ItemText(edit));
+        dlg.CtrlsToData();
+        EXPECT_EQ(c.stored, value);
+        dlg.Destroy();
+    }
+}
+
+TEST_F(FocusEditValTest, ANumberBelowTheMinimumIsKeptWhileTypedAndRaisedWhenLeft)
+{
+    CheckLeaving<int>({{1, 999, "-100", "-100", "1", 1},      // a run time: not 100
+                       {1, 512, "-5", "-5", "1", 1},          // a size
+                       {20, 512, "5", "5", "20", 20},         // a size of at least 20
+                       {20, 512, "50", "50", "50", 50},       // '5' on its way to '50'
+                       {20, 512, "600", "512", "512", 512},   // above: lowered at once
+                       {1, 999, "-", "-", "1", 1},            // a lone '-' reads as 0
+                       {-100, 100, "-", "-", "-", 0},         // which this range holds
+                       {-100, 100, "-0", "-0", "-0", 0},
+                       {-480, 480, "-500", "-500", "-480", -480},
+                       {-10, -5, "-7", "-7", "-7", -7},       // a range below zero
+                       {-10, -5, "-70", "-70", "-10", -10},
+                       {-10, -5, "3", "-5", "-5", -5},
+                       {1, 999, "－１００", "-100", "1", 1, Ime}},
+                      1);
+    CheckLeaving<unsigned char>({{5, 200, "3", "3", "5", 5}, {5, 200, "-9", "0", "5", 5}}, 1);
+    // A real number below the minimum: '0' and '0.' on the way to '0.5' stay as typed.
+    CheckLeaving<double>({{0.1, 1.0, "0.5", "0.5", "0.5", 0.5},
+                          {0.1, 1.0, "0", "0", "0.1", 0.1},
+                          {0.1, 1.0, "-0.3", "-0.3", "0.1", 0.1},
+                          {0.1, 1.0, "5", "1.0", "1.0", 1.0}},
+                         0.1);
+}
+
+// An arrow from a number held below the minimum starts at the minimum.
+TEST_F(FocusEditValTest, AnArrowFromANumberBelowTheMinimumGivesTheMinimum)
+{
+    int value = 20;
+    cgEditVal<int> binding;
+    binding.m_Desc.Set(IDC_CS_VALUE, &value, 20, 512, IDC_CS_VALUE_SPIN, 1);
+    cDlgCtrlSample dlg(nullptr);
+    Open(dlg, binding);
+    HWND edit = FocusedValueEdit(dlg);
+    TypeChars(edit, "-7");
+    EXPECT_EQ("-7", ItemText(edit));
+    SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
+    SendMessageA(edit, WM_KEYUP, VK_UP, 0);
+    EXPECT_EQ("20", ItemText(edit));
+    SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
+    SendMessageA(edit, WM_KEYUP, VK_UP, 0);
+    EXPECT_EQ("21", ItemText(edit));
     dlg.Destroy();
 }
 
