@@ -43,16 +43,17 @@ COLORREF PaletteColour(int index)
     const RGBQUAD& c = EditorPalette[index];
     return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
 }
-}  // namespace
 
-TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
+// The ten resource lists: tab, list and the names of the entries they show.
+struct cResourceRow {
+    const char* name;
+    int tab, listId;
+    std::function<cNames(cSheetDatabase&)> names;
+};
+
+const std::vector<cResourceRow>& ResourceRows()
 {
-    OpenDatabase();
-    const struct {
-        const char* name;
-        int tab, listId;
-        std::function<cNames(cSheetDatabase&)> names;
-    } rows[] = {
+    static const std::vector<cResourceRow> rows = {
         {"anime sets", TabAnimeSet, IDC_LIST_ANIME_SET,
          [](cSheetDatabase& s) { return Names(s.m_lpDlgAnimeSet->m_vWork, 0); }},
         {"animes", TabAnime, IDC_LIST_ANIME,
@@ -74,7 +75,24 @@ TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
         {"music", TabBgm, IDC_LIST_BGM,
          [](cSheetDatabase& s) { return Names(s.m_lpDlgBgm->m_vWork, 1); }},
     };
-    for (const auto& row : rows) {
+    return rows;
+}
+
+// The lines a list box shows selected.
+std::vector<int> SelectedLines(HWND list)
+{
+    std::vector<int> lines;
+    const int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++)
+        if (SendMessageA(list, LB_GETSEL, (WPARAM)i, 0) > 0) lines.push_back(i);
+    return lines;
+}
+}  // namespace
+
+TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
+{
+    OpenDatabase();
+    for (const cResourceRow& row : ResourceRows()) {
         SCOPED_TRACE(row.name);
         ShowTab(row.tab);
         const cDlg& page = Page(row.tab);
@@ -102,6 +120,78 @@ TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
         EXPECT_EQ(cNames({"", "", "あ", ""}), names());
         EXPECT_EQ("", Text(page, IDC_DB_NAME));
     }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// "新規" makes the new entry the one selected, alone: the fields show it, the next edit, clear
+// and page change concern it, and the entry selected before is left as it was.
+TEST_F(DatabaseWindowTest, NewSelectsTheNewEntryAlone)
+{
+    OpenDatabase();
+    for (const cResourceRow& row : ResourceRows()) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        auto names = [&] { return row.names(Sheet()); };
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "あ");
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(std::vector<int>{1}, SelectedLines(Item(page, row.listId)));
+        EXPECT_EQ("", Text(page, IDC_DB_NAME));
+        Type(page, IDC_DB_NAME, "い");
+        // Another tab and back: the page reloads the entry selected.
+        ShowTab(row.tab == TabBgm ? TabSound : TabBgm);
+        ShowTab(row.tab);
+        Type(page, IDC_DB_NAME, "う");
+        EXPECT_EQ(cNames({"あ", "う"}), names());
+        Click(page, IDC_DB_CLEAR);
+        EXPECT_EQ(cNames({"あ", ""}), names());
+        // Once more from the end line.
+        SelectLine(page, row.listId, 2);
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(std::vector<int>{2}, SelectedLines(Item(page, row.listId)));
+        Type(page, IDC_DB_NAME, "え");
+        EXPECT_EQ(cNames({"あ", "", "え"}), names());
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+namespace {
+// A popup menu that opens is closed again at once.
+VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (menu && IsWindowVisible(menu)) EndMenu();
+}
+}  // namespace
+
+// A right click on another entry's line makes it current as a click does: the fields show
+// it, and the next edit goes into it, not into the entry shown before.
+TEST_F(DatabaseWindowTest, ARightClickOnAnotherEntryShowsItsFields)
+{
+    OpenDatabase();
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenu);
+    for (const cResourceRow& row : ResourceRows()) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        auto names = [&] { return row.names(Sheet()); };
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "あ");
+        Click(page, IDC_DB_NEW);
+        Type(page, IDC_DB_NAME, "い");
+        HWND list = Item(page, row.listId);
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, 0, (LPARAM)&item);
+        POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &pt);
+        SendMessageA(page.m_hWnd, WM_CONTEXTMENU, (WPARAM)list, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(std::vector<int>{0}, SelectedLines(list));
+        EXPECT_EQ("あ", Text(page, IDC_DB_NAME));
+        Type(page, IDC_DB_NAME, "う");
+        EXPECT_EQ(cNames({"う", "い"}), names());
+    }
+    KillTimer(nullptr, menuTimer);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
