@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
@@ -228,4 +229,32 @@ TEST_F(PaletteWindowTest, TheClipboardFrameMarksItsSource)
     EXPECT_FALSE(FramedAt(Palette(1, 0), 3));
     EXPECT_TRUE(FramedAt(Palette(1, 0), 7));
     EXPECT_FALSE(FramedAt(Palette(0, 0), 7));
+}
+
+// Placements stored for a larger screen, or left off it, are pulled back onto the work area:
+// the stage editor and its six palette windows stand on it whole.
+TEST_F(PaletteWindowTest, StoredPlacementsOffTheScreenArePulledBackOntoIt)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const POINT stored[] = {{work.right + 500, 40}, {-900, work.bottom + 300}, {3000, -400}};
+    EditConfig.m_WndPos[kWndPosStageEdit].Set(stored[0].x, stored[0].y, 640, 480);
+    for (int i = kWndPosBlockCommon; i < kWndPosCharaGroup; i++) {
+        const POINT& at = stored[i % 3];
+        EditConfig.m_WndPos[i].Set(at.x, at.y, 256, 200);
+        EditConfig.m_WndPos[i].m_bVisible = 1;
+    }
+    OpenWindow();
+    std::vector<HWND> windows = {Wnd().m_hWnd};
+    for (int kind = 0; kind < 3; kind++)
+        for (int side = 0; side < 2; side++) windows.push_back(Palette(side, kind).m_hWnd);
+    for (HWND window : windows) {
+        SCOPED_TRACE(Title(window));
+        RECT rc = {};
+        GetWindowRect(window, &rc);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+    }
 }

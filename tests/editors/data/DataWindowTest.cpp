@@ -403,3 +403,27 @@ TEST_F(DataWindowTest, AGraphicTakenFromASourceWithoutGraphicIsZero)
         CancelAndWait();
     }
 }
+
+// A data window opened from a palette window at the screen's right edge stands on the work
+// area, whole: its OK, Cancel and Apply stay within reach.
+TEST_F(DataWindowTest, AWindowOpenedAtTheScreensEdgeStandsOnTheWorkArea)
+{
+    Stage.m_vChara.Reset(3);
+    Stage.m_vItem.Reset(3);
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SetWindowPos(m_lpOpener->m_hWnd, nullptr, work.right - 60, work.bottom - 60, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int kind : {DataKindBlock, DataKindChara, DataKindItem}) {
+        SCOPED_TRACE(kind);
+        StageEditState.SetLayer(kind);
+        ASSERT_TRUE(OpenData(kind, kEditStagePalette, 2));
+        RECT rc = {};
+        GetWindowRect(SheetWnd(), &rc);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+        CancelAndWait();
+    }
+}
