@@ -4,9 +4,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/DataWindowHooks.h"
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -14,6 +17,7 @@
 #include "data/PrjOption.h"
 #include "resources/PaletteIds.h"
 #include "tests/app/StageWindowFixture.h"
+#include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
 
 namespace {
@@ -257,4 +261,113 @@ TEST_F(PaletteWindowTest, StoredPlacementsOffTheScreenArePulledBackOntoIt)
         EXPECT_LE(rc.right, work.right);
         EXPECT_LE(rc.bottom, work.bottom);
     }
+}
+
+namespace {
+// The data windows the palette asked for, by kind, mode and edited entry; none opens.
+struct cOpened {
+    int kind, mode, index;
+};
+std::vector<cOpened> Opened;
+
+cSheet* RecordOpen(int kind, cWnd*, cSheet**)
+{
+    Opened.push_back({kind, StageEditState.DataEditMode, StageEditState.m_nSelIndex});
+    return nullptr;
+}
+
+const cDataWindowHooks RecordingHooks = {RecordOpen, nullptr};
+
+// Popup menus shown, each closed again at once.
+int PopupsShown = 0;
+VOID CALLBACK ClosePopup(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    PopupsShown++;
+    EndMenu();
+}
+
+// Keys typed into the palette window in front: run alone.
+class RealInputPaletteWindowTest : public PaletteWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaletteWindowTest::SetUp();
+        Opened.clear();
+        m_lpPrevious = SetDataWindowHooks(&RecordingHooks);
+    }
+    void TearDown() override
+    {
+        SetDataWindowHooks(m_lpPrevious);
+        PaletteWindowTest::TearDown();
+    }
+    // The palette window in front with the keyboard, then the keys; the loop runs until
+    // done() holds or a while has passed, and a little longer, for whatever else the keys
+    // would bring.
+    void Type(cWndPalette& palette, const std::vector<std::pair<WORD, DWORD>>& keys,
+              const std::function<bool()>& done = [] { return false; })
+    {
+        SetForegroundWindow(palette.m_hWnd);
+        // Where the palette keeps the focus: on its canvas.
+        SetFocus(palette.m_cgCanvas.m_Ctrl.m_hWnd);
+        Pump();
+        for (const auto& key : keys) SendKey(key.first, key.second);
+        PumpFor(3000, done);
+        PumpFor(400, [] { return false; });
+    }
+    void PumpFor(DWORD ms, const std::function<bool()>& done)
+    {
+        const DWORD start = GetTickCount();
+        while (!done() && GetTickCount() - start < ms) {
+            Pump();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+    const cDataWindowHooks* m_lpPrevious = nullptr;
+};
+
+const std::vector<std::pair<WORD, DWORD>> AppsKey = {{VK_APPS, 0}, {VK_APPS, KEYEVENTF_KEYUP}};
+const std::vector<std::pair<WORD, DWORD>> ShiftF10 = {
+    {VK_SHIFT, 0}, {VK_F10, 0}, {VK_F10, KEYEVENTF_KEYUP}, {VK_SHIFT, KEYEVENTF_KEYUP}};
+}  // namespace
+
+// The context-menu key and Shift+F10 act on the current entry of the palette window as a
+// right click on it does: its data window opens, or in menu mode its popup shows, once.
+TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
+{
+    OpenWindow();
+    cWndPalette& common = Palette(0, 0);
+    Click(common, WM_LBUTTONDOWN, 3);
+    for (const auto* keys : {&AppsKey, &ShiftF10}) {
+        Opened.clear();
+        Type(common, *keys, [] { return !Opened.empty(); });
+        ASSERT_EQ(1u, Opened.size());
+        EXPECT_EQ(0, Opened[0].kind);
+        EXPECT_EQ(2, Opened[0].mode);
+        EXPECT_EQ(3, Opened[0].index);
+    }
+    // Entry 0 opens nothing, nor does the other side's selection.
+    Opened.clear();
+    Click(common, WM_LBUTTONDOWN, 0);
+    Type(common, AppsKey);
+    Click(Palette(1, 0), WM_LBUTTONDOWN, 2);
+    Type(common, AppsKey);
+    EXPECT_TRUE(Opened.empty());
+
+    // Menu mode: the popup of the stage palette's current entry, and the palette is marked.
+    StageEditState.m_nRClickMode = 1;
+    StageEditState.m_bStageModified = 0;
+    PopupsShown = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ClosePopup);
+    for (const auto* keys : {&AppsKey, &ShiftF10}) {
+        const int before = PopupsShown;
+        Type(Palette(1, 0), *keys, [&] { return PopupsShown > before; });
+        EXPECT_EQ(before + 1, PopupsShown);
+    }
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(1, StageEditState.m_nSelSide);
+    EXPECT_EQ(2, StageEditState.m_nSelIndex);
+    EXPECT_TRUE(Opened.empty());
 }
