@@ -350,6 +350,75 @@ TEST_F(DatabaseWindowTest, AChosenFileIsStoredRelativeToTheProject)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
+namespace {
+// The records of a working copy, as the file record they are.
+template <class T>
+std::vector<const cEdMediaFile*> Records(const cVec<T>& work)
+{
+    std::vector<const cEdMediaFile*> records;
+    for (const T& record : work) records.push_back(&record);
+    return records;
+}
+}  // namespace
+
+// "参照" on the sound and the music page alike: the chosen file goes into the path, and the
+// "ファイル名と同じ" box stays as the entry has it; the name follows the file only while the box
+// is ticked, also on a new entry made after a ticked one.
+TEST_F(DatabaseWindowTest, TheSoundAndMusicPagesChooseAFileAlike)
+{
+    OpenDatabase();
+    const struct {
+        const char* name;
+        int tab, listId;
+        const char* file;
+        const char* shown;  // the file part without its extension
+        std::function<std::vector<const cEdMediaFile*>(cSheetDatabase&)> entries;
+    } pages[] = {
+        {"sound effects", TabSound, IDC_LIST_SOUND, "wave\\jump.wav", "jump",
+         [](cSheetDatabase& s) { return Records(s.m_lpDlgSound->m_vWork); }},
+        {"music", TabBgm, IDC_LIST_BGM, "bgm\\field.ogg", "field",
+         [](cSheetDatabase& s) { return Records(s.m_lpDlgBgm->m_vWork); }},
+    };
+    for (const auto& row : pages) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "元");
+        // The box clear: the name stays.
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        EXPECT_EQ("元", Text(page, IDC_DB_NAME));
+        std::vector<const cEdMediaFile*> entries = row.entries(Sheet());
+        EXPECT_EQ(std::string(".\\") + row.file, entries[1]->m_strPath.GetStr());
+        EXPECT_EQ(0, entries[1]->m_bNameFromFile);
+        // Ticked: the name follows the file chosen.
+        Click(page, IDC_DB_NAME_FROM_FILE);
+        Type(page, IDC_DB_PATH, "");
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        EXPECT_EQ(BST_CHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        EXPECT_EQ(row.shown, Text(page, IDC_DB_NAME));
+        // A new entry after the ticked one keeps its own clear box through a file choice.
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        ShowTab(row.tab == TabSound ? TabBgm : TabSound);
+        ShowTab(row.tab);
+        Type(page, IDC_DB_NAME, "新");
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        entries = row.entries(Sheet());
+        ASSERT_EQ(3u, entries.size());
+        EXPECT_EQ(1, entries[1]->m_bNameFromFile);
+        EXPECT_EQ(row.shown, std::string(entries[1]->m_strName.GetStr()));
+        EXPECT_EQ(0, entries[2]->m_bNameFromFile);
+        EXPECT_EQ("新", std::string(entries[2]->m_strName.GetStr()));
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
 TEST_F(DatabaseWindowTest, TheEffectKindsSetLabelsRangesAndDefaults)
 {
     for (int i = 0; i < 256; i++) EditorPalette[i] = RGBQUAD{(BYTE)i, (BYTE)(255 - i), 7, 0};
