@@ -278,16 +278,6 @@ cSheet* RecordOpen(int kind, cWnd*, cSheet**)
 
 const cDataWindowHooks RecordingHooks = {RecordOpen, nullptr};
 
-// Popup menus shown, each closed again at once.
-int PopupsShown = 0;
-VOID CALLBACK ClosePopup(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    PopupsShown++;
-    EndMenu();
-}
-
 // Keys typed into the palette window in front: run alone.
 class RealInputPaletteWindowTest : public PaletteWindowTest {
 protected:
@@ -358,12 +348,12 @@ TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
     // Menu mode: the popup of the stage palette's current entry, and the palette is marked.
     StageEditState.m_nRClickMode = 1;
     StageEditState.m_bStageModified = 0;
-    PopupsShown = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ClosePopup);
+    MenusClosed = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseShownMenu);
     for (const auto* keys : {&AppsKey, &ShiftF10}) {
-        const int before = PopupsShown;
-        Type(Palette(1, 0), *keys, [&] { return PopupsShown > before; });
-        EXPECT_EQ(before + 1, PopupsShown);
+        const int before = MenusClosed;
+        Type(Palette(1, 0), *keys, [&] { return MenusClosed > before; });
+        EXPECT_EQ(before + 1, MenusClosed);
     }
     KillTimer(nullptr, timer);
     EXPECT_EQ(1, StageEditState.m_bStageModified);

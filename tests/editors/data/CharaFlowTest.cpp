@@ -37,6 +37,7 @@
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
 #include "tests/editors/data/DialogCatcher.h"
+#include "tests/support/RealInput.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 
@@ -97,16 +98,6 @@ LPARAM LinePoint(HWND dialog, int id, int line)
     POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &pt);
     return MAKELPARAM(pt.x, pt.y);
-}
-
-// A popup menu that opens is closed again at once, and counted.
-int MenusShown = 0;
-VOID CALLBACK CloseMenus(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    MenusShown++;
-    EndMenu();
 }
 
 std::vector<std::string> Lines(HWND dialog, int id)
@@ -555,8 +546,8 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         IDC_FLOW_COND_RULE,   IDC_FLOW_LATCH,      IDC_FLOW_KEY_LIST,   IDC_FLOW_KEY_INSERT,
         IDC_FLOW_KEY_EDIT,    IDC_FLOW_KEY_DELETE, IDC_FLOW_KEY_EASE,   IDC_FLOW_REPEAT_HOLD,
         IDC_FLOW_CMD_LIST,    IDC_FLOW_CMD_INSERT, IDC_FLOW_CMD_EDIT,   IDC_FLOW_CMD_DELETE};
-    MenusShown = 0;
-    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenus);
+    MenusClosed = 0;
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     cDialogScript script;
     script.Add(FlowPage, [&](HWND page) {
         auto expectNoFlow = [&](const char* how) {
@@ -580,17 +571,17 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)page, LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(0, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_MEMO));
-        EXPECT_EQ(0, MenusShown);
+        EXPECT_EQ(0, MenusClosed);
         // A right click on the end line makes it current.
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_LIST),
                      LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(2, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         expectNoFlow("the end line right-clicked");
         // The disabled command list opens no menu.
-        MenusShown = 0;
+        MenusClosed = 0;
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_CMD_LIST),
                      LinePoint(page, IDC_FLOW_CMD_LIST, 0));
-        EXPECT_EQ(0, MenusShown);
+        EXPECT_EQ(0, MenusClosed);
         // "削除" of the commands runs only with a current command, not from the end line.
         SelectLine(page, IDC_FLOW_LIST, 1);
         HWND cmds = GetDlgItem(page, IDC_FLOW_CMD_LIST);
@@ -664,8 +655,8 @@ TEST_F(CharaFlowTest, ARightClickOnAnotherFlowShowsItAndChangesNoFlow)
 {
     const cVec<cEdFlow> stored = {FirstFlow(), SecondFlow()};
     cVec<cEdFlow> flows = stored;
-    MenusShown = 0;
-    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenus);
+    MenusClosed = 0;
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     cDialogScript script;
     script.Add(FlowPage, [&](HWND page) {
         ExpectShown(page, stored[0]);
@@ -677,7 +668,7 @@ TEST_F(CharaFlowTest, ARightClickOnAnotherFlowShowsItAndChangesNoFlow)
         // A right click on the line already current changes nothing either.
         RightClick(page, IDC_FLOW_LIST, 0);
         ExpectShown(page, stored[0]);
-        EXPECT_EQ(3, MenusShown);
+        EXPECT_EQ(3, MenusClosed);
         // The conditions' list: its right click leaves the flow's controls as they are.
         RightClick(page, IDC_FLOW_COND_LIST, 0);
         ExpectShown(page, stored[0]);

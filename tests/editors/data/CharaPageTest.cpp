@@ -30,6 +30,7 @@
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
 #include "tests/editors/data/QuarantineHeap.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 enum { kBasic, kGraphic, kAbility, kFlow };
@@ -731,15 +732,6 @@ TEST_F(CharaPageTest, TheFlowPagesInheritBoxFollowsTheEntryAndTakesTheSourcesFlo
     EXPECT_EQ(0, Stage.m_vChara[2].m_bbInherit[36]);
 }
 
-namespace {
-// A popup menu that opens is closed again at once.
-VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (menu && IsWindowVisible(menu)) EndMenu();
-}
-}  // namespace
-
 // In the chara window, a right click on another flow's line shows that flow and writes
 // nothing into it: after Apply both flows are as they were.
 TEST_F(CharaPageTest, ARightClickOnAnotherFlowLineLeavesBothFlows)
@@ -756,7 +748,7 @@ TEST_F(CharaPageTest, ARightClickOnAnotherFlowLineLeavesBothFlows)
     ASSERT_TRUE(OpenChara(kEditStagePalette));
     HWND flow = ShowPage(kFlow);
     ASSERT_NE(nullptr, flow);
-    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenu);
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     for (int line : {1, 0, 1}) {
         SCOPED_TRACE(line);
         HWND list = GetDlgItem(flow, IDC_FLOW_LIST);

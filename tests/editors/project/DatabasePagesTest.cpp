@@ -19,6 +19,7 @@
 #include "editors/project/DlgSwordType.h"
 #include "resources/CommonIds.h"
 #include "tests/editors/project/DatabaseFixture.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 typedef std::vector<std::string> cNames;
@@ -156,21 +157,12 @@ TEST_F(DatabaseWindowTest, NewSelectsTheNewEntryAlone)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
-namespace {
-// A popup menu that opens is closed again at once.
-VOID CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (menu && IsWindowVisible(menu)) EndMenu();
-}
-}  // namespace
-
 // A right click on another entry's line makes it current as a click does: the fields show
 // it, and the next edit goes into it, not into the entry shown before.
 TEST_F(DatabaseWindowTest, ARightClickOnAnotherEntryShowsItsFields)
 {
     OpenDatabase();
-    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenu);
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     for (const cResourceRow& row : ResourceRows()) {
         SCOPED_TRACE(row.name);
         ShowTab(row.tab);
