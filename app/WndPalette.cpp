@@ -273,7 +273,12 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
     m_nClickX = (short)LOWORD(lParam);
     m_nClickY = (short)HIWORD(lParam);
     m_bRightArmed = 1;
-    const int cell = CellAt(m_nClickX, m_nClickY);
+    PressRight(CellAt(m_nClickX, m_nClickY));
+    OnDraw();
+}
+
+void cWndPalette::PressRight(int cell)
+{
     if (StageEditState.m_nRClickMode == 0) {
         if (cell > 0) OpenDataWindow(cell);
     } else if (m_bStage) {
@@ -281,12 +286,35 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
     } else {
         StageEditState.m_bCommonModified = 1;
     }
-    OnDraw();
+}
+
+// The context-menu key and Shift+F10: a right click on the current entry of this window, the
+// brush, whose popup stands on its cell.
+void cWndPalette::OnKeyContextMenu()
+{
+    const cStageEditState& s = StageEditState;
+    if (s.m_nSelSide != m_bStage || s.m_nSelIndex < 0 || s.m_nSelIndex >= GetDataCount()) return;
+    const int cell = s.m_nSelIndex;
+    PressRight(cell);
+    if (StageEditState.m_nRClickMode != 1) return;
+    const int shown = ViewCellOf(cell);
+    POINT pt = {m_nViewX, m_nViewY};
+    if (shown >= 0) {
+        pt.x += (shown % kColumns) * kCell + kCell / 2;
+        pt.y += (shown / kColumns) * kCell + kCell / 2;
+    }
+    ClientToScreen(m_hWnd, &pt);
+    m_ptPopup = pt;
+    ShowPopupFor(cell);
 }
 
 void cWndPalette::ShowPopup()
 {
-    const int cell = CellAt(m_nClickX, m_nClickY);
+    ShowPopupFor(CellAt(m_nClickX, m_nClickY));
+}
+
+void cWndPalette::ShowPopupFor(int cell)
+{
     SelectCell(cell);
     OnDraw();
     if (cell < 0 || cell >= GetDataCount() || !m_hPopupMenu) return;
@@ -315,6 +343,13 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         break;
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
+        break;
+    case WM_CONTEXTMENU:
+        // A right click opens its popup at its release; this is the keyboard's (no point).
+        if (lParam == -1 && m_bInit)
+            OnKeyContextMenu();
+        else if (!r)
+            return 0;
         break;
     case WM_VSCROLL:
         if (m_cgVScroll.m_Ctrl.m_hWnd) SetScrollRow(m_cgVScroll.m_Ctrl.GetPos());

@@ -102,7 +102,13 @@ private:
     void OnWheel(WPARAM wParam);
     void OnSizeMessage();
     void SetScrollRow(int row);
+    // The right button pressed over a cell: the data window, or in menu mode the palette
+    // marked modified.
+    void PressRight(int cell);
+    // WM_CONTEXTMENU from the keyboard.
+    void OnKeyContextMenu();
     void ShowPopup();
+    void ShowPopupFor(int cell);
     void DrawSelection(cDib& canvas);
     void DrawCutFrame(cDib& canvas);
     void UpdateStatus();

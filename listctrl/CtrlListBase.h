@@ -64,6 +64,8 @@ public:
     void Select(int line, int load);
     void SelectOnly(int line, int load);
     void SelectNext(int load);
+    // The line under a point (the owner's right click) becomes current; when the selection
+    // changed, the owner gets LBN_SELCHANGE as from a click.
     int SelectAtPoint(POINT screenPoint);
     int OnSelChange();
     void LoadTarget();
@@ -176,6 +178,8 @@ private:
     void LoadPopup(int menuId);
     void Unsubclass();
     void UpdateTargetCtrls() const;
+    // WM_COMMAND with LBN_SELCHANGE to the owner.
+    void NotifySelChange() const;
 
     HMENU m_hMenuRes;  // the loaded menu resource; its first sub-menu is m_hPopup
     HMENU m_hPopup;

@@ -13,6 +13,16 @@ int cCtrlListBase::New()
     InsertDefault(WorkSize());
     // The end line's old position, or the line after the last.
     m_nCurSel = GetCount() - m_bEndLine;
+    if (m_bMulti && m_nCurSel >= 0) {
+        // The new line is the selection, alone: a line of the old selection left flagged
+        // would keep the new one from being current, and the next Clear or Delete would
+        // take that old line.
+        const size_t lines = (size_t)(GetCount() + 1);
+        m_bbSel.assign(lines, 0);
+        m_bbPrevSel.assign(lines, 0);
+        m_bbSel[(size_t)m_nCurSel] = 1;
+        m_nAnchor = m_nCurSel;
+    }
     if (HasTarget()) TargetFromElement(WorkSize() - 1);
     Refresh();
     Redraw();

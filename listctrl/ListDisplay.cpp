@@ -217,6 +217,8 @@ int cCtrlListBase::SelectAtPoint(POINT screenPoint)
     int line = LineAtPoint(screenPoint);
     int count = GetCount();
     if (line < 0 || line >= count) return 0;
+    const int before = m_nCurSel;
+    const cVec<int32_t> flagsBefore = m_bbSel;
     if (m_bMulti) {
         Lb(LB_SETANCHORINDEX, (WPARAM)line);
         Lb(LB_SETCARETINDEX, (WPARAM)line);
@@ -237,7 +239,17 @@ int cCtrlListBase::SelectAtPoint(POINT screenPoint)
     SetFocus(m_hWnd);  // the popup commands act only on the list with the focus
     LoadTarget();
     UpdateTargetCtrls();
+    // The owner takes the line as it takes a click's, inside a command of its own: its other
+    // controls then show the element now current, and their reload is no edit of it (shown
+    // outside a command, the old values would be written into the new line).
+    if (line != before || (m_bMulti && m_bbSel != flagsBefore)) NotifySelChange();
     return 1;
+}
+
+void cCtrlListBase::NotifySelChange() const
+{
+    if (m_hOwner && m_hWnd)
+        SendMessageA(m_hOwner, WM_COMMAND, MAKEWPARAM(m_nId, LBN_SELCHANGE), (LPARAM)m_hWnd);
 }
 
 int cCtrlListBase::OnSelChange()

@@ -95,10 +95,23 @@ static bool IsMenuBarKey(HWND window, WPARAM key, LPARAM lParam)
     return key == VK_MENU || key == VK_F10 || (HIWORD(lParam) & KF_ALTDOWN);
 }
 
+// Tab and the arrows move the focus or within a control: from then on the focus is shown,
+// as the dialog manager does after a keyboard cue. A window opened by the mouse hides its
+// focus rectangles until such a cue comes, and the cue must reach its top-level window (a
+// data window's sheet, not its page).
+static void ShowFocusCues(WPARAM key, LPARAM lParam)
+{
+    if ((lParam & 0x80000000) || (key != VK_TAB && (key < VK_LEFT || key > VK_DOWN))) return;
+    HWND focus = GetFocus();
+    HWND root = GetAncestor(focus ? focus : GetActiveWindow(), GA_ROOT);
+    if (root) SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(KeyboardHook, code, key, lParam);
     FollowCtrl(key, lParam);
+    ShowFocusCues(key, lParam);
     HWND window = GetActiveWindow();
     cHook* hook = window ? (cHook*)GetPropA(window, kHookProp) : nullptr;
     if (!hook || hook->m_hWnd != window) return CallNextHookEx(KeyboardHook, code, key, lParam);

@@ -6,6 +6,7 @@
 #include "ui/Dlg.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
+#include "ui/WorkArea.h"
 
 // The header up to hbmHeader, as PROPSHEETHEADERA_V2_SIZE means; MinGW's macro for it
 // does not compile.
@@ -79,6 +80,9 @@ int cSheet::Create()
         return 0;
     }
     for (cDlg* page : m_vPages) page->m_hSheet = m_hWnd;
+    // The system places the sheet by its owner: beside a window at the screen's edge it would
+    // stand partly off the screen, its buttons out of reach.
+    KeepOnWorkArea(m_hWnd);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/BarHeights.h"
 #include "ui/Ctrl.h"
+#include "ui/WorkArea.h"
 
 void cWnd::SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW,
                      int maxViewH, int style, int menu, int toolRows, int status, int reserved,
@@ -117,6 +118,13 @@ cRect* cWnd::GetClientRect(cRect* out) const
 
 void cWnd::MoveTo(int x, int y)
 {
+    // A top-level window stays on the work area, wherever it was asked to stand (a placement
+    // stored for another screen, a neighbour at the screen's edge).
+    if (m_hWnd && !(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) {
+        const POINT kept = KeptOnWorkArea(x, y, m_rcWindow.right, m_rcWindow.bottom);
+        x = kept.x;
+        y = kept.y;
+    }
     SetWindowPos(m_hWnd, nullptr, x, y, m_rcWindow.right, m_rcWindow.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     m_nPosX = x;
@@ -178,20 +186,14 @@ void cWnd::Place()
         x = m_nInitX;
         y = m_nInitY;
     } else {
+        // Where the dialog manager put it: on the work area too.
+        KeepOnWorkArea(m_hWnd);
         return;
     }
 
-    // Keep the whole window on the work area; the lower bound is the screen origin.
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    if (x < 0)
-        x = 0;
-    else if (x + m_rcWindow.right >= work.right)
-        x = work.right - m_rcWindow.right;
-    if (y < 0)
-        y = 0;
-    else if (y + m_rcWindow.bottom >= work.bottom)
-        y = work.bottom - m_rcWindow.bottom;
+    const POINT kept = KeptOnWorkArea(x, y, m_rcWindow.right, m_rcWindow.bottom);
+    x = kept.x;
+    y = kept.y;
     if (!m_lpPlaceWnd && !m_lpAnchor) {
         m_nInitX = x;
         m_nInitY = y;

@@ -111,8 +111,20 @@ static int IsDialogMessageFor(const cWnd* wnd, MSG* msg)
     return IsDialogMessageA(wnd->m_hWnd, msg);
 }
 
+// Shift+F10 asks the focused window for its context menu, as the context-menu key does. Left
+// to the system, the F10 would also open the menu bar of a window that has one, and leave it
+// waiting in menu mode.
+static int ShiftF10ToContextMenu(const MSG* msg)
+{
+    if (msg->message != WM_SYSKEYDOWN || msg->wParam != VK_F10 || !msg->hwnd) return 0;
+    if (!(GetKeyState(VK_SHIFT) & 0x8000) || (GetKeyState(VK_CONTROL) & 0x8000)) return 0;
+    SendMessageA(msg->hwnd, WM_CONTEXTMENU, (WPARAM)msg->hwnd, (LPARAM)-1);
+    return 1;
+}
+
 int cWndRegistry::PreTranslate(MSG* msg)
 {
+    if (ShiftF10ToContextMenu(msg)) return 1;
     if (TranslateAccelerators(msg)) return 1;
     // The message that reveals a closed sheet is an ordinary message of some other window
     // (a key, a mouse move): it still goes on to be handled.

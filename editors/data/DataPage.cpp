@@ -124,6 +124,7 @@ void cDataPage<T>::ReloadInherited()
 {
     CtrlsToData();
     m_Data.ApplyInherit();
+    AfterInherit();
     LoadCtrls();
 }
 

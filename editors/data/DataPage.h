@@ -109,6 +109,9 @@ protected:
     virtual void AfterStep() { UpdateControls(); }
     // Gives every value edit its binding's range.
     virtual void ResetRanges() {}
+    // What a page does once the ticked groups were taken from the source, before the
+    // controls show them (the values its edits offer for what the source gave).
+    virtual void AfterInherit() {}
     // What a page decides besides its watched reactions (which controls an operation or a
     // source allows); run first by UpdateControls.
     virtual void ApplyRules() {}

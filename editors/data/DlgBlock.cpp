@@ -122,6 +122,12 @@ void cDlgBlock::SetData(const cEdBlock* block)
     FillItemNames();
 }
 
+void cDlgBlock::AfterInherit()
+{
+    m_nGraphicLowest =
+        OfferInheritedGraphic(m_nGraphicLowest, m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
+}
+
 void cDlgBlock::ResetRanges()
 {
     ResetEditRanges(m_vShortEdit);

@@ -52,6 +52,7 @@ public:
 protected:
     void AfterStep() override;
     void ResetRanges() override;
+    void AfterInherit() override;
 
 private:
     cCtrlEditVal<short>& Edit(int id);

@@ -228,9 +228,9 @@ void cDlgCharaFlow::OnSetActive()
 {
     // Another page may have changed the flows (its inheritance): the list reloads them and
     // the flow of its current line. The edits' notifications of the reload are no changes.
-    m_bReloading = 1;
+    m_nReloading++;
     DataToCtrls();
-    m_bReloading = 0;
+    m_nReloading--;
     EnableInheritGroup(0);
     UpdateControls();
     ShowEntryNumber();
@@ -254,7 +254,7 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     }
     int changed = 0;
-    if (m_bInit && !m_bReloading) {
+    if (m_bInit && !m_nReloading) {
         if (OnListCommand(wParam)) {
             changed = 1;
         } else {
@@ -283,13 +283,10 @@ void cDlgCharaFlow::OnContextMenu(HWND sender, POINT pt)
     if (!sender || !IsWindowEnabled(sender)) return;
     cCtrlListBase* const lists[] = {&m_cgFlowList.m_Ctrl, &m_cgCondList.m_Ctrl,
                                     &m_cgKeyCondList.m_Ctrl, &m_cgCmdList.m_Ctrl};
+    // A line that the click makes current comes back as LBN_SELCHANGE, which loads its flow.
     for (cCtrlListBase* list : lists) {
         if (list->m_hWnd != sender) continue;
-        if (!list->PopupAt(pt) || list != &m_cgFlowList.m_Ctrl) return;
-        // The click made its line current: the other controls show that flow, or none.
-        m_cgFlowList.m_Ctrl.OnSelChange();
-        ReloadFlow();
-        RedrawList();
+        list->PopupAt(pt);
         return;
     }
 }
@@ -404,7 +401,10 @@ int cDlgCharaFlow::OnSubListCommand(WPARAM wParam)
 
 void cDlgCharaFlow::ReloadFlow()
 {
+    // The edits' notifications of the reload are no changes of the flow.
+    m_nReloading++;
     DataToCtrlsExcept(&m_cgFlowList.m_Ctrl);
+    m_nReloading--;
     EnableInheritGroup(0);
     UpdateControls();
 }

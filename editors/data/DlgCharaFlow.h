@@ -76,7 +76,8 @@ public:
     cCharaPageHost* m_lpHost = nullptr;
 
 private:
-    int m_bReloading = 0;  // the controls are being refilled outside a command
+    // While set, the controls are being refilled: their notifications are no edits.
+    int m_nReloading = 0;
     void BindInherit();
     // Steps 1 to 7 of the command handling: the lists and their buttons; 1 when the flows
     // changed or another flow became current.

@@ -135,6 +135,12 @@ void cDlgCharaGraphic::SetData(const cEdChara* chara)
     m_nGraphicLowest = OfferGraphicFrom(m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
 }
 
+void cDlgCharaGraphic::AfterInherit()
+{
+    m_nGraphicLowest =
+        OfferInheritedGraphic(m_nGraphicLowest, m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
+}
+
 void cDlgCharaGraphic::ResetRanges()
 {
     ResetEditRanges(m_vShortEdit);

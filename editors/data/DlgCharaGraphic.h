@@ -45,6 +45,7 @@ public:
 
 protected:
     void ResetRanges() override;
+    void AfterInherit() override;
     // The block rule (only a computer chara acts as a block) and the boxes, usable while the
     // chara has a source.
     void ApplyRules() override;

@@ -86,6 +86,12 @@ void cDlgItemBasic::SetData(const cEdItem* item)
     m_nGraphicLowest = OfferGraphicFrom(m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
 }
 
+void cDlgItemBasic::AfterInherit()
+{
+    m_nGraphicLowest =
+        OfferInheritedGraphic(m_nGraphicLowest, m_Data.m_sGraphic, m_vShortEdit[kEditGraphic].m_Desc);
+}
+
 void cDlgItemBasic::ResetRanges()
 {
     ResetEditRanges(m_vShortEdit);

@@ -39,6 +39,7 @@ public:
 
 protected:
     void ResetRanges() override;
+    void AfterInherit() override;
 };
 
 // The item basic page that exists; null while none does.

@@ -35,6 +35,11 @@ int OfferGraphicFrom(int stored, cDescEditVal<short>& number)
     return lowest;
 }
 
+int OfferInheritedGraphic(int lowest, int graphic, cDescEditVal<short>& number)
+{
+    return graphic == 0 ? OfferGraphicFrom(0, number) : lowest;
+}
+
 void cGraphicCtrls::FitGraphic(const cGraphicRange& range)
 {
     m_lpPattern->Enable(range.m_bPattern);

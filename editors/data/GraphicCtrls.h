@@ -41,6 +41,9 @@ void SetGraphicBindings(cVec<cgPicture>& pictures, cVec<cgButton>& buttons);
 // number edit's binding: 0 for an entry stored without graphic, which keeps its 0 unless the
 // user changes it, else 1.
 int OfferGraphicFrom(int stored, cDescEditVal<short>& number);
+// The same after the graphic was taken from an inheritance source: a source without graphic
+// makes 0 offered too; otherwise the smallest number offered stays lowest.
+int OfferInheritedGraphic(int lowest, int graphic, cDescEditVal<short>& number);
 
 // The fields a chara's picture is drawn from (graphic, offset, facing, anime set and the
 // states that shift its frame, mark), copied into a chara kept for drawing: cheaper than a

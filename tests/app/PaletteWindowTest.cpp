@@ -4,8 +4,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/DataWindowHooks.h"
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -13,6 +17,7 @@
 #include "data/PrjOption.h"
 #include "resources/PaletteIds.h"
 #include "tests/app/StageWindowFixture.h"
+#include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
 
 namespace {
@@ -228,4 +233,131 @@ TEST_F(PaletteWindowTest, TheClipboardFrameMarksItsSource)
     EXPECT_FALSE(FramedAt(Palette(1, 0), 3));
     EXPECT_TRUE(FramedAt(Palette(1, 0), 7));
     EXPECT_FALSE(FramedAt(Palette(0, 0), 7));
+}
+
+// Placements stored for a larger screen, or left off it, are pulled back onto the work area:
+// the stage editor and its six palette windows stand on it whole.
+TEST_F(PaletteWindowTest, StoredPlacementsOffTheScreenArePulledBackOntoIt)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const POINT stored[] = {{work.right + 500, 40}, {-900, work.bottom + 300}, {3000, -400}};
+    EditConfig.m_WndPos[kWndPosStageEdit].Set(stored[0].x, stored[0].y, 640, 480);
+    for (int i = kWndPosBlockCommon; i < kWndPosCharaGroup; i++) {
+        const POINT& at = stored[i % 3];
+        EditConfig.m_WndPos[i].Set(at.x, at.y, 256, 200);
+        EditConfig.m_WndPos[i].m_bVisible = 1;
+    }
+    OpenWindow();
+    std::vector<HWND> windows = {Wnd().m_hWnd};
+    for (int kind = 0; kind < 3; kind++)
+        for (int side = 0; side < 2; side++) windows.push_back(Palette(side, kind).m_hWnd);
+    for (HWND window : windows) {
+        SCOPED_TRACE(Title(window));
+        RECT rc = {};
+        GetWindowRect(window, &rc);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+    }
+}
+
+namespace {
+// The data windows the palette asked for, by kind, mode and edited entry; none opens.
+struct cOpened {
+    int kind, mode, index;
+};
+std::vector<cOpened> Opened;
+
+cSheet* RecordOpen(int kind, cWnd*, cSheet**)
+{
+    Opened.push_back({kind, StageEditState.DataEditMode, StageEditState.m_nSelIndex});
+    return nullptr;
+}
+
+const cDataWindowHooks RecordingHooks = {RecordOpen, nullptr};
+
+// Keys typed into the palette window in front: run alone.
+class RealInputPaletteWindowTest : public PaletteWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaletteWindowTest::SetUp();
+        Opened.clear();
+        m_lpPrevious = SetDataWindowHooks(&RecordingHooks);
+    }
+    void TearDown() override
+    {
+        SetDataWindowHooks(m_lpPrevious);
+        PaletteWindowTest::TearDown();
+    }
+    // The palette window in front with the keyboard, then the keys; the loop runs until
+    // done() holds or a while has passed, and a little longer, for whatever else the keys
+    // would bring.
+    void Type(cWndPalette& palette, const std::vector<std::pair<WORD, DWORD>>& keys,
+              const std::function<bool()>& done = [] { return false; })
+    {
+        SetForegroundWindow(palette.m_hWnd);
+        // Where the palette keeps the focus: on its canvas.
+        SetFocus(palette.m_cgCanvas.m_Ctrl.m_hWnd);
+        Pump();
+        for (const auto& key : keys) SendKey(key.first, key.second);
+        PumpFor(3000, done);
+        PumpFor(400, [] { return false; });
+    }
+    void PumpFor(DWORD ms, const std::function<bool()>& done)
+    {
+        const DWORD start = GetTickCount();
+        while (!done() && GetTickCount() - start < ms) {
+            Pump();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+    }
+    const cDataWindowHooks* m_lpPrevious = nullptr;
+};
+
+const std::vector<std::pair<WORD, DWORD>> AppsKey = {{VK_APPS, 0}, {VK_APPS, KEYEVENTF_KEYUP}};
+const std::vector<std::pair<WORD, DWORD>> ShiftF10 = {
+    {VK_SHIFT, 0}, {VK_F10, 0}, {VK_F10, KEYEVENTF_KEYUP}, {VK_SHIFT, KEYEVENTF_KEYUP}};
+}  // namespace
+
+// The context-menu key and Shift+F10 act on the current entry of the palette window as a
+// right click on it does: its data window opens, or in menu mode its popup shows, once.
+TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
+{
+    OpenWindow();
+    cWndPalette& common = Palette(0, 0);
+    Click(common, WM_LBUTTONDOWN, 3);
+    for (const auto* keys : {&AppsKey, &ShiftF10}) {
+        Opened.clear();
+        Type(common, *keys, [] { return !Opened.empty(); });
+        ASSERT_EQ(1u, Opened.size());
+        EXPECT_EQ(0, Opened[0].kind);
+        EXPECT_EQ(2, Opened[0].mode);
+        EXPECT_EQ(3, Opened[0].index);
+    }
+    // Entry 0 opens nothing, nor does the other side's selection.
+    Opened.clear();
+    Click(common, WM_LBUTTONDOWN, 0);
+    Type(common, AppsKey);
+    Click(Palette(1, 0), WM_LBUTTONDOWN, 2);
+    Type(common, AppsKey);
+    EXPECT_TRUE(Opened.empty());
+
+    // Menu mode: the popup of the stage palette's current entry, and the palette is marked.
+    StageEditState.m_nRClickMode = 1;
+    StageEditState.m_bStageModified = 0;
+    MenusClosed = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseShownMenu);
+    for (const auto* keys : {&AppsKey, &ShiftF10}) {
+        const int before = MenusClosed;
+        Type(Palette(1, 0), *keys, [&] { return MenusClosed > before; });
+        EXPECT_EQ(before + 1, MenusClosed);
+    }
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(1, StageEditState.m_nSelSide);
+    EXPECT_EQ(2, StageEditState.m_nSelIndex);
+    EXPECT_TRUE(Opened.empty());
 }

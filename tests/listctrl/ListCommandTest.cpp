@@ -39,8 +39,10 @@ const cCmdCase Cases[] = {
     // New appends a default element and makes its line current.
     {"NewAtEndLine", 1, 0, 1, 0, 99, V5, {5}, 5, {}, New, 0,
      1, 0, {"a", "b", "c", "d", "e", ""}, {5}, 5, {}, ""},
-    {"NewKeepsTheFlagsOfTheLines", 1, 0, 1, 0, 99, V5, {1}, 1, {}, New, 0,
-     1, 0, {"a", "b", "c", "d", "e", ""}, {1}, 5, {}, ""},
+    {"NewSelectsTheNewLineAlone", 1, 0, 1, 0, 99, V5, {1, 3}, 3, {}, New, 0,
+     1, 0, {"a", "b", "c", "d", "e", ""}, {5}, 5, {}, ""},
+    {"SingleNew", 0, 0, 1, 0, 99, V5, {}, 1, {}, New, 0,
+     1, 0, {"a", "b", "c", "d", "e", ""}, {5}, 5, {}, ""},
     {"NewRefusedWhenFull", 1, 0, 1, 0, 5, V5, {5}, 5, {}, New, 0,
      0, 1, V5, {5}, 5, {}, "" },
     {"NewCountsShownElementsOnly", 1, 1, 1, 1, 3, {"z", "a", "b", "c"}, {3}, 3, {}, New, 0,

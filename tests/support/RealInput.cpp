@@ -73,3 +73,13 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
         Sleep(10);
     }
 }
+
+int MenusClosed = 0;
+
+VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    MenusClosed++;
+    EndMenu();
+}

@@ -22,3 +22,8 @@ HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match);
 bool HasClass(HWND hwnd, const char* cls);
 // Polls the condition until it holds or the time is up; whether it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
+
+// A popup menu runs a modal loop of its own: a thread timer with this procedure closes a
+// menu as soon as it shows and counts it in MenusClosed.
+extern int MenusClosed;
+VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);

@@ -11,6 +11,8 @@
 #include "CtrlSampleDialog.h"
 #include "CtrlSampleIds.h"
 #include "FrameworkFixture.h"
+#include "FrameworkIds.h"
+#include "SampleDialogs.h"
 #include "tests/support/DialogScript.h"
 
 namespace {
@@ -113,4 +115,80 @@ TEST_F(RealInputDialogKeysTest, AKeyTheFocusedControlUsesLeavesAModelessDialogOp
         EXPECT_EQ(1, Count(commands, IDC_OK));
         dlg.Destroy();
     }
+}
+
+namespace {
+// The keyboard cues a top-level window receives: a change of its state that shows the focus.
+int CuesSeen = 0;
+WNDPROC CuedProc = nullptr;
+
+LRESULT CALLBACK RecordCues(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CHANGEUISTATE && LOWORD(wParam) == UIS_CLEAR && (HIWORD(wParam) & UISF_HIDEFOCUS))
+        CuesSeen++;
+    return CallWindowProcA(CuedProc, hwnd, msg, wParam, lParam);
+}
+
+void WatchCues(HWND window)
+{
+    CuesSeen = 0;
+    CuedProc = (WNDPROC)SetWindowLongPtrA(window, GWLP_WNDPROC, (LONG_PTR)RecordCues);
+}
+
+void StopWatchingCues(HWND window)
+{
+    SetWindowLongPtrA(window, GWLP_WNDPROC, (LONG_PTR)CuedProc);
+}
+}  // namespace
+
+// Tab and the arrows show the focus from then on: the top-level window of the focus (a
+// modeless dialog, a sheet around its page, a modal dialog) gets the keyboard cue, though it
+// was opened without one.
+TEST_F(RealInputDialogKeysTest, TabAndTheArrowsShowTheFocus)
+{
+    for (WORD key : {(WORD)VK_TAB, (WORD)VK_DOWN}) {
+        SCOPED_TRACE(key);
+        cDlgCtrlSample dlg(nullptr);
+        dlg.Create(0, 1);
+        ASSERT_NE(nullptr, dlg.m_hWnd);
+        Pump();
+        WatchCues(dlg.m_hWnd);
+        SetForegroundWindow(dlg.m_hWnd);
+        SetFocus(GetDlgItem(dlg.m_hWnd, IDC_CS_CHECK));
+        TapKey(key);
+        EXPECT_TRUE(PumpUntil([] { return CuesSeen > 0; }, 5000));
+        StopWatchingCues(dlg.m_hWnd);
+        dlg.Destroy();
+    }
+
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    Pump();
+    WatchCues(sheet->m_hWnd);
+    SetForegroundWindow(sheet->m_hWnd);
+    SetFocus(GetDlgItem(sheet->m_lpBasic->m_hWnd, IDC_FW_NAME));
+    TapKey(VK_TAB);
+    EXPECT_TRUE(PumpUntil([] { return CuesSeen > 0; }, 5000));
+    StopWatchingCues(sheet->m_hWnd);
+    SafeDelete(sheet);
+
+    cDlgCtrlSample modal(nullptr);
+    {
+        cDialogScript script;
+        script.Add([&] { return modal.m_hWnd; }, [&](HWND d) {
+            WatchCues(d);
+            SetForegroundWindow(d);
+            SetFocus(GetDlgItem(d, IDC_CS_CHECK));
+            TapKey(VK_TAB);
+        });
+        // Timer steps come after the typed key.
+        script.Add([&]() -> HWND { return CuesSeen > 0 ? modal.m_hWnd : nullptr; }, [&](HWND d) {
+            StopWatchingCues(d);
+            PostClick(d, IDC_OK);
+        });
+        modal.DoModal(0);
+    }
+    EXPECT_GT(CuesSeen, 0);
 }

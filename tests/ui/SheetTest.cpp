@@ -119,3 +119,29 @@ TEST_F(SheetTest, DestroyWndWithoutAWindowDoesNothingAndAnUnlistedSheetIsReporte
     EXPECT_EQ("ウインドウの破棄に失敗！", m_Prompts.Seen()[0].text);
     bare.m_lpRegistry = nullptr;
 }
+
+// A sheet whose owner stands in a corner of the screen opens on the work area, whole: its
+// buttons stay within reach.
+TEST_F(SheetTest, ASheetBesideAWindowInTheCornerOpensOnTheWorkArea)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    cFormRecord record{"a", "1"};
+    cDlgFwForm owner(nullptr, &record, 5000, 5000);
+    owner.Create(0, 1);
+    RECT placed = {};
+    GetWindowRect(owner.m_hWnd, &placed);
+    ASSERT_EQ(work.right, placed.right);
+    ASSERT_EQ(work.bottom, placed.bottom);
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(&owner, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    RECT rc = {};
+    GetWindowRect(sheet->m_hWnd, &rc);
+    EXPECT_GE(rc.left, work.left);
+    EXPECT_GE(rc.top, work.top);
+    EXPECT_LE(rc.right, work.right);
+    EXPECT_LE(rc.bottom, work.bottom);
+    SafeDelete(sheet);
+    owner.Destroy();
+}

@@ -7,6 +7,7 @@
 #include "FrameworkIds.h"
 #include "SampleDialogs.h"
 #include "ui/Hook.h"
+#include "ui/WorkArea.h"
 
 using ViewTest = FrameworkTest;
 
@@ -226,6 +227,32 @@ TEST_F(ViewTest, RequestedPositionsAreClampedToTheWorkArea)
             EXPECT_EQ(x, dlg.m_nPosX);
         }
         dlg.Destroy();
+    }
+}
+
+// A window kept on the work area gives way at the right and bottom edges, then at the left
+// and top ones: one larger than the work area shows its left edge and its caption.
+TEST(WorkAreaTest, AWindowIsKeptOnTheWorkAreaNearestIt)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int w = work.right - work.left, h = work.bottom - work.top;
+    const struct {
+        int x, y, cx, cy;
+        LONG keptX, keptY;
+    } cases[] = {
+        {work.left + 10, work.top + 20, 100, 80, work.left + 10, work.top + 20},
+        {work.right - 50, work.bottom - 30, 100, 80, work.right - 100, work.bottom - 80},
+        {work.left - 300, work.top - 200, 100, 80, work.left, work.top},
+        {work.right + 4000, work.top + 5, 100, 80, work.right - 100, work.top + 5},
+        {work.left + 40, work.top + 40, w + 200, h + 100, work.left, work.top},
+        {work.right - 100, work.bottom - 80, 100, 80, work.right - 100, work.bottom - 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.cx << "x" << c.cy);
+        const POINT kept = KeptOnWorkArea(c.x, c.y, c.cx, c.cy);
+        EXPECT_EQ(c.keptX, kept.x);
+        EXPECT_EQ(c.keptY, kept.y);
     }
 }
 

@@ -37,6 +37,7 @@
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
 #include "tests/editors/data/DialogCatcher.h"
+#include "tests/support/RealInput.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 
@@ -97,16 +98,6 @@ LPARAM LinePoint(HWND dialog, int id, int line)
     POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &pt);
     return MAKELPARAM(pt.x, pt.y);
-}
-
-// A popup menu that opens is closed again at once, and counted.
-int MenusShown = 0;
-VOID CALLBACK CloseMenus(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    MenusShown++;
-    EndMenu();
 }
 
 std::vector<std::string> Lines(HWND dialog, int id)
@@ -555,8 +546,8 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         IDC_FLOW_COND_RULE,   IDC_FLOW_LATCH,      IDC_FLOW_KEY_LIST,   IDC_FLOW_KEY_INSERT,
         IDC_FLOW_KEY_EDIT,    IDC_FLOW_KEY_DELETE, IDC_FLOW_KEY_EASE,   IDC_FLOW_REPEAT_HOLD,
         IDC_FLOW_CMD_LIST,    IDC_FLOW_CMD_INSERT, IDC_FLOW_CMD_EDIT,   IDC_FLOW_CMD_DELETE};
-    MenusShown = 0;
-    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseMenus);
+    MenusClosed = 0;
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     cDialogScript script;
     script.Add(FlowPage, [&](HWND page) {
         auto expectNoFlow = [&](const char* how) {
@@ -580,17 +571,17 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)page, LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(0, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_MEMO));
-        EXPECT_EQ(0, MenusShown);
+        EXPECT_EQ(0, MenusClosed);
         // A right click on the end line makes it current.
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_LIST),
                      LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(2, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         expectNoFlow("the end line right-clicked");
         // The disabled command list opens no menu.
-        MenusShown = 0;
+        MenusClosed = 0;
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_CMD_LIST),
                      LinePoint(page, IDC_FLOW_CMD_LIST, 0));
-        EXPECT_EQ(0, MenusShown);
+        EXPECT_EQ(0, MenusClosed);
         // "削除" of the commands runs only with a current command, not from the end line.
         SelectLine(page, IDC_FLOW_LIST, 1);
         HWND cmds = GetDlgItem(page, IDC_FLOW_CMD_LIST);
@@ -605,6 +596,97 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
     EXPECT_EQ(1, RunCarried(flows));
     KillTimer(nullptr, menuTimer);
     EXPECT_TRUE(flows == stored);
+}
+
+namespace {
+// Two flows that differ in every field the page shows outside its lists.
+cEdFlow FirstFlow()
+{
+    cEdFlow flow = Flow(1, {Wait(5)});
+    flow.m_strMemo = "一つ目";
+    flow.m_cGroup = 2;
+    flow.m_bTestOnly = 1;
+    flow.m_cCondRule = 1;
+    flow.m_bLatch = 1;
+    flow.m_cKeyEase = 3;
+    flow.m_bRepeatHold = 1;
+    return flow;
+}
+
+cEdFlow SecondFlow()
+{
+    cEdFlow flow = Flow(2, {});
+    flow.m_strMemo = "二つ目";
+    flow.m_cTiming = 1;
+    flow.m_bTargetByTiming = 1;
+    flow.m_cTimingTarget = 2;
+    flow.m_cKeyEase = 9;
+    return flow;
+}
+
+// The controls of the flow page show the flow.
+void ExpectShown(HWND page, const cEdFlow& flow)
+{
+    EXPECT_EQ(flow.m_strMemo.GetStr(), ItemText(page, IDC_FLOW_MEMO));
+    EXPECT_EQ(flow.m_cId, ItemChoice(page, IDC_FLOW_ID));
+    EXPECT_EQ(flow.m_cGroup, ItemChoice(page, IDC_FLOW_GROUP));
+    EXPECT_EQ(flow.m_cTiming, ItemChoice(page, IDC_FLOW_TIMING));
+    EXPECT_EQ(flow.m_cTimingTarget, ItemChoice(page, IDC_FLOW_TIMING_TARGET));
+    EXPECT_EQ(flow.m_cCondRule, ItemChoice(page, IDC_FLOW_COND_RULE));
+    EXPECT_EQ(std::to_string(flow.m_cKeyEase), ItemText(page, IDC_FLOW_KEY_EASE));
+    EXPECT_EQ(flow.m_bTestOnly, ItemChecked(page, IDC_FLOW_TEST_ONLY));
+    EXPECT_EQ(flow.m_bLatch, ItemChecked(page, IDC_FLOW_LATCH));
+    EXPECT_EQ(flow.m_bTargetByTiming, ItemChecked(page, IDC_FLOW_TARGET_BY_TIMING));
+    EXPECT_EQ(flow.m_bRepeatHold, ItemChecked(page, IDC_FLOW_REPEAT_HOLD));
+    EXPECT_EQ(flow.m_vCommand.Size(), (int)Lines(page, IDC_FLOW_CMD_LIST).size());
+}
+
+// A right click on a line of a list, as the system reports it: outside any command.
+void RightClick(HWND page, int id, int line)
+{
+    SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, id), LinePoint(page, id, line));
+}
+}  // namespace
+
+// A right click on another flow's line makes that flow current as a click does: the controls
+// show it and neither flow takes the fields of the other; an edit then goes into the flow
+// shown, and a click on a line still shows its flow.
+TEST_F(CharaFlowTest, ARightClickOnAnotherFlowShowsItAndChangesNoFlow)
+{
+    const cVec<cEdFlow> stored = {FirstFlow(), SecondFlow()};
+    cVec<cEdFlow> flows = stored;
+    MenusClosed = 0;
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
+    cDialogScript script;
+    script.Add(FlowPage, [&](HWND page) {
+        ExpectShown(page, stored[0]);
+        RightClick(page, IDC_FLOW_LIST, 1);
+        EXPECT_EQ(1, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
+        ExpectShown(page, stored[1]);
+        RightClick(page, IDC_FLOW_LIST, 0);
+        ExpectShown(page, stored[0]);
+        // A right click on the line already current changes nothing either.
+        RightClick(page, IDC_FLOW_LIST, 0);
+        ExpectShown(page, stored[0]);
+        EXPECT_EQ(3, MenusClosed);
+        // The conditions' list: its right click leaves the flow's controls as they are.
+        RightClick(page, IDC_FLOW_COND_LIST, 0);
+        ExpectShown(page, stored[0]);
+        // A click makes the second flow current; an edit goes into it.
+        SelectLine(page, IDC_FLOW_LIST, 1);
+        ExpectShown(page, stored[1]);
+        TypeText(page, IDC_FLOW_MEMO, "改");
+        RightClick(page, IDC_FLOW_LIST, 0);
+        ExpectShown(page, stored[0]);
+        PostClick(page, IDC_OK);
+    });
+    EXPECT_EQ(1, RunCarried(flows));
+    KillTimer(nullptr, menuTimer);
+    ASSERT_EQ(2, flows.Size());
+    EXPECT_TRUE(flows[0] == stored[0]);
+    cEdFlow edited = stored[1];
+    edited.m_strMemo = "改";
+    EXPECT_TRUE(flows[1] == edited);
 }
 
 TEST_F(CharaFlowTest, TheMemoTakesTwoHundredCharacters)

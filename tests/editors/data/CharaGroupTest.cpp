@@ -186,22 +186,25 @@ TEST_F(CharaGroupTest, TheStageEditorsGroupWindowShowsTheGroupsInUseAndPassesIts
 
     // A click on a box changes nothing in the project; the next refresh shows the stage.
     const cVec<cEdChara> layer = Stage.m_vCharaLayer.Unrecorded();
-    const int undoSteps = StageEditState.UndoSteps();
+    // The steps pushed so far, not the room the history has for them.
+    const int pushed = StageEditState.m_nUndoCount;
     const int modified = StageEditState.m_bStageModified;
     SendMessageA(Box(3), BM_CLICK, 0, 0);
     EXPECT_EQ(BST_CHECKED, Ticked(3));
     EXPECT_TRUE(layer == Stage.m_vCharaLayer.Unrecorded());
     EXPECT_EQ(modified, StageEditState.m_bStageModified);
-    EXPECT_EQ(undoSteps, StageEditState.UndoSteps());
+    EXPECT_EQ(pushed, StageEditState.m_nUndoCount);
     StageWindow->RedrawPalettes();
     EXPECT_EQ((std::vector<int>{5, 59}), TickedGroups());
 
     // Undo reaches the stage editor from here; a copy does not.
     StageWindow->PushUndo(LayerMaskChara);
+    ASSERT_EQ(pushed + 1, StageEditState.m_nUndoCount);
     Place(8, 8, 1, 12);
     StageWindow->RedrawPalettes();
     EXPECT_EQ((std::vector<int>{5, 12, 59}), TickedGroups());
     SendMessageA(group, WM_COMMAND, IDM_ACC_UNDO, 0);
+    EXPECT_EQ(pushed, StageEditState.m_nUndoCount);
     EXPECT_EQ(0, Cell(8, 8).m_sGraphic);
     EXPECT_EQ((std::vector<int>{5, 59}), TickedGroups());
     // Which commands pass: the stage editor's window records them and does nothing more.

@@ -30,6 +30,7 @@
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
 #include "tests/editors/data/QuarantineHeap.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 enum { kBasic, kGraphic, kAbility, kFlow };
@@ -729,6 +730,44 @@ TEST_F(CharaPageTest, TheFlowPagesInheritBoxFollowsTheEntryAndTakesTheSourcesFlo
     EXPECT_EQ(2, first.m_vFlow[0].m_vCommand.Size());
     EXPECT_EQ(1, Stage.m_vChara[3].m_bbInherit[36]);
     EXPECT_EQ(0, Stage.m_vChara[2].m_bbInherit[36]);
+}
+
+// In the chara window, a right click on another flow's line shows that flow and writes
+// nothing into it: after Apply both flows are as they were.
+TEST_F(CharaPageTest, ARightClickOnAnotherFlowLineLeavesBothFlows)
+{
+    cEdFlow first, second;
+    first.m_strMemo = "一つ目";
+    first.m_bTestOnly = 1;
+    first.m_cKeyEase = 4;
+    second.m_strMemo = "二つ目";
+    second.m_cTiming = 3;
+    second.m_cId = 2;
+    Stage.m_vChara[2].m_vFlow = {first, second};
+    const cVec<cEdFlow> stored = Stage.m_vChara[2].m_vFlow;
+    ASSERT_TRUE(OpenChara(kEditStagePalette));
+    HWND flow = ShowPage(kFlow);
+    ASSERT_NE(nullptr, flow);
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
+    for (int line : {1, 0, 1}) {
+        SCOPED_TRACE(line);
+        HWND list = GetDlgItem(flow, IDC_FLOW_LIST);
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, (WPARAM)line, (LPARAM)&item);
+        POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &pt);
+        SendMessageA(flow, WM_CONTEXTMENU, (WPARAM)list, MAKELPARAM(pt.x, pt.y));
+        const cEdFlow& shown = stored[(size_t)line];
+        EXPECT_EQ(shown.m_strMemo.GetStr(), ItemText(flow, IDC_FLOW_MEMO));
+        EXPECT_EQ(shown.m_cTiming, ItemChoice(flow, IDC_FLOW_TIMING));
+        EXPECT_EQ(shown.m_cId, ItemChoice(flow, IDC_FLOW_ID));
+        EXPECT_EQ(shown.m_bTestOnly, ItemChecked(flow, IDC_FLOW_TEST_ONLY));
+        EXPECT_EQ(std::to_string(shown.m_cKeyEase), ItemText(flow, IDC_FLOW_KEY_EASE));
+    }
+    KillTimer(nullptr, menuTimer);
+    Apply();
+    CancelAndWait();
+    EXPECT_TRUE(Stage.m_vChara[2].m_vFlow == stored);
 }
 
 // WM_CLOSE on the flow page closes the whole window by its Cancel, as on the other pages.

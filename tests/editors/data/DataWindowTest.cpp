@@ -7,15 +7,21 @@
 
 #include <prsht.h>
 
+#include <functional>
 #include <string>
 
 #include "app/CellDraw.h"
 #include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
+#include "data/EntryRefs.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
 #include "editors/data/DataEditorHooks.h"
+#include "editors/data/DlgBlock.h"
+#include "editors/data/DlgCharaBasic.h"
+#include "editors/data/DlgCharaGraphic.h"
+#include "editors/data/DlgItemBasic.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
@@ -321,5 +327,103 @@ TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOther
         EXPECT_EQ(sheet, StageEditState.m_lpCurSheetChara);
         SafeDelete(sheet);
         EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+    }
+}
+
+namespace {
+// Entry 2 of the stage palette has a graphic of its own and takes from common entry 1, which
+// has none.
+template <class T>
+void GraphicFromSourceWithout(cVec<T>& stage, cVec<T>& common)
+{
+    stage.Reset(3);
+    common.Reset(3);
+    stage[2].m_sGraphic = 7;
+    stage[2].m_cInheritKind = kPaletteCommon;
+    stage[2].m_sInheritIndex = 1;
+    common[1].m_sGraphic = 0;
+}
+}  // namespace
+
+// The graphic "継承→" box over a source without graphic shows and stores the source's 0,
+// which the number edit of an entry with a graphic of its own does not offer otherwise; a
+// source with a graphic still gives its number.
+TEST_F(DataWindowTest, AGraphicTakenFromASourceWithoutGraphicIsZero)
+{
+    GraphicFromSourceWithout(Stage.m_vBlock, CommonPalette.m_vBlock);
+    GraphicFromSourceWithout(Stage.m_vChara, CommonPalette.m_vChara);
+    GraphicFromSourceWithout(Stage.m_vItem, CommonPalette.m_vItem);
+    CommonPalette.m_vBlock[2].m_sGraphic = 9;
+    CommonPalette.m_vChara[2].m_sGraphic = 9;
+    CommonPalette.m_vItem[2].m_sGraphic = 9;
+    struct cCase {
+        const char* name;
+        int kind;
+        int tab;  // the page of the graphic controls
+        int box;
+        std::function<HWND()> page;
+        std::function<int()> stored;
+    };
+    const cCase cases[] = {
+        {"block", DataKindBlock, 0, IDC_BLOCK_INHERIT_GRAPHIC,
+         [] { return BlockPage ? BlockPage->m_hWnd : nullptr; },
+         [] { return (int)Stage.m_vBlock[2].m_sGraphic; }},
+        {"chara", DataKindChara, 1, IDC_CG_INHERIT_GRAPHIC,
+         [] { return CharaGraphicPage ? CharaGraphicPage->m_hWnd : nullptr; },
+         [] { return (int)Stage.m_vChara[2].m_sGraphic; }},
+        {"item", DataKindItem, 0, IDC_ITEM_INHERIT_GRAPHIC,
+         [] { return ItemBasicPage ? ItemBasicPage->m_hWnd : nullptr; },
+         [] { return (int)Stage.m_vItem[2].m_sGraphic; }},
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.SetLayer(c.kind);
+        ASSERT_TRUE(OpenData(c.kind, kEditStagePalette, 2));
+        PropSheet_SetCurSel(SheetWnd(), nullptr, c.tab);
+        Pump();
+        const HWND page = c.page();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ("7", ItemText(page, IDC_DATA_GRAPHIC));
+        SetBox(page, c.box, BST_CHECKED);
+        EXPECT_EQ("0", ItemText(page, IDC_DATA_GRAPHIC));
+        // Cleared again, the box leaves the 0 the source gave.
+        SetBox(page, c.box, BST_UNCHECKED);
+        EXPECT_EQ("0", ItemText(page, IDC_DATA_GRAPHIC));
+        SetBox(page, c.box, BST_CHECKED);
+        Apply();
+        EXPECT_EQ(0, c.stored());
+        // A source with a graphic gives its number; the source is chosen on the first page.
+        PropSheet_SetCurSel(SheetWnd(), nullptr, 0);
+        Pump();
+        const HWND first = c.kind == DataKindChara ? CharaBasicPage->m_hWnd : page;
+        SelectItem(first, IDC_DATA_INHERIT_ENTRY, 1);
+        PropSheet_SetCurSel(SheetWnd(), nullptr, c.tab);
+        Pump();
+        EXPECT_EQ("9", ItemText(page, IDC_DATA_GRAPHIC));
+        CancelAndWait();
+    }
+}
+
+// A data window opened from a palette window at the screen's right edge stands on the work
+// area, whole: its OK, Cancel and Apply stay within reach.
+TEST_F(DataWindowTest, AWindowOpenedAtTheScreensEdgeStandsOnTheWorkArea)
+{
+    Stage.m_vChara.Reset(3);
+    Stage.m_vItem.Reset(3);
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SetWindowPos(m_lpOpener->m_hWnd, nullptr, work.right - 60, work.bottom - 60, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int kind : {DataKindBlock, DataKindChara, DataKindItem}) {
+        SCOPED_TRACE(kind);
+        StageEditState.SetLayer(kind);
+        ASSERT_TRUE(OpenData(kind, kEditStagePalette, 2));
+        RECT rc = {};
+        GetWindowRect(SheetWnd(), &rc);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+        CancelAndWait();
     }
 }

@@ -28,6 +28,7 @@
 #include "tests/editors/data/DataWindowFixture.h"
 #include "tests/editors/data/DialogCatcher.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -356,6 +357,38 @@ TEST_F(ItemEffectTest, PastedCommandsAreCheckedAndTheClipboardMovesOn)
     CancelItem();
     ASSERT_EQ(1, StageEditState.m_vEffectClip.Size());
     EXPECT_EQ(0, StageEditState.m_vEffectClip[0].m_sSound);
+}
+
+// A right click on another command's line makes it the selection, alone, and changes no
+// field of the item; its popup's "削除" then takes that line only.
+TEST_F(ItemEffectTest, ARightClickSelectsTheLineItsPopupActsOn)
+{
+    Stage.m_vItem[1].m_vEffect = {ItemCommand(20), ItemCommand(kItemCmdFlowChange)};
+    Stage.m_vItem[1].m_sSound = 1;
+    const cEdItem stored = Stage.m_vItem[1];
+    HWND page = OpenEffect(1);
+    ASSERT_NE(nullptr, page);
+    SelectLine(page, 0);
+    HWND list = GetDlgItem(page, IDC_LIST_COMMAND);
+    RECT item = {};
+    SendMessageA(list, LB_GETITEMRECT, 1, (LPARAM)&item);
+    POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &pt);
+    MenusClosed = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseShownMenu);
+    SendMessageA(page, WM_CONTEXTMENU, (WPARAM)list, MAKELPARAM(pt.x, pt.y));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(1, MenusClosed);
+    EXPECT_EQ(0, SendMessageA(list, LB_GETSEL, 0, 0));
+    EXPECT_LT(0, SendMessageA(list, LB_GETSEL, 1, 0));
+    EXPECT_TRUE(ItemEffectPage->m_Data == stored);
+    EXPECT_EQ(1, ItemChoice(page, IDC_ITEM_SOUND));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDM_POP1_DELETE, 0), 0);
+    ApplyItem();
+    ASSERT_EQ(1, Stage.m_vItem[1].m_vEffect.Size());
+    EXPECT_TRUE(Stage.m_vItem[1].m_vEffect[0] == stored.m_vEffect[0]);
+    EXPECT_EQ(1, Stage.m_vItem[1].m_sSound);
+    CancelItem();
 }
 
 // A sound chosen in the combo box plays at once; "なし" plays nothing.

@@ -19,6 +19,7 @@
 #include "editors/project/DlgSwordType.h"
 #include "resources/CommonIds.h"
 #include "tests/editors/project/DatabaseFixture.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 typedef std::vector<std::string> cNames;
@@ -43,16 +44,17 @@ COLORREF PaletteColour(int index)
     const RGBQUAD& c = EditorPalette[index];
     return RGB(c.rgbRed, c.rgbGreen, c.rgbBlue);
 }
-}  // namespace
 
-TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
+// The ten resource lists: tab, list and the names of the entries they show.
+struct cResourceRow {
+    const char* name;
+    int tab, listId;
+    std::function<cNames(cSheetDatabase&)> names;
+};
+
+const std::vector<cResourceRow>& ResourceRows()
 {
-    OpenDatabase();
-    const struct {
-        const char* name;
-        int tab, listId;
-        std::function<cNames(cSheetDatabase&)> names;
-    } rows[] = {
+    static const std::vector<cResourceRow> rows = {
         {"anime sets", TabAnimeSet, IDC_LIST_ANIME_SET,
          [](cSheetDatabase& s) { return Names(s.m_lpDlgAnimeSet->m_vWork, 0); }},
         {"animes", TabAnime, IDC_LIST_ANIME,
@@ -74,7 +76,24 @@ TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
         {"music", TabBgm, IDC_LIST_BGM,
          [](cSheetDatabase& s) { return Names(s.m_lpDlgBgm->m_vWork, 1); }},
     };
-    for (const auto& row : rows) {
+    return rows;
+}
+
+// The lines a list box shows selected.
+std::vector<int> SelectedLines(HWND list)
+{
+    std::vector<int> lines;
+    const int count = (int)SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; i++)
+        if (SendMessageA(list, LB_GETSEL, (WPARAM)i, 0) > 0) lines.push_back(i);
+    return lines;
+}
+}  // namespace
+
+TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
+{
+    OpenDatabase();
+    for (const cResourceRow& row : ResourceRows()) {
         SCOPED_TRACE(row.name);
         ShowTab(row.tab);
         const cDlg& page = Page(row.tab);
@@ -102,6 +121,69 @@ TEST_F(DatabaseWindowTest, EveryResourceListIsEditedThroughItsButtonsAndKeys)
         EXPECT_EQ(cNames({"", "", "あ", ""}), names());
         EXPECT_EQ("", Text(page, IDC_DB_NAME));
     }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// "新規" makes the new entry the one selected, alone: the fields show it, the next edit, clear
+// and page change concern it, and the entry selected before is left as it was.
+TEST_F(DatabaseWindowTest, NewSelectsTheNewEntryAlone)
+{
+    OpenDatabase();
+    for (const cResourceRow& row : ResourceRows()) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        auto names = [&] { return row.names(Sheet()); };
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "あ");
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(std::vector<int>{1}, SelectedLines(Item(page, row.listId)));
+        EXPECT_EQ("", Text(page, IDC_DB_NAME));
+        Type(page, IDC_DB_NAME, "い");
+        // Another tab and back: the page reloads the entry selected.
+        ShowTab(row.tab == TabBgm ? TabSound : TabBgm);
+        ShowTab(row.tab);
+        Type(page, IDC_DB_NAME, "う");
+        EXPECT_EQ(cNames({"あ", "う"}), names());
+        Click(page, IDC_DB_CLEAR);
+        EXPECT_EQ(cNames({"あ", ""}), names());
+        // Once more from the end line.
+        SelectLine(page, row.listId, 2);
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(std::vector<int>{2}, SelectedLines(Item(page, row.listId)));
+        Type(page, IDC_DB_NAME, "え");
+        EXPECT_EQ(cNames({"あ", "", "え"}), names());
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// A right click on another entry's line makes it current as a click does: the fields show
+// it, and the next edit goes into it, not into the entry shown before.
+TEST_F(DatabaseWindowTest, ARightClickOnAnotherEntryShowsItsFields)
+{
+    OpenDatabase();
+    const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
+    for (const cResourceRow& row : ResourceRows()) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        auto names = [&] { return row.names(Sheet()); };
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "あ");
+        Click(page, IDC_DB_NEW);
+        Type(page, IDC_DB_NAME, "い");
+        HWND list = Item(page, row.listId);
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, 0, (LPARAM)&item);
+        POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &pt);
+        SendMessageA(page.m_hWnd, WM_CONTEXTMENU, (WPARAM)list, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(std::vector<int>{0}, SelectedLines(list));
+        EXPECT_EQ("あ", Text(page, IDC_DB_NAME));
+        Type(page, IDC_DB_NAME, "う");
+        EXPECT_EQ(cNames({"う", "い"}), names());
+    }
+    KillTimer(nullptr, menuTimer);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -257,6 +339,75 @@ TEST_F(DatabaseWindowTest, AChosenFileIsStoredRelativeToTheProject)
     m_Prompts.AnswerFile("", false);
     Click(page, IDC_DB_BROWSE);
     EXPECT_EQ(".\\bgm\\Free.mid", Sheet().m_lpDlgBgm->m_vWork[1].m_strPath);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+namespace {
+// The records of a working copy, as the file record they are.
+template <class T>
+std::vector<const cEdMediaFile*> Records(const cVec<T>& work)
+{
+    std::vector<const cEdMediaFile*> records;
+    for (const T& record : work) records.push_back(&record);
+    return records;
+}
+}  // namespace
+
+// "参照" on the sound and the music page alike: the chosen file goes into the path, and the
+// "ファイル名と同じ" box stays as the entry has it; the name follows the file only while the box
+// is ticked, also on a new entry made after a ticked one.
+TEST_F(DatabaseWindowTest, TheSoundAndMusicPagesChooseAFileAlike)
+{
+    OpenDatabase();
+    const struct {
+        const char* name;
+        int tab, listId;
+        const char* file;
+        const char* shown;  // the file part without its extension
+        std::function<std::vector<const cEdMediaFile*>(cSheetDatabase&)> entries;
+    } pages[] = {
+        {"sound effects", TabSound, IDC_LIST_SOUND, "wave\\jump.wav", "jump",
+         [](cSheetDatabase& s) { return Records(s.m_lpDlgSound->m_vWork); }},
+        {"music", TabBgm, IDC_LIST_BGM, "bgm\\field.ogg", "field",
+         [](cSheetDatabase& s) { return Records(s.m_lpDlgBgm->m_vWork); }},
+    };
+    for (const auto& row : pages) {
+        SCOPED_TRACE(row.name);
+        ShowTab(row.tab);
+        const cDlg& page = Page(row.tab);
+        SelectLine(page, row.listId, 0);
+        Type(page, IDC_DB_NAME, "元");
+        // The box clear: the name stays.
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        EXPECT_EQ("元", Text(page, IDC_DB_NAME));
+        std::vector<const cEdMediaFile*> entries = row.entries(Sheet());
+        EXPECT_EQ(std::string(".\\") + row.file, entries[1]->m_strPath.GetStr());
+        EXPECT_EQ(0, entries[1]->m_bNameFromFile);
+        // Ticked: the name follows the file chosen.
+        Click(page, IDC_DB_NAME_FROM_FILE);
+        Type(page, IDC_DB_PATH, "");
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        EXPECT_EQ(BST_CHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        EXPECT_EQ(row.shown, Text(page, IDC_DB_NAME));
+        // A new entry after the ticked one keeps its own clear box through a file choice.
+        Click(page, IDC_DB_NEW);
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        m_Prompts.AnswerFile(m_Folder.File(row.file));
+        Click(page, IDC_DB_BROWSE);
+        ShowTab(row.tab == TabSound ? TabBgm : TabSound);
+        ShowTab(row.tab);
+        Type(page, IDC_DB_NAME, "新");
+        EXPECT_EQ(BST_UNCHECKED, Checked(page, IDC_DB_NAME_FROM_FILE));
+        entries = row.entries(Sheet());
+        ASSERT_EQ(3u, entries.size());
+        EXPECT_EQ(1, entries[1]->m_bNameFromFile);
+        EXPECT_EQ(row.shown, std::string(entries[1]->m_strName.GetStr()));
+        EXPECT_EQ(0, entries[2]->m_bNameFromFile);
+        EXPECT_EQ("新", std::string(entries[2]->m_strName.GetStr()));
+    }
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
