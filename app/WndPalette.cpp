@@ -267,20 +267,14 @@ void cWndPalette::OnLButtonDown(WPARAM, LPARAM lParam)
 
 // Entry 0 opens nothing, nor does a cell past the last entry. The data window marks the
 // stage or the palette modified when it writes a change: one closed by Cancel or Esc leaves
-// both unmodified.
+// both unmodified; so do the popup menu's commands, which mark only when they change the list.
 void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 {
     m_nClickX = (short)LOWORD(lParam);
     m_nClickY = (short)HIWORD(lParam);
     m_bRightArmed = 1;
     const int cell = CellAt(m_nClickX, m_nClickY);
-    if (StageEditState.m_nRClickMode == 0) {
-        if (cell > 0) OpenDataWindow(cell);
-    } else if (m_bStage) {
-        StageEditState.m_bStageModified = 1;
-    } else {
-        StageEditState.m_bCommonModified = 1;
-    }
+    if (StageEditState.m_nRClickMode == 0 && cell > 0) OpenDataWindow(cell);
     OnDraw();
 }
 

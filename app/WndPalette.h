@@ -72,6 +72,8 @@ public:
     int InsertCopied(int index);
     int InsertNewEntry(int index);
     void DeleteEntry(int index);
+    // Paste, insert and delete mark the palette of their side modified.
+    void MarkListChanged();
     // The count dialog "データ数", then SetEntryCount; 0 when cancelled.
     int ChangeCount();
     // The list holds n entries besides entry 0 (1..999).

@@ -59,20 +59,18 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_UNDO:
         ReportF("Undo !!! LOWORD(wParam) = %d", id);
         if (!open) break;
-        StageEditState.Undo(blocks, charas, items);
+        StageEditState.NoteStageChange(StageEditState.Undo(blocks, charas, items));
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();
-        StageEditState.m_bStageModified = 1;
         break;
     case IDM_ACC_REDO:
     case IDM_REDO:
         if (!open) break;
-        StageEditState.Redo(blocks, charas, items);
+        StageEditState.NoteStageChange(StageEditState.Redo(blocks, charas, items));
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();
-        StageEditState.m_bStageModified = 1;
         break;
     case IDM_TB_BLOCK:
     case IDM_LAYER_BLOCK:

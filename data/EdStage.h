@@ -14,6 +14,15 @@
 #include "data/EntryRefs.h"
 #include "data/EdVarName.h"
 
+// Two empty cells are the same cell, whatever else their records hold (an empty cell is its
+// graphic number 0); a present cell is the same only as an equal record.
+template <class T>
+bool SameCell(const T& a, const T& b)
+{
+    if (a.m_sGraphic == 0 || b.m_sGraphic == 0) return a.m_sGraphic == b.m_sGraphic;
+    return a == b;
+}
+
 class cEdStage : public cRecord {
 public:
     static const int kMaxSize = 512;      // width and height a file may hold
@@ -50,17 +59,18 @@ public:
     int HasPlayer() const;
     // The cell index of the player, or -1.
     int PlayerCell() const;
-    // The one way the drawing tools put an entry into a cell. A chara goes by the player
-    // rules: at most one player, a displaced player moves to the first free cell. An index
-    // outside the stage changes nothing.
-    void PutBlock(int index, const cEdBlock& block);
+    // The one way the drawing tools put an entry into a cell; 1 when the cell changed. A
+    // cell that already holds the entry (SameCell) is not written. A chara goes by the
+    // player rules: at most one player, a displaced player moves to the first free cell. An
+    // index outside the stage changes nothing.
+    int PutBlock(int index, const cEdBlock& block);
     // player, when given, holds the cell of the player (-1 none) and is kept up to date, so
     // a run of puts (a fill) finds the player without scanning the layer.
-    void PutChara(int index, const cEdChara& chara, int* player = nullptr);
-    void PutItem(int index, const cEdItem& item);
-    void PutCharaAt(int x, int y, const cEdChara& chara) { PutChara(CellIndex(x, y), chara); }
-    // Empties every player but the last in scan order.
-    void KeepOnePlayer();
+    int PutChara(int index, const cEdChara& chara, int* player = nullptr);
+    int PutItem(int index, const cEdItem& item);
+    int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
+    // Empties every player but the last in scan order; the number emptied.
+    int KeepOnePlayer();
 
     // Validates every entry; with refs set, checks their palette references too.
     void RefreshPalette(int refs);

@@ -169,9 +169,9 @@ TEST_F(PaletteWindowTest, ALeftClickPicksTheEntryWithTheInheritanceDefault)
     EXPECT_EQ(cStr("e6"), s.m_vBrushBlock[0].m_strName);
 }
 
-// In edit mode a right click opens a data window, which marks what its changes touch; the
-// click itself marks nothing.
-TEST_F(PaletteWindowTest, ARightClickInEditModeMarksNothing)
+// In edit mode a right click opens a data window, which marks what its changes touch; in
+// menu mode the popup's commands mark what they change. The click itself marks nothing.
+TEST_F(PaletteWindowTest, ARightClickMarksNothing)
 {
     OpenWindow();
     StageEditState.m_bStageModified = 0;
@@ -181,12 +181,13 @@ TEST_F(PaletteWindowTest, ARightClickInEditModeMarksNothing)
     Click(Palette(0, 0), WM_RBUTTONDOWN, 12);
     EXPECT_EQ(0, StageEditState.m_bStageModified);
     EXPECT_EQ(0, StageEditState.m_bCommonModified);
-    // In menu mode the press marks its own palette.
     StageEditState.m_nRClickMode = 1;
-    StageEditState.m_bStageModified = 0;
-    Click(Palette(0, 0), WM_RBUTTONDOWN, 3);
-    EXPECT_EQ(1, StageEditState.m_bCommonModified);
-    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Click(Palette(side, 0), WM_RBUTTONDOWN, 3);
+        EXPECT_EQ(0, StageEditState.m_bCommonModified);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+    }
 }
 
 // A tool or mode chosen in one window shows in its twin too.
