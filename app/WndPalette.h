@@ -95,6 +95,9 @@ public:
     // The data windows opened from this palette.
     cDataWindowSlots m_DataSlots;
     cEdWndPos* m_lpWndPos = nullptr;
+    // The view height the user chose (or the stored one): the window shows no more than its
+    // rows, but keeps this height for when the list grows and for its placement record.
+    int32_t m_nUserViewH = 0;
     cWndStageEdit* m_lpStageWnd = nullptr;
     HMENU m_hPopupMenu = nullptr;  // menu 179; its first submenu is shown
 
@@ -111,6 +114,7 @@ private:
     void ForKind(F f) const;
     int m_nClickX = 0, m_nClickY = 0;  // client position of the last right click
     int m_bRightArmed = 0;              // the right button was pressed in this window
+    int m_bFitting = 0;                 // the window sizes itself: no choice of the user
 };
 
 // The palette clipboard's entry of each kind.

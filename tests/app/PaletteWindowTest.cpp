@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/MainWindow.h"
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -119,6 +120,44 @@ TEST_F(PaletteWindowTest, GeometryFollowsTheRows)
     RECT client;
     GetClientRect(Palette(1, 0).m_hWnd, &client);
     EXPECT_LE(client.bottom, Palette(1, 0).MaxClientHeight());
+}
+
+// The window shows no more than its rows, but its placement keeps the height the user set:
+// a list that grows shows more rows again, up to that height, also after a rebuild.
+TEST_F(PaletteWindowTest, ThePlacementKeepsTheHeightTheUserSet)
+{
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockCommon];
+    pos.Set(700, 10, 256, 600);
+    OpenWindow();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(600, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 40);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(5 * 32, Palette(0, 0).m_nViewH);
+
+    // The user makes it two rows shorter, as a sizing border would.
+    RECT rc = {};
+    GetWindowRect(Palette(0, 0).m_hWnd, &rc);
+    SetWindowPos(Palette(0, 0).m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top - 64,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 8);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+
+    // The rebuild stores the placement and opens with it.
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    Pump();
+    EXPECT_EQ(3 * 32, pos.m_nHeight);
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
 }
 
 // The wheel's delta is signed: toward the user it scrolls down by its whole notches.
