@@ -129,23 +129,6 @@ void cDlgBmpConvert::AddFiles()
     m_cgFiles.m_Ctrl.SetStrings(chosen, 1);
 }
 
-namespace {
-// The "bmp" files directly in folder. The system's search also matches short 8.3 names
-// ("a.bmpx" is "A~1.BMP") and folders; only files whose own extension is bmp are taken.
-void AddFolderBitmaps(cVec<cStr>& paths, const char* folder)
-{
-    cVec<cStr> found;
-    ListFiles(found, folder, "bmp");
-    for (const cStr& path : found) {
-        char ext[MAX_PATH];
-        if (!GetExt(ext, path.GetStr()) || lstrcmpiA(ext, "bmp") != 0) continue;
-        const DWORD attributes = GetFileAttributesA(path.GetStr());
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-        paths.push_back(path);
-    }
-}
-}  // namespace
-
 void cDlgBmpConvert::AddDropped(HDROP drop)
 {
     cVec<cStr> paths;
@@ -158,7 +141,7 @@ void cDlgBmpConvert::AddDropped(HDROP drop)
         const DWORD attributes = GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) continue;
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            AddFolderBitmaps(paths, path);
+            ListFiles(paths, path, "bmp");
         else if (HasExt(path, "bmp"))
             paths.push_back(path);
     }
