@@ -56,6 +56,8 @@ void cDlgBmpConvert::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DataToCtrls();
     UpdateEnable();
     m_bInit = 1;
+    // New files of a conversion that never finished (the editor ended during it).
+    RemoveStaleConvertFiles(EditConfig.m_strConvFolder.GetStr());
 }
 
 void cDlgBmpConvert::UpdateEnable()
@@ -165,10 +167,12 @@ void cDlgBmpConvert::ConvertAll()
     // The boxes a failing file shows let messages through: the list is taken as it stands.
     const cVec<cStr> files = m_vFiles;
     SetWaitCursor();
-    for (const cStr& input : files) {
-        const cStr output = ConvertOutputPath(EditConfig.m_strConvFolder, input, EditConfig.m_bConvOverwrite);
-        ConvertBmpToPalette(output.GetStr(), input.GetStr());
-    }
+    cVec<cStr> outputs;
+    for (const cStr& input : files)
+        outputs.push_back(ConvertOutputPath(EditConfig.m_strConvFolder, input, EditConfig.m_bConvOverwrite));
+    // Written over their inputs, the outputs' new files lie beside the inputs, wherever they are.
+    RemoveStaleConvertFilesBeside(outputs);
+    for (size_t i = 0; i < files.size(); i++) ConvertBmpToPalette(outputs[i].GetStr(), files[i].GetStr());
     SetArrowCursor();
     MsgBoxOwner(m_hWnd, kConvertDoneText, kConvertDoneCaption, MB_OK);
     m_bBusy = 0;
