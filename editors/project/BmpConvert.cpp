@@ -113,7 +113,6 @@ void BuildOutputHead(uint8_t* head, const cInputBmp& bmp)
 // The new files are named after the process that writes them: one whose process has ended
 // was left by a conversion that never finished, and only such files are ever removed.
 const char* const kNewFileFormat = "cnv-velmora-%lu-%u.tmp";
-const char* const kNewFilePattern = "cnv-velmora-*.tmp";
 unsigned NextNewFile = 0;
 
 // The folder of path without its closing backslash, "." for none.
@@ -202,23 +201,19 @@ int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
 
 int RemoveStaleConvertFiles(const char* folder)
 {
-    const cStr pattern = FormatStr("%s\\%s", *folder ? folder : ".", kNewFilePattern);
-    if (pattern.size() >= MAX_PATH) return 0;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.GetStr(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
+    cVec<cStr> found;
+    ListFiles(found, *folder ? folder : ".", "tmp");
     int removed = 0;
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const DWORD process = NewFileProcess(found.cFileName);
+    for (const cStr& path : found) {
+        cStr name = path;
+        CutFolder(name);
+        const DWORD process = NewFileProcess(name.GetStr());
         if (!process || !ProcessEnded(process)) continue;
-        const cStr path = FormatStr("%s\\%s", *folder ? folder : ".", found.cFileName);
         if (DeleteFileA(path.GetStr()))
             removed++;
         else
             Log("%s: left behind by a conversion; removing it failed (%lu)", path.GetStr(), GetLastError());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    }
     return removed;
 }
 

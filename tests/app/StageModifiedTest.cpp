@@ -148,12 +148,8 @@ TEST_F(StageModifiedTest, OnlyAnActionThatChangesACellMarksTheStage)
 {
     for (const ModifiedCase& c : Cases) {
         SCOPED_TRACE(c.name);
-        Stage.Reset();
-        Stage.SetSize(20, 15, 0, 0);
-        StageEditState.Reset();
-        StageEditState.m_bStageOpen = 1;
+        OpenNewStage(20, 15);
         StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
-        Open();
         BlockBrush(1, 1, 1);
         CharaBrush(1, 1, 1);
         c.before(*this);

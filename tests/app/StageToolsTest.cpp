@@ -47,11 +47,7 @@ TEST_F(StageToolsTest, EachToolWritesItsCellsAfterItsUndoStep)
 {
     for (const ToolCase& c : ToolCases) {
         SCOPED_TRACE(c.name);
-        Stage.Reset();
-        Stage.SetSize(20, 15, 0, 0);
-        StageEditState.Reset();
-        StageEditState.m_bStageOpen = 1;
-        Open();
+        OpenNewStage(20, 15);
         StageEditState.SetTool(c.tool);
         BlockBrush(c.brushW, c.brushH, 1);
         Shift = c.shift;
