@@ -2,12 +2,15 @@
 // rebuild of the stage editor window and the end of the program.
 #include "app/MainWindow.h"
 
+#include <new>
+
 #include "app/MainLoop.h"
 #include "app/StageEditState.h"
 #include "app/TestPlay.h"
 #include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
+#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -60,6 +63,7 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_DESTROY:
         StageLoadThread.Stop();
+        StopLayerGrowth();  // the workers of a loader the stop terminated
         // The stage editor goes while its owner's handle is still valid.
         SafeDelete(m_lpStageWnd);
         PostQuitMessage(0);
@@ -129,7 +133,11 @@ void cWndMain::RestoreTools()
 void cWndMain::CreateStageWindow()
 {
     SafeDelete(m_lpStageWnd);
-    m_lpStageWnd = new cWndStageEdit(IDD_STAGE_EDIT, this, WndDialog, &WndRegistry);
+    m_lpStageWnd = new (std::nothrow) cWndStageEdit(IDD_STAGE_EDIT, this, WndDialog, &WndRegistry);
+    if (!m_lpStageWnd) {
+        OutOfMemory();
+        return;
+    }
     m_lpStageWnd->Create(0, 1);
 }
 

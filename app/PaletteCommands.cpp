@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 #include <type_traits>
 
 #include "app/PaletteKinds.h"
@@ -14,22 +15,39 @@
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/InputDlg.h"
+#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
-// The clipboard holders: one entry of each kind, made anew at each copy.
-void HoldCopiedBlock(const cEdBlock& entry)
+// The clipboard holders: one entry of each kind, made anew at each copy. Without the memory
+// for the copy (the entry's own lists, or the holder's count) the holder keeps nothing.
+template <class T, class Holder>
+static int HoldCopy(Holder& holder, const T& entry)
 {
-    StageEditState.m_spCopyBlock.reset(new cEdBlock(entry));
+    try {
+        T* copy = new (std::nothrow) T(entry);
+        if (copy) {
+            holder.reset(copy);
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    holder.reset();
+    return 0;
 }
 
-void HoldCopiedChara(const cEdChara& entry)
+int HoldCopiedBlock(const cEdBlock& entry)
 {
-    StageEditState.m_spCopyChara.reset(new cEdChara(entry));
+    return HoldCopy(StageEditState.m_spCopyBlock, entry);
 }
 
-void HoldCopiedItem(const cEdItem& entry)
+int HoldCopiedChara(const cEdChara& entry)
 {
-    StageEditState.m_spCopyItem.reset(new cEdItem(entry));
+    return HoldCopy(StageEditState.m_spCopyChara, entry);
+}
+
+int HoldCopiedItem(const cEdItem& entry)
+{
+    return HoldCopy(StageEditState.m_spCopyItem, entry);
 }
 
 // Without a held entry (the clipboard flag promises one) out becomes a default entry.
@@ -114,7 +132,11 @@ void cWndPalette::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_PLT_CUT:
     case IDM_PLT_COPY:
         if (s.m_nSelIndex < 1 || s.m_nSelIndex >= GetDataCount()) break;
-        CopyEntry(s.m_nSelIndex);
+        if (!CopyEntry(s.m_nSelIndex)) {
+            s.ClearCopiedData();
+            OutOfMemory();
+            break;
+        }
         s.m_bCopied = 1;
         s.m_nCopyIndex = s.m_nSelIndex;
         s.m_nCopySide = s.m_nSelSide;
@@ -186,12 +208,14 @@ void cWndPalette::OpenDataWindow(int index)
     OpenPaletteEntryWindow(m_nKind, m_bStage, index, this, m_DataSlots);
 }
 
-void cWndPalette::CopyEntry(int index)
+int cWndPalette::CopyEntry(int index)
 {
+    int held = 1;
     ForKind([&](auto& list) {
         typedef typename std::decay_t<decltype(list)>::value_type T;
-        if (index >= 0 && index < list.Size()) cPaletteKind<T>::Hold(list[(size_t)index]);
+        if (index >= 0 && index < list.Size()) held = cPaletteKind<T>::Hold(list[(size_t)index]);
     });
+    return held;
 }
 
 // A pasted entry loses a source in its own kind of palette: a common entry takes from no

@@ -17,7 +17,7 @@ struct cPaletteKind<cEdBlock> {
     static const cEdBlock& Default() { return PrjOption.m_DefaultBlock; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritBlock; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritBlock; }
-    static void Hold(const cEdBlock& e) { HoldCopiedBlock(e); }
+    static int Hold(const cEdBlock& e) { return HoldCopiedBlock(e); }
     static void Get(cEdBlock& e) { GetCopiedBlock(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdBlock>(); }
     static void InheritStage() { Stage.ApplyStageInherit<cEdBlock>(); }
@@ -30,7 +30,7 @@ struct cPaletteKind<cEdChara> {
     static const cEdChara& Default() { return PrjOption.m_DefaultChara; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritChara; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritChara; }
-    static void Hold(const cEdChara& e) { HoldCopiedChara(e); }
+    static int Hold(const cEdChara& e) { return HoldCopiedChara(e); }
     static void Get(cEdChara& e) { GetCopiedChara(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdChara>(); }
     static void InheritStage() { Stage.ApplyStageInherit<cEdChara>(); }
@@ -43,7 +43,7 @@ struct cPaletteKind<cEdItem> {
     static const cEdItem& Default() { return PrjOption.m_DefaultItem; }
     static int NewSource() { return PrjOption.m_nNewEntryInheritItem; }
     static const cVec<uint8_t>& NewFlags() { return PrjOption.m_bbNewEntryInheritItem; }
-    static void Hold(const cEdItem& e) { HoldCopiedItem(e); }
+    static int Hold(const cEdItem& e) { return HoldCopiedItem(e); }
     static void Get(cEdItem& e) { GetCopiedItem(e); }
     static void InheritAll() { Stage.ApplyInheritAll<cEdItem>(); }
     static void InheritStage() { Stage.ApplyStageInherit<cEdItem>(); }

@@ -4,6 +4,8 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <new>
+
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "app/StageEditState.h"
@@ -115,7 +117,11 @@ wchar_t* ReadStringResource(HMODULE module, int id)
         if (length > words - pos) return nullptr;
         if (i == id % 16) {
             if (length == 0) return nullptr;
-            wchar_t* text = new wchar_t[length + 1];
+            wchar_t* text = new (std::nothrow) wchar_t[length + 1];
+            if (!text) {
+                OutOfMemory();
+                return nullptr;
+            }
             for (DWORD k = 0; k < length; k++) text[k] = (wchar_t)block[pos + k];
             text[length] = 0;
             return text;

@@ -32,7 +32,8 @@ int ListExeFiles(cVec<cStr>& list);
 // is loaded or run.
 int IsGameProgram(const char* path);
 // String id of a module's string table as a new NUL-terminated buffer (free it with
-// SafeDeleteBuffer), or null. Entries are read only within the resource's size.
+// SafeDeleteBuffer), or null (after the out-of-memory message when the buffer cannot be had).
+// Entries are read only within the resource's size.
 wchar_t* ReadStringResource(HMODULE module, int id);
 void SafeDeleteBuffer(wchar_t** buffer);
 

@@ -66,7 +66,8 @@ public:
 
     // Entry commands (PaletteCommands.cpp).
     void OpenDataWindow(int index);
-    void CopyEntry(int index);
+    // 0 when memory for the copy runs out.
+    int CopyEntry(int index);
     void PasteEntry(int index);
     // 0 when the list is full (a beep): nothing was inserted.
     int InsertCopied(int index);
@@ -117,10 +118,10 @@ private:
     int m_bFitting = 0;                 // the window sizes itself: no choice of the user
 };
 
-// The palette clipboard's entry of each kind.
-void HoldCopiedBlock(const cEdBlock& entry);
-void HoldCopiedChara(const cEdChara& entry);
-void HoldCopiedItem(const cEdItem& entry);
+// The palette clipboard's entry of each kind; a Hold gives 0 when the copy cannot be had.
+int HoldCopiedBlock(const cEdBlock& entry);
+int HoldCopiedChara(const cEdChara& entry);
+int HoldCopiedItem(const cEdItem& entry);
 void GetCopiedBlock(cEdBlock& out);
 void GetCopiedChara(cEdChara& out);
 void GetCopiedItem(cEdItem& out);

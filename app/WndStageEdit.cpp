@@ -248,6 +248,11 @@ void cWndStageEdit::PushUndoLayer(int layer)
     if (layer >= 0 && layer <= 2) PushUndo(1 << layer);
 }
 
+void cWndStageEdit::ReportFailedWrites()
+{
+    if (Stage.TakeFailedWrites()) OutOfMemory();
+}
+
 void cWndStageEdit::ClearUndo()
 {
     StageEditState.FreeUndo();

@@ -63,6 +63,8 @@ public:
     void PushUndo(int mask);
     void PushUndoLayer(int layer);
     void ClearUndo();
+    // A write into a layer that found no memory for its cells went nowhere: the user is told.
+    void ReportFailedWrites();
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 

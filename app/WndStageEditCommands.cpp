@@ -24,14 +24,18 @@ static int ConfirmClear(HWND owner, const char* text)
 }
 
 // A clear empties every cell of the layers of the mask: each keeps its size with blank cells,
-// and the open undo step keeps the whole layers as they were.
+// and the open undo step keeps the whole layers as they were. The blank cells are made before
+// the step is pushed: without the memory for them the layers and the history stay as they are.
 static void ClearLayers(cWndStageEdit& wnd, const char* question, int mask)
 {
     if (!ConfirmClear(wnd.m_hWnd, question)) return;
+    cBlankLayers blank;
+    if (!blank.Make(mask, Stage.m_vBlockLayer.size())) {
+        OutOfMemory();
+        return;
+    }
     wnd.PushUndo(mask);
-    if (mask & LayerMaskBlock) Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-    if (mask & LayerMaskChara) Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-    if (mask & LayerMaskItem) Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    Stage.ResetLayers(blank);
     StageEditState.m_bStageModified = 1;
 }
 
@@ -60,6 +64,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ReportF("Undo !!! LOWORD(wParam) = %d", id);
         if (!open) break;
         StageEditState.NoteStageChange(StageEditState.Undo(blocks, charas, items));
+        ReportFailedWrites();
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();
@@ -68,6 +73,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDM_REDO:
         if (!open) break;
         StageEditState.NoteStageChange(StageEditState.Redo(blocks, charas, items));
+        ReportFailedWrites();
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();

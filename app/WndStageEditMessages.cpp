@@ -65,7 +65,10 @@ LRESULT cWndStageEdit::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 void cWndStageEdit::OnKeyDown(WPARAM key)
 {
-    if (OnSelectionKey(key)) return;
+    if (OnSelectionKey(key)) {
+        ReportFailedWrites();
+        return;
+    }
     switch (key) {
     case VK_SPACE:
         // Table 105 turns Space into a command that no window acts on; the keyboard hook's
@@ -120,6 +123,7 @@ void cWndStageEdit::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     else
         OnSelectMouse(msg);
     if ((msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) && m_hWnd) SetFocus(m_hWnd);
+    ReportFailedWrites();
 }
 
 void cWndStageEdit::MouseToCell(cCursorCell* cursor, POINT pt)

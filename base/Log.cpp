@@ -18,11 +18,8 @@ cStr MainLogPath;
 cStr ReportLogPath;
 bool ReportLogCreated = false;
 
-// The system report whose clock a worker measures: until it is written, the main log's
-// lines wait behind it, so the log keeps its order.
+// The worker that measures the processor clock of the system report.
 HANDLE ReportWorker = nullptr;
-bool ReportPending = false;
-cStr DeferredLines;
 
 // Writes texts as they stand to the end of the main log (text mode: CR LF on disk).
 int WriteMainLog(const char* text, const char* more = "")
@@ -37,14 +34,11 @@ int WriteMainLog(const char* text, const char* more = "")
     return 1;
 }
 
-// Appends text and a line feed to the main log, or behind the pending system report.
+// Appends text and a line feed to the main log at once: a crash right after still finds the
+// line there.
 int AppendMainLog(const cStr& text)
 {
-    if (MainLogPath.empty()) return 0;
-    if (!ReportPending) return WriteMainLog(text.GetStr(), "\n");
-    DeferredLines += text;
-    DeferredLines += "\n";
-    return 1;
+    return WriteMainLog(text.GetStr(), "\n");
 }
 
 int AppendReportLog(const char* text)
@@ -143,12 +137,16 @@ void GatherSystemFacts(cSystemFacts& facts)
     facts.disk = GetFreeDiskSpace(nullptr);
 }
 
-cStr FormatSystemReport(const cSystemFacts& f)
+cStr FormatCpuLine(const cSystemFacts& f)
+{
+    return FormatStr("CPU : %s %s %d\n", f.cpu.vendor, f.cpu.brand, (int)(f.cpu.clock * 0.000001));
+}
+
+// The report's lines after the processor's.
+cStr FormatMemoryLines(const cSystemFacts& f)
 {
     const double mb = 1048576.0;
     cStr report;
-    report += FormatStr("OS : %s\n", f.os);
-    report += FormatStr("CPU : %s %s %d\n", f.cpu.vendor, f.cpu.brand, (int)(f.cpu.clock * 0.000001));
     report += FormatStr("Mem Total : %.3fMB\n", (double)f.mem.dwTotalPhys / mb);
     report += FormatStr("Mem Free : %3.fMB\n", (double)f.mem.dwAvailPhys / mb);
     report += FormatStr("Vir Total : %.3fMB\n", (double)f.mem.dwTotalVirtual / mb);
@@ -157,18 +155,24 @@ cStr FormatSystemReport(const cSystemFacts& f)
     return report;
 }
 
-// The clock takes a second of busy waiting: the worker spends it, then writes the report
-// and the lines that waited behind it.
-DWORD WINAPI MeasureAndWriteReport(void* argument)
+cStr FormatSystemReport(const cSystemFacts& f)
+{
+    cStr report = FormatStr("OS : %s\n", f.os);
+    report += FormatCpuLine(f);
+    report += FormatMemoryLines(f);
+    return report;
+}
+
+// The clock takes a second of busy waiting: the worker spends it, then adds the processor
+// line wherever the log stands.
+DWORD WINAPI MeasureAndWriteCpuLine(void* argument)
 {
     cSystemFacts* facts = static_cast<cSystemFacts*>(argument);
     facts->cpu.clock = GetCpuClock();
-    const cStr report = FormatSystemReport(*facts);
+    const cStr line = FormatCpuLine(*facts);
     delete facts;
     std::lock_guard<std::mutex> lock(LogMutex);
-    WriteMainLog(report.GetStr(), DeferredLines.GetStr());
-    DeferredLines = cStr();
-    ReportPending = false;
+    WriteMainLog(line.GetStr());
     return 0;
 }
 }  // namespace
@@ -192,20 +196,27 @@ int StartSystemReport()
     GatherSystemFacts(*facts);
     {
         std::lock_guard<std::mutex> lock(LogMutex);
-        if (MainLogPath.empty()) {
+        if (!WriteMainLog(FormatStr("OS : %s\n", facts->os).GetStr(), FormatMemoryLines(*facts).GetStr())) {
             delete facts;
             return 0;
         }
-        ReportPending = true;
     }
-    HANDLE worker = CreateThread(nullptr, 0, MeasureAndWriteReport, facts, 0, nullptr);
+    // Below normal: the second of busy waiting gives way to the start-up it runs beside.
+    HANDLE worker = CreateThread(nullptr, 0, MeasureAndWriteCpuLine, facts, CREATE_SUSPENDED, nullptr);
     if (!worker) {
         // No second thread to be had: measured here instead.
-        MeasureAndWriteReport(facts);
+        MeasureAndWriteCpuLine(facts);
         return 1;
     }
+    SetThreadPriority(worker, THREAD_PRIORITY_BELOW_NORMAL);
+    ResumeThread(worker);
     ReportWorker = worker;
     return 1;
+}
+
+HANDLE SystemReportWorker()
+{
+    return ReportWorker;
 }
 
 void FinishSystemReport()

@@ -21,13 +21,15 @@ int ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The system report: OS, CPU, memory and free disk lines appended to the main log.
 int WriteSystemReport();
-// The same report with the processor clock measured on a worker, so the caller does not
-// wait the second it takes: every other fact is gathered at once, and the report reaches
-// the main log when the clock is known. Main-log lines written meanwhile wait behind it.
-// 0 when the main log has not been created.
+// The same report with the processor clock measured on a worker below normal priority, so
+// the caller does not wait the second it takes: every other line is written at once, and
+// the processor line follows when the clock is known, after whatever was logged meanwhile.
+// 0 when the main log cannot be written.
 int StartSystemReport();
-// Waits until the report of StartSystemReport is in the main log; nothing when none runs.
+// Waits until the processor line of StartSystemReport is in the main log; nothing when none runs.
 void FinishSystemReport();
+// The worker measuring the clock, null when none was started or it has been waited for.
+HANDLE SystemReportWorker();
 
 struct CpuInfo {
     char brand[256];

@@ -94,7 +94,10 @@ void FillFromCorner(cWndStageEdit& wnd, bool cleared)
         Stage.Reset();
         Stage.SetSize(kSize, kSize, 0, 0);
         Prepare(wnd);
-        if (cleared) Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        if (cleared && !Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size())) {
+            printf("  no memory for the clear's blank cells\n");
+            return;
+        }
         StageEditState.SetTool(3);
         Cursor(0, 0);
         const double t = NowMs();

@@ -1,8 +1,9 @@
 // Undo history cost by stage size, on stages whose every cell is placed: a pen press (the push
 // of all three layers), a stroke of one cell and one of a hundred cells, an undo and a redo of
 // the hundred-cell step, and a clear of the three layers; each with the bytes its step holds
-// and how many such steps the history keeps with 1 GB of memory free. Beside them, memcpy of
-// the bytes a step holds shows what the same memory costs to move plainly.
+// and how many such steps the history keeps with 1 GB of memory free, and what the clear's redo
+// step of blank layers counts. Beside them, memcpy of the bytes a step holds shows what the
+// same memory costs to move plainly.
 #include <windows.h>
 
 #include <cstdio>
@@ -113,18 +114,25 @@ void Measure(int size)
     // Whole layers: a clear keeps them in its step.
     t = NowMs();
     Push();
-    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-    Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    cBlankLayers blank;
+    if (!blank.Make(LayerMaskAll, Stage.m_vBlockLayer.size())) {
+        printf("  no memory for the clear's blank cells\n");
+        return;
+    }
+    Stage.ResetLayers(blank);
     Push();
     const double clear = NowMs() - t;
     const int64_t clearBytes = StageEditState.UndoStepBytes(1);
     StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
+    const int64_t heldBefore = StageEditState.HeldBytes();
     t = NowMs();
     StageEditState.Undo(Stage.m_vBlockLayer, Stage.m_vCharaLayer, Stage.m_vItemLayer);
     const double clearUndo = NowMs() - t;
+    // The redo step of the clear holds the blank layers the clear left, nothing of them built.
+    const int64_t redoBytes = StageEditState.HeldBytes() - (heldBefore - clearBytes);
     Line("clear of three layers", clear, clearBytes);
     Line("undo of the clear", clearUndo, clearBytes);
+    printf("  the clear's redo step (its blank layers) counts %lld bytes\n", (long long)redoBytes);
     printf("  new memory of the clear's layers (%lld bytes), first touch alone %8.3f ms\n", (long long)clearBytes,
            FirstTouchMs(clearBytes));
     fflush(stdout);

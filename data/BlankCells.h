@@ -1,14 +1,26 @@
-// cBlankCells<T>: n cells that read as the default record until they are written. The memory
-// comes zeroed and untouched from the system and a chunk of cells is built at its first write,
-// so the cells never written cost neither their construction nor the first touch of their
-// pages (on some machines that touch costs far more than building the records).
+// cBlankCells<T>: n cells that read as the default record until they are written. The cells'
+// address space is reserved whole and a chunk of cells is committed and built at its first
+// write, so the cells never written cost neither memory, nor their construction, nor the first
+// touch of their pages (on some machines that touch costs far more than building the records).
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
 #include <vector>
+
+// Tests make the memory calls of blank cells fail: fault(bytes, commit) returning non-zero
+// fails that reserve (commit 0) or commit (commit 1), as when the system has no memory left.
+typedef int (*BlankCellsFault)(size_t bytes, int commit);
+inline BlankCellsFault BlankCellsFaultNow = nullptr;
+inline BlankCellsFault SetBlankCellsFault(BlankCellsFault fault)
+{
+    BlankCellsFault previous = BlankCellsFaultNow;
+    BlankCellsFaultNow = fault;
+    return previous;
+}
 
 template <class T>
 class cBlankCells {
@@ -31,16 +43,25 @@ public:
         return *this;
     }
 
-    // n blank cells; 0 when the system has not the memory (the cells are then none).
+    // n blank cells; 0 when the system has not the address space or the memory for the chunk
+    // bits (the cells are then none).
     int Create(size_t n)
     {
         Release();
         if (!n) return 1;
-        void* p = VirtualAlloc(nullptr, n * sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (n > SIZE_MAX / sizeof(T) || Fails(n * sizeof(T), 0)) return 0;
+        void* p = VirtualAlloc(nullptr, n * sizeof(T), MEM_RESERVE, PAGE_READWRITE);
         if (!p) return 0;
+        std::vector<uint64_t> built;
+        try {
+            built.assign((n + kChunkCells * 64 - 1) / (kChunkCells * 64), 0);
+        } catch (const std::bad_alloc&) {
+            VirtualFree(p, 0, MEM_RELEASE);
+            return 0;
+        }
         m_pCells = static_cast<T*>(p);
         m_nSize = n;
-        m_vBuilt.assign((Chunks() + 63) >> 6, 0);
+        m_vBuilt.swap(built);
         return 1;
     }
     // No cells left. quit() is asked before each built chunk is destroyed: when it says so,
@@ -72,16 +93,30 @@ public:
     const T* Data() const { return m_pCells; }
     // The cell as it reads: the default record while its chunk is unbuilt.
     const T& Get(size_t i) const { return IsBuilt(i / kChunkCells) ? m_pCells[i] : m_Default; }
-    // The cell for writing: its chunk is built first.
+    // The cell for writing: its chunk is built first. When the system will not commit the
+    // chunk, the write goes to a spare record that no cell reads and TakeFailedWrite says so.
     T& Write(size_t i)
     {
-        Build(i / kChunkCells);
-        return m_pCells[i];
+        if (Build(i / kChunkCells, 1)) return m_pCells[i];
+        m_bWriteFailed = 1;
+        try {
+            m_Spare = m_Default;
+        } catch (const std::bad_alloc&) {
+        }
+        return m_Spare;
+    }
+    // 1 when a write since the last call found no memory for its chunk (it went nowhere).
+    int TakeFailedWrite()
+    {
+        const int failed = m_bWriteFailed;
+        m_bWriteFailed = 0;
+        return failed;
     }
     // Builds every chunk not built yet, side by side on `threads` threads (the caller's one
     // of them): for a write to most cells, whose first touch of fresh memory costs more than
-    // the records. Each thread takes whole words of the chunk bits, so none shares a word.
-    void BuildAll(int threads)
+    // the records. Each thread commits the memory of its part at once and takes whole words
+    // of the chunk bits, so none shares a word. 0 when some chunk could not be built.
+    int BuildAll(int threads)
     {
         const size_t words = m_vBuilt.size();
         if (threads < 1) threads = 1;
@@ -89,19 +124,35 @@ public:
         struct cPart {
             cBlankCells* lpCells;
             size_t nFirstWord, nEndWord;
+            int bFailed;
             static DWORD WINAPI Run(void* argument)
             {
                 cPart* part = static_cast<cPart*>(argument);
-                for (size_t c = part->nFirstWord * 64; c < part->nEndWord * 64 && c < part->lpCells->Chunks(); c++)
-                    part->lpCells->Build(c);
+                cBlankCells& cells = *part->lpCells;
+                const size_t first = part->nFirstWord * 64, end = std::min(part->nEndWord * 64, cells.Chunks());
+                if (first >= end) return 0;
+                const int committed = cells.Commit(first * kChunkCells, cells.ChunkEnd(end - 1));
+                for (size_t c = first; c < end; c++)
+                    if (!cells.Build(c, !committed)) part->bFailed = 1;
                 return 0;
             }
         };
-        std::vector<cPart> parts((size_t)threads);
+        std::vector<cPart> parts;
         std::vector<HANDLE> handles;
+        try {
+            parts.resize((size_t)threads);
+            handles.reserve((size_t)threads);
+        } catch (const std::bad_alloc&) {
+            // No room for the parts: the calling thread builds every chunk.
+            cPart whole{this, 0, words, 0};
+            cPart::Run(&whole);
+            return !whole.bFailed;
+        }
         for (int k = 0; k < threads; k++) {
-            parts[(size_t)k] = cPart{this, words * (size_t)k / (size_t)threads, words * (size_t)(k + 1) / (size_t)threads};
+            parts[(size_t)k] =
+                cPart{this, words * (size_t)k / (size_t)threads, words * (size_t)(k + 1) / (size_t)threads, 0};
             if (k == 0) continue;
+            // The handles have their room already: nothing can throw once a thread runs.
             HANDLE h = CreateThread(nullptr, 0, cPart::Run, &parts[(size_t)k], 0, nullptr);
             if (h)
                 handles.push_back(h);
@@ -109,8 +160,13 @@ public:
                 cPart::Run(&parts[(size_t)k]);
         }
         cPart::Run(&parts[0]);
-        if (!handles.empty()) WaitForMultipleObjects((DWORD)handles.size(), handles.data(), TRUE, INFINITE);
-        for (HANDLE h : handles) CloseHandle(h);
+        for (HANDLE h : handles) {
+            WaitForSingleObject(h, INFINITE);
+            CloseHandle(h);
+        }
+        for (const cPart& part : parts)
+            if (part.bFailed) return 0;
+        return 1;
     }
     // Chunks built so far, of Chunks().
     size_t BuiltChunks() const
@@ -149,29 +205,50 @@ public:
         std::swap(m_pCells, o.m_pCells);
         std::swap(m_nSize, o.m_nSize);
         m_vBuilt.swap(o.m_vBuilt);
+        std::swap(m_bWriteFailed, o.m_bWriteFailed);
     }
     // The default record an unbuilt cell reads as.
     const T& Default() const { return m_Default; }
-    // The bytes the cells take once built: the default record holds nothing on the heap.
-    int64_t Bytes() const { return (int64_t)(m_nSize * sizeof(T)); }
+    // The bytes of the cells built so far: the unbuilt ones hold no memory.
+    int64_t Bytes() const { return (int64_t)(BuiltCells() * sizeof(T)); }
 
 private:
+    static int Fails(size_t bytes, int commit) { return BlankCellsFaultNow && BlankCellsFaultNow(bytes, commit); }
     bool IsBuilt(size_t c) const { return (m_vBuilt[c >> 6] >> (c & 63)) & 1; }
     size_t ChunkEnd(size_t c) const
     {
         const size_t end = (c + 1) * kChunkCells;
         return end < m_nSize ? end : m_nSize;
     }
-    void Build(size_t c)
+    // The memory of cells first..end-1; pages committed before keep what they hold.
+    int Commit(size_t first, size_t end)
     {
-        if (IsBuilt(c)) return;
-        const size_t end = ChunkEnd(c);
-        for (size_t i = c * kChunkCells; i < end; i++) new (&m_pCells[i]) T();
+        const size_t bytes = (end - first) * sizeof(T);
+        if (Fails(bytes, 1)) return 0;
+        return VirtualAlloc(m_pCells + first, bytes, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+    }
+    // 0 when the chunk's memory cannot be committed, or a record cannot be made: the chunk
+    // then stays unbuilt.
+    int Build(size_t c, int commit)
+    {
+        if (IsBuilt(c)) return 1;
+        const size_t first = c * kChunkCells, end = ChunkEnd(c);
+        if (commit && !Commit(first, end)) return 0;
+        size_t i = first;
+        try {
+            for (; i < end; i++) new (&m_pCells[i]) T();
+        } catch (const std::bad_alloc&) {
+            while (i > first) m_pCells[--i].~T();
+            return 0;
+        }
         m_vBuilt[c >> 6] |= (uint64_t)1 << (c & 63);
+        return 1;
     }
 
     T* m_pCells = nullptr;
     size_t m_nSize = 0;
     std::vector<uint64_t> m_vBuilt;  // one bit per chunk
+    int32_t m_bWriteFailed = 0;
     T m_Default;
+    T m_Spare;  // takes a write whose chunk could not be built
 };

@@ -395,6 +395,14 @@ int cEdStage::KeepOnePlayer()
     return count - 1;
 }
 
+int cEdStage::TakeFailedWrites()
+{
+    const int blocks = m_vBlockLayer.TakeFailedWrite();
+    const int charas = m_vCharaLayer.TakeFailedWrite();
+    const int items = m_vItemLayer.TakeFailedWrite();
+    return blocks || charas || items;
+}
+
 // Reads go through the const layer: a cell that stays as it is is not recorded by the undo
 // history.
 template <class T>
@@ -456,9 +464,38 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 
 // ---- copies
 
-void cEdStage::CopyFrom(const cEdStage& source, int empty)
+int cBlankLayers::Make(int mask, size_t cells)
 {
-    if (&source == this) return;
+    m_nMask = 0;
+    if (((mask & 1) && !m_Blocks.MakeBlank(cells)) || ((mask & 2) && !m_Charas.MakeBlank(cells)) ||
+        ((mask & 4) && !m_Items.MakeBlank(cells))) {
+        m_Blocks.Release();
+        m_Charas.Release();
+        m_Items.Release();
+        return 0;
+    }
+    m_nMask = mask & 7;
+    return 1;
+}
+
+void cEdStage::ResetLayers(cBlankLayers& blank)
+{
+    if (blank.m_nMask & 1) m_vBlockLayer.Reset(std::move(blank.m_Blocks));
+    if (blank.m_nMask & 2) m_vCharaLayer.Reset(std::move(blank.m_Charas));
+    if (blank.m_nMask & 4) m_vItemLayer.Reset(std::move(blank.m_Items));
+    blank.m_nMask = 0;
+}
+
+int cEdStage::CopyFrom(const cEdStage& source, int empty)
+{
+    if (&source == this) return 1;
+    // Blank cells at the copied size, so every index the size allows stays valid; made first,
+    // so that a stage without the memory for them keeps everything it has.
+    cBlankLayers blank;
+    if (empty && !blank.Make(7, (size_t)std::max(source.m_nPitch, 0) * (size_t)std::max(source.m_nHeight, 0))) {
+        Log("CopyFrom: no memory for blank cells");
+        return 0;
+    }
     Copy(source);
     m_vBack = source.m_vBack;
     m_vVarName = source.m_vVarName;
@@ -468,13 +505,10 @@ void cEdStage::CopyFrom(const cEdStage& source, int empty)
     m_ErasePlayerShot = source.m_ErasePlayerShot;
     m_EraseEnemyShot = source.m_EraseEnemyShot;
     m_vRankItem = source.m_vRankItem;
-    if (!empty) return;
-    // Blank cells at the copied size, so every index the size allows stays valid.
-    const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
-    m_vBlockLayer.Reset((int)cells);
-    m_vCharaLayer.Reset((int)cells);
-    m_vItemLayer.Reset((int)cells);
+    if (!empty) return 1;
+    ResetLayers(blank);
     m_vBlock.Reset(1);
     m_vChara.Reset(1);
     m_vItem.Reset(1);
+    return 1;
 }

@@ -23,6 +23,18 @@ bool SameCell(const T& a, const T& b)
     return a == b;
 }
 
+// Blank cells for the layers a clear empties, all made before any layer changes: the clear
+// then empties every layer it names, or none when memory runs out. mask: 1 blocks, 2 charas,
+// 4 items.
+struct cBlankLayers {
+    cLayerCells<cEdBlock> m_Blocks;
+    cLayerCells<cEdChara> m_Charas;
+    cLayerCells<cEdItem> m_Items;
+    int32_t m_nMask = 0;
+    // cells blank cells for each layer of mask; 0 when memory runs out (none are kept).
+    [[nodiscard]] int Make(int mask, size_t cells);
+};
+
 class cEdStage : public cRecord {
 public:
     static const int kMaxSize = 512;      // width and height a file may hold
@@ -71,6 +83,9 @@ public:
     int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
     // Empties every player but the last in scan order; the number emptied.
     int KeepOnePlayer();
+    // 1 when a write into a layer since the last call found no memory for its cells: the
+    // write went nowhere and the cell reads as before.
+    int TakeFailedWrites();
 
     // Validates every entry; with refs set, checks their palette references too.
     void RefreshPalette(int refs);
@@ -80,10 +95,14 @@ public:
     void ApplyInheritAll();
     template <class T>
     void ApplyStageInherit();
+    // The layers of blank's mask take its cells: a clear when the count stays, which an open
+    // undo step records whole.
+    void ResetLayers(cBlankLayers& blank);
     // Copies the settings (registered fields, name, backgrounds, variable names, removal
     // rules, ranking items); with empty set, this stage's cells become blank and its palette
-    // lists one blank entry each. Cells and palette entries are never copied.
-    void CopyFrom(const cEdStage& source, int empty);
+    // lists one blank entry each. Cells and palette entries are never copied. 0 when memory
+    // for the blank cells runs out: this stage is then left as it was.
+    [[nodiscard]] int CopyFrom(const cEdStage& source, int empty);
 
     // Stage palette files (StagePalette.cpp).
     int LoadPalette(const char* path, int stripCR);
@@ -187,7 +206,7 @@ public:
 private:
     void LowerScrollLimits();
     // Blank layers of pitch x height cells for the stage's width and height (pixel sizes
-    // and pitch follow); 0 when the loading worker gave up half way.
+    // and pitch follow); 0 when the loading worker gave up half way or memory ran out.
     int RebuildLayers();
     int DropLayers();
     // File form helpers (EdStageFile.cpp).

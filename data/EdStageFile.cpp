@@ -5,13 +5,12 @@
 
 #include "base/Log.h"
 #include "data/EdStage.h"
+#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 
 namespace {
 // Present entries only, each after its cell index; at least an index and an empty record.
 const size_t kMinCellBytes = sizeof(int32_t) + kMinRecordBytes;
-// How many cells are read between two looks at the worker's queue.
-const int kCellsPerQuitCheck = 256;
 const int kEntriesPerQuitCheck = 16;
 
 // Reads uint32 n and n entries as stored; inheritance and validation wait until all three
@@ -217,6 +216,7 @@ int cEdStage::Load(FILE* file)
     ApplyPaletteLists();
     if (IsStageLoadAbandoned()) return 0;
 
+    RunStageLoadHold();
     if (!DropLayers() || !RebuildLayers()) return 0;
     if (!LoadLayer(m_vBlockLayer.UnrecordedCells(), file) || !LoadLayer(m_vCharaLayer.UnrecordedCells(), file) ||
         !LoadLayer(m_vItemLayer.UnrecordedCells(), file))

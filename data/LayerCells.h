@@ -35,11 +35,9 @@ public:
 
     // The cell as it reads (no bounds check, as a vector's []).
     const T& Get(size_t i) const { return m_bBlank ? m_Blank.Get(i) : m_vCells[i]; }
-    // Blank cells build every chunk now, side by side (see cBlankCells::BuildAll).
-    void BuildAll(int threads)
-    {
-        if (m_bBlank) m_Blank.BuildAll(threads);
-    }
+    // Blank cells build every chunk now, side by side (see cBlankCells::BuildAll); 0 when
+    // some could not be built.
+    int BuildAll(int threads) { return m_bBlank ? m_Blank.BuildAll(threads) : 1; }
     // The index of a cell given by its address, -1 when it is none of these cells.
     int IndexOf(const T* cell) const
     {
@@ -47,15 +45,20 @@ public:
         if (!cell || !first || cell < first || cell >= first + size()) return -1;
         return (int)(cell - first);
     }
-    // The cell for writing: a blank cell's chunk is built first.
+    // The cell for writing: a blank cell's chunk is built first (see cBlankCells::Write).
     T& Write(size_t i) { return m_bBlank ? m_Blank.Write(i) : m_vCells[i]; }
+    // 1 when a write since the last call found no memory for its cells.
+    int TakeFailedWrite() { return m_Blank.TakeFailedWrite(); }
 
-    // n blank cells; 0 when the system will not give the memory (the cells are then none).
+    // n blank cells; 0 when the system will not give the memory, and the cells stay as they were.
     int MakeBlank(size_t n)
     {
+        cBlankCells<T> blank;
+        if (!blank.Create(n)) return 0;
         m_vCells.Release();
-        m_bBlank = m_Blank.Create(n);
-        return m_bBlank;
+        m_Blank.swap(blank);
+        m_bBlank = 1;
+        return 1;
     }
     void Release()
     {
@@ -95,7 +98,6 @@ public:
         m_vCells = std::move(cells);
         return m_vCells;
     }
-    const cVec<T>& Vector() const { return const_cast<cLayerCells*>(this)->Vector(); }
 
     // f(index, cell) for every cell that may differ from the default record: all of a vector,
     // the built chunks of blank cells.
@@ -113,13 +115,13 @@ public:
         const_cast<cLayerCells*>(this)->ForEachWritten([&f](size_t i, T& cell) { f(i, (const T&)cell); });
     }
 
-    // The sum of measure(cell) over every cell, an unbuilt blank cell measured as the default.
+    // The sum of measure(cell) over the cells that hold memory: every cell of a vector, the
+    // built chunks of blank cells (an unbuilt cell holds none).
     template <class M>
     int64_t Sum(M&& measure) const
     {
         int64_t sum = 0;
         ForEachWritten([&](size_t, const T& cell) { sum += (int64_t)measure(cell); });
-        if (m_bBlank) sum += (int64_t)(m_Blank.size() - m_Blank.BuiltCells()) * (int64_t)measure(m_Blank.Default());
         return sum;
     }
 

@@ -1,10 +1,9 @@
 #include "data/LayerGrowth.h"
 
-#include <windows.h>
-
 #include <atomic>
 #include <new>
 
+#include "base/Log.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
 #include "data/EdItem.h"
@@ -26,55 +25,130 @@ int GrowBlank(cVec<T>& layer, size_t cells, Quit quit)
     return 1;
 }
 
+HANDLE StartWithCreateThread(LPTHREAD_START_ROUTINE routine, void* argument)
+{
+    return CreateThread(nullptr, 0, routine, argument, 0, nullptr);
+}
+
+// The state of the growth lives here, not on the stack of the thread that runs it: a loading
+// worker terminated while it waits leaves its workers running, and StopLayerGrowth reaches
+// them from another thread.
+std::atomic<int> Stop(0);
+std::atomic<int> Running(0);  // workers not ended yet
+LayerWorkerStarter Starter = StartWithCreateThread;
+
 template <class T>
 struct cGrowJob {
-    cVec<T>* lpLayer;
-    size_t nCells;
-    std::atomic<int>* lpStop;
-    int bDone = 0;       // 1 built, 0 stopped
-    int bNoMemory = 0;   // the reserve failed
+    cVec<T>* lpLayer = nullptr;
+    size_t nCells = 0;
+    int bDone = 0;      // 1 built, 0 stopped or out of memory
+    int bNoMemory = 0;
     HANDLE hThread = nullptr;
 
+    template <class Quit>
+    void Grow(Quit quit)
+    {
+        try {
+            bDone = GrowBlank(*lpLayer, nCells, quit);
+        } catch (const std::bad_alloc&) {
+            bNoMemory = 1;
+        }
+    }
     static DWORD WINAPI Run(void* argument)
     {
         cGrowJob* job = static_cast<cGrowJob*>(argument);
-        try {
-            job->bDone = GrowBlank(*job->lpLayer, job->nCells, [job] { return job->lpStop->load() != 0; });
-        } catch (const std::bad_alloc&) {
-            job->bNoMemory = 1;
-        }
+        job->Grow([] { return Stop.load() != 0; });
+        // A layer that could not be built fails the load: the others need not go on.
+        if (!job->bDone) Stop = 1;
+        Running--;  // the worker's last touch of the growth
         return 0;
     }
-    void Start()
+    void Start(cVec<T>& layer, size_t cells)
     {
-        hThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-        if (!hThread) Run(this);
+        lpLayer = &layer;
+        nCells = cells;
+        bDone = 0;
+        bNoMemory = 0;
+        Running++;
+        hThread = Starter(Run, this);
+        if (!hThread) Running--;
+    }
+    // Only once the worker has ended, or the thread that started it has.
+    void CloseThread()
+    {
+        HANDLE h = hThread;
+        hThread = nullptr;
+        if (h) CloseHandle(h);
     }
 };
+
+cGrowJob<cEdChara> CharaJob;
+cGrowJob<cEdItem> ItemJob;
+
+// Returns once every worker has ended, whatever the waits say; the caller's quit is still
+// asked meanwhile.
+void JoinWorkers(int (*quit)())
+{
+    HANDLE handles[2];
+    DWORD n = 0;
+    if (CharaJob.hThread) handles[n++] = CharaJob.hThread;
+    if (ItemJob.hThread) handles[n++] = ItemJob.hThread;
+    while (Running.load() > 0) {
+        const DWORD wait = n ? WaitForMultipleObjects(n, handles, TRUE, 5) : WAIT_FAILED;
+        if (wait == WAIT_FAILED) Sleep(1);
+        if (!Stop && quit()) Stop = 1;
+    }
+    CharaJob.CloseThread();
+    ItemJob.CloseThread();
+}
 }  // namespace
 
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)())
 {
-    std::atomic<int> stop(0);
-    cGrowJob<cEdChara> charaJob{&charas, cells, &stop};
-    cGrowJob<cEdItem> itemJob{&items, cells, &stop};
-    charaJob.Start();
-    itemJob.Start();
+    StopLayerGrowth();  // the workers of a growth whose thread was terminated
+    Stop = 0;
+    CharaJob.Start(charas, cells);
+    ItemJob.Start(items, cells);
+    auto callerQuit = [quit] {
+        if (!Stop && quit()) Stop = 1;
+        return Stop.load() != 0;
+    };
     int ok = 0, noMemory = 0;
     try {
-        ok = GrowBlank(blocks, cells, quit);
+        ok = GrowBlank(blocks, cells, callerQuit);
     } catch (const std::bad_alloc&) {
         noMemory = 1;
     }
-    if (!ok) stop = 1;
-    // The workers are waited for, and the caller's quit still asked meanwhile.
-    HANDLE handles[2];
-    DWORD n = 0;
-    if (charaJob.hThread) handles[n++] = charaJob.hThread;
-    if (itemJob.hThread) handles[n++] = itemJob.hThread;
-    while (n && WaitForMultipleObjects(n, handles, TRUE, 5) == WAIT_TIMEOUT)
-        if (!stop && quit()) stop = 1;
-    for (DWORD k = 0; k < n; k++) CloseHandle(handles[k]);
-    if (noMemory || charaJob.bNoMemory || itemJob.bNoMemory) throw std::bad_alloc();
-    return ok && !stop && charaJob.bDone && itemJob.bDone;
+    if (!ok) Stop = 1;
+    // The layer of a worker that could not be started, after the block layer and with its quit.
+    if (!CharaJob.hThread && !Stop) CharaJob.Grow(callerQuit);
+    if (!ItemJob.hThread && !Stop) ItemJob.Grow(callerQuit);
+    JoinWorkers(quit);
+    if (noMemory || CharaJob.bNoMemory || ItemJob.bNoMemory) {
+        Log("GrowLayers: no memory for %u cells", (unsigned)cells);
+        return 0;
+    }
+    return ok && !Stop && CharaJob.bDone && ItemJob.bDone;
+}
+
+void StopLayerGrowth()
+{
+    if (Running.load() > 0) {
+        Stop = 1;
+        while (Running.load() > 0) Sleep(1);
+    }
+    CharaJob.CloseThread();
+    ItemJob.CloseThread();
+}
+
+int LayerGrowthStopping()
+{
+    return Stop.load();
+}
+
+LayerWorkerStarter SetLayerWorkerStarter(LayerWorkerStarter starter)
+{
+    LayerWorkerStarter previous = Starter;
+    Starter = starter ? starter : StartWithCreateThread;
+    return previous;
 }

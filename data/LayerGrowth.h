@@ -2,12 +2,14 @@
 // layer on the calling thread, the chara and item layers on a worker each. Fresh memory costs
 // most of this time (the first touch of each page), and the threads pay it in parallel.
 #pragma once
+#include <windows.h>
+
 #include <cstddef>
 
 #include "base/Vec.h"
 
-// Cells built or freed between two looks at the loading worker's quit: a cell costs far less
-// than a look, and a worker terminated inside the heap would leave the heap locked.
+// Cells built, freed or read between two looks at the loading worker's quit: a cell costs far
+// less than a look, and a worker terminated inside the heap would leave the heap locked.
 const size_t kCellsPerQuitCheck = 64;
 
 class cEdBlock;
@@ -17,5 +19,18 @@ class cEdItem;
 // Each layer becomes `cells` default cells, in the memory it holds when that is large enough
 // and not far too large. quit() is asked on the calling thread only, now and then: when it
 // says so the workers stop too and 0 returns (the layers then hold some of their cells).
-// A worker that cannot be started leaves its layer to the calling thread.
+// The layer of a worker that cannot be started is built after the block layer, on the calling
+// thread. 0 also when memory runs out. The workers have ended whenever it returns.
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)());
+
+// Stops the workers of a growth whose caller can no longer stop them (a loading worker that
+// was terminated) and waits until they have ended; nothing when none runs. Called only once
+// the thread that ran GrowLayers has ended.
+void StopLayerGrowth();
+// 1 while the workers of a growth are told to stop.
+int LayerGrowthStopping();
+
+// Starts a worker: CreateThread's arguments; tests hold the workers or refuse to start them.
+typedef HANDLE (*LayerWorkerStarter)(LPTHREAD_START_ROUTINE routine, void* argument);
+// Installs starter (null: CreateThread); returns the previous one.
+LayerWorkerStarter SetLayerWorkerStarter(LayerWorkerStarter starter);

@@ -8,6 +8,7 @@
 #include "base/RecordFile.h"
 #include "base/Thread.h"
 #include "data/EdStage.h"
+#include "data/LayerGrowth.h"
 #include "data/PathTable.h"
 #include "ui/MessageBoxes.h"
 
@@ -23,6 +24,8 @@ namespace {
 const int kFirstCheckedVersion = 174;
 
 // ---- the worker's quit watch
+
+StageLoadHold LoadHold = nullptr;
 
 thread_local int WatchQuit = 0;
 thread_local int QuitSeen = 0;
@@ -117,6 +120,18 @@ int IsStageLoadAbandoned()
     return QuitSeen;
 }
 
+StageLoadHold SetStageLoadHold(StageLoadHold hold)
+{
+    StageLoadHold previous = LoadHold;
+    LoadHold = hold;
+    return previous;
+}
+
+void RunStageLoadHold()
+{
+    if (LoadHold) LoadHold();
+}
+
 namespace {
 // The load itself; watchQuit only on a thread of its own, whose queue nobody else reads.
 void RunLoadJob(cStageLoadJob* job, int watchQuit)
@@ -198,6 +213,8 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
                 if (msg.message != WM_QUIT) continue;
                 Report("msg.message == WM_QUIT");
                 thread.Stop();
+                // A loader terminated while its layer workers ran leaves them to this thread.
+                StopLayerGrowth();
                 // Half a stage is no stage; and the main loop still has to see the quit.
                 if (job.nState == cStageLoadJob::kReading) stage.Reset();
                 PostQuitMessage((int)msg.wParam);
@@ -206,12 +223,16 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
         }
     }
     thread.Stop();
+    StopLayerGrowth();
     if (!stage.m_bLoaded) {
         if (job.nState == cStageLoadJob::kReading) stage.Reset();
         ErrorBox(kStageLoadFailedFormat, stage.m_strLoadPath.GetStr());
         return 0;
     }
-    if (target) target->CopyFrom(stage, 1);
+    if (target && !target->CopyFrom(stage, 1)) {
+        OutOfMemory();
+        return 0;
+    }
     return 1;
 }
 

@@ -24,7 +24,8 @@ struct cStageLoadJob {
 // Loads a stage file into Stage on a worker thread while this thread drains (and drops)
 // its messages. With takeLatest the highest-numbered "path_NNN" with the extension stg4 is
 // loaded. target, when given, then receives Stage's settings (cEdStage::CopyFrom with
-// empty set). 1 on success. A file that cannot be opened leaves Stage as it was; a file
+// empty set; without the memory for its blank cells the target stays as it was, the user is
+// told and 0 returns). 1 on success. A file that cannot be opened leaves Stage as it was; a file
 // that fails half way, or a load abandoned for WM_QUIT, leaves Stage reset. Failures
 // other than the abandon are shown to the user.
 int LoadStageFile(const char* path, int takeLatest, cEdStage* target);
@@ -33,8 +34,14 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target);
 unsigned __stdcall LoadStageWorker(void* argument);
 const unsigned kStageWorkerDone = 1;
 // True on the loading worker once WM_QUIT has reached its queue; the stage load looks
-// every few hundred cells and gives up. Always false on other threads.
+// every few dozen cells and gives up. Always false on other threads.
 int IsStageLoadAbandoned();
+// Tests hold the loading worker where the header has been read and the layers are not built
+// yet: hold runs there, on the worker (null: nothing). Returns the previous one.
+typedef void (*StageLoadHold)();
+StageLoadHold SetStageLoadHold(StageLoadHold hold);
+// The load calls it at that point.
+void RunStageLoadHold();
 
 // Brings back a stage file that lacks its end mark, or that is missing, from what a save cut
 // short left: its complete new file ("path.tmp") first, else its backup in "data\work\" (a

@@ -151,8 +151,6 @@ public:
     const_iterator end() const { return const_iterator(&m_Cells, m_Cells.size()); }
     int IsBlank() const { return m_Cells.IsBlank(); }
     const cLayerCells<T>& Cells() const { return m_Cells; }
-    // The cells as a vector: blank cells are built into one first.
-    explicit operator const cVec<T>&() const { return m_Cells.Vector(); }
 
     // ---- the write path
     T& operator[](size_t i)
@@ -172,24 +170,21 @@ public:
 
     // ---- the whole layer
     // n blank cells: a clear when the count stays (recorded whole), else a change of size.
-    void Reset(int n)
+    // 0 when the system has not the memory: the layer stays as it was.
+    [[nodiscard]] int Reset(int n)
     {
-        const size_t count = n > 0 ? (size_t)n : 0;
         cLayerCells<T> blank;
-        if (!blank.MakeBlank(count)) blank.Vector().Reset((int)count);
-        if (count == size())
-            Replace(std::move(blank));
-        else
-            Rebuild().swap(blank);
+        if (!blank.MakeBlank(n > 0 ? (size_t)n : 0)) return 0;
+        Reset(std::move(blank));
+        return 1;
     }
-    // A clear with default cells made beforehand: taken when they are as many as the layer's
-    // cells, else the layer is reset as usual.
-    void ResetTo(cVec<T> blank)
+    // The same with cells made beforehand (a clear of several layers makes all of them first).
+    void Reset(cLayerCells<T>&& cells)
     {
-        if (blank.size() == size())
-            Replace(cLayerCells<T>(std::move(blank)));
+        if (cells.size() == size())
+            Replace(std::move(cells));
         else
-            Reset(Size());
+            Rebuild().swap(cells);
     }
     void Release() { Rebuild().Release(); }
     // Empties the layer; a vector keeps its memory for the cells the next load or size puts
@@ -209,6 +204,8 @@ public:
     }
     // The cells, for changes of the same size that are not edits.
     cLayerCells<T>& UnrecordedCells() { return m_Cells; }
+    // 1 when a write since the last call found no memory for its cells (it went nowhere).
+    int TakeFailedWrite() { return m_Cells.TakeFailedWrite(); }
     // The same as a vector: blank cells are built into one first.
     cVec<T>& Unrecorded() { return m_Cells.Vector(); }
 

@@ -148,9 +148,9 @@ void cMciSound::Stop(int pause)
         if (!pause) {
             MCIERROR r = Command(device, MCI_STOP, 0);
             if (r)
-                ReportF("Stop失敗！ mr = %8x stop =%d", (unsigned)r, m_nPlaying);
+                ReportF(kMciStopFailedFormat, (unsigned)r, m_nPlaying);
             else
-                ReportF("Stop成功！ mr = %8x stop =%d", 0, m_nPlaying);
+                ReportF(kMciStopDoneFormat, 0u, m_nPlaying);
             MCI_SEEK_PARMS seek;
             memset(&seek, 0, sizeof(seek));
             Winmm().MciCommand(device, MCI_SEEK, MCI_SEEK_TO_START, reinterpret_cast<DWORD_PTR>(&seek));

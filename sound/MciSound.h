@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <memory>
 
+// The report log's lines of a stop: the device's result in eight hex digits and the record,
+// in one shape whether the device stopped or not.
+constexpr char kMciStopDoneFormat[] = "Stop成功！ mr = %8x stop =%d";
+constexpr char kMciStopFailedFormat[] = "Stop失敗！ mr = %8x stop =%d";
+
 // One MCI open record with the names it was opened with.
 struct cMciRecord {
     MCI_OPEN_PARMSA m_Open;

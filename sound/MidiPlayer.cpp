@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "sound/SoundMessages.h"
 #include "sound/Winmm.h"
 
 namespace {
@@ -90,7 +91,7 @@ void cMidiPlayer::Open()
         m_Headers[i].dwUser = (DWORD_PTR)i;
     }
     if (!Winmm().MidiOutDevices()) {
-        LogFailure("Open", MIDIERR_NODEVICE);
+        LogLine("Midi %s Open %s", GetName().GetStr(), kNoOutputDeviceLogText);
         return;
     }
     unsigned id = 0;

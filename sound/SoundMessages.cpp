@@ -4,6 +4,9 @@
 #include "base/Prompt.h"
 
 const char* const kSoundLoadFailedText = "読み込み失敗！";
+const char* const kNoOutputDeviceLogText = "出力デバイスがない";
+const char* const kUnreadableLogText = "ファイルが読めないか壊れている";
+const char* const kUnplayableLogText = "出力デバイスが受け付けない形式";
 
 int SoundErrorBox(const char* text)
 {

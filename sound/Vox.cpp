@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "sound/SoundMessages.h"
+#include "sound/Winmm.h"
 
 const char* const kVoxInitFailedText = "oggの初期化に失敗！";
 const char* VoxLibraryName = "Vox.dll";
@@ -51,6 +52,12 @@ int cVox::Play(int slot, const char* path, int loop)
         m_nPlaying = slot;
         return 1;
     }
+    // The dialog shows one text for every failure: the main log says which it was.
+    const char* why = !Winmm().WaveOutDevices() ? kNoOutputDeviceLogText
+                      : player->Open(path)      ? kUnplayableLogText
+                                                : kUnreadableLogText;
+    player->Unload();
+    LogLine("Ogg %s Load %s", path, why);
     m_nPlaying = -1;
     return 0;
 }

@@ -26,7 +26,8 @@ public:
     // not make them, which leaves no players.
     int CreatePlayers(int n);
     // Stops what plays and plays path in slot; 0 when the slot has no player or the file
-    // does not load.
+    // does not load (the main log then says why: no output device, a file that cannot be
+    // read, or a sound the device does not take).
     int Play(int slot, const char* path, int loop);
     void Stop();
     // Releases the players and frees the library; the system's result of freeing it, 0 when

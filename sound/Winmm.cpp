@@ -78,7 +78,9 @@ void cWinmm::ErrorText(DWORD code, char* text, UINT size)
 {
     if (!text || !size) return;
     text[0] = 0;
-    if (!mciGetErrorStringA(code, text, size)) snprintf(text, size, "(%lu)", (unsigned long)code);
+    // The stream's codes are no MCI errors: their texts come from the MIDI output's table.
+    if (!mciGetErrorStringA(code, text, size) && midiOutGetErrorTextA(code, text, size) != MMSYSERR_NOERROR)
+        snprintf(text, size, "(%lu)", (unsigned long)code);
 }
 
 cWinmm& Winmm()

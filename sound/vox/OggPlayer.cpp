@@ -10,6 +10,8 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include "sound/vox/HeaderBudget.h"
+
 namespace {
 // Files above this are not music a preview plays.
 const LONGLONG kMaxFileSize = 512LL << 20;
@@ -20,6 +22,12 @@ const int kBlocksPerSecond = 8;
 const long kMaxRate = 192000;
 const int kMaxChannels = 8;
 const int kMaxBlockFrames = kMaxRate / kBlocksPerSecond;
+
+bool IsPlayable(const vorbis_info* info)
+{
+    return info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate >= 1 &&
+           info->rate <= kMaxRate;
+}
 
 WAVEFORMATEX PcmFormat(int channels, int rate)
 {
@@ -124,19 +132,30 @@ unsigned char cOggPlayer::Open(const char* path)
     m_Memory = {m_File.data(), m_File.size(), 0};
     m_lpDecoder = new (std::nothrow) OggVorbis_File;
     ov_callbacks callbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
-    // The headers first: the rate and channels are bounded before the decoder is made for them.
-    if (!m_lpDecoder || ov_test_callbacks(&m_Memory, m_lpDecoder, nullptr, 0, callbacks) != 0) {
-        Close();
-        return 0;
-    }
-    vorbis_info* info = ov_info(m_lpDecoder, -1);
-    bool ok = info && info->channels >= 1 && info->channels <= kMaxChannels && info->rate >= 1 &&
-              info->rate <= kMaxRate && ov_test_open(m_lpDecoder) == 0;
+    // The headers of every link the decoder reads count against one budget.
+    cHeaderBudget budget;
+    // The first link's headers first: its rate and channels are bounded before the other links
+    // are read and the decoder is made for them.
+    bool ok = m_lpDecoder && ov_test_callbacks(&m_Memory, m_lpDecoder, nullptr, 0, callbacks) == 0 &&
+              IsPlayable(ov_info(m_lpDecoder, -1)) && ov_test_open(m_lpDecoder) == 0;
+    // Reading the other links moves the decoder's array of their info: it is taken again.
+    vorbis_info* info = ok ? ov_info(m_lpDecoder, -1) : nullptr;
+    ok = ok && IsPlayable(info);
     // A chained file plays on one device format: every part must have the first one's.
     for (int link = 1; ok && link < ov_streams(m_lpDecoder); link++) {
         vorbis_info* part = ov_info(m_lpDecoder, link);
         ok = part && part->channels == info->channels && part->rate == info->rate;
     }
+    // Each link's decoder is started where the link's sound begins, as plays, repeats and the
+    // change of links start it: a file with a link whose decoder does not start (a damaged
+    // codebook, say) is refused now rather than played as silence. Then the start is sought.
+    ogg_int64_t start = 0;
+    for (int link = 0; ok && link < ov_streams(m_lpDecoder); link++) {
+        ogg_int64_t length = ov_pcm_total(m_lpDecoder, link);
+        if (length > 0) ok = ov_pcm_seek(m_lpDecoder, start) == 0;
+        start += length > 0 ? length : 0;
+    }
+    ok = ok && ov_pcm_seek(m_lpDecoder, 0) == 0;
     if (!ok) {
         Close();
         return 0;
@@ -178,6 +197,7 @@ void cOggPlayer::Close()
     m_Memory = {};
     m_nFileChannels = m_nChannels = m_nRate = 0;
     m_nFrames = 0;
+    m_bDecoderFailed = false;
 }
 
 void cOggPlayer::SetLoop(int count)
@@ -194,7 +214,7 @@ void cOggPlayer::GetInfo(int* channels, int* rate, unsigned* frames)
 
 int cOggPlayer::Decode(short* samples, int frames)
 {
-    if (!m_lpDecoder || !samples || frames <= 0 || m_hThread) return 0;
+    if (!m_lpDecoder || m_bDecoderFailed || !samples || frames <= 0 || m_hThread) return 0;
     return ReadFrames(samples, frames);
 }
 
@@ -206,6 +226,10 @@ int cOggPlayer::ReadFrames(short* samples, int frames)
     // A hole (a page lost to damage) is skipped: the decoder goes on after it.
     while ((n = ov_read_float(m_lpDecoder, &pcm, frames, &link)) == OV_HOLE) {
     }
+    // A decoder that failed (a link whose decoder did not start) is not asked again: the
+    // library takes a second start of a link that failed to start for a good one, and decodes
+    // with what the failed start left.
+    if (n < 0) m_bDecoderFailed = true;
     if (n <= 0 || n > frames || !pcm) return 0;
     if (m_nFileChannels <= 2) {
         for (long i = 0; i < n; i++)
@@ -235,7 +259,7 @@ int cOggPlayer::IsPlaying()
 void cOggPlayer::Play()
 {
     CloseDevice();
-    if (!m_lpDecoder) return;
+    if (!m_lpDecoder || m_bDecoderFailed) return;
     WAVEFORMATEX format = PcmFormat(m_nChannels, m_nRate);
     m_hDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     m_hStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
@@ -351,8 +375,8 @@ int cOggPlayer::FillBlock(int block)
             continue;
         }
         // The end of the file: start it again while repeats remain (a file that gave no
-        // samples at all is not repeated).
-        if (m_nRepeatsLeft == 0 || m_nPassFrames == 0) {
+        // samples at all, or whose decoder failed, is not repeated).
+        if (m_nRepeatsLeft == 0 || m_nPassFrames == 0 || m_bDecoderFailed) {
             m_bDecoderEnded = true;
             break;
         }

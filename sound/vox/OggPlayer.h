@@ -59,6 +59,7 @@ private:
     int m_nRepeatsLeft = 0;
     unsigned m_nPassFrames = 0;
     bool m_bDecoderEnded = false;
+    bool m_bDecoderFailed = false;  // until the next Open
 
     HWAVEOUT m_hWave = nullptr;
     HANDLE m_hDone = nullptr;  // set by the device as blocks come back

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
 #include "tests/app/StageWindowFixture.h"
+#include "tests/support/QueueSettle.h"
 
 namespace {
 int Page = -1;
@@ -31,8 +32,9 @@ protected:
         m_lpPrevious = SetDatabasePreviewHooks(&Hooks);
         SetFrameClock(nullptr);
         OpenWindow();
-        // A message already waiting would end the wait at once.
-        Pump();
+        // A message already waiting, or one the display still owes the new window, would end
+        // the wait at once.
+        PumpUntilQuiet([this] { Pump(); });
     }
     void TearDown() override
     {

@@ -17,6 +17,8 @@
 #include "resources/PaletteIds.h"
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
+#include "ui/MessageBoxes.h"
+#include "tests/app/FailingNew.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
 
@@ -126,6 +128,37 @@ TEST_F(PaletteCommandsTest, EveryEntryCommandAsATable)
         if (c.brush) {
             EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
         }
+    }
+}
+
+// A copy or cut without the memory for its entry is told; the clipboard then holds nothing
+// (not the entry of an earlier copy) and the palette stays as it was.
+TEST_F(PaletteCommandsTest, ACopyWithoutMemoryIsToldAndHoldsNothing)
+{
+    OpenWindow();
+    for (int id : {IDM_PLT_COPY, IDM_PLT_CUT}) {
+        SCOPED_TRACE(id);
+        Reset();
+        Command(1, 2, IDM_PLT_COPY);
+        ASSERT_EQ(1, StageEditState.m_bCopied);
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = m_Prompts.Seen().size();
+        FailNextAllocationOf(sizeof(cEdBlock));
+        Command(1, 4, id);
+        FailNextAllocationOf(0);
+        ForgetCloseRequest();
+        EXPECT_TRUE(ArmedAllocationFailed());
+        ASSERT_EQ(seen + 1, m_Prompts.Seen().size());
+        EXPECT_EQ(kOutOfMemoryText, m_Prompts.Seen().back().text);
+        EXPECT_EQ(0, StageEditState.m_bCopied);
+        EXPECT_EQ(0, StageEditState.m_bCutPending);
+        EXPECT_FALSE(StageEditState.m_spCopyBlock);
+        // The inserts of a copy wait for a copy again.
+        Command(1, 5, IDM_PLT_INSERT_COPIED);
+        EXPECT_EQ("s0 s1 s2 s3 s4 s5 s6 s7", Names(Stage.m_vBlock));
+        Command(1, 4, id);
+        EXPECT_EQ(1, StageEditState.m_bCopied);
+        EXPECT_EQ(cStr("s4"), StageEditState.m_spCopyBlock->m_strName);
     }
 }
 

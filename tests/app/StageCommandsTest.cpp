@@ -179,14 +179,6 @@ void ExpectEditorShown(cWndStageEdit& wnd, bool shown)
     EXPECT_EQ(shown, IsWindowVisible(wnd.PaletteWindow(1, 0)->m_hWnd) != FALSE);
     EXPECT_EQ(shown, IsWindowEnabled(wnd.PaletteWindow(1, 0)->m_hWnd) != FALSE);
 }
-
-// The main window's close that the out-of-memory message asks for, taken off the queue.
-void ForgetCloseRequest()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, MainHwnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
-    }
-}
 }  // namespace
 
 // A stage settings sheet that cannot be made, or whose pages cannot, gives the hidden and

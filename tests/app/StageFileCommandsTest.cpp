@@ -140,7 +140,7 @@ TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
 
 TEST_F(StageFileTest, SaveWithoutPlayerWarnsAndWrites)
 {
-    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+    ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
     StageOnDisk(kStagePath, Junk("old"));
     OpenWindow();
     StageEditState.m_bStageModified = 1;

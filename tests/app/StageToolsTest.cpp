@@ -7,6 +7,7 @@
 
 #include "resources/StageEditIds.h"
 #include "tests/app/StageToolsFixture.h"
+#include "tests/data/DefaultCells.h"
 
 namespace {
 struct Cell {
@@ -179,7 +180,7 @@ TEST_F(StageToolsTest, AFillOfAClearedLayerBuildsTheChunksItNeeds)
         Stage.SetSize(128, 128, 0, 0);
         StageEditState.Reset();
         StageEditState.m_bStageOpen = 1;
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
         ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
         if (c.wallRow >= 0)
             for (int x = 0; x < 128; x++) Stage.m_vBlockLayer[(size_t)Stage.CellIndex(x, c.wallRow)].m_sGraphic = 2;
@@ -397,14 +398,11 @@ TEST_F(StageToolsTest, AClearThenAPenPressAreUndoneOneByOne)
     EXPECT_EQ(0, PresentBlocks());
     EXPECT_EQ(0, PresentCharas());
     // Every cell is a default entry again, the stage's size kept.
-    const cEdBlock block;
-    const cEdChara chara;
-    const cEdItem item;
     ASSERT_EQ((size_t)Stage.m_nPitch * (size_t)Stage.m_nHeight, Stage.m_vItemLayer.size());
     for (size_t i = 0; i < Stage.m_vBlockLayer.size(); i++) {
-        ASSERT_TRUE(Stage.m_vBlockLayer.Get(i) == block) << i;
-        ASSERT_TRUE(Stage.m_vCharaLayer.Get(i) == chara) << i;
-        ASSERT_TRUE(Stage.m_vItemLayer.Get(i) == item) << i;
+        ASSERT_TRUE(ReadsAsDefault(Stage.m_vBlockLayer.Get(i))) << i;
+        ASSERT_TRUE(ReadsAsDefault(Stage.m_vCharaLayer.Get(i))) << i;
+        ASSERT_TRUE(ReadsAsDefault(Stage.m_vItemLayer.Get(i))) << i;
     }
     BlockBrush(1, 1, 8);
     Mouse(WM_LBUTTONDOWN, 1, 2, MK_LBUTTON);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StageEditState.h"
+#include "data/BlankCells.h"
 #include "data/EdStage.h"
 
 namespace {
@@ -235,6 +236,44 @@ TEST_F(StageUndoTest, ShortMemoryLowersTheStepsButNotTheStageSetting)
     }
 }
 
+// A step that holds blank layers whole counts the memory they hold, their built chunks alone:
+// a push that finds memory short gives it up and goes on to the steps that free what it needs.
+TEST_F(StageUndoTest, AStepOfBlankLayersCountsTheirBuiltChunksAlone)
+{
+    const uint64_t s = (uint64_t)cStageEditState::SnapshotBytes(Stage.m_nPitch, Stage.m_nHeight);
+    SetFreeMemoryProbe(ScriptedFree);
+    FreeBytes = s;
+    ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size()));
+    Stage.m_vBlockLayer[0].m_sGraphic = 1;  // one chunk of the block layer built
+    Alloc(5);
+    Push(7);
+    cBlankLayers blank;
+    ASSERT_EQ(1, blank.Make(7, Stage.m_vBlockLayer.size()));
+    Stage.ResetLayers(blank);  // the step keeps the blank layers of before
+    Push(1);
+    Put(0, 0, 2, 0, 0);  // a step of one cell that was empty
+    Push(1);
+    Put(0, 0, 3, 0, 0);
+    ASSERT_EQ(3, StageEditState.m_nUndoCount);
+    const size_t chunk = cBlankCells<cEdBlock>::kChunkCells;
+    const int64_t clear = StageEditState.UndoStepBytes(2), cell = StageEditState.UndoStepBytes(1);
+    EXPECT_EQ((int64_t)(chunk * EntryMemoryBytes(cEdBlock())), clear);
+    ASSERT_GT(cell, 0);
+    // Short by more than the clear's step holds: it goes, and the next oldest with it.
+    FreeBytes = s - (uint64_t)clear - (uint64_t)cell / 2;
+    Push(1);
+    EXPECT_EQ(2, StageEditState.m_nUndoCount);
+    Undo();  // the last push's step: nothing changed since
+    EXPECT_EQ(3, Block(0, 0));
+    Undo();
+    EXPECT_EQ(2, Block(0, 0));
+    Undo();  // nothing older is left
+    EXPECT_EQ(2, Block(0, 0));
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);
+}
+
 TEST_F(StageUndoTest, SnapshotBytesDoNotOverflowForLargeStages)
 {
     EXPECT_EQ((int64_t)1024 * 1000 * 2325, cStageEditState::SnapshotBytes(1000, 1000));
@@ -460,12 +499,12 @@ TEST_F(StageUndoTest, ARedoAfterANewPushDoesNothing)
 }
 
 // A clear after cell edits in the same step keeps the whole layer as it was at the push,
-// whether the layer builds its blank cells or takes them made beforehand (of another count
-// they are not taken).
+// whether the layer makes its blank cells itself or takes them made beforehand, as the clear
+// command does.
 TEST_F(StageUndoTest, AClearAfterCellEditsInOneStepComesBackWhole)
 {
-    for (int made : {-1, 0, 1}) {  // none, as many as the layer's cells, one short
-        SCOPED_TRACE(made);
+    for (bool made : {false, true}) {
+        SCOPED_TRACE(made ? "made beforehand" : "made by the layer");
         Stage.Reset();
         Stage.SetSize(24, 16, 0, 0);
         StageEditState.FreeUndo();
@@ -474,11 +513,12 @@ TEST_F(StageUndoTest, AClearAfterCellEditsInOneStepComesBackWhole)
         Put(2, 2, 6, 0, 0);
         Push(1);
         Put(1, 1, 7, 0, 0);
-        if (made < 0) {
-            Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        if (made) {
+            cBlankLayers blank;
+            ASSERT_EQ(1, blank.Make(LayerMaskBlock, Stage.m_vBlockLayer.size()));
+            Stage.ResetLayers(blank);
         } else {
-            cVec<cEdBlock> blank(Stage.m_vBlockLayer.size() - (size_t)made);
-            Stage.m_vBlockLayer.ResetTo(std::move(blank));
+            ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
         }
         ASSERT_EQ((size_t)Stage.m_nPitch * (size_t)Stage.m_nHeight, Stage.m_vBlockLayer.size());
         EXPECT_EQ(0, Block(1, 1));

@@ -67,6 +67,13 @@ void StageWindowTest::OpenWindow()
     Pump();
 }
 
+void StageWindowTest::ForgetCloseRequest()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, MainHwnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+}
+
 void StageWindowTest::Pump()
 {
     MSG msg;

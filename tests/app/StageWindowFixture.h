@@ -19,6 +19,8 @@ protected:
     // A new stage editor window over the stage as it is now.
     void OpenWindow();
     void Pump();
+    // The main window's close that the out-of-memory message asks for, taken off the queue.
+    static void ForgetCloseRequest();
     // The colour of a pixel of the map view's back buffer.
     COLORREF Pixel(int x, int y) const;
     cWndStageEdit& Wnd() { return *StageWindow; }

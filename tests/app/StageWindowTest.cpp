@@ -86,7 +86,7 @@ TEST_F(StageWindowTest, TheViewStartsAtThePlayer)
         int x, y, scrollX, scrollY;
     } cases[] = {{3, 2, 0, 0}, {38, 28, 20, 15}, {20, 12, 10, 5}};
     for (const Case& c : cases) {
-        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+        ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
         cEdChara& player = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(c.x, c.y)];
         player.m_sGraphic = 1;
         player.m_cOperation = 0;

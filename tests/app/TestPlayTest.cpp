@@ -19,8 +19,10 @@
 #include "data/StageFile.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
+#include "tests/app/FailingNew.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "ui/MessageBoxes.h"
 
 namespace {
 const char* const kStagePath = ".\\data\\stg4\\my stage.stg4_772";
@@ -118,6 +120,27 @@ protected:
     std::string LastText() const { return m_Prompts.Seen().empty() ? "" : m_Prompts.Seen().back().text; }
 };
 }  // namespace
+
+// A string resource whose text cannot be had is told as such, not taken for a missing one;
+// nothing throws.
+TEST_F(TestPlayTest, AStringResourceWithoutMemoryIsTold)
+{
+    HMODULE module = LoadLibraryExA("c_game.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, module);
+    m_Prompts.AnswerMessage(IDOK);
+    FailNextAllocationOf(5 * sizeof(wchar_t));  // "GAME" and its NUL
+    wchar_t* text = ReadStringResource(module, 1);
+    FailNextAllocationOf(0);
+    ForgetCloseRequest();
+    EXPECT_TRUE(ArmedAllocationFailed());
+    EXPECT_EQ(nullptr, text);
+    EXPECT_EQ(kOutOfMemoryText, LastText());
+    text = ReadStringResource(module, 1);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(0, lstrcmpW(L"GAME", text));
+    SafeDeleteBuffer(&text);
+    FreeLibrary(module);
+}
 
 // The first program whose string resource 1 is "GAME"; the editor and other programs of the
 // folder, and a file that is no program at all, are passed over without being run.
@@ -264,7 +287,7 @@ TEST_F(TestPlayTest, RefusalsAndAFailedStart)
         cEdChara player;
         player.m_sGraphic = c.player ? 1 : 0;
         player.m_cOperation = 0;
-        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
+        ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
         Stage.PutCharaAt(3, 3, player);
         WriteAll(common, junk);
         if (c.commonReadOnly) SetFileAttributesA(common, FILE_ATTRIBUTE_READONLY);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Log.h"
 #include "tests/support/TempFolder.h"
@@ -105,23 +108,55 @@ TEST_F(LogTest, SystemReportHasItsSevenLines)
     EXPECT_NE(std::string::npos, text.find("MB\r\nMem Free"));
 }
 
-// The report whose clock a worker measures keeps its place: lines logged meanwhile follow it.
-TEST_F(LogTest, LinesLoggedWhileTheClockIsMeasuredFollowTheReport)
+namespace {
+// The log's lines; the processor line taken out and handed back apart, with its place.
+std::vector<std::string> LinesBesideTheCpuLine(const std::string& text, std::string* cpu, size_t* cpuAt)
+{
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
+        const std::string line = text.substr(pos, end - pos);
+        if (line.compare(0, 6, "CPU : ") == 0) {
+            *cpu = line;
+            *cpuAt = lines.size();
+        } else {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void ExpectPrefixes(const std::vector<std::string>& lines, std::vector<const char*> prefixes)
+{
+    ASSERT_EQ(prefixes.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); i++)
+        EXPECT_EQ(0u, lines[i].compare(0, strlen(prefixes[i]), prefixes[i])) << lines[i];
+}
+}  // namespace
+
+// While a worker below normal priority measures the clock, every line reaches the log at once,
+// the report's own lines first: a crash in that second still leaves them there. The
+// processor line comes when the clock is known, after the lines of the report.
+TEST_F(LogTest, LinesReachTheLogAtOnceWhileTheClockIsMeasured)
 {
     Log("App : ver %s", "772");
     ASSERT_EQ(1, StartSystemReport());
+    ASSERT_NE(nullptr, SystemReportWorker());
+    EXPECT_EQ(THREAD_PRIORITY_BELOW_NORMAL, GetThreadPriority(SystemReportWorker()));
     Log("while %s", "measuring");
+    std::string cpu;
+    size_t cpuAt = 0;
+    std::vector<const char*> prefixes = {"App : ver 772", "OS : ",      "Mem Total : ", "Mem Free : ",
+                                         "Vir Total : ",  "Vir Free : ", "HD Free : ",   "while measuring"};
+    ExpectPrefixes(LinesBesideTheCpuLine(Text("Report_Editor.txt"), &cpu, &cpuAt), prefixes);
     FinishSystemReport();
+    EXPECT_EQ(nullptr, SystemReportWorker());
     Log("after");
-    std::string text = Text("Report_Editor.txt");
-    const char* prefixes[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ", "Mem Free : ",
-                              "Vir Total : ",  "Vir Free : ", "HD Free : ", "while measuring", "after"};
-    size_t pos = 0;
-    for (const char* prefix : prefixes) {
-        ASSERT_EQ(0u, text.compare(pos, strlen(prefix), prefix)) << text;
-        pos = text.find("\r\n", pos) + 2;
-    }
-    EXPECT_EQ(text.size(), pos);
+    cpu.clear();
+    prefixes.push_back("after");
+    ExpectPrefixes(LinesBesideTheCpuLine(Text("Report_Editor.txt"), &cpu, &cpuAt), prefixes);
+    EXPECT_GE(cpuAt, 7u);  // after the report's other lines
+    EXPECT_LE(cpuAt, 8u);  // and before the line logged after the wait
+    EXPECT_GT(atoi(cpu.substr(cpu.rfind(' ') + 1).c_str()), 0) << cpu;
 }
 
 TEST(SystemReport, DiskSpaceIsCapped)

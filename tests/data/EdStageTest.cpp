@@ -192,9 +192,9 @@ TEST_F(EdStageTest, ChangesOfSizeMoveTheWrittenCellsOfBlankLayers)
         SCOPED_TRACE(c.what);
         Stage.Reset();
         NumberBlocks();
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-        Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+        ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
+        ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+        ASSERT_EQ(1, Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size()));
         ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
         for (const auto& p : placed) {
             const size_t i = (size_t)Stage.CellIndex(p.x, p.y);
@@ -394,7 +394,7 @@ TEST_F(EdStageTest, CopyFromTakesTheSettingsButNoCells)
     Stage.m_vRankItem[2] = 0;
     other.m_vBlock.Reset(4);
     other.m_vBlockLayer[0] = Block(5);
-    other.CopyFrom(Stage, 0);
+    ASSERT_EQ(1, other.CopyFrom(Stage, 0));
     EXPECT_EQ(cStr("元"), other.m_strName);
     EXPECT_EQ(40, other.m_nWidth);
     EXPECT_EQ(3, other.m_vBack.Size());
@@ -403,7 +403,7 @@ TEST_F(EdStageTest, CopyFromTakesTheSettingsButNoCells)
     EXPECT_EQ(0, other.m_vRankItem[2]);
     EXPECT_EQ(4, other.m_vBlock.Size());  // palettes and cells are never copied
     EXPECT_EQ(5, other.m_vBlockLayer[0].m_sGraphic);
-    other.CopyFrom(Stage, 1);
+    ASSERT_EQ(1, other.CopyFrom(Stage, 1));
     EXPECT_EQ(1, other.m_vBlock.Size());
     ASSERT_EQ(64 * 20, other.m_vBlockLayer.Size());
     for (const cEdBlock& b : other.m_vBlockLayer) ASSERT_EQ(0, b.m_sGraphic);

@@ -6,6 +6,7 @@
 
 #include "data/EdChara.h"
 #include "data/LayerCells.h"
+#include "tests/data/DefaultCells.h"
 
 namespace {
 const size_t kChunk = cBlankCells<cEdChara>::kChunkCells;
@@ -40,7 +41,6 @@ TEST(LayerCellsTest, BlankCellsBecomeAVectorWithTheWrittenCellsInPlace)
 {
     cLayerCells<cEdChara> cells;
     MakeBlank(cells, {0, kChunk + 7, kCells - 1});
-    const cEdChara blank;
     const cVec<cEdChara>& v = cells.Vector();
     EXPECT_FALSE(cells.IsBlank());
     EXPECT_EQ(0u, cells.BuiltChunks());
@@ -50,7 +50,7 @@ TEST(LayerCellsTest, BlankCellsBecomeAVectorWithTheWrittenCellsInPlace)
             ASSERT_EQ((int)(i % 1000) + 1, v[i].m_sGraphic) << i;
             ASSERT_EQ(kLongName, std::string(v[i].m_strName.GetStr())) << i;
         } else {
-            ASSERT_TRUE(v[i] == blank) << i;
+            ASSERT_TRUE(ReadsAsDefault(v[i])) << i;
         }
     }
     EXPECT_EQ(&v[kChunk + 7], &cells.Get(kChunk + 7));
@@ -95,27 +95,47 @@ TEST(LayerCellsTest, ForEachWrittenVisitsTheBuiltChunksOrEveryCellOfAVector)
     }
 }
 
-// The sum is the same in both forms: an unbuilt cell counts as the default record.
-TEST(LayerCellsTest, SumCountsAnUnbuiltCellAsTheDefaultRecord)
+// The sum goes over the cells that hold memory: the built chunks of blank cells (an unbuilt
+// cell holds none), every cell once they are a vector.
+TEST(LayerCellsTest, SumCountsTheBuiltChunksOfBlankCells)
 {
     auto measure = [](const cEdChara& c) { return c.m_sGraphic + 1; };
+    const int64_t lastChunk = (int64_t)(kCells - 3 * kChunk);
     const struct {
         const char* what;
         std::initializer_list<size_t> written;
-        int64_t sum;
+        int64_t blankSum, vectorSum;
     } cases[] = {
-        {"none written", {}, (int64_t)kCells},
-        {"one cell in the last chunk", {kCells - 2}, (int64_t)kCells + (int64_t)(kCells - 2) % 1000 + 1},
-        {"two cells of one chunk", {3, 4}, (int64_t)kCells + 4 + 5},
+        {"none written", {}, 0, (int64_t)kCells},
+        {"one cell in the last chunk", {kCells - 2}, lastChunk + (int64_t)(kCells - 2) % 1000 + 1,
+         (int64_t)kCells + (int64_t)(kCells - 2) % 1000 + 1},
+        {"two cells of one chunk", {3, 4}, (int64_t)kChunk + 4 + 5, (int64_t)kCells + 4 + 5},
+        {"a cell in each of two chunks", {3, kChunk}, 2 * (int64_t)kChunk + 4 + (int64_t)kChunk + 1,
+         (int64_t)kCells + 4 + (int64_t)kChunk + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         cLayerCells<cEdChara> cells;
         MakeBlank(cells, c.written);
-        EXPECT_EQ(c.sum, cells.Sum(measure));
+        EXPECT_EQ(c.blankSum, cells.Sum(measure));
         cells.Vector();
-        EXPECT_EQ(c.sum, cells.Sum(measure));
+        EXPECT_EQ(c.vectorSum, cells.Sum(measure));
     }
+}
+
+// Cells that cannot be made blank stay as they were.
+TEST(LayerCellsTest, BlankCellsThatCannotBeMadeLeaveTheCellsAsTheyWere)
+{
+    cVec<cEdChara> v(10);
+    v[4] = Written(44);
+    cLayerCells<cEdChara> cells(std::move(v));
+    BlankCellsFault previous = SetBlankCellsFault([](size_t, int commit) -> int { return commit == 0; });
+    EXPECT_EQ(0, cells.MakeBlank(kCells));
+    SetBlankCellsFault(previous);
+    EXPECT_FALSE(cells.IsBlank());
+    ASSERT_EQ(10u, cells.size());
+    EXPECT_EQ(44, cells.Get(4).m_sGraphic);
+    EXPECT_EQ(kLongName, std::string(cells.Get(4).m_strName.GetStr()));
 }
 
 TEST(LayerCellsTest, IndexOfFindsACellOfEitherFormAndNothingElse)

@@ -2,26 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "data/LayerGrowth.h"
+#include "tests/data/DefaultCells.h"
 
 namespace {
 int Never()
 {
     return 0;
 }
-int AtOnce()
-{
-    return 1;
-}
 std::atomic<int> Asked(0);
-// Says yes from its tenth question on: after the calling thread's layer has started.
+std::atomic<int> QuitFrom(0);
+// Says yes from question QuitFrom on.
 int Later()
 {
-    return ++Asked >= 10;
+    return ++Asked >= QuitFrom;
 }
 
 struct cLayers {
@@ -29,6 +28,74 @@ struct cLayers {
     cVec<cEdChara> charas;
     cVec<cEdItem> items;
     int Grow(size_t cells, int (*quit)()) { return GrowLayers(blocks, charas, items, cells, quit); }
+};
+
+// Workers that the test starts itself: held until the growth tells them to stop (or until the
+// test lets them go), refused, or handed back with a handle no wait accepts. The test keeps
+// a handle of each and knows when each has ended.
+enum eStart { kRun, kHoldUntilStop, kRefuse, kBadHandle };
+eStart StartMode = kRun;
+std::atomic<int> Released(0);
+std::atomic<int> Ended(0);
+std::atomic<int> Started(0);
+HANDLE Workers[8];
+
+struct cHeldWorker {
+    LPTHREAD_START_ROUTINE routine;
+    void* argument;
+};
+cHeldWorker Held[8];
+
+DWORD WINAPI RunHeld(void* argument)
+{
+    cHeldWorker* w = static_cast<cHeldWorker*>(argument);
+    if (StartMode == kHoldUntilStop)
+        while (!LayerGrowthStopping() && !Released) Sleep(1);
+    else
+        while (!Released) Sleep(1);
+    w->routine(w->argument);
+    Ended++;
+    return 0;
+}
+
+HANDLE StartForTest(LPTHREAD_START_ROUTINE routine, void* argument)
+{
+    if (StartMode == kRefuse) return nullptr;
+    const int k = Started++;
+    Held[k] = cHeldWorker{routine, argument};
+    HANDLE h = CreateThread(nullptr, 0, RunHeld, &Held[k], 0, nullptr);
+    DuplicateHandle(GetCurrentProcess(), h, GetCurrentProcess(), &Workers[k], 0, FALSE, DUPLICATE_SAME_ACCESS);
+    if (StartMode == kBadHandle) {
+        // A handle of the thread without the right to wait on it.
+        HANDLE unwaitable = nullptr;
+        DuplicateHandle(GetCurrentProcess(), h, GetCurrentProcess(), &unwaitable, THREAD_QUERY_INFORMATION, FALSE, 0);
+        CloseHandle(h);
+        return unwaitable;
+    }
+    return h;
+}
+
+class LayerGrowthWorkers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Started = 0;
+        Released = 0;
+        Ended = 0;
+        Asked = 0;
+        m_Previous = SetLayerWorkerStarter(StartForTest);
+    }
+    void TearDown() override
+    {
+        Released = 1;
+        for (int k = 0; k < Started; k++) {
+            WaitForSingleObject(Workers[k], 10000);
+            CloseHandle(Workers[k]);
+        }
+        SetLayerWorkerStarter(m_Previous);
+        StartMode = kRun;
+    }
+    LayerWorkerStarter m_Previous = nullptr;
 };
 }  // namespace
 
@@ -46,8 +113,11 @@ TEST(LayerGrowthTest, EveryLayerGetsItsDefaultCellsInTheMemoryItHeldWhenItFits)
     for (size_t n : {1000u, 600u}) {  // the same count, then one the memory still fits
         SCOPED_TRACE(n);
         l.blocks[7].m_sGraphic = 9;
+        l.blocks[8].m_cBlockType = 0;
         l.charas[999].m_sGraphic = 9;
+        l.charas[998].m_nHP = 0;
         l.items[0].m_sGraphic = 9;
+        l.items[1].m_cGiant = 0;
         ASSERT_EQ(1, l.Grow(n, Never));
         ASSERT_EQ(n, l.blocks.size());
         ASSERT_EQ(n, l.charas.size());
@@ -55,13 +125,10 @@ TEST(LayerGrowthTest, EveryLayerGetsItsDefaultCellsInTheMemoryItHeldWhenItFits)
         EXPECT_EQ(blocks, l.blocks.data());
         EXPECT_EQ(charas, l.charas.data());
         EXPECT_EQ(items, l.items.data());
-        const cEdBlock block;
-        const cEdChara chara;
-        const cEdItem item;
         for (size_t i = 0; i < n; i++) {
-            ASSERT_TRUE(l.blocks[i] == block) << i;
-            ASSERT_TRUE(l.charas[i] == chara) << i;
-            ASSERT_TRUE(l.items[i] == item) << i;
+            ASSERT_TRUE(ReadsAsDefault(l.blocks[i])) << i;
+            ASSERT_TRUE(ReadsAsDefault(l.charas[i])) << i;
+            ASSERT_TRUE(ReadsAsDefault(l.items[i])) << i;
         }
     }
     // Far less than the memory holds: the memory goes.
@@ -70,14 +137,121 @@ TEST(LayerGrowthTest, EveryLayerGetsItsDefaultCellsInTheMemoryItHeldWhenItFits)
     EXPECT_LT(l.charas.capacity(), 1000u);
 }
 
-// The layers go at the end of each round: a worker still writing into them would fault.
-TEST(LayerGrowthTest, AQuitFailsTheGrowthAndItsWorkersEndBeforeItReturns)
+// A quit on the calling thread stops the workers too: held until the stop is given, they
+// build no cell at all. The layers go at the end of each round: a worker still writing into
+// them would fault.
+TEST_F(LayerGrowthWorkers, AQuitFailsTheGrowthAndStopsItsWorkers)
 {
-    const size_t cells = 512 * 512;
-    for (int (*quit)() : {AtOnce, Later}) {
+    StartMode = kHoldUntilStop;
+    const size_t cells = 64 * 64;
+    for (int from : {1, 10}) {
+        SCOPED_TRACE(from);
         cLayers l;
         Asked = 0;
-        EXPECT_EQ(0, l.Grow(cells, quit));
+        QuitFrom = from;
+        EXPECT_EQ(0, l.Grow(cells, Later));
+        EXPECT_EQ(2, Started.load());
         EXPECT_LT(l.blocks.size(), cells);
+        EXPECT_EQ(0u, l.charas.size());
+        EXPECT_EQ(0u, l.items.size());
+        for (int k = 0; k < Started; k++) CloseHandle(Workers[k]);
+        Started = 0;
+        Ended = 0;
     }
+}
+
+// The layers of workers that cannot be started are built after the block layer, on the
+// calling thread, and answer its quit.
+TEST_F(LayerGrowthWorkers, ALayerWhoseWorkerFailedIsBuiltAfterTheBlockLayerAndAnswersTheQuit)
+{
+    StartMode = kRefuse;
+    const size_t cells = 64 * 64;
+    {
+        cLayers l;
+        ASSERT_EQ(1, l.Grow(cells, Never));
+        EXPECT_EQ(cells, l.charas.size());
+        EXPECT_EQ(cells, l.items.size());
+        EXPECT_TRUE(ReadsAsDefault(l.items[cells - 1]));
+    }
+    // A quit once the block layer is whole: the chara layer has begun, the item layer not.
+    const int blockQuestions = (int)(cells / kCellsPerQuitCheck);
+    for (int from : {1, blockQuestions + 3}) {
+        SCOPED_TRACE(from);
+        cLayers l;
+        Asked = 0;
+        QuitFrom = from;
+        EXPECT_EQ(0, l.Grow(cells, Later));
+        EXPECT_EQ(from == 1 ? 0u : cells, l.blocks.size());
+        EXPECT_EQ(from == 1 ? 0u : 2 * kCellsPerQuitCheck, l.charas.size());
+        EXPECT_EQ(0u, l.items.size());
+    }
+}
+
+// A wait that fails does not end the growth while a worker still writes: here the workers
+// start only once the block layer is whole and the growth waits for them.
+TEST_F(LayerGrowthWorkers, AFailedWaitStillWaitsForTheWorkers)
+{
+    StartMode = kBadHandle;
+    const size_t cells = 64 * 64;
+    Asked = 0;
+    QuitFrom = 1 << 30;
+    struct cLetGo {
+        static int AfterTheBlockLayer()
+        {
+            if (++Asked > (int)(cells / kCellsPerQuitCheck)) Released = 1;
+            return 0;
+        }
+    };
+    cLayers l;
+    EXPECT_EQ(1, l.Grow(cells, cLetGo::AfterTheBlockLayer));
+    EXPECT_EQ(1, Released.load());
+    EXPECT_EQ(cells, l.charas.size());
+    EXPECT_EQ(cells, l.items.size());
+}
+
+// The thread that runs a growth may be terminated while it waits for its workers (as a
+// loading worker that does not end in time is): StopLayerGrowth, from another thread, stops
+// them and returns once they have ended.
+TEST_F(LayerGrowthWorkers, StopLayerGrowthEndsTheWorkersOfATerminatedGrowth)
+{
+    StartMode = kHoldUntilStop;
+    static cLayers l;  // outlives the terminated thread's stack
+    struct cRunner {
+        static DWORD WINAPI Run(void*)
+        {
+            l.Grow(64 * 64, Never);
+            return 0;
+        }
+    };
+    HANDLE runner = CreateThread(nullptr, 0, cRunner::Run, nullptr, 0, nullptr);
+    ASSERT_NE(nullptr, runner);
+    // The block layer is whole and both workers wait: the runner waits for them.
+    for (int i = 0; i < 10000 && (Started < 2 || l.blocks.size() < 64 * 64); i++) Sleep(1);
+    ASSERT_EQ(2, Started.load());
+    Sleep(20);
+    TerminateThread(runner, 0);
+    WaitForSingleObject(runner, INFINITE);
+    CloseHandle(runner);
+    EXPECT_EQ(0, Ended.load());
+    StopLayerGrowth();
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, Workers, TRUE, 5000));
+    EXPECT_EQ(2, Ended.load());
+    EXPECT_EQ(0u, l.charas.size());
+    EXPECT_EQ(0u, l.items.size());
+    // A growth after it runs as usual.
+    StartMode = kRun;
+    Released = 1;
+    cLayers after;
+    EXPECT_EQ(1, after.Grow(100, Never));
+    EXPECT_EQ(100u, after.items.size());
+}
+
+// Without the memory for a layer the growth fails; it does not throw.
+TEST(LayerGrowthTest, NoMemoryFailsTheGrowth)
+{
+    cLayers l;
+    const size_t huge = (size_t)1 << 42;
+    EXPECT_EQ(0, l.Grow(huge, Never));
+    EXPECT_EQ(1, l.Grow(10, Never));
+    EXPECT_EQ(10u, l.charas.size());
 }

@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/Thread.h"
+#include "data/BlankCells.h"
 #include "data/Database.h"
 #include "data/PrjOption.h"
 #include "data/ProjectLoad.h"
@@ -14,6 +15,7 @@
 #include "tests/data/StageCells.h"
 #include "tests/data/StageFileBytes.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "ui/MessageBoxes.h"
 
 using namespace stagefile;
 
@@ -182,19 +184,17 @@ TEST_F(StageFileTest, TheCurrentLayoutRoundTrips)
 }
 
 namespace {
-// Every cell of the three layers emptied: as blank cells, or with default cells made
-// beforehand as a clear once did.
+// Every cell of the three layers emptied: as blank cells, or as default cells built into a
+// vector, the form a clear once left.
 void ClearLayers(bool blank)
 {
-    if (blank) {
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-        Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-        Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
-    } else {
-        Stage.m_vBlockLayer.ResetTo(cVec<cEdBlock>(Stage.m_vBlockLayer.size()));
-        Stage.m_vCharaLayer.ResetTo(cVec<cEdChara>(Stage.m_vCharaLayer.size()));
-        Stage.m_vItemLayer.ResetTo(cVec<cEdItem>(Stage.m_vItemLayer.size()));
-    }
+    ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size()));
+    if (blank) return;
+    Stage.m_vBlockLayer.Unrecorded();
+    Stage.m_vCharaLayer.Unrecorded();
+    Stage.m_vItemLayer.Unrecorded();
 }
 
 // The present cells of a layer as (index, graphic).
@@ -616,6 +616,28 @@ TEST_F(StageFileTest, LoadStageFileReadsOnTheWorkerAndHandsTheSettingsToATarget)
     EXPECT_EQ(nullptr, StageLoadThread.GetHandle());  // the worker is gone with its handle
 }
 
+// A target without the memory for its blank cells keeps what it had, and the user is told.
+TEST_F(StageFileTest, ATargetWithoutMemoryForItsCellsStaysAsItWas)
+{
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_strName = "保存";
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\a.stg4_772"));
+    Stage.Reset();
+    cEdStage target;
+    target.m_vBlock.Reset(5);
+    target.m_vBlockLayer[5] = Block(3);
+    const BlankCellsFault previous = SetBlankCellsFault([](size_t, int commit) -> int { return commit == 0; });
+    EXPECT_EQ(0, LoadStageFile("data\\stg4\\a.stg4_772", 0, &target));
+    SetBlankCellsFault(previous);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(kOutOfMemoryText, m_Prompts.Seen()[0].text);
+    EXPECT_EQ(cStr(""), target.m_strName);
+    EXPECT_EQ(20, target.m_nWidth);
+    EXPECT_EQ(5, target.m_vBlock.Size());
+    EXPECT_EQ(3, target.m_vBlockLayer[5].m_sGraphic);
+    EXPECT_FALSE(target.m_vBlockLayer.IsBlank());
+}
+
 TEST_F(StageFileTest, AMissingFileIsReportedAndLeavesTheStageAsItWas)
 {
     Stage.SetSize(30, 20, 0, 0);
@@ -664,11 +686,33 @@ TEST_F(StageFileTest, TakeLatestLoadsTheHighestNumber)
     EXPECT_TRUE(m_Prompts.Seen().empty());
 }
 
+namespace {
+// Holds the loading worker, its header read and its layers not built yet, until a quit has
+// reached its queue: the load cannot end before the stop, however fast the machine. Bounded
+// by time in case no quit comes.
+void HoldUntilQuitPosted()
+{
+    MSG msg;
+    const DWORD start = GetTickCount();
+    while (!PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) && GetTickCount() - start < 10000) Sleep(1);
+}
+
+class cHoldLoad {
+public:
+    cHoldLoad() : m_Previous(SetStageLoadHold(HoldUntilQuitPosted)) {}
+    ~cHoldLoad() { SetStageLoadHold(m_Previous); }
+
+private:
+    StageLoadHold m_Previous;
+};
+}  // namespace
+
 // The loader looks for the quit while it builds and fills the cells and gives up, so the
 // worker ends by itself long before the holder would terminate it: building the cells of
 // the largest stage alone takes far longer than that.
 TEST_F(StageFileTest, TheWorkerStopsCooperativelyOnQuit)
 {
+    cHoldLoad hold;
     ASSERT_TRUE(WriteBigStage());
     Stage.m_strLoadPath = "data\\stg4\\big.stg4_772";
     Stage.m_bLoaded = 0;
@@ -682,7 +726,6 @@ TEST_F(StageFileTest, TheWorkerStopsCooperativelyOnQuit)
     HANDLE handle = nullptr;
     ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thread.GetHandle(), GetCurrentProcess(), &handle, 0, FALSE,
                                 DUPLICATE_SAME_ACCESS));
-    Sleep(50);  // past the header and the palettes
     thread.Stop();
     DWORD code = 0;
     ASSERT_TRUE(GetExitCodeThread(handle, &code));
@@ -733,6 +776,7 @@ unsigned __stdcall QuitWhenReading(void* argument)
 // half of the file over what the stage held before.
 TEST_F(StageFileTest, ALoadAbandonedHalfWayLeavesAResetStage)
 {
+    cHoldLoad hold;
     ASSERT_TRUE(WriteBigStage());
     Stage.SetSize(30, 20, 0, 0);
     Stage.m_vBlockLayer[5] = Block(3);

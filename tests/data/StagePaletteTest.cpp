@@ -172,7 +172,7 @@ TEST_F(StagePaletteTest, ACellPlacedAfterAClearTakesTheNewValuesOfItsSource)
         Stage.m_vBlock[3] = NamedBlock("古い", 2);
         CommonPalette.m_vBlock.Reset(4);
         CommonPalette.m_vBlock[3] = NamedBlock("古い", 2);
-        Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+        ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
         const size_t last = LastCell();
         cEdBlock placed = NamedBlock("古い", 2);
         placed.m_cInheritKind = (int8_t)c.source;
@@ -189,7 +189,7 @@ TEST_F(StagePaletteTest, ACellPlacedAfterAClearTakesTheNewValuesOfItsSource)
     // Validation: a reference past the list it names is dropped.
     Stage.Reset();
     Stage.m_vItem.Reset(4);
-    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
+    ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
     cEdBlock holder = NamedBlock("箱", 2);
     holder.m_cItemKind = kPaletteStage;
     holder.m_sItemIndex = 3;

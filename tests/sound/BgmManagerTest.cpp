@@ -9,6 +9,7 @@
 #include "sound/BgmManager.h"
 #include "sound/SoundMessages.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/MainLog.h"
 #include "tests/sound/SmfBytes.h"
 #include "tests/sound/VoxFixture.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -70,12 +71,12 @@ TEST_F(BgmManagerTest, SetFileAndPlayByExtension)
          "unload load bgm\\a.ogg loop 2147483647 play", "", false},
         {"bgm\\a.OGG", 1, kBgmOgg, "bgm\\a.OGG", "bgm\\Free.mid", 1,
          "unload load bgm\\a.OGG loop 2147483647 play", "", false},
-        {"bgm\\none.ogg", 1, kBgmOgg, "bgm\\none.ogg", "bgm\\Free.mid", 0, "unload load bgm\\none.ogg", "", false},
+        {"bgm\\none.ogg", 1, kBgmOgg, "bgm\\none.ogg", "bgm\\Free.mid", 0, "unload load bgm\\none.ogg unload", "", false},
         {"bgm\\a.mid", 1, kBgmMidi, "bgm\\Free.ogg", "bgm\\a.mid", 1, "", kMidiPlayed, false},
         {"bgm\\a.MID", 1, kBgmMidi, "bgm\\Free.ogg", "bgm\\a.mid", 1, "", kMidiPlayed, false},
         {"bgm\\a.mid", 1, kBgmMidi, "bgm\\Free.ogg", "bgm\\a.mid", 0, "", "open", true},
-        {"bgm\\a.wav", 0, kBgmOther, "bgm\\a.wav", "bgm\\a.wav", 0, "unload load bgm\\a.wav", "", false},
-        {"bgm\\a.Mid", 0, kBgmOther, "bgm\\a.Mid", "bgm\\a.Mid", 0, "unload load bgm\\a.Mid", "", false},
+        {"bgm\\a.wav", 0, kBgmOther, "bgm\\a.wav", "bgm\\a.wav", 0, "unload load bgm\\a.wav unload", "", false},
+        {"bgm\\a.Mid", 0, kBgmOther, "bgm\\a.Mid", "bgm\\a.Mid", 0, "unload load bgm\\a.Mid unload", "", false},
         {"bgm\\a.Ogg", 0, kBgmOther, "bgm\\a.Ogg", "bgm\\a.Ogg", 1,
          "unload load bgm\\a.Ogg loop 2147483647 play", "", false},
         {"bgm\\noext", 0, kBgmOther, "", "", 0, "", "", false},
@@ -137,7 +138,7 @@ TEST_F(BgmManagerTest, AtMostOneKindSoundsAfterAPlay)
     m_Winmm.ClearLog();
     ASSERT_EQ(1, manager.SetFile(0, "bgm\\none.ogg"));
     EXPECT_EQ(0, manager.Play(0, 0, 1, 0, 1));
-    EXPECT_EQ("unload load bgm\\none.ogg", m_Vox.Calls());
+    EXPECT_EQ("unload load bgm\\none.ogg unload", m_Vox.Calls());
     EXPECT_EQ("stop out1", m_Winmm.Log());
     EXPECT_EQ(-1, manager.GetCurrentEntry());
 
@@ -234,4 +235,38 @@ TEST_F(BgmManagerTest, EntriesAndSlotsOutsideTheTablesAreRefused)
     EXPECT_EQ(1, manager.CreateSlots(2));
     EXPECT_EQ("release create p1:create", m_Vox.Calls());
     EXPECT_EQ(2, manager.GetMidiList().GetSlotCount());
+}
+
+// Every failed preview shows one text, "読み込み失敗！": the main log says why, by the player's
+// line: no output device, or a file that cannot be read.
+TEST_F(BgmManagerTest, AFailedPreviewSaysWhyInTheMainLog)
+{
+    ASSERT_TRUE(WriteAll("bgm\\bad.mid", Hex("'RIFF' 04 00 00 00 'WAVE'")));
+    ASSERT_TRUE(WriteAll("bgm\\bad.ogg", Hex("'RIFF' 04 00 00 00 'WAVE'")));
+    ASSERT_TRUE(WriteAll("bgm\\refused.ogg", Hex("'OggS!' 00 02")));
+    const struct {
+        const char* name;
+        const char* path;
+        UINT devices;  // MIDI and wave output devices
+        const char* log;
+    } cases[] = {
+        {"a MIDI file without a MIDI output device", "bgm\\a.mid", 0, "Midi bgm\\a.mid Open 出力デバイスがない\n"},
+        {"a damaged MIDI file", "bgm\\bad.mid", 1, "Midi bgm\\bad.mid Init 標準MIDIでない(4)\n"},
+        {"a MIDI file that is not there", "bgm\\none.mid", 1, "Midi bgm\\none.mid Create ファイルが開けません\n"},
+        {"an Ogg file without a wave output device", "bgm\\bad.ogg", 0, "Ogg bgm\\bad.ogg Load 出力デバイスがない\n"},
+        {"a damaged Ogg file", "bgm\\bad.ogg", 1, "Ogg bgm\\bad.ogg Load ファイルが読めないか壊れている\n"},
+        {"an Ogg file the device does not take", "bgm\\refused.ogg", 1,
+         "Ogg bgm\\refused.ogg Load 出力デバイスが受け付けない形式\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        cBgmManager manager;
+        Start(manager);
+        m_Winmm.m_nMidiDevices = m_Winmm.m_nWaveDevices = c.devices;
+        ASSERT_EQ(1, manager.SetFile(0, c.path));
+        EXPECT_EQ(0, manager.Play(0, 0, 1, 0, 1));
+        EXPECT_EQ(c.log, MainLogText());
+        manager.Release();
+    }
 }

@@ -137,9 +137,13 @@ TEST(MciSound, EveryOperationOutsideInitAndReleaseDoesNothing)
     }
 }
 
-// A stop writes its result to the report log, in its success and its failure line.
+// A stop writes its result to the report log, in its success and its failure line: the two
+// formats are the log's own texts (a length modifier in one of them printed the same text here,
+// where long is as wide as int, and was a different line where it is not).
 TEST(MciSound, AStopIsReportedWithItsResult)
 {
+    EXPECT_STREQ("Stop成功！ mr = %8x stop =%d", kMciStopDoneFormat);
+    EXPECT_STREQ("Stop失敗！ mr = %8x stop =%d", kMciStopFailedFormat);
     cTempFolder folder;
     cFakeWinmm winmm;
     SetReportLog(1, "EC_Editor.txt");

@@ -243,9 +243,11 @@ TEST_F(MidiPlayerTest, AStreamThatDoesNotOpenLeavesAPlayerThatCannotSound)
         UINT devices;
         MMRESULT openResult;
         const char* calls;
+        const char* log;  // says why: the preview's dialog shows one text for every failure
     } cases[] = {
-        {"the stream refuses to open", 1, MIDIERR_NODEVICE, "open"},
-        {"no MIDI output device: no open is tried", 0, MMSYSERR_NOERROR, ""},
+        {"the stream refuses to open", 1, MIDIERR_NODEVICE, "open", "Midi fixture.mid Open err68\n"},
+        {"no MIDI output device: no open is tried", 0, MMSYSERR_NOERROR, "",
+         "Midi fixture.mid Open 出力デバイスがない\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +264,7 @@ TEST_F(MidiPlayerTest, AStreamThatDoesNotOpenLeavesAPlayerThatCannotSound)
         player.reset();
         EXPECT_EQ(c.calls, m_Winmm.Log());
         EXPECT_TRUE(ThreadEnded(thread));
-        EXPECT_EQ("Midi fixture.mid Open err68\n", MainLogText());
+        EXPECT_EQ(c.log, MainLogText());
     }
 }
 

@@ -1,6 +1,6 @@
-// Ogg pages of a file as the sound tests change them: where each page and its body lie, and
-// the page checksum made anew after a change, so that a changed byte reaches the decoder
-// instead of failing the page's check.
+// Ogg pages of a file as the sound tests change them: where each page and its body lie, the
+// page checksum made anew after a change (so that a changed byte reaches the decoder instead of
+// failing the page's check), the packets of the pages, and pages made of packets.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -64,4 +64,96 @@ inline uint32_t LE32At(const std::vector<uint8_t>& bytes, size_t at)
 {
     return bytes[at] | (uint32_t)bytes[at + 1] << 8 | (uint32_t)bytes[at + 2] << 16 |
            (uint32_t)bytes[at + 3] << 24;
+}
+
+inline void PutOggPageField(std::vector<uint8_t>& bytes, const cOggPage& page, size_t offset, uint32_t value)
+{
+    PutLE32(bytes, page.at + offset, value);
+    FixOggChecksum(bytes, page);
+}
+
+// The first count packets of a file of one logical stream, as far as they are whole; *pages is
+// set to the number of pages they take.
+inline std::vector<std::vector<uint8_t>> OggPackets(const std::vector<uint8_t>& bytes, size_t count,
+                                                   size_t* pages = nullptr)
+{
+    std::vector<std::vector<uint8_t>> packets;
+    std::vector<uint8_t> packet;
+    size_t used = 0;
+    for (const cOggPage& page : OggPages(bytes)) {
+        if (packets.size() >= count) break;
+        used++;
+        size_t at = page.at + page.header;
+        for (size_t i = 0; i < page.header - 27 && packets.size() < count; i++) {
+            uint8_t lacing = bytes[page.at + 27 + i];
+            packet.insert(packet.end(), bytes.begin() + at, bytes.begin() + at + lacing);
+            at += lacing;
+            if (lacing < 255) packets.push_back(std::move(packet)), packet.clear();
+        }
+    }
+    if (pages) *pages = used;
+    return packets;
+}
+
+// One page of whole packets (together below 255 segments); flags 2 begins the stream.
+inline std::vector<uint8_t> MakeOggPage(uint32_t serial, uint32_t sequence, int64_t granule, uint8_t flags,
+                                        const std::vector<std::vector<uint8_t>>& packets)
+{
+    std::vector<uint8_t> lacing, body;
+    for (const std::vector<uint8_t>& packet : packets) {
+        size_t left = packet.size();
+        for (; left >= 255; left -= 255) lacing.push_back(255);
+        lacing.push_back((uint8_t)left);
+        body.insert(body.end(), packet.begin(), packet.end());
+    }
+    std::vector<uint8_t> page = {'O', 'g', 'g', 'S', 0, flags};
+    for (int i = 0; i < 8; i++) page.push_back((uint8_t)((uint64_t)granule >> (8 * i)));
+    page.resize(26);
+    PutLE32(page, 14, serial);
+    PutLE32(page, 18, sequence);
+    page.push_back((uint8_t)lacing.size());
+    page.insert(page.end(), lacing.begin(), lacing.end());
+    page.insert(page.end(), body.begin(), body.end());
+    FixOggChecksum(page, {0, 27 + lacing.size(), body.size(), granule});
+    return page;
+}
+
+// The file with its three header packets replaced by headers, on two pages of their own; the
+// audio pages follow, numbered on.
+inline std::vector<uint8_t> WithOggHeaders(const std::vector<uint8_t>& file,
+                                           const std::vector<std::vector<uint8_t>>& headers)
+{
+    size_t used = 0;
+    OggPackets(file, 3, &used);
+    std::vector<cOggPage> pages = OggPages(file);
+    uint32_t serial = LE32At(file, 14);
+    std::vector<uint8_t> out = MakeOggPage(serial, 0, 0, 2, {headers[0]});
+    std::vector<uint8_t> rest = MakeOggPage(serial, 1, 0, 0, {headers[1], headers[2]});
+    out.insert(out.end(), rest.begin(), rest.end());
+    for (size_t i = used; i < pages.size(); i++) {
+        std::vector<uint8_t> page(file.begin() + pages[i].at,
+                                  file.begin() + pages[i].at + pages[i].header + pages[i].body);
+        PutOggPageField(page, {0, pages[i].header, pages[i].body, 0}, 18, (uint32_t)(2 + i - used));
+        out.insert(out.end(), page.begin(), page.end());
+    }
+    return out;
+}
+
+// Every page's serial number set to serial: a file that can follow another in a chain.
+inline std::vector<uint8_t> WithOggSerial(std::vector<uint8_t> file, uint32_t serial)
+{
+    for (const cOggPage& page : OggPages(file)) PutOggPageField(file, page, 14, serial);
+    return file;
+}
+
+// A chained file: the files one after the other, each with a serial number of its own.
+inline std::vector<uint8_t> OggChain(const std::vector<std::vector<uint8_t>>& links)
+{
+    std::vector<uint8_t> file;
+    uint32_t serial = 500;
+    for (const std::vector<uint8_t>& link : links) {
+        std::vector<uint8_t> renumbered = WithOggSerial(link, serial++);
+        file.insert(file.end(), renumbered.begin(), renumbered.end());
+    }
+    return file;
 }

@@ -35,7 +35,7 @@ TEST(SoundStart, ThePlayersStartWithTheStarterFilesAndEndWithTheEditor)
     ASSERT_TRUE(DeleteFileA("bgm\\Free.ogg"));
     winmm.ClearLog();
     EXPECT_EQ(1, BgmManager.Play(0, 0, 1, 0, 1));
-    EXPECT_EQ("stop unload load bgm\\Free.ogg", vox.Calls());
+    EXPECT_EQ("stop unload load bgm\\Free.ogg unload", vox.Calls());
     EXPECT_EQ(0u, winmm.Log().find("open division=96 prepare0 prepare1 out0 restart"));
 
     winmm.ClearLog();
@@ -44,5 +44,5 @@ TEST(SoundStart, ThePlayersStartWithTheStarterFilesAndEndWithTheEditor)
     EXPECT_EQ(0, BgmManager.IsInitialised());
     EXPECT_EQ(0, MciSound.IsInitialised());
     EXPECT_EQ("close 1 stop reset unprepare0 unprepare1 close", winmm.Log());
-    EXPECT_EQ("stop unload load bgm\\Free.ogg release", vox.Calls());
+    EXPECT_EQ("stop unload load bgm\\Free.ogg unload release", vox.Calls());
 }

@@ -4,6 +4,8 @@
 // goes on decoding the intact tune.
 #include <gtest/gtest.h>
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <random>
 
@@ -11,6 +13,7 @@
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/OggPages.h"
+#include "tests/sound/VorbisBits.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +29,15 @@ size_t VendorLengthAt(const Bytes& ogg)
 {
     std::vector<cOggPage> pages = OggPages(ogg);
     return pages.size() > 1 ? pages[1].at + pages[1].header + 7 : 0;
+}
+
+PROCESS_MEMORY_COUNTERS MemoryCounters()
+{
+    PROCESS_MEMORY_COUNTERS counters;
+    memset(&counters, 0, sizeof(counters));
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return counters;
 }
 
 class VoxDllFuzz : public ::testing::Test {
@@ -77,6 +89,32 @@ protected:
         m_nOpened++;
         const size_t never = 16 * TuneFrames(kFreeOggRate);
         EXPECT_LE(Decode(limit ? limit : never), limit ? limit + 4096 : never);
+    }
+
+    // A file of links intact tunes, then the tune with the hostile setup header.
+    void ExpectRefusedWithinBounds(int links)
+    {
+        std::vector<Bytes> headers = OggPackets(m_Tune, 3);
+        ASSERT_EQ(3u, headers.size());
+        headers[2] = HugeCodebooksSetup();
+        ASSERT_LT(headers[2].size(), 4096u);
+        DecodeTheTune();
+        Bytes file;
+        for (int i = 0; i <= links; i++) {
+            Bytes link = WithOggSerial(i < links ? m_Tune : WithOggHeaders(m_Tune, headers), 7000 + i);
+            file.insert(file.end(), link.begin(), link.end());
+        }
+        ASSERT_TRUE(WriteAll(kDamaged, file));
+        const PROCESS_MEMORY_COUNTERS before = MemoryCounters();
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(0, m_lpPlayer->Open(kDamaged));
+        EXPECT_EQ(0, m_Vox.Play(0, kDamaged, 1));
+        const DWORD elapsed = GetTickCount() - start;
+        const PROCESS_MEMORY_COUNTERS after = MemoryCounters();
+        EXPECT_LT(elapsed, 5000u);
+        EXPECT_LT(after.PeakPagefileUsage - before.PeakPagefileUsage, (SIZE_T)64 << 20);
+        EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, (SIZE_T)64 << 20);
+        DecodeTheTune();
     }
 
     cTempFolder m_Folder;
@@ -171,4 +209,19 @@ TEST_F(VoxDllFuzz, CutAndChangedTunesFailOrEndWithinTheirBytes)
     EXPECT_GT(m_nOpened, 500);
     EXPECT_GT(m_nRefused, 500);
     DecodeTheTune();
+}
+
+// A setup header of 256 ordered codebooks of 16M entries each made the decoder commit and write
+// 4 GB before anything failed, for many seconds on the calling thread: such a file is a failed
+// open, whichever link holds it, within a bound on time and on the memory the process takes
+// (the commit, and the working set, which is what Wine reports). Each case is a test of its
+// own: the peaks are the process's.
+TEST_F(VoxDllFuzz, CodebooksOfMillionsOfEntriesAreRefusedWithoutTheirMemory)
+{
+    ExpectRefusedWithinBounds(0);
+}
+
+TEST_F(VoxDllFuzz, CodebooksOfMillionsOfEntriesInALaterLinkAreRefusedWithoutTheirMemory)
+{
+    ExpectRefusedWithinBounds(1);
 }

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <random>
 
+#include "base/Log.h"
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
+#include "tests/sound/MainLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -80,8 +82,10 @@ TEST_F(VoxDllTest, TheStarterOggDecodesToTheTuneItWasMadeFrom)
 
 TEST_F(VoxDllTest, WithoutAnOutputDeviceTheFileDoesNotLoad)
 {
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     bool device = waveOutGetNumDevs() > 0;
     EXPECT_EQ(device ? 1 : 0, m_Vox.Play(0, "bgm\\Free.ogg", 1));
+    EXPECT_EQ(device ? "" : "Ogg bgm\\Free.ogg Load 出力デバイスがない\n", MainLogText());
     EXPECT_EQ(device ? 0 : -1, m_Vox.GetPlayingSlot());
     EXPECT_EQ(device ? 1 : 0, m_lpPlayer->IsPlaying());
     m_Vox.Stop();

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "sound/MciSound.h"
 #include "sound/MidiList.h"
+#include "sound/Winmm.h"
 #include "starter/SoundFiles.h"
 #include "tests/sound/MainLog.h"
 #include "tests/support/TempFolder.h"
@@ -36,8 +37,13 @@ TEST(WineDevices, PreviewsPlayOrFailCleanly)
     EXPECT_TRUE(!handle || WaitForSingleObject(handle, 0) == WAIT_OBJECT_0);
     if (handle) CloseHandle(handle);
     if (!midiDevice) {
-        EXPECT_EQ(0u, MainLogText().find("Midi bgm\\Free.mid Open ")) << MainLogText();
+        EXPECT_EQ(0u, MainLogText().find("Midi bgm\\Free.mid Open 出力デバイスがない\n")) << MainLogText();
     }
+    // A stream's error code is no MCI error: its text comes from the MIDI output's table.
+    char text[512];
+    Winmm().ErrorText(MIDIERR_NODEVICE, text, sizeof(text));
+    EXPECT_NE('\0', text[0]);
+    EXPECT_STRNE("(68)", text);
 
     cMciSound mci;
     mci.Init();

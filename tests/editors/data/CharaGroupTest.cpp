@@ -185,12 +185,12 @@ TEST_F(CharaGroupTest, TheStageEditorsGroupWindowShowsTheGroupsInUseAndPassesIts
     EXPECT_EQ((std::vector<int>{5, 59}), TickedGroups());
 
     // A click on a box changes nothing in the project; the next refresh shows the stage.
-    const cVec<cEdChara> layer = static_cast<const cVec<cEdChara>&>(Stage.m_vCharaLayer);
+    const cVec<cEdChara> layer = Stage.m_vCharaLayer.Unrecorded();
     const int undoSteps = StageEditState.UndoSteps();
     const int modified = StageEditState.m_bStageModified;
     SendMessageA(Box(3), BM_CLICK, 0, 0);
     EXPECT_EQ(BST_CHECKED, Ticked(3));
-    EXPECT_TRUE(layer == static_cast<const cVec<cEdChara>&>(Stage.m_vCharaLayer));
+    EXPECT_TRUE(layer == Stage.m_vCharaLayer.Unrecorded());
     EXPECT_EQ(modified, StageEditState.m_bStageModified);
     EXPECT_EQ(undoSteps, StageEditState.UndoSteps());
     StageWindow->RedrawPalettes();

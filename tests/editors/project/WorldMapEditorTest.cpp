@@ -20,6 +20,7 @@
 #include "resources/CommonIds.h"
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
+#include "tests/support/QueueSettle.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
@@ -898,14 +899,20 @@ int FakeButtons(int key)
     return key == VK_RBUTTON ? FakeRight : 0;
 }
 
-int MenusClosed = 0;
-VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR timer, DWORD)
+// Popups of the editor's own menu that opened. Counted as they start: without a window
+// manager the display may take a popup's focus and close it before any timer sees it.
+HMENU WatchedPopup = nullptr;
+int MenusOpened = 0;
+LRESULT CALLBACK CountPopups(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* m = (const CWPSTRUCT*)lParam;
+    if (code == HC_ACTION && m->message == WM_INITMENUPOPUP && (HMENU)m->wParam == WatchedPopup) MenusOpened++;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR, DWORD)
 {
     HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    KillTimer(nullptr, timer);
-    MenusClosed++;
-    EndMenu();
+    if (menu && IsWindowVisible(menu)) EndMenu();
 }
 }  // namespace
 
@@ -923,10 +930,15 @@ TEST_F(FocusWorldMapEditorTest, TheIdleStepOpensThePopupAndFollowsAPickOutOfTheV
     SetWindowPos(e.m_hWnd, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SetForegroundWindow(e.m_hWnd);
     SetActiveWindow(e.m_hWnd);
+    // The display's late focus events of the windows made before would cancel the menu.
+    PumpUntilQuiet([this] { Pump(); });
     ASSERT_EQ(e.m_hWnd, GetActiveWindow());
     SetMouseButtonReader(FakeButtons);
     FakeRight = 0;
-    MenusClosed = 0;
+    MenusOpened = 0;
+    WatchedPopup = e.m_hPopup;
+    const HHOOK popupHook = SetWindowsHookExA(WH_CALLWNDPROC, CountPopups, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, popupHook);
     auto pointAt = [&e](int x, int y) {  // a point of the view
         POINT pt = {x + e.m_nViewX, y + e.m_nViewY};
         ClientToScreen(e.m_hWnd, &pt);
@@ -952,7 +964,7 @@ TEST_F(FocusWorldMapEditorTest, TheIdleStepOpensThePopupAndFollowsAPickOutOfTheV
     WorldMap.PutEvent(Event("城", kWorldEventWorld, 1), 2, 2);
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseTheMenu);
     rightClick(2, 2);
-    EXPECT_EQ(1, MenusClosed);
+    EXPECT_EQ(1, MenusOpened);
     EXPECT_EQ(WorldMap.FindEvent(2, 2), s.m_pEventAtCursor);
     EXPECT_FALSE(MenuGrayed(e.m_hPopup, IDM_WM_POP_EDIT));
     EXPECT_EQ(2, StageCursor.m_vRecords.Size());
@@ -963,7 +975,8 @@ TEST_F(FocusWorldMapEditorTest, TheIdleStepOpensThePopupAndFollowsAPickOutOfTheV
     rightClick(2, 2);
     KillTimer(nullptr, spare);
     KillTimer(nullptr, timer);
-    EXPECT_EQ(1, MenusClosed);
+    UnhookWindowsHookEx(popupHook);
+    EXPECT_EQ(1, MenusOpened);
     EXPECT_EQ(nullptr, s.m_pEventAtCursor);
 
     // A pick dragged out past the view's right edge scrolls the view while the button is held

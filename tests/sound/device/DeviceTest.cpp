@@ -5,19 +5,12 @@
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
 #include "starter/SoundFiles.h"
+#include "tests/sound/BuildFixtures.h"
+#include "tests/sound/VorbisBits.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-// Half a second of the tune, made by the build beside the test program.
-std::vector<unsigned char> ShortOgg()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, n);
-    return ReadAll(folder.substr(0, folder.rfind('\\') + 1) + "Short.ogg");
-}
-
 // Polls until the player has stopped by itself; false after timeoutMs.
 bool WaitForEnd(cVoxPlayer* player, DWORD timeoutMs)
 {
@@ -37,7 +30,7 @@ protected:
         ASSERT_TRUE(CreateDirectoryA("bgm", nullptr));
         ASSERT_TRUE(CreateDirectoryA("wave", nullptr));
         ASSERT_TRUE(WriteAll("bgm\\Free.ogg", MakeTuneOgg()));
-        std::vector<unsigned char> shortOgg = ShortOgg();
+        std::vector<unsigned char> shortOgg = ReadBuildFixture("Short.ogg");
         ASSERT_FALSE(shortOgg.empty());
         ASSERT_TRUE(WriteAll("bgm\\Short.ogg", shortOgg));
         ASSERT_TRUE(WriteAll("wave\\free.wav", MakeChimeWav()));
@@ -94,6 +87,29 @@ TEST_F(DeviceTest, TheManagerPlaysTheStarterTune)
     EXPECT_EQ(0, manager.GetVox().GetPlayer(0)->IsPlaying());
     EXPECT_EQ(1, manager.SetFile(0, "bgm\\Free.OGG"));
     EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+    manager.Release();
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// Files whose decoder cannot start: the manager refuses one (its dialog shows the error rather
+// than a preview of silence), and an endless preview of a chain whose later link declares no
+// sound and fails on the way plays the first link once and ends.
+TEST_F(DeviceTest, PreviewsOfFilesWhoseDecoderCannotStart)
+{
+    ASSERT_TRUE(WriteAll("bgm\\damaged.ogg", WithOversubscribedCodebook(MakeTuneOgg())));
+    const std::vector<unsigned char> tone = ToneOgg(22050, 2);
+    ASSERT_TRUE(WriteAll("bgm\\chain.ogg", OggChain({tone, WithoutGranules(WithOversubscribedCodebook(tone))})));
+    cOggName ogg[1] = {"bgm\\Free.ogg"};
+    cMidiName midi[1] = {"bgm\\Free.mid"};
+    cBgmManager manager;
+    ASSERT_EQ(1, manager.Init(1, ogg, midi, 1));
+    cVoxPlayer* player = manager.GetVox().GetPlayer(0);
+    ASSERT_EQ(1, manager.SetFile(0, "bgm\\damaged.ogg"));
+    EXPECT_EQ(0, manager.Play(0, 0, 1, 0, 1));
+    EXPECT_EQ(0, player->IsPlaying());
+    ASSERT_EQ(1, manager.SetFile(0, "bgm\\chain.ogg"));
+    ASSERT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+    EXPECT_TRUE(WaitForEnd(player, 5000));
     manager.Release();
     EXPECT_TRUE(m_Prompts.Seen().empty());
 }

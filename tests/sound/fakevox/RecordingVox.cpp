@@ -1,5 +1,6 @@
 // A stand-in for Vox.dll that plays nothing and writes down every call the editor makes, so
-// tests see the binding's side of the protocol. A file loads when it starts with "OggS".
+// tests see the binding's side of the protocol. A file opens when it starts with "OggS", and
+// loads as well unless "!" follows (a sound the output device does not take).
 #include <windows.h>
 
 #include <string>
@@ -18,15 +19,21 @@ void Add(int player, const std::string& call)
     Calls += call;
 }
 
-bool StartsLikeOgg(const char* path)
+// The first bytes of the file, "" when it cannot be read.
+std::string Head(const char* path)
 {
     HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    char head[4] = {};
+    if (file == INVALID_HANDLE_VALUE) return "";
+    char head[5] = {};
     DWORD read = 0;
-    ReadFile(file, head, 4, &read, nullptr);
+    ReadFile(file, head, 5, &read, nullptr);
     CloseHandle(file);
-    return read == 4 && memcmp(head, "OggS", 4) == 0;
+    return std::string(head, read);
+}
+
+bool StartsLikeOgg(const char* path)
+{
+    return Head(path).compare(0, 4, "OggS") == 0;
 }
 
 class cRecordingPlayer final : public cVoxPlayer {
@@ -35,13 +42,13 @@ public:
     unsigned char Load(const char* path) override
     {
         Add(m_nId, std::string("load ") + path);
-        return StartsLikeOgg(path) ? 1 : 0;
+        return StartsLikeOgg(path) && Head(path) != "OggS!" ? 1 : 0;
     }
     void Play() override { Add(m_nId, "play"); }
     void Stop() override { Add(m_nId, "stop"); }
     void Unload() override { Add(m_nId, "unload"); }
     void SetLoop(int count) override { Add(m_nId, "loop " + std::to_string(count)); }
-    unsigned char Open(const char*) override { return 0; }
+    unsigned char Open(const char* path) override { return StartsLikeOgg(path) ? 1 : 0; }
     void GetInfo(int* channels, int* rate, unsigned* frames) override
     {
         *channels = *rate = 0;
