@@ -229,7 +229,14 @@ void cWndPalette::PasteEntry(int index)
         T& entry = list[(size_t)index];
         cPaletteKind<T>::Get(entry);
         if (!m_bStage || entry.m_cInheritKind == kPaletteStage) entry.m_cInheritKind = kPaletteNone;
+        MarkListChanged();
     });
+}
+
+// The palette of this window's side asks to be saved.
+void cWndPalette::MarkListChanged()
+{
+    (m_bStage ? StageEditState.m_bStageModified : StageEditState.m_bCommonModified) = 1;
 }
 
 int cWndPalette::InsertCopied(int index)
@@ -268,6 +275,7 @@ int cWndPalette::InsertNewEntry(int index)
         MessageBeep(0);
         return 0;
     }
+    MarkListChanged();
     if (s.m_bCopied && s.m_nCopySide == m_bStage && s.m_nCopyIndex >= index) s.m_nCopyIndex++;
     return 1;
 }
@@ -277,6 +285,7 @@ void cWndPalette::DeleteEntry(int index)
     cStageEditState& s = StageEditState;
     if (index < 0 || index >= GetDataCount()) return;
     ForKind([&](auto& list) { list.Erase(index); });
+    MarkListChanged();
     if (s.m_bCopied && s.m_nCopySide == m_bStage) {
         if (s.m_nCopyIndex == index) {
             s.m_bCopied = 0;
@@ -318,12 +327,11 @@ void cWndPalette::SetEntryCount(int n)
         while (list.Size() < n + 1) list.push_back(cPaletteKind<T>::Default());
         if (!m_bStage) {
             cPaletteKind<T>::InheritAll();
-            s.m_bCommonModified = 1;
         } else {
             for (int i = old; i < list.Size(); i++) SetNewStageSource(list[(size_t)i], i);
             cPaletteKind<T>::InheritStage();
-            s.m_bStageModified = 1;
         }
+        if (list.Size() != old) MarkListChanged();
     });
     s.ClearCopiedData();
     Stage.RefreshPalette(1);

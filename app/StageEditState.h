@@ -70,6 +70,12 @@ public:
     void ClearCopiedItem() { m_spCopyItem.reset(); }
     void SaveLayerMemo(int layer);
     void LoadLayerMemo(int layer);
+    // An edit that changed cells marks the stage modified; one that left every cell as it
+    // was (a press on the brush's own entry, an edit-tool click, nothing to undo) does not.
+    void NoteStageChange(int changed)
+    {
+        if (changed) m_bStageModified = 1;
+    }
 
     // Estimated bytes of one snapshot of all three layers of a stage of this size: a step
     // that replaces whole layers holds about that much.
@@ -85,8 +91,10 @@ public:
     int PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& charas, cItemHistory& items,
                  cBlockLayer& curBlocks, cCharaLayer& curCharas, cItemLayer& curItems, int32_t& count,
                  cVec<int32_t>& masks);
-    void Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
-    void Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
+    // 1 when the step put back any cell; nothing to undo (or a step that recorded no cell)
+    // gives 0.
+    int Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
+    int Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items);
     void FreeUndo();
     void AllocUndo(int n, int pitch, int height);
     // The steps the history holds room for: the stage's setting, or 0 while no history is
@@ -177,8 +185,8 @@ private:
     cHistorySide UndoSide();
     cHistorySide RedoSide();
     // Undo and redo are one step with the two sides exchanged.
-    void StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
-                     cItemLayer& items);
+    int StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
+                    cItemLayer& items);
     // The layers whose writes the history records.
     void Watch(cBlockLayer* blocks, cCharaLayer* charas, cItemLayer* items);
     // The open step's cells go to the step they belong to.

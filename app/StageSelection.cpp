@@ -39,6 +39,12 @@ void ForEachCell(const cSelRect& r, Visit visit)
 }
 
 template <class T>
+int IsPresent(const cStageLayer<T>& layer, int cell)
+{
+    return layer[(size_t)cell].m_sGraphic != 0;
+}
+
+template <class T>
 void CopyCells(const cStageLayer<T>& layer, cVec<T>& brush, const cSelRect& r)
 {
     brush.resize((size_t)r.width * (size_t)r.height);
@@ -88,18 +94,30 @@ void cWndStageEdit::CopySelection()
     SetArrowCursor();
 }
 
+// Emptying cells that were empty already changes nothing the stage is saved for.
 void cWndStageEdit::DeleteSelection()
 {
-    const cStageEditState& s = StageEditState;
+    cStageEditState& s = StageEditState;
     if (s.m_nMode != 5) return;
     SetWaitCursor();
     const int all = IsShiftDown();
     const int layer = s.m_nLayer;
+    int changed = 0;
     ForEachCell(SelectionRect(), [&](int, int, int cell) {
-        if (all || layer == 0) Stage.m_vBlockLayer[(size_t)cell].Erase();
-        if (all || layer == 1) Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
-        if (all || layer == 2) Stage.m_vItemLayer[(size_t)cell].Erase();
+        if (all || layer == 0) {
+            changed |= IsPresent(Stage.m_vBlockLayer, cell);
+            Stage.m_vBlockLayer[(size_t)cell].Erase();
+        }
+        if (all || layer == 1) {
+            changed |= IsPresent(Stage.m_vCharaLayer, cell);
+            Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
+        }
+        if (all || layer == 2) {
+            changed |= IsPresent(Stage.m_vItemLayer, cell);
+            Stage.m_vItemLayer[(size_t)cell].Erase();
+        }
     });
+    s.NoteStageChange(changed);
     SetArrowCursor();
 }
 
@@ -115,6 +133,7 @@ void cWndStageEdit::ReverseSelection()
             const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
             if (inherit.Size() > kCharaGroupFacing && inherit[kCharaGroupFacing]) return;
             Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
+            StageEditState.NoteStageChange(1);
         });
     }
     SetArrowCursor();
@@ -140,7 +159,6 @@ int cWndStageEdit::OnSelectionKey(WPARAM key)
         ReverseSelection();
         break;
     }
-    s.m_bStageModified = 1;
     RedrawPalettes();
     return 1;
 }

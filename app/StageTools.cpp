@@ -16,14 +16,6 @@ const char* const kPlayerMovedNote = "主人公を移動しました";
 const char* const kPlayerRemovedNote = "主人公を削除しました";
 
 namespace {
-// Two empty cells are the same cell for the fill, whatever else their records hold.
-template <class T>
-bool SameCell(const T& a, const T& b)
-{
-    if (a.m_sGraphic == 0 || b.m_sGraphic == 0) return a.m_sGraphic == b.m_sGraphic;
-    return a == b;
-}
-
 // Threads that build a layer's blank cells: the first touch of fresh memory scales up to
 // about three.
 int BuildThreads()
@@ -108,10 +100,15 @@ void cWndStageEdit::PutCell(int cell, int i)
     if (i < 0) return;
     const cStageEditState& s = StageEditState;
     const int all = IsShiftDown();
-    if ((all || s.m_nLayer == 0) && i < s.m_vBrushBlock.Size()) Stage.PutBlock(cell, s.m_vBrushBlock[(size_t)i]);
-    if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size() && Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]))
-        m_bPlayerTouched = 1;
-    if ((all || s.m_nLayer == 2) && i < s.m_vBrushItem.Size()) Stage.PutItem(cell, s.m_vBrushItem[(size_t)i]);
+    int changed = 0;
+    if ((all || s.m_nLayer == 0) && i < s.m_vBrushBlock.Size()) changed |= Stage.PutBlock(cell, s.m_vBrushBlock[(size_t)i]);
+    if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size()) {
+        const int put = Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]);
+        changed |= put;
+        if (put & cEdStage::kPutMovedPlayer) m_bPlayerTouched = 1;
+    }
+    if ((all || s.m_nLayer == 2) && i < s.m_vBrushItem.Size()) changed |= Stage.PutItem(cell, s.m_vBrushItem[(size_t)i]);
+    StageEditState.NoteStageChange(changed);
 }
 
 // One stage holds one player: a put over the player or of a new player moves it, which a
@@ -257,7 +254,7 @@ int cWndStageEdit::FillBlocks(int column, int row)
 {
     return FloodLayer(Stage.m_vBlockLayer, column, row,
                       StageEditState.m_vBrushBlock, m_FillBlock,
-                      [](int cell, const cEdBlock& b) { Stage.PutBlock(cell, b); });
+                      [](int cell, const cEdBlock& b) { StageEditState.NoteStageChange(Stage.PutBlock(cell, b)); });
 }
 
 // Charas go by the pen's player rules, cell by cell in row-major order, the player's cell
@@ -269,9 +266,11 @@ int cWndStageEdit::FillCharas(int column, int row)
     int player = Stage.PlayerCell();
     const int filled = FloodLayer(Stage.m_vCharaLayer, column, row, StageEditState.m_vBrushChara, m_FillChara,
                                   [&](int cell, const cEdChara& c) {
-                                      if (Stage.PutChara(cell, c, &player)) m_bPlayerTouched = 1;
+                                      const int put = Stage.PutChara(cell, c, &player);
+                                      StageEditState.NoteStageChange(put);
+                                      if (put & cEdStage::kPutMovedPlayer) m_bPlayerTouched = 1;
                                   });
-    if (filled > 0) Stage.KeepOnePlayer();
+    if (filled > 0) StageEditState.NoteStageChange(Stage.KeepOnePlayer());
     return filled;
 }
 
@@ -279,7 +278,7 @@ int cWndStageEdit::FillItems(int column, int row)
 {
     return FloodLayer(Stage.m_vItemLayer, column, row,
                       StageEditState.m_vBrushItem, m_FillItem,
-                      [](int cell, const cEdItem& item) { Stage.PutItem(cell, item); });
+                      [](int cell, const cEdItem& item) { StageEditState.NoteStageChange(Stage.PutItem(cell, item)); });
 }
 
 void cWndStageEdit::EditTool(UINT msg)

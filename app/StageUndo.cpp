@@ -80,18 +80,21 @@ void cStageEditState::ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, c
 // Puts a step's cells back into the layer; what they replace becomes the step `to`, which
 // takes them back. A cell that was empty gets only the blank graphic number, which is all
 // that marks it empty: its other fields keep what the edit gave them.
+// 1 when it put back any cell.
 template <class T>
-static void RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<T>& layer)
+static int RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<T>& layer)
 {
     to.Release();
     to.m_nGeneration = from.m_nGeneration;
+    int restored = 0;
     if (from.m_bWhole) {
         if (layer.SwapCells(from.m_vWhole)) {
             to.SetWhole(std::move(from.m_vWhole));
             ReapplyLayer(layer);
+            restored = 1;
         }
         from.Release();
-        return;
+        return restored;
     }
     cLayerCells<T>& cells = layer.UnrecordedCells();
     to.m_vCells.reserve(from.m_vCells.size());
@@ -101,14 +104,17 @@ static void RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer
         to.AddMoved(c.m_nIndex, std::move(cell));
         cell = std::move(c.m_Value);
         cell.ApplyInherit();
+        restored = 1;
     }
     for (int32_t i : from.m_vBlank) {
         if (i < 0 || (size_t)i >= cells.size()) continue;
         T& cell = cells.Write((size_t)i);
         to.Add(i, cell);
         cell.m_sGraphic = 0;
+        restored = 1;
     }
     from.Release();
+    return restored;
 }
 
 cStageEditState::cHistorySide cStageEditState::UndoSide()
@@ -298,20 +304,21 @@ int cStageEditState::PushUndo(int mask, cBlockHistory& blocks, cCharaHistory& ch
 }
 
 // The newest step of `from` is put back, and what it replaces becomes the newest step of `to`.
-void cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
-                                  cItemLayer& items)
+int cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cBlockLayer& blocks, cCharaLayer& charas,
+                                 cItemLayer& items)
 {
     const int limit = Limit();
-    if (limit <= 0 || from.count <= 0) return;
+    if (limit <= 0 || from.count <= 0) return 0;
     Watch(&blocks, &charas, &items);
     CloseStep();
     DropStale();
+    int restored = 0;
     if (from.count > 0) {
         const int mask = from.masks[0];
         MakeRoom(to, limit, mask);
-        if (mask & LayerMaskBlock) RestoreLayer(from.blocks[0], to.blocks[0], blocks);
-        if (mask & LayerMaskChara) RestoreLayer(from.charas[0], to.charas[0], charas);
-        if (mask & LayerMaskItem) RestoreLayer(from.items[0], to.items[0], items);
+        if (mask & LayerMaskBlock) restored |= RestoreLayer(from.blocks[0], to.blocks[0], blocks);
+        if (mask & LayerMaskChara) restored |= RestoreLayer(from.charas[0], to.charas[0], charas);
+        if (mask & LayerMaskItem) restored |= RestoreLayer(from.items[0], to.items[0], items);
         const int last = from.count - 1;
         RotateUp(from.blocks, 0, last);
         RotateUp(from.charas, 0, last);
@@ -322,16 +329,17 @@ void cStageEditState::StepHistory(cHistorySide from, cHistorySide to, cBlockLaye
     blocks.ResetMarks();
     charas.ResetMarks();
     items.ResetMarks();
+    return restored;
 }
 
-void cStageEditState::Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
+int cStageEditState::Undo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
 {
-    StepHistory(UndoSide(), RedoSide(), blocks, charas, items);
+    return StepHistory(UndoSide(), RedoSide(), blocks, charas, items);
 }
 
-void cStageEditState::Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
+int cStageEditState::Redo(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items)
 {
-    StepHistory(RedoSide(), UndoSide(), blocks, charas, items);
+    return StepHistory(RedoSide(), UndoSide(), blocks, charas, items);
 }
 
 void cStageEditState::FreeUndo()

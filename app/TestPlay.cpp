@@ -11,6 +11,7 @@
 #include "app/StageEditState.h"
 #include "app/StageFileCommands.h"
 #include "app/WndStageEdit.h"
+#include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
 #include "ui/MessageBoxes.h"
@@ -144,18 +145,7 @@ int IsGameProgram(const char* path)
 
 int ListExeFiles(cVec<cStr>& list)
 {
-    char folder[MAX_PATH] = "";
-    const DWORD n = GetCurrentDirectoryA(sizeof(folder), folder);
-    if (n == 0 || n >= sizeof(folder)) return 0;
-    const cStr pattern = FormatStr("%s\\*.exe", folder);
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA(pattern.GetStr(), &data);
-    if (find == INVALID_HANDLE_VALUE) return 0;
-    do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) list.push_back(cStr(data.cFileName));
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-    return 1;
+    return ListFiles(list, "", "exe");
 }
 
 int SearchGameProgram(char* out)

@@ -24,7 +24,8 @@ extern const char* const kGameStartFailedText;   // "ゲームプログラムが
 int FindGameProgram(char* out);
 // 1 and the file name of the first game program in the current folder, or 0.
 int SearchGameProgram(char* out);
-// The names of the files "*.exe" of the current folder, as the file system lists them; 0
+// The names of the files of the current folder whose own extension is "exe", as the file
+// system lists them (not those the search finds by a short name, "a.exe1" as "A~1.EXE"); 0
 // when there is none.
 int ListExeFiles(cVec<cStr>& list);
 // 1 when the file's string resource 1 is "GAME". The file is read as data: none of its code

@@ -65,6 +65,7 @@ cWndPalette::cWndPalette(int templateId, cWndStageEdit* stageWindow, int runKind
     m_lpWndPos = &Placement(m_bStage, m_nKind);
     int viewH = kDefaultViewH;
     if (m_lpWndPos->m_bValid) viewH = std::max(kMinViewH, std::min((int)m_lpWndPos->m_nHeight, kDefaultViewH));
+    m_nUserViewH = viewH;
     SetLayout(kViewW, viewH, kViewW, kMinViewH, kViewW, kDefaultViewH, 0, 1, 1, 1, 0, 2);
     // The window opens no taller than its rows, so that its placement sees its true size.
     FitHeight();
@@ -171,13 +172,17 @@ void cWndPalette::FitHeight()
     }
 }
 
+// The user's height, as far as the rows reach: a list that grows shows more rows again.
 void cWndPalette::Resize()
 {
     FitHeight();
     if (!m_hWnd) return;
-    m_rcClient.bottom = std::max(m_rcMin.bottom, std::min((int)m_rcClient.bottom, (int)m_rcMax.bottom));
+    const int bars = (m_rcClient.bottom - m_rcClient.top) - m_nViewH;
+    m_rcClient.bottom = m_rcClient.top + std::max(m_rcMin.bottom, std::min(m_nUserViewH + bars, (int)m_rcMax.bottom));
     RecalcLayout();
+    m_bFitting = 1;
     MoveTo(m_nPosX, m_nPosY);
+    m_bFitting = 0;
     if (m_cgVScroll.m_Ctrl.m_hWnd) {
         m_cgVScroll.m_Ctrl.SetRange(0, Rows() - 1);
         m_cgVScroll.m_Ctrl.SetPage(m_nViewH / kCell);
@@ -199,9 +204,11 @@ void cWndPalette::OnWheel(WPARAM wParam)
     SetScrollRow(m_cgVScroll.m_Ctrl.GetPos());
 }
 
-// A taller window shows the last row at its bottom rather than space past it.
+// A taller window shows the last row at its bottom rather than space past it. A size the
+// window did not give itself is the user's.
 void cWndPalette::OnSizeMessage()
 {
+    if (m_bInit && !m_bFitting && m_hWnd && !IsIconic(m_hWnd)) m_nUserViewH = std::max(kMinViewH, (int)m_nViewH);
     if (m_cgCanvas.m_Ctrl.m_hWnd) {
         m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
         m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
@@ -267,7 +274,7 @@ void cWndPalette::OnLButtonDown(WPARAM, LPARAM lParam)
 
 // Entry 0 opens nothing, nor does a cell past the last entry. The data window marks the
 // stage or the palette modified when it writes a change: one closed by Cancel or Esc leaves
-// both unmodified.
+// both unmodified; so do the popup menu's commands, which mark only when they change the list.
 void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 {
     m_nClickX = (short)LOWORD(lParam);
@@ -279,13 +286,8 @@ void cWndPalette::OnRButtonDown(WPARAM, LPARAM lParam)
 
 void cWndPalette::PressRight(int cell)
 {
-    if (StageEditState.m_nRClickMode == 0) {
-        if (cell > 0) OpenDataWindow(cell);
-    } else if (m_bStage) {
-        StageEditState.m_bStageModified = 1;
-    } else {
-        StageEditState.m_bCommonModified = 1;
-    }
+    // In menu mode the press changes nothing: the popup's commands mark their own side.
+    if (StageEditState.m_nRClickMode == 0 && cell > 0) OpenDataWindow(cell);
 }
 
 // The context-menu key and Shift+F10: a right click on the current entry of this window, the
@@ -361,7 +363,7 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         // The user cannot close a palette window: the stage editor shows and hides it.
         return 1;
     case WM_DESTROY:
-        if (m_lpWndPos) m_lpWndPos->Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
+        if (m_lpWndPos) m_lpWndPos->Set(m_nPosX, m_nPosY, m_nViewW, m_nUserViewH);
         EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
         return 1;
     default:

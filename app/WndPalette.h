@@ -73,6 +73,8 @@ public:
     int InsertCopied(int index);
     int InsertNewEntry(int index);
     void DeleteEntry(int index);
+    // Paste, insert and delete mark the palette of their side modified.
+    void MarkListChanged();
     // The count dialog "データ数", then SetEntryCount; 0 when cancelled.
     int ChangeCount();
     // The list holds n entries besides entry 0 (1..999).
@@ -94,6 +96,9 @@ public:
     // The data windows opened from this palette.
     cDataWindowSlots m_DataSlots;
     cEdWndPos* m_lpWndPos = nullptr;
+    // The view height the user chose (or the stored one): the window shows no more than its
+    // rows, but keeps this height for when the list grows and for its placement record.
+    int32_t m_nUserViewH = 0;
     cWndStageEdit* m_lpStageWnd = nullptr;
     HMENU m_hPopupMenu = nullptr;  // menu 179; its first submenu is shown
 
@@ -116,6 +121,7 @@ private:
     void ForKind(F f) const;
     int m_nClickX = 0, m_nClickY = 0;  // client position of the last right click
     int m_bRightArmed = 0;              // the right button was pressed in this window
+    int m_bFitting = 0;                 // the window sizes itself: no choice of the user
 };
 
 // The palette clipboard's entry of each kind; a Hold gives 0 when the copy cannot be had.

@@ -210,7 +210,18 @@ void cWndStageEdit::PostCreate()
 void cWndStageEdit::OnStageSettingsClosed()
 {
     Stage.Validate();
+    // A smaller stage takes the cursor inside its edges, so that neither the view nor the
+    // status bar shows a cell the stage no longer has.
+    cCursorCell* cursor = StageCursor.m_lpCur;
+    if (cursor) {
+        cursor->m_nX = std::clamp((int)cursor->m_nX, 0, std::max(0, Stage.m_nWidth - 1));
+        cursor->m_nY = std::clamp((int)cursor->m_nY, 0, std::max(0, Stage.m_nHeight - 1));
+    }
     SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+    if (cursor) {
+        cursor->m_nPixelX = (cursor->m_nX - m_nScrollX) * 32;
+        cursor->m_nPixelY = (cursor->m_nY - m_nScrollY) * 32;
+    }
     for (int tool = 0; tool < ToolCharaGroup; tool++)
         if (cWndPalette* palette = PaletteWindow(tool)) palette->Resize();
     RedrawPalettes();

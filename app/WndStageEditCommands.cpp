@@ -64,23 +64,21 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         ReportF("Undo !!! LOWORD(wParam) = %d", id);
         if (!open) break;
         m_strStatusNote.clear();
-        StageEditState.Undo(blocks, charas, items);
+        StageEditState.NoteStageChange(StageEditState.Undo(blocks, charas, items));
         ReportFailedWrites();
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();
-        StageEditState.m_bStageModified = 1;
         break;
     case IDM_ACC_REDO:
     case IDM_REDO:
         if (!open) break;
         m_strStatusNote.clear();
-        StageEditState.Redo(blocks, charas, items);
+        StageEditState.NoteStageChange(StageEditState.Redo(blocks, charas, items));
         ReportFailedWrites();
         SyncUndoButtons();
         SyncUndoMenu();
         RedrawPalettes();
-        StageEditState.m_bStageModified = 1;
         break;
     case IDM_TB_BLOCK:
     case IDM_LAYER_BLOCK:

@@ -115,7 +115,7 @@ void cWndStageEdit::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     POINT pt = {(short)LOWORD(lParam) - m_nViewX, (short)HIWORD(lParam) - m_nViewY};
     MouseToCell(StageCursor.m_lpCur, pt);
     m_bLeftHeld = (wParam & MK_LBUTTON) != 0;
-    if (msg == WM_LBUTTONDOWN) StageEditState.m_bStageModified = 1;
+    // A press marks nothing itself: the tool's puts mark the stage when they change a cell.
     const int tool = StageEditState.m_nTool;
     if (StageEditState.m_nMode != 5 && tool >= 0 && tool < 5) (this->*m_aToolProc[tool])(msg);
     if (msg == WM_RBUTTONDBLCLK)

@@ -157,16 +157,21 @@ int HasExt(const char* path, const char* ext)
 
 int ListFiles(cVec<cStr>& result, const char* folder, const char* ext)
 {
-    cStr pattern = FormatStr("%s\\*.%s", folder, ext);
+    const cStr pattern = *folder ? FormatStr("%s\\*.%s", folder, ext) : FormatStr("*.%s", ext);
     if (pattern.size() >= MAX_PATH) return 0;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern.GetStr(), &found);
     if (search == INVALID_HANDLE_VALUE) return 0;
+    int listed = 0;
     do {
-        result.push_back(FormatStr("%s\\%s", folder, found.cFileName));
+        const int dot = FindExtDot(found.cFileName);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (dot < 0 || lstrcmpiA(found.cFileName + dot + 1, ext) != 0) continue;
+        result.push_back(*folder ? FormatStr("%s\\%s", folder, found.cFileName) : cStr(found.cFileName));
+        listed = 1;
     } while (FindNextFileA(search, &found));
     FindClose(search);
-    return 1;
+    return listed;
 }
 
 int FindNumberedFile(char* dest, const char* path, const char* ext)

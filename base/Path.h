@@ -39,7 +39,10 @@ int RemoveExt(cStr& path);
 int GetExt(char* dest, const char* path);
 // 1 when the extension equals ext exactly (case-sensitive).
 int HasExt(const char* path, const char* ext);
-// Appends "folder\name" for each entry matching folder\*.ext; 0 when nothing matches.
+// Appends "folder\name" (the name alone for an empty folder: the current one) for each file
+// directly in folder whose own extension is ext, in any case; 0 when none was appended. The
+// system's search also matches "*.ext" against short 8.3 names ("a.bmpx" is "A~1.BMP") and
+// finds folders: both are passed over.
 int ListFiles(cVec<cStr>& result, const char* folder, const char* ext);
 // Of the files named like path with the extension ext followed by "_" and three digits, the
 // one with the highest number into dest; 0 when there is none (dest untouched). A path

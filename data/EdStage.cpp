@@ -419,13 +419,13 @@ int cEdStage::HasPlayer() const
 
 // The cells are looked at through a const view and taken for writing only where they change,
 // so the undo history records no more than that.
-void cEdStage::KeepOnePlayer()
+int cEdStage::KeepOnePlayer()
 {
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     int count = 0;
     for (size_t i = 0; i < cells.size(); i++)
         if (cells[i].m_sGraphic && cells[i].m_cOperation == 0) count++;
-    if (count < 2) return;
+    if (count < 2) return 0;
     int toEmpty = count - 1;
     for (int y = 0; y < m_nHeight && toEmpty; y++)
         for (int x = 0; x < m_nWidth && toEmpty; x++) {
@@ -435,6 +435,7 @@ void cEdStage::KeepOnePlayer()
                 toEmpty--;
             }
         }
+    return count - 1;
 }
 
 int cEdStage::TakeFailedWrites()
@@ -445,25 +446,37 @@ int cEdStage::TakeFailedWrites()
     return blocks || charas || items;
 }
 
-void cEdStage::PutBlock(int index, const cEdBlock& block)
+// Reads go through the const layer: a cell that stays as it is is not recorded by the undo
+// history.
+template <class T>
+static int PutEntry(int index, cStageLayer<T>& layer, const T& entry)
 {
-    if (IsCellIndex(index)) m_vBlockLayer[(size_t)index] = block;
+    const cStageLayer<T>& cells = layer;
+    if (SameCell(cells[(size_t)index], entry)) return 0;
+    layer[(size_t)index] = entry;
+    return 1;
 }
 
-void cEdStage::PutItem(int index, const cEdItem& item)
+int cEdStage::PutBlock(int index, const cEdBlock& block)
 {
-    if (IsCellIndex(index)) m_vItemLayer[(size_t)index] = item;
+    return IsCellIndex(index) ? PutEntry(index, m_vBlockLayer, block) : 0;
+}
+
+int cEdStage::PutItem(int index, const cEdItem& item)
+{
+    return IsCellIndex(index) ? PutEntry(index, m_vItemLayer, item) : 0;
 }
 
 int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 {
     if (!IsCellIndex(index)) return 0;
-    int moved = 0;
+    int result = kPutChanged;
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
     if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
     const cEdChara& target = cells[(size_t)index];
+    if (SameCell(target, incoming)) return 0;
     const bool targetPlayer = target.m_sGraphic != 0 && target.m_cOperation == 0;
     const bool incomingPlayer = incoming.m_sGraphic != 0 && incoming.m_cOperation == 0;
     if (targetPlayer && !incomingPlayer) {
@@ -480,7 +493,7 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
             }
         if (to >= 0) m_vCharaLayer[(size_t)to] = target;
         if (player) *player = to;
-        moved = 1;
+        result |= kPutMovedPlayer;
     }
     if (incomingPlayer && !targetPlayer) {
         // The new player replaces the old one, which becomes the blank entry.
@@ -488,12 +501,12 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
         if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].m_sGraphic &&
             cells[(size_t)old].m_cOperation == 0) {
             m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
-            moved = 1;
+            result |= kPutMovedPlayer;
         }
         if (player) *player = index;
     }
     m_vCharaLayer[(size_t)index] = incoming;
-    return moved;
+    return result;
 }
 
 // ---- copies

@@ -14,6 +14,15 @@
 #include "data/EntryRefs.h"
 #include "data/EdVarName.h"
 
+// Two empty cells are the same cell, whatever else their records hold (an empty cell is its
+// graphic number 0); a present cell is the same only as an equal record.
+template <class T>
+bool SameCell(const T& a, const T& b)
+{
+    if (a.m_sGraphic == 0 || b.m_sGraphic == 0) return a.m_sGraphic == b.m_sGraphic;
+    return a == b;
+}
+
 // Blank cells for the layers a clear empties, all made before any layer changes: the clear
 // then empties every layer it names, or none when memory runs out. mask: 1 blocks, 2 charas,
 // 4 items.
@@ -71,18 +80,21 @@ public:
     int HasPlayer() const;
     // The cell index of the player, or -1.
     int PlayerCell() const;
-    // The one way the drawing tools put an entry into a cell. A chara goes by the player
-    // rules: at most one player, a displaced player moves to the first free cell. An index
-    // outside the stage changes nothing.
-    void PutBlock(int index, const cEdBlock& block);
+    // The one way the drawing tools put an entry into a cell; 1 when the cell changed. A
+    // cell that already holds the entry (SameCell) is not written. A chara goes by the
+    // player rules: at most one player, a displaced player moves to the first free cell. An
+    // index outside the stage changes nothing.
+    int PutBlock(int index, const cEdBlock& block);
     // player, when given, holds the cell of the player (-1 none) and is kept up to date, so
-    // a run of puts (a fill) finds the player without scanning the layer. 1 when the put
-    // moved or emptied a player: the one in the cell, or the old one of a new player.
+    // a run of puts (a fill) finds the player without scanning the layer. kPutChanged when
+    // the cell changed, with kPutMovedPlayer when the put moved or emptied a player: the one
+    // in the cell, or the old one of a new player.
+    enum { kPutChanged = 1, kPutMovedPlayer = 2 };
     int PutChara(int index, const cEdChara& chara, int* player = nullptr);
-    void PutItem(int index, const cEdItem& item);
+    int PutItem(int index, const cEdItem& item);
     int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
-    // Empties every player but the last in scan order.
-    void KeepOnePlayer();
+    // Empties every player but the last in scan order; the number emptied.
+    int KeepOnePlayer();
     // 1 when a write into a layer since the last call found no memory for its cells: the
     // write went nowhere and the cell reads as before.
     int TakeFailedWrites();

@@ -235,13 +235,24 @@ int cEdWorldMap::SetSize(int width, int height)
 
 // ---- cells and chips
 
+const int32_t* cEdWorldMap::Cell(int x, int y) const
+{
+    if ((uint32_t)x >= (uint32_t)m_nWidth || (uint32_t)y >= (uint32_t)m_nHeight) return nullptr;
+    if ((uint32_t)m_nPitchShift >= 31) return nullptr;
+    const size_t cell = ((size_t)y << m_nPitchShift) + (size_t)x;
+    return cell < m_vCell.size() ? &m_vCell[cell] : nullptr;
+}
+
+int32_t* cEdWorldMap::Cell(int x, int y)
+{
+    return const_cast<int32_t*>(static_cast<const cEdWorldMap*>(this)->Cell(x, y));
+}
+
 int cEdWorldMap::ChipIndexAt(int x, int y) const
 {
-    if ((uint32_t)x >= (uint32_t)m_nWidth || (uint32_t)y >= (uint32_t)m_nHeight) return 0;
-    size_t cell = ((size_t)y << m_nPitchShift) + (size_t)x;
-    if (cell >= m_vCell.size()) return 0;
-    int chip = m_vCell[cell];
-    return (uint32_t)chip < (uint32_t)m_vChip.size() ? chip : 0;
+    const int32_t* cell = Cell(x, y);
+    if (!cell) return 0;
+    return (uint32_t)*cell < (uint32_t)m_vChip.size() ? *cell : 0;
 }
 
 const cEdWorldChip& cEdWorldMap::ChipAt(int x, int y) const

@@ -51,6 +51,9 @@ public:
     static void CalcPitch(int32_t& pitch, int32_t& shift, int n);
 
     int32_t* GetCells() { return m_vCell.data(); }
+    // Cell (x, y), or null off the map or past the cells held (a grid of another size).
+    int32_t* Cell(int x, int y);
+    const int32_t* Cell(int x, int y) const;
     // The chip a cell shows: chip 0 for a value past the chip list or a cell off the map.
     int ChipIndexAt(int x, int y) const;
     const cEdWorldChip& ChipAt(int x, int y) const;

@@ -8,6 +8,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 velmora_xvfb_pid=""
 . "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-colours.sh"
 
 wine_env_start() {
   if [ -z "${DISPLAY:-}" ]; then
@@ -40,6 +41,7 @@ wine_env_start() {
     wineserver -w
   fi
   velmora_prefix_fonts
+  velmora_prefix_colours
   # On our own Xvfb no window manager runs: Wine then manages the windows itself, instead of
   # waiting in vain for a manager at every hide of a captioned window (two seconds each).
   local managed=Y

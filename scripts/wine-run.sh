@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine with the editor's environment: the prefix in the
 # build tree, the Japanese locale (ANSI code page 932) and quiet Wine logging.
 # The build folder is found from the program's path unless WINEPREFIX is set; that prefix
-# gets the project's fonts (scripts/wine-fonts.sh).
+# gets the project's fonts and colours (scripts/wine-fonts.sh, scripts/wine-colours.sh).
 set -eu
 prog=$1
 project_prefix=0
@@ -17,6 +17,8 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 if [ "$project_prefix" -eq 1 ]; then
   . "$(dirname "$0")/wine-fonts.sh"
+  . "$(dirname "$0")/wine-colours.sh"
   velmora_prefix_fonts
+  velmora_prefix_colours
 fi
 exec wine "$@"

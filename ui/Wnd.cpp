@@ -136,6 +136,9 @@ LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (!IsSizable()) return 0;
         KeepSizingRect((int)wParam, (RECT*)lParam);
         return 1;
+    case WM_WINDOWPOSCHANGING:
+        KeepFrameInLimits((const WINDOWPOS*)lParam);
+        return 0;
     case WM_KEEPSIZE:
         KeepSize();
         return 1;

@@ -141,6 +141,7 @@ private:
     int m_bKeepSizePosted = 0;
     void Clear();
     void CheckClientLimits();
+    void KeepFrameInLimits(const WINDOWPOS* pos);
     void KeepSize();
     void Trace(UINT msg, WPARAM wParam, LPARAM lParam) const;
     void AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators);

@@ -279,6 +279,21 @@ void cWnd::CheckClientLimits()
     if (PostMessageA(m_hWnd, WM_KEEPSIZE, 0, 0)) m_bKeepSizePosted = 1;
 }
 
+// A window manager sizes the frame itself and tells the window afterwards. The default
+// handling cuts a size past the layout's limits down to them, but the manager's frame keeps
+// the size it gave (black past the window) until the window sets its size again, after the
+// notification.
+void cWnd::KeepFrameInLimits(const WINDOWPOS* pos)
+{
+    if (!pos || (pos->flags & SWP_NOSIZE) || !IsSizable() || m_bKeepSizePosted || IsZoomed(m_hWnd)) return;
+    MINMAXINFO info = {};
+    GetMinMaxInfo(&info);
+    if (pos->cx <= info.ptMaxTrackSize.x && pos->cy <= info.ptMaxTrackSize.y && pos->cx >= info.ptMinTrackSize.x &&
+        pos->cy >= info.ptMinTrackSize.y)
+        return;
+    if (PostMessageA(m_hWnd, WM_KEEPSIZE, 0, 0)) m_bKeepSizePosted = 1;
+}
+
 void cWnd::KeepSize()
 {
     m_bKeepSizePosted = 0;

@@ -110,17 +110,64 @@ void BuildOutputHead(uint8_t* head, const cInputBmp& bmp)
     if (GetU32(info + 36) > 256) PutU32(info + 36, 0);
 }
 
+// The new files are named after the process that writes them: one whose process has ended
+// was left by a conversion that never finished, and only such files are ever removed.
+const char* const kNewFileFormat = "cnv-velmora-%lu-%u.tmp";
+unsigned NextNewFile = 0;
+
+// The folder of path without its closing backslash, "." for none.
+cStr FolderOf(const char* path)
+{
+    char folder[MAX_PATH];
+    lstrcpynA(folder, path, sizeof(folder));
+    CutFileName(folder);
+    const int last = (int)strlen(folder) - 1;
+    if (last > 0 && IsPathSeparator(folder, last) && folder[last - 1] != ':') folder[last] = '\0';
+    return cStr(*folder ? folder : ".");
+}
+
 // A new file of a name of its own in the folder of output; empty when none can be made.
 cStr NewFileBeside(const char* output)
 {
-    char folder[MAX_PATH];
-    strcpy(folder, output);
-    CutFileName(folder);
-    if (!*folder) strcpy(folder, ".");
-    char temp[MAX_PATH];
-    // The system picks a name no file has and creates the file, so nothing is overwritten.
-    if (!GetTempFileNameA(folder, "cnv", 0, temp)) return cStr();
-    return cStr(temp);
+    const cStr folder = FolderOf(output);
+    const DWORD process = GetCurrentProcessId();
+    // Made with CREATE_NEW: a name another file has already is never taken over.
+    for (int tries = 0; tries < 0x10000; tries++) {
+        const cStr name = FormatStr(kNewFileFormat, (unsigned long)process, NextNewFile++);
+        const cStr path = FormatStr("%s\\%s", folder.GetStr(), name.GetStr());
+        if (path.size() >= MAX_PATH) return cStr();
+        HANDLE file = CreateFileA(path.GetStr(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return path;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return cStr();
+    }
+    return cStr();
+}
+
+// The process of this id has ended (or never was). This process counts as ended: it calls
+// for the removal only while it converts nothing.
+int ProcessEnded(DWORD id)
+{
+    if (id == GetCurrentProcessId()) return 1;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process) return GetLastError() != ERROR_ACCESS_DENIED;
+    const int ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+// The id of the process a new file of the converter names; 0 for any other name.
+DWORD NewFileProcess(const char* name)
+{
+    unsigned long process = 0;
+    unsigned number = 0;
+    if (sscanf(name, kNewFileFormat, &process, &number) != 2) return 0;
+    // Only the very name the converter makes: no other digits, case or tail.
+    if (FormatStr(kNewFileFormat, process, number) != cStr(name)) return 0;
+    return (DWORD)process;
 }
 
 // Writes beside output and puts the file in place once it is whole.
@@ -151,6 +198,33 @@ int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
     return 1;
 }
 }  // namespace
+
+int RemoveStaleConvertFiles(const char* folder)
+{
+    cVec<cStr> found;
+    ListFiles(found, *folder ? folder : ".", "tmp");
+    int removed = 0;
+    for (const cStr& path : found) {
+        cStr name = path;
+        CutFolder(name);
+        const DWORD process = NewFileProcess(name.GetStr());
+        if (!process || !ProcessEnded(process)) continue;
+        if (DeleteFileA(path.GetStr()))
+            removed++;
+        else
+            Log("%s: left behind by a conversion; removing it failed (%lu)", path.GetStr(), GetLastError());
+    }
+    return removed;
+}
+
+int RemoveStaleConvertFilesBeside(const cVec<cStr>& outputs)
+{
+    cVec<cStr> folders;
+    for (const cStr& output : outputs) folders.AddUnique(FolderOf(output.GetStr()));
+    int removed = 0;
+    for (const cStr& folder : folders) removed += RemoveStaleConvertFiles(folder.GetStr());
+    return removed;
+}
 
 size_t SetBmpPixelLimit(size_t bytes)
 {

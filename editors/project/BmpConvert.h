@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "base/Str.h"
+#include "base/Vec.h"
 
 // What the tool's settings ask of one conversion (the bitmap fields of EditConfig).
 struct cBmpConvertRules {
@@ -46,6 +47,14 @@ int ConvertBmpToPalette(const char* output, const char* input);
 // backslash and the input's file name. A path too long for the file system is refused by
 // ConvertBmpToPalette with the output's name.
 cStr ConvertOutputPath(const cStr& folder, const cStr& input, int overwrite);
+
+// The converter writes each output into a new file beside it ("cnv-velmora-PROCESS-N.tmp")
+// and puts it in place when complete. Removes the new files in folder that a converter
+// whose process has ended left behind; a running converter's files and every other file
+// stay. The number removed.
+int RemoveStaleConvertFiles(const char* folder);
+// The same in each folder of the outputs, once a folder.
+int RemoveStaleConvertFilesBeside(const cVec<cStr>& outputs);
 
 // How the converter creates and closes its new files (tests make them fail).
 struct cBmpWriteOps {

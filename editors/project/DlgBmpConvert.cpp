@@ -56,6 +56,8 @@ void cDlgBmpConvert::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DataToCtrls();
     UpdateEnable();
     m_bInit = 1;
+    // New files of a conversion that never finished (the editor ended during it).
+    RemoveStaleConvertFiles(EditConfig.m_strConvFolder.GetStr());
 }
 
 void cDlgBmpConvert::UpdateEnable()
@@ -129,23 +131,6 @@ void cDlgBmpConvert::AddFiles()
     m_cgFiles.m_Ctrl.SetStrings(chosen, 1);
 }
 
-namespace {
-// The "bmp" files directly in folder. The system's search also matches short 8.3 names
-// ("a.bmpx" is "A~1.BMP") and folders; only files whose own extension is bmp are taken.
-void AddFolderBitmaps(cVec<cStr>& paths, const char* folder)
-{
-    cVec<cStr> found;
-    ListFiles(found, folder, "bmp");
-    for (const cStr& path : found) {
-        char ext[MAX_PATH];
-        if (!GetExt(ext, path.GetStr()) || lstrcmpiA(ext, "bmp") != 0) continue;
-        const DWORD attributes = GetFileAttributesA(path.GetStr());
-        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-        paths.push_back(path);
-    }
-}
-}  // namespace
-
 void cDlgBmpConvert::AddDropped(HDROP drop)
 {
     cVec<cStr> paths;
@@ -158,7 +143,7 @@ void cDlgBmpConvert::AddDropped(HDROP drop)
         const DWORD attributes = GetFileAttributesA(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) continue;
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            AddFolderBitmaps(paths, path);
+            ListFiles(paths, path, "bmp");
         else if (HasExt(path, "bmp"))
             paths.push_back(path);
     }
@@ -182,10 +167,12 @@ void cDlgBmpConvert::ConvertAll()
     // The boxes a failing file shows let messages through: the list is taken as it stands.
     const cVec<cStr> files = m_vFiles;
     SetWaitCursor();
-    for (const cStr& input : files) {
-        const cStr output = ConvertOutputPath(EditConfig.m_strConvFolder, input, EditConfig.m_bConvOverwrite);
-        ConvertBmpToPalette(output.GetStr(), input.GetStr());
-    }
+    cVec<cStr> outputs;
+    for (const cStr& input : files)
+        outputs.push_back(ConvertOutputPath(EditConfig.m_strConvFolder, input, EditConfig.m_bConvOverwrite));
+    // Written over their inputs, the outputs' new files lie beside the inputs, wherever they are.
+    RemoveStaleConvertFilesBeside(outputs);
+    for (size_t i = 0; i < files.size(); i++) ConvertBmpToPalette(outputs[i].GetStr(), files[i].GetStr());
     SetArrowCursor();
     MsgBoxOwner(m_hWnd, kConvertDoneText, kConvertDoneCaption, MB_OK);
     m_bBusy = 0;

@@ -202,6 +202,15 @@ void cDlgWorldMap::PushUndo()
     SyncUndoMenu();
 }
 
+// Steps taken on another map (another size, maybe) would put its cells into this one.
+void cDlgWorldMap::DropHistory()
+{
+    WorldMapEditState.ClearHistory();
+    WorldMapEditState.m_pEventAtCursor = nullptr;
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
 int cDlgWorldMap::Save()
 {
     const char* path = PathTable.GetStr(kPathWorldMap);
@@ -235,9 +244,9 @@ int cDlgWorldMap::ConfirmSave()
         }
         WorldMap = loaded;
         WorldMapModified = 0;
-        WorldMapEditState.m_pEventAtCursor = nullptr;
         // Asked before the program ends, the editor stays open when a later question is
-        // cancelled: it shows the map as read.
+        // cancelled: it shows the map as read, without the steps of the discarded edits.
+        DropHistory();
         OnSize();
         RefreshPalette();
         OnDraw();

@@ -33,6 +33,8 @@ public:
 
     // A snapshot of the cells and placed events before a change; the redo side is emptied.
     void PushUndo();
+    // The map was replaced as a whole: undo and redo are emptied and shown so.
+    void DropHistory();
     // Layer 0 redraws the chip palette, layer 1 refreshes the event palette's list.
     void RefreshPalette();
     // Writes "data\WorldMap.dat"; a failure is shown and 0 returned.

@@ -99,7 +99,8 @@ void cDlgWorldMap::CommandUndo(int redo)
     s.m_pEventAtCursor = nullptr;
     SyncUndoButtons();
     SyncUndoMenu();
-    WorldMapModified = 1;
+    // Nothing to undo leaves the map as its file has it.
+    if (restored) WorldMapModified = 1;
 }
 
 void cDlgWorldMap::ClearCells()
@@ -203,10 +204,7 @@ void cDlgWorldMap::OpenSettings()
         OnSize();
         RefreshPalette();
         // The snapshots no longer fit the grid.
-        WorldMapEditState.ClearHistory();
-        WorldMapEditState.m_pEventAtCursor = nullptr;
-        SyncUndoButtons();
-        SyncUndoMenu();
+        DropHistory();
         WorldMapModified = 1;
     }
     SafeDelete(m_lpDlgWorldMapSetting);

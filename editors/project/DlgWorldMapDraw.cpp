@@ -35,8 +35,7 @@ void cDlgWorldMap::OnDraw()
             for (int c = 0; c <= m_nViewW / 32; c++) {
                 const int x = m_nScrollX + c;
                 if (x >= WorldMap.m_nWidth) break;
-                const int32_t chip = WorldMap.m_vCell[((size_t)y << WorldMap.m_nPitchShift) + (size_t)x];
-                DrawWorldChip(canvas, c * 32, r * 32, chip);
+                if (const int32_t* chip = WorldMap.Cell(x, y)) DrawWorldChip(canvas, c * 32, r * 32, *chip);
             }
         }
         DrawEvents(canvas);

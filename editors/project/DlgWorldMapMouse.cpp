@@ -79,8 +79,8 @@ void cDlgWorldMap::PenTool(UINT msg, WPARAM wParam)
             if (x >= WorldMap.m_nWidth) break;
             if (s.m_nLayer == 0) {
                 const int32_t chip = s.m_Brush[i][j];
-                if ((uint32_t)chip < (uint32_t)WorldMap.m_vChip.size())
-                    WorldMap.m_vCell[((size_t)y << WorldMap.m_nPitchShift) + (size_t)x] = chip;
+                int32_t* cell = WorldMap.Cell(x, y);
+                if (cell && (uint32_t)chip < (uint32_t)WorldMap.m_vChip.size()) *cell = chip;
                 continue;
             }
             if (s.m_nSelIndex == -1) continue;
@@ -124,7 +124,7 @@ void cDlgWorldMap::FinishPick()
     s.m_nBrushH = std::min(std::abs(cur.m_nY - s.m_nPickStartY) + 1, cWorldMapEditState::kBrushRows);
     for (int i = 0; i < s.m_nBrushH && top + i < WorldMap.m_nHeight; i++)
         for (int j = 0; j < s.m_nBrushW && left + j < WorldMap.m_nWidth; j++)
-            s.m_Brush[i][j] = WorldMap.m_vCell[((size_t)(top + i) << WorldMap.m_nPitchShift) + (size_t)(left + j)];
+            if (const int32_t* cell = WorldMap.Cell(left + j, top + i)) s.m_Brush[i][j] = *cell;
     s.SetTool(s.m_nTool);
     s.m_bPicking = 0;
     RefreshPalette();

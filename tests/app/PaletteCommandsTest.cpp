@@ -50,32 +50,33 @@ struct CommandCase {
     const char* stage;   // the stage block palette afterwards
     const char* common;  // the common block palette afterwards
     int sel, copied, copyIndex, cutPending;
+    int modified;                 // the palettes marked: 1 the stage's, 2 the common one
     const char* brush = nullptr;  // the brush's entry afterwards, where the case picks one
 };
 
 // Both block palettes start as s0..s7 (stage) and c0..c5 (common).
 const CommandCase CommandCases[] = {
     {"cut 3, insert over 1", {{1, 3, IDM_PLT_CUT}, {1, 1, IDM_PLT_INSERT_COPIED}},
-     "s0 s3 s1 s2 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 1, 0, 4, 0, "s3"},
+     "s0 s3 s1 s2 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 1, 0, 4, 0, 1, "s3"},
     {"cut 2, insert over 6: the selection follows the new entry", {{1, 2, IDM_PLT_CUT}, {1, 6, IDM_PLT_INSERT_COPIED}},
-     "s0 s1 s3 s4 s5 s2 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 0, 2, 0, "s2"},
+     "s0 s1 s3 s4 s5 s2 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 0, 2, 0, 1, "s2"},
     {"copy 4, paste over 2, insert over 6: the clipboard stays", {{1, 4, IDM_PLT_COPY}, {1, 2, IDM_PLT_PASTE}, {1, 6, IDM_PLT_INSERT_COPIED}},
-     "s0 s1 s4 s3 s4 s5 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 6, 1, 4, 0},
+     "s0 s1 s4 s3 s4 s5 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 6, 1, 4, 0, 1},
     {"paste waits for the insert of a cut", {{1, 3, IDM_PLT_CUT}, {1, 5, IDM_PLT_PASTE}},
-     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 1, 3, 1},
-    {"delete 4 selects entry 0", {{1, 4, IDM_PLT_DELETE}}, "s0 s1 s2 s3 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0, "s0"},
+     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 5, 1, 3, 1, 0},
+    {"delete 4 selects entry 0", {{1, 4, IDM_PLT_DELETE}}, "s0 s1 s2 s3 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0, 1, "s0"},
     {"delete before the clipboard's source moves it up", {{1, 5, IDM_PLT_COPY}, {1, 2, IDM_PLT_DELETE}},
-     "s0 s1 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0},
+     "s0 s1 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0, 1},
     {"deleting the source empties the clipboard", {{1, 5, IDM_PLT_COPY}, {1, 5, IDM_PLT_DELETE}},
-     "s0 s1 s2 s3 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 5, 0},
-    {"a new entry before 3", {{1, 3, IDM_PLT_INSERT_NEW}}, "s0 s1 s2 - s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 3, 0, 0, 0, ""},
-    {"new at the end, also over entry 0", {{1, 0, IDM_PLT_APPEND_NEW}}, "s0 s1 s2 s3 s4 s5 s6 s7 -", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0},
+     "s0 s1 s2 s3 s4 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 0, 5, 0, 1},
+    {"a new entry before 3", {{1, 3, IDM_PLT_INSERT_NEW}}, "s0 s1 s2 - s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 3, 0, 0, 0, 1, ""},
+    {"new at the end, also over entry 0", {{1, 0, IDM_PLT_APPEND_NEW}}, "s0 s1 s2 s3 s4 s5 s6 s7 -", "c0 c1 c2 c3 c4 c5", 0, 0, 0, 0, 1},
     {"the copy at the end", {{1, 2, IDM_PLT_COPY}, {1, 2, IDM_PLT_APPEND_COPIED}},
-     "s0 s1 s2 s3 s4 s5 s6 s7 s2", "c0 c1 c2 c3 c4 c5", 2, 1, 2, 0},
+     "s0 s1 s2 s3 s4 s5 s6 s7 s2", "c0 c1 c2 c3 c4 c5", 2, 1, 2, 0, 1},
     {"entry 0 is neither cut, pasted over, deleted nor inserted before", {{1, 4, IDM_PLT_COPY}, {1, 0, IDM_PLT_CUT}, {1, 0, IDM_PLT_PASTE}, {1, 0, IDM_PLT_DELETE}, {1, 0, IDM_PLT_INSERT_NEW}, {1, 0, IDM_PLT_INSERT_COPIED}},
-     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0},
+     "s0 s1 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c3 c4 c5", 0, 1, 4, 0, 0},
     {"a cut from the common palette moves into the stage palette", {{0, 3, IDM_PLT_CUT}, {1, 2, IDM_PLT_INSERT_COPIED}},
-     "s0 s1 c3 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c4 c5", 2, 0, 3, 0, "c3"},
+     "s0 s1 c3 s2 s3 s4 s5 s6 s7", "c0 c1 c2 c4 c5", 2, 0, 3, 0, 3, "c3"},
 };
 }  // namespace
 
@@ -121,9 +122,9 @@ TEST_F(PaletteCommandsTest, EveryEntryCommandAsATable)
             EXPECT_EQ(c.copyIndex, s.m_nCopyIndex);
         }
         EXPECT_EQ(c.cutPending, s.m_bCutPending);
-        // Palette edits leave the modified flags to the right press before them.
-        EXPECT_EQ(0, s.m_bStageModified);
-        EXPECT_EQ(0, s.m_bCommonModified);
+        // An edit of a list marks its own palette; a command that changes nothing marks none.
+        EXPECT_EQ((c.modified & 1) != 0, s.m_bStageModified);
+        EXPECT_EQ((c.modified & 2) != 0, s.m_bCommonModified);
         if (c.brush) {
             EXPECT_EQ(cStr(c.brush), s.m_vBrushBlock[0].m_strName);
         }
@@ -251,6 +252,10 @@ TEST_F(PaletteCommandsTest, TheCountChangeResizesTheListAndMarksItsSide)
     EXPECT_EQ(2, stage.Rows());
     stage.SetEntryCount(1);
     EXPECT_EQ("s0 s1", Names(Stage.m_vBlock));
+    // The count it already has changes nothing.
+    StageEditState.m_bStageModified = 0;
+    stage.SetEntryCount(1);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
     Wnd().PaletteWindow(0, 0)->SetEntryCount(999);
     EXPECT_EQ(1000, CommonPalette.m_vBlock.Size());
     EXPECT_EQ(1, StageEditState.m_bCommonModified);

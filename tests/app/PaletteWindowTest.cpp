@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DataWindowHooks.h"
+#include "app/MainWindow.h"
 #include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -126,6 +127,44 @@ TEST_F(PaletteWindowTest, GeometryFollowsTheRows)
     EXPECT_LE(client.bottom, Palette(1, 0).MaxClientHeight());
 }
 
+// The window shows no more than its rows, but its placement keeps the height the user set:
+// a list that grows shows more rows again, up to that height, also after a rebuild.
+TEST_F(PaletteWindowTest, ThePlacementKeepsTheHeightTheUserSet)
+{
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockCommon];
+    pos.Set(700, 10, 256, 600);
+    OpenWindow();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(600, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 40);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(5 * 32, Palette(0, 0).m_nViewH);
+
+    // The user makes it two rows shorter, as a sizing border would.
+    RECT rc = {};
+    GetWindowRect(Palette(0, 0).m_hWnd, &rc);
+    SetWindowPos(Palette(0, 0).m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top - 64,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 8);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+
+    // The rebuild stores the placement and opens with it.
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    Pump();
+    EXPECT_EQ(3 * 32, pos.m_nHeight);
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+}
+
 // The wheel's delta is signed: toward the user it scrolls down by its whole notches.
 TEST_F(PaletteWindowTest, TheWheelScrollsByWholeRows)
 {
@@ -174,9 +213,9 @@ TEST_F(PaletteWindowTest, ALeftClickPicksTheEntryWithTheInheritanceDefault)
     EXPECT_EQ(cStr("e6"), s.m_vBrushBlock[0].m_strName);
 }
 
-// In edit mode a right click opens a data window, which marks what its changes touch; the
-// click itself marks nothing.
-TEST_F(PaletteWindowTest, ARightClickInEditModeMarksNothing)
+// In edit mode a right click opens a data window, which marks what its changes touch; in
+// menu mode the popup's commands mark what they change. The click itself marks nothing.
+TEST_F(PaletteWindowTest, ARightClickMarksNothing)
 {
     OpenWindow();
     StageEditState.m_bStageModified = 0;
@@ -186,12 +225,13 @@ TEST_F(PaletteWindowTest, ARightClickInEditModeMarksNothing)
     Click(Palette(0, 0), WM_RBUTTONDOWN, 12);
     EXPECT_EQ(0, StageEditState.m_bStageModified);
     EXPECT_EQ(0, StageEditState.m_bCommonModified);
-    // In menu mode the press marks its own palette.
     StageEditState.m_nRClickMode = 1;
-    StageEditState.m_bStageModified = 0;
-    Click(Palette(0, 0), WM_RBUTTONDOWN, 3);
-    EXPECT_EQ(1, StageEditState.m_bCommonModified);
-    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Click(Palette(side, 0), WM_RBUTTONDOWN, 3);
+        EXPECT_EQ(0, StageEditState.m_bCommonModified);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+    }
 }
 
 // A tool or mode chosen in one window shows in its twin too.

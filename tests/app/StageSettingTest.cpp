@@ -630,6 +630,42 @@ TEST_F(StageSettingTest, AFailedOrRefusedResizeKeepsTheStage)
     EXPECT_EQ(2u, Prompts().size());
 }
 
+// After a shrink the cursor and the status bar show a cell the stage still has; a cursor
+// inside the smaller stage stays where it was. The closing of the sheet is called as its
+// basic page calls it, and looked at before any message: the pointer over the view would
+// move the cursor itself.
+TEST_F(StageSettingTest, AShrinkBringsTheCursorAndTheStatusBarInside)
+{
+    auto status = [&] {
+        char text[64] = "";
+        SendMessageA(Wnd().m_hStatus, SB_GETTEXTA, 0, (LPARAM)text);
+        return std::string(text);
+    };
+    const struct {
+        const char* name;
+        int x, y;
+        int width, height;
+        const char* shown;
+    } cases[] = {
+        {"past both new edges", 35, 25, 20, 15, "座標 (19,14)"},
+        {"past the right edge", 35, 5, 30, 20, "座標 (29,5)"},
+        {"inside the new edges", 6, 4, 20, 15, "座標 (6,4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(1, Stage.SetSize(40, 30, 0, 0));
+        Wnd().OnStageSettingsClosed();
+        StageCursor.m_lpCur->m_nX = c.x;
+        StageCursor.m_lpCur->m_nY = c.y;
+        Wnd().OnDraw();
+        ASSERT_EQ(FormatStr("座標 (%d,%d)", c.x, c.y).GetStr(), status());
+        ASSERT_EQ(1, Stage.SetSize(c.width, c.height, 0, 0));
+        Wnd().OnStageSettingsClosed();
+        EXPECT_EQ(c.shown, status());
+        EXPECT_EQ(std::string(c.shown), FormatStr("座標 (%d,%d)", StageCursor.m_lpCur->m_nX, StageCursor.m_lpCur->m_nY).GetStr());
+    }
+}
+
 TEST_F(StageSettingTest, ScrollLimitsShowHiddenWidthsAndKeepDefaultsWhileOff)
 {
     // The stored right and bottom limits 0 lie below their edits' ranges.

@@ -50,6 +50,15 @@ void StageToolsTest::Open()
     Wnd().ReallocUndo();
 }
 
+void StageToolsTest::OpenNewStage(int width, int height)
+{
+    Stage.Reset();
+    Stage.SetSize(width, height, 0, 0);
+    StageEditState.Reset();
+    StageEditState.m_bStageOpen = 1;
+    Open();
+}
+
 void StageToolsTest::Mouse(UINT msg, int x, int y, WPARAM flags)
 {
     const int px = (x - Wnd().m_nScrollX) * 32 + 16 + Wnd().m_nViewX;

@@ -16,6 +16,8 @@ protected:
 
     // The window over the stage as it is now, with room for undo steps.
     void Open();
+    // A new, open stage of this size with the window over it.
+    void OpenNewStage(int width, int height);
     // A mouse message at the middle of a cell of the view (the view starts at the stage's
     // top left); flags as the message's wParam.
     void Mouse(UINT msg, int x, int y, WPARAM flags = 0);

@@ -48,17 +48,14 @@ TEST_F(StageToolsTest, EachToolWritesItsCellsAfterItsUndoStep)
 {
     for (const ToolCase& c : ToolCases) {
         SCOPED_TRACE(c.name);
-        Stage.Reset();
-        Stage.SetSize(20, 15, 0, 0);
-        StageEditState.Reset();
-        StageEditState.m_bStageOpen = 1;
-        Open();
+        OpenNewStage(20, 15);
         StageEditState.SetTool(c.tool);
         BlockBrush(c.brushW, c.brushH, 1);
         Shift = c.shift;
         StageEditState.m_bStageModified = 0;
         LeftDrag(c.x0, c.y0, c.x1, c.y1);
-        EXPECT_EQ(1, StageEditState.m_bStageModified);
+        // The edit tool's click opens nothing on an empty cell and changes nothing.
+        EXPECT_EQ(c.tool != 4, StageEditState.m_bStageModified);
         EXPECT_EQ(0, StageEditState.m_bDragging);
         if (c.tool == 3) {
             // Every cell of the empty stage, with the pattern anchored at (5, 5).

@@ -127,6 +127,48 @@ TEST_F(StageWindowTest, EverySizeKeepsTheViewAndBothBarsInPlace)
     ExpectLaidOut(Wnd());
 }
 
+// A window manager sizes the frame itself and then tells the window, whose default handling
+// cuts the size to its limits: the frame would keep the manager's size, black past the
+// window. A size past the limits makes the window set its size once more afterwards, which
+// brings the frame back to it; a size within them asks nothing more.
+TEST_F(StageWindowTest, AFramePastTheLimitsIsSetBackToThem)
+{
+    OpenWindow();
+    const HWND hwnd = Wnd().m_hWnd;
+    MINMAXINFO info = {};
+    SendMessageA(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    struct Case {
+        const char* what;
+        int w, h;
+        bool setAgain;
+        LONG keptW, keptH;
+    } cases[] = {
+        {"too large", 2000, 1500, true, info.ptMaxTrackSize.x, info.ptMaxTrackSize.y},
+        {"too wide", 2000, info.ptMinTrackSize.y + 40, true, info.ptMaxTrackSize.x, info.ptMinTrackSize.y + 40},
+        // At the least width the menu bar takes two lines, and the window a line more.
+        {"too small", 50, 40, true, info.ptMinTrackSize.x, -1},
+        {"within", info.ptMinTrackSize.x + 30, info.ptMinTrackSize.y + 20, false, info.ptMinTrackSize.x + 30,
+         info.ptMinTrackSize.y + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pump();
+        SetWindowPos(hwnd, nullptr, 0, 0, c.w, c.h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        MSG msg;
+        EXPECT_EQ(c.setAgain, PeekMessageA(&msg, hwnd, WM_KEEPSIZE, WM_KEEPSIZE, PM_NOREMOVE) != 0);
+        Pump();
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        EXPECT_EQ(c.keptW, rc.right - rc.left);
+        if (c.keptH < 0) {
+            EXPECT_GE(rc.bottom - rc.top, info.ptMinTrackSize.y);
+        } else {
+            EXPECT_EQ(c.keptH, rc.bottom - rc.top);
+        }
+        EXPECT_FALSE(PeekMessageA(&msg, hwnd, WM_KEEPSIZE, WM_KEEPSIZE, PM_NOREMOVE));
+    }
+}
+
 // The placement the window stores when it goes is the one it opens with next: a rebuild (a
 // stage opened, closed or made) or a restart gives the same view, however often it happens.
 TEST_F(StageWindowTest, ARebuildKeepsTheWindowsSize)

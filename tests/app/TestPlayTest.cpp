@@ -149,6 +149,16 @@ TEST_F(TestPlayTest, TheGameProgramIsFoundByItsResource)
     ASSERT_TRUE(CopyFileA((BuildFolder() + "\\app\\velmora.exe").c_str(), "a_editor.exe", FALSE));
     ASSERT_TRUE(CopyFileA(ThisProgram().c_str(), "b_other.exe", FALSE));
     ASSERT_TRUE(WriteAll("a_junk.exe", std::vector<unsigned char>(100, 'x')));
+    // Copies of the game whose extension only begins with "exe", which the system's search
+    // finds by their short names, and a folder, are no programs to start.
+    ASSERT_TRUE(CopyFileA("c_game.exe", "a_game.exe1", FALSE));
+    ASSERT_TRUE(CopyFileA("c_game.exe", "a_game.exeold", FALSE));
+    ASSERT_TRUE(CreateDirectoryA("a_folder.exe", nullptr));
+    cVec<cStr> listed;
+    EXPECT_EQ(1, ListExeFiles(listed));
+    EXPECT_EQ(4, listed.Size());
+    for (const char* name : {"a_editor.exe", "b_other.exe", "a_junk.exe", "c_game.exe"})
+        EXPECT_TRUE(listed.Contains(name)) << name;
     char found[MAX_PATH] = "?";
     EXPECT_EQ(1, FindGameProgram(found));
     EXPECT_STREQ("c_game.exe", found);

@@ -133,6 +133,32 @@ TEST(Path, ListFiles)
     EXPECT_EQ(3, found.Size());
 }
 
+// The search finds "a.bmpx" by its short name "A~1.BMP", and folders too: only files whose
+// own extension is the one asked for (in any case) are listed. An empty folder is the
+// current one, and the names come alone.
+TEST(Path, ListFilesTakesTheFilesOwnExtension)
+{
+    cTempFolder folder;
+    CreateDirectoryA("sub", nullptr);
+    CreateDirectoryA("sub\\dir.bmp", nullptr);
+    for (const char* name : {"sub\\a.bmp", "sub\\B.BMP", "sub\\c.bmpx", "sub\\d.bmp1", "sub\\e.bmp.txt", "f.exe",
+                             "g.exeold", "h.exe1"})
+        ASSERT_TRUE(WriteAll(name, {1}));
+    cVec<cStr> found;
+    EXPECT_EQ(1, ListFiles(found, "sub", "bmp"));
+    ASSERT_EQ(2, found.Size());
+    EXPECT_TRUE(found.Contains("sub\\a.bmp"));
+    EXPECT_TRUE(found.Contains("sub\\B.BMP"));
+    found.clear();
+    EXPECT_EQ(1, ListFiles(found, "", "exe"));
+    ASSERT_EQ(1, found.Size());
+    EXPECT_EQ(cStr("f.exe"), found[0]);
+    found.clear();
+    DeleteFileA("f.exe");
+    EXPECT_EQ(0, ListFiles(found, "", "exe"));
+    EXPECT_TRUE(found.empty());
+}
+
 TEST(Path, FindNumberedFile)
 {
     cTempFolder folder;

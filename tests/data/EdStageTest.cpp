@@ -390,18 +390,20 @@ TEST_F(EdStageTest, KeepOnePlayerLeavesTheLastInScanOrder)
 TEST_F(EdStageTest, PlacingCharasKeepsOnePlayer)
 {
     // A computer chara over the player moves the player to the first free cell; each put
-    // says whether it moved or emptied a player.
-    EXPECT_EQ(0, Stage.PutCharaAt(0, 0, Chara(1, 1)));
-    EXPECT_EQ(0, Stage.PutCharaAt(3, 0, Chara(2, 0)));
-    EXPECT_EQ(1, Stage.PutCharaAt(3, 0, Chara(3, 1)));
+    // says whether it changed its cell and whether it moved or emptied a player.
+    const int changed = cEdStage::kPutChanged, moved = cEdStage::kPutChanged | cEdStage::kPutMovedPlayer;
+    EXPECT_EQ(changed, Stage.PutCharaAt(0, 0, Chara(1, 1)));
+    EXPECT_EQ(changed, Stage.PutCharaAt(3, 0, Chara(2, 0)));
+    EXPECT_EQ(0, Stage.PutCharaAt(3, 0, Chara(2, 0)));  // the same chara again
+    EXPECT_EQ(moved, Stage.PutCharaAt(3, 0, Chara(3, 1)));
     EXPECT_EQ(3, CharaAt(3, 0));
     EXPECT_EQ(2, CharaAt(1, 0));
     EXPECT_EQ(1, CharaAt(0, 0));
     // A player over the player just replaces it.
-    EXPECT_EQ(0, Stage.PutCharaAt(1, 0, Chara(4, 0)));
+    EXPECT_EQ(changed, Stage.PutCharaAt(1, 0, Chara(4, 0)));
     EXPECT_EQ(4, CharaAt(1, 0));
     // A player on another cell blanks the old player.
-    EXPECT_EQ(1, Stage.PutCharaAt(10, 10, Chara(5, 0)));
+    EXPECT_EQ(moved, Stage.PutCharaAt(10, 10, Chara(5, 0)));
     EXPECT_EQ(0, CharaAt(1, 0));
     EXPECT_EQ(5, CharaAt(10, 10));
     int x, y;
@@ -425,7 +427,7 @@ TEST_F(EdStageTest, ADisplacedPlayerOverwritesNoCharaWhenNoCellIsFree)
     Stage.SetSize(2, 1, 0, 0);
     Stage.PutCharaAt(0, 0, Chara(1, 1));
     Stage.PutCharaAt(1, 0, Chara(2, 0));
-    EXPECT_EQ(1, Stage.PutCharaAt(1, 0, Chara(3, 1)));
+    EXPECT_EQ(cEdStage::kPutChanged | cEdStage::kPutMovedPlayer, Stage.PutCharaAt(1, 0, Chara(3, 1)));
     EXPECT_EQ(1, CharaAt(0, 0));
     EXPECT_EQ(3, CharaAt(1, 0));
     EXPECT_EQ(0, Stage.HasPlayer());

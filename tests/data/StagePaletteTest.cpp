@@ -37,6 +37,13 @@ cBytes OneOfEach(int version = kCurrentDataVersion)
     return lists;
 }
 
+// The stage's last cell: its bottom right corner. The columns from the width up to the row
+// pitch are padding, which no edit reaches.
+size_t LastCell()
+{
+    return (size_t)Stage.CellIndex(Stage.m_nWidth - 1, Stage.m_nHeight - 1);
+}
+
 cEdBlock NamedBlock(const char* name, int graphic)
 {
     cEdBlock b;
@@ -166,7 +173,7 @@ TEST_F(StagePaletteTest, ACellPlacedAfterAClearTakesTheNewValuesOfItsSource)
         CommonPalette.m_vBlock.Reset(4);
         CommonPalette.m_vBlock[3] = NamedBlock("古い", 2);
         ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
-        const size_t last = Stage.m_vBlockLayer.size() - 1;
+        const size_t last = LastCell();
         cEdBlock placed = NamedBlock("古い", 2);
         placed.m_cInheritKind = (int8_t)c.source;
         placed.m_sInheritIndex = 3;
@@ -186,11 +193,11 @@ TEST_F(StagePaletteTest, ACellPlacedAfterAClearTakesTheNewValuesOfItsSource)
     cEdBlock holder = NamedBlock("箱", 2);
     holder.m_cItemKind = kPaletteStage;
     holder.m_sItemIndex = 3;
-    Stage.m_vBlockLayer[Stage.m_vBlockLayer.size() - 1] = holder;
+    Stage.m_vBlockLayer[LastCell()] = holder;
     Stage.m_vItem.Reset(2);
     Stage.RefreshPalette(1);
-    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(Stage.m_vBlockLayer.size() - 1).m_cItemKind);
-    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(Stage.m_vBlockLayer.size() - 1).m_sItemIndex);
+    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(LastCell()).m_cItemKind);
+    EXPECT_EQ(0, Stage.m_vBlockLayer.Get(LastCell()).m_sItemIndex);
     EXPECT_EQ(1u, Stage.m_vBlockLayer.Cells().BuiltChunks());
 }
 

@@ -59,6 +59,41 @@ TEST_F(DataWindowTest, ADataWindowClosedWithEscLeavesTheStageAndThePaletteUnmodi
     }
 }
 
+// The edit tool's click opens the data window of the placed block: closed with Esc it leaves
+// the stage unmodified, so closing asks nothing; an applied change marks it.
+TEST_F(DataWindowTest, AnEditToolClickMarksTheStageOnlyWhenItsWindowApplies)
+{
+    StageEditState.SetTool(4);
+    const LPARAM at = MAKELPARAM(m_lpStage->m_nViewX + kCellX * 32 + 16, m_lpStage->m_nViewY + kCellY * 32 + 16);
+    for (int apply : {0, 1}) {
+        SCOPED_TRACE(apply ? "applied" : "Esc");
+        StageEditState.m_bStageModified = StageEditState.m_bCommonModified = 0;
+        SendMessageA(m_lpStage->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(m_lpStage->m_hWnd, WM_LBUTTONUP, 0, at);
+        Pump();
+        ASSERT_NE(nullptr, Sheet());
+        ASSERT_NE(nullptr, Page());
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        if (apply) {
+            TypeText(Page(), IDC_DATA_GRAPHIC, "9");
+            Apply();
+            EXPECT_EQ(9, PlacedBlock().m_sGraphic);
+            CancelAndWait();
+        } else {
+            HWND focus = GetFocus();
+            PostMessageA(focus && IsChild(Page(), focus) ? focus : Page(), WM_KEYDOWN, VK_ESCAPE, 0);
+            EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
+            EXPECT_EQ(7, PlacedBlock().m_sGraphic);
+        }
+        EXPECT_EQ(apply, StageEditState.m_bStageModified);
+        EXPECT_EQ(0, StageEditState.m_bCommonModified);
+        const size_t seen = m_Prompts.Seen().size();
+        if (apply) m_Prompts.AnswerMessage(IDCANCEL);
+        EXPECT_EQ(!apply, m_lpStage->ConfirmSave());
+        EXPECT_EQ(seen + apply, m_Prompts.Seen().size());
+    }
+}
+
 // A placed block drawn from a stage palette entry shows the entry's new graphic as soon as
 // the change is applied, before any other message reaches the stage editor.
 TEST_F(DataWindowTest, AnAppliedGraphicRedrawsTheCellsDrawnFromTheEntry)

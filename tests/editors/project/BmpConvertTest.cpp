@@ -411,3 +411,90 @@ TEST_F(BmpConvertTest, AnInputTooLargeForTheMemoryFailsAlone)
               ReadAll("bmp\\convert\\small.bmp"));
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
+
+namespace {
+std::string NewFileName(DWORD process, unsigned number)
+{
+    char name[64];
+    sprintf(name, "cnv-velmora-%lu-%u.tmp", (unsigned long)process, number);
+    return name;
+}
+
+// A process that stays until it is ended: this test program, started suspended.
+struct cIdleProcess {
+    cIdleProcess()
+    {
+        char path[MAX_PATH] = "";
+        GetModuleFileNameA(nullptr, path, sizeof(path));
+        STARTUPINFOA start = {};
+        start.cb = sizeof(start);
+        m_bStarted = CreateProcessA(path, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                                    &start, &m_Info) != 0;
+    }
+    ~cIdleProcess() { End(); }
+    void End()
+    {
+        if (!m_bStarted) return;
+        TerminateProcess(m_Info.hProcess, 0);
+        WaitForSingleObject(m_Info.hProcess, 10000);
+        CloseHandle(m_Info.hThread);
+        CloseHandle(m_Info.hProcess);
+        m_bStarted = false;
+    }
+    PROCESS_INFORMATION m_Info = {};
+    bool m_bStarted = false;
+};
+}  // namespace
+
+// The converter's new files are named after its process: those a process left that has ended
+// go, those of a running converter stay, and so does every file of another name.
+TEST_F(BmpConvertTest, NewFilesThatAnEndedConversionLeftAreRemoved)
+{
+    cIdleProcess running, ended;
+    ASSERT_TRUE(running.m_bStarted);
+    ASSERT_TRUE(ended.m_bStarted);
+    const DWORD runningId = running.m_Info.dwProcessId, endedId = ended.m_Info.dwProcessId;
+    ended.End();
+    const std::string folder = "bmp\\convert\\";
+    struct File {
+        std::string name;
+        bool stays;
+    };
+    const File files[] = {
+        {NewFileName(endedId, 3), false},
+        {NewFileName(GetCurrentProcessId(), 7), false},
+        {NewFileName(runningId, 1), true},
+        {"cnv1A2B.tmp", true},                           // another program's temporary file
+        {"cnv-velmora-" + std::to_string(endedId) + "-x.tmp", true},
+        {"cnv-velmora-" + std::to_string(endedId) + "-3.tmp.bmp", true},
+        {"a.bmp", true},
+    };
+    for (const File& f : files) ASSERT_TRUE(WriteAll(folder + f.name, {1, 2, 3})) << f.name;
+    ASSERT_TRUE(CreateDirectoryA((folder + NewFileName(endedId, 9)).c_str(), nullptr));
+    EXPECT_EQ(2, RemoveStaleConvertFiles("bmp\\convert"));
+    for (const File& f : files) EXPECT_EQ(f.stays, FileExists(folder + f.name)) << f.name;
+    const DWORD kept = GetFileAttributesA((folder + NewFileName(endedId, 9)).c_str());
+    EXPECT_TRUE(kept != INVALID_FILE_ATTRIBUTES && (kept & FILE_ATTRIBUTE_DIRECTORY));
+
+    // Once the converter's process has ended its file goes too; a conversion's own new file
+    // carries this process's name and is gone when it is done.
+    running.End();
+    const cVec<cStr> outputs = {cStr("bmp\\convert\\x.bmp"), cStr("bmp\\convert\\y.bmp")};
+    EXPECT_EQ(1, RemoveStaleConvertFilesBeside(outputs));
+    EXPECT_FALSE(FileExists(folder + NewFileName(runningId, 1)));
+    static std::string opened;
+    static const cBmpWriteOps Recording = {[](const char* path) {
+                                               opened = path;
+                                               return fopen(path, "wb");
+                                           },
+                                           CloseNew};
+    SetBmpWriteOps(&Recording);
+    BmpFields f;
+    f.width = 4;
+    f.height = 4;
+    ASSERT_TRUE(WriteAll("bmp\\a.bmp", MakeBmp(f, TestRows(4, 4, 256), InputTableBytes(256))));
+    EXPECT_EQ(1, ConvertBmpToPalette("bmp\\convert\\b.bmp", "bmp\\a.bmp"));
+    const std::string prefix = "bmp\\convert\\cnv-velmora-" + std::to_string(GetCurrentProcessId()) + "-";
+    EXPECT_EQ(prefix, opened.substr(0, prefix.size()));
+    EXPECT_FALSE(FileExists(opened));
+}

@@ -291,3 +291,29 @@ TEST_F(DlgBmpConvertTest, ConvertRunsOverTheListAndAFailingFileStopsNoOther)
     EXPECT_EQ(converted, ReadAll("bmp\\a.bmp"));
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
+
+// New files a conversion left when the editor ended during it go when the tool opens (from
+// its output folder) and when it converts (beside each output, the inputs themselves when
+// they are overwritten).
+TEST_F(DlgBmpConvertTest, NewFilesOfAnUnfinishedConversionGo)
+{
+    char name[64];
+    sprintf(name, "cnv-velmora-%lu-5.tmp", (unsigned long)GetCurrentProcessId());
+    const std::string inOutput = std::string("bmp\\convert\\") + name, besideInput = std::string("bmp\\") + name;
+    ASSERT_TRUE(WriteAll(inOutput, {1}));
+    ASSERT_TRUE(WriteAll(besideInput, {1}));
+    ASSERT_TRUE(WriteAll("bmp\\convert\\cnv1A2B.tmp", {1}));
+    HWND hwnd = OpenTool()->m_hWnd;
+    EXPECT_FALSE(FileExists(inOutput));
+    EXPECT_TRUE(FileExists(besideInput));
+    EXPECT_TRUE(FileExists("bmp\\convert\\cnv1A2B.tmp"));
+
+    ASSERT_TRUE(WriteAll("bmp\\a.bmp", SmallBmp(8)));
+    Click(hwnd, IDC_BC_OVERWRITE);
+    SendMessageA(GetDlgItem(hwnd, IDC_BC_FILES), WM_DROPFILES, (WPARAM)MakeDrop({FullPath("bmp\\a.bmp")}), 0);
+    m_Prompts.AnswerMessage(IDOK);
+    Click(hwnd, IDC_BC_CONVERT);
+    EXPECT_FALSE(FileExists(besideInput));
+    EXPECT_TRUE(FileExists("bmp\\convert\\cnv1A2B.tmp"));
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}

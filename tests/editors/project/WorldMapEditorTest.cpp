@@ -510,6 +510,105 @@ TEST_F(WorldMapEditorTest, ClosingTheProgramAsksAboutTheMap)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
+// A later question cancelled after the map's own keeps the editor open. After No it shows the
+// file's map, of another size here, and undo has nothing of the discarded edits; after Yes the
+// edits are the file's and stay undoable.
+TEST_F(WorldMapEditorTest, TheExitQuestionsCancelledLeaveAnUndoThatFitsTheMap)
+{
+    const char* const path = "data\\WorldMap.dat";
+    struct Case {
+        const char* name;
+        int answer;
+        int width;      // the map's width afterwards
+        int canUndo;
+        int cellAfterUndo;  // cell (1, 0) after Ctrl+Z
+    };
+    const Case cases[] = {
+        {"no", IDNO, 20, 0, 0},
+        {"yes", IDYES, 60, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdWorldMap file;
+        ASSERT_EQ(1, file.SaveFile(path));
+        WorldMap = cEdWorldMap();
+        ASSERT_EQ(1, WorldMap.SetSize(60, 40));
+        OpenEditor();
+        cDlgWorldMap& e = Editor();
+        PickChip(1);
+        ClickCell(0, 0);
+        PickChip(2);
+        ClickCell(1, 0);
+        ASSERT_EQ(2, CellAt(1, 0));
+        StageEditState.m_bStageModified = 1;
+        const size_t seen = m_Prompts.Seen().size();
+        m_Prompts.AnswerMessage(IDYES);
+        m_Prompts.AnswerMessage(c.answer);
+        m_Prompts.AnswerMessage(IDCANCEL);
+        SendMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        ASSERT_EQ(seen + 3, m_Prompts.Seen().size());
+        EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", m_Prompts.Seen().back().text);
+        ASSERT_TRUE(IsWindow(MainHwnd));
+        ASSERT_EQ(&e, WorldMapWindow);
+        EXPECT_EQ(c.width, WorldMap.m_nWidth);
+        EXPECT_EQ(c.canUndo, WorldMapEditState.CanUndo());
+        EXPECT_EQ(!c.canUndo, MenuGrayed(e.m_hMenu, IDM_WM_UNDO));
+        EXPECT_EQ(c.canUndo ? TBSTATE_ENABLED : 0, ButtonState(IDM_WM_UNDO) & TBSTATE_ENABLED);
+        EXPECT_TRUE(MenuGrayed(e.m_hMenu, IDM_WM_REDO));
+        EXPECT_EQ(0, WorldMapModified);
+
+        const size_t cells = WorldMap.m_vCell.size();
+        Command(IDM_WM_ACC_UNDO);
+        EXPECT_EQ(c.width, WorldMap.m_nWidth);
+        EXPECT_EQ(cells, WorldMap.m_vCell.size());
+        EXPECT_EQ(c.cellAfterUndo, CellAt(1, 0));
+        EXPECT_EQ(c.canUndo, WorldMapModified);
+        Editor().OnDraw();
+        ClickCell(19, 14);
+        EXPECT_EQ(cells, WorldMap.m_vCell.size());
+
+        WorldMapModified = 0;
+        SendMessageA(e.m_hWnd, WM_CLOSE, 0, 0);
+        EXPECT_EQ(nullptr, WorldMapWindow->m_hWnd);
+        StageEditState.m_bStageModified = 0;
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// Cells held for a grid of another size: the view draws and the pen and the pick take only
+// the cells that exist. The memory past the cells holds chip 1, which no cell may show.
+TEST_F(WorldMapEditorTest, TheViewAndThePenKeepToTheCellsThatExist)
+{
+    ASSERT_EQ(1, WorldMap.SetSize(40, 30));
+    const size_t held = (size_t)WorldMap.m_nPitch * 10;  // rows 0 to 9
+    const size_t room = WorldMap.m_vCell.size();
+    WorldMap.m_vCell.assign(room, 1);
+    WorldMap.m_vCell.resize(held);
+    std::fill(WorldMap.m_vCell.begin(), WorldMap.m_vCell.end(), 0);
+    ASSERT_GE(WorldMap.m_vCell.capacity(), room);
+    OpenEditor();
+    const RGBQUAD& q = EditorPalette[WorldMap.m_nBackColor];
+    const COLORREF back = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    Editor().OnDraw();
+    EXPECT_EQ(ChipColour(0), Pixel(2 * 32 + 16, 9 * 32 + 16));
+    EXPECT_EQ(back, Pixel(2 * 32 + 16, 10 * 32 + 16));
+    EXPECT_EQ(nullptr, WorldMap.Cell(2, 10));
+    EXPECT_EQ(&WorldMap.m_vCell[(size_t)(9 << WorldMap.m_nPitchShift) + 2], WorldMap.Cell(2, 9));
+
+    PickChip(3);
+    ClickCell(2, 9);
+    ClickCell(2, 10);
+    EXPECT_EQ(3, CellAt(2, 9));
+    EXPECT_EQ(1, WorldMap.m_vCell.data()[(size_t)(10 << WorldMap.m_nPitchShift) + 2]);
+    EXPECT_EQ(held, WorldMap.m_vCell.size());
+
+    WorldMapEditState.m_Brush[1][0] = 7;
+    PickCells(2, 9, 2, 10);
+    EXPECT_EQ(2, WorldMapEditState.m_nBrushH);
+    EXPECT_EQ(3, WorldMapEditState.m_Brush[0][0]);
+    EXPECT_EQ(7, WorldMapEditState.m_Brush[1][0]);
+}
+
 TEST_F(WorldMapEditorTest, SavingReportsAFailureAndKeepsTheChangesMarked)
 {
     const char* const path = "data\\WorldMap.dat";
