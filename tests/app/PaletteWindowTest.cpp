@@ -385,7 +385,8 @@ TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
     Type(common, AppsKey);
     EXPECT_TRUE(Opened.empty());
 
-    // Menu mode: the popup of the stage palette's current entry, and the palette is marked.
+    // Menu mode: the popup of the stage palette's current entry; a popup closed without a
+    // command marks nothing.
     StageEditState.m_nRClickMode = 1;
     StageEditState.m_bStageModified = 0;
     MenusClosed = 0;
@@ -396,7 +397,7 @@ TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
         EXPECT_EQ(before + 1, MenusClosed);
     }
     KillTimer(nullptr, timer);
-    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
     EXPECT_EQ(1, StageEditState.m_nSelSide);
     EXPECT_EQ(2, StageEditState.m_nSelIndex);
     EXPECT_TRUE(Opened.empty());
