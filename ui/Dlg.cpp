@@ -180,6 +180,9 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
         OnInitDialog(wParam, lParam);
         break;
+    case WM_SHOWWINDOW:
+        if (wParam && !lParam && m_nKind == WndPage) TakeFocusFromHiddenPage();
+        break;
     case WM_HSCROLL:
     case WM_VSCROLL: {
         cgScroll& bar = (msg == WM_HSCROLL) ? m_cgHScroll : m_cgVScroll;
@@ -201,6 +204,22 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     }
     return result;
+}
+
+// A sheet that changes its page (a page chosen by code, Ctrl+Tab) hides the old page with the
+// focus still in it: keys would go on to a control nobody sees, and a character typed there
+// sends the dialog manager's search for a mnemonic round the sheet for ever. The page being
+// shown takes the focus then, on its first control as the dialog manager gives it; a focus
+// that stays in sight (the tabs, clicked) is left where it is.
+void cDlg::TakeFocusFromHiddenPage()
+{
+    HWND sheet = GetParent(m_hWnd);
+    HWND focus = GetFocus();
+    if (!sheet || !focus || !IsChild(sheet, focus) || IsChild(m_hWnd, focus)) return;
+    if (IsWindowVisible(focus)) return;
+    HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    if (!first) first = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
+    if (first) SendMessageA(sheet, WM_NEXTDLGCTL, (WPARAM)first, TRUE);
 }
 
 // Which notification of which control kind reaches which control operation.

@@ -1,0 +1,185 @@
+// A data window opened again on the page it was closed on, under real input: the page shown
+// has the keyboard, Tab moves through its controls and Space presses the one with the focus;
+// nothing goes on in the pages the window hides. Typed keys and the pointer go to whichever
+// window is in front: these run alone.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <cstdio>
+
+#include "app/StageEditState.h"
+#include "data/CommonPalette.h"
+#include "data/EntryOptionTables.h"
+#include "editors/data/DataKind.h"
+#include "resources/FlowEditIds.h"
+#include "tests/editors/data/DataWindowFixture.h"
+#include "tests/support/RealInput.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+void Click(POINT screen)
+{
+    MovePointer(screen);
+    Sleep(100);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+DWORD GuiFocus(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(thread, &info);
+    return (DWORD)(UINT_PTR)info.hwndFocus;
+}
+
+// What a helper thread types or clicks while the test's thread runs the editor's loop.
+struct cTyping {
+    DWORD guiThread;
+    HWND sheet;
+    std::vector<WORD> keys;
+    POINT click = {-1, -1};  // a click before the keys, when set
+    // After the keys: the window with the focus, whether it can be seen, whether the editor
+    // still takes messages.
+    HWND focus = nullptr;
+    int focusShown = 0;
+    int responsive = 0;
+    volatile LONG done = 0;
+};
+
+DWORD WINAPI Type(void* argument)
+{
+    cTyping& t = *(cTyping*)argument;
+    if (t.click.x >= 0) Click(t.click);
+    for (WORD key : t.keys) {
+        // Space pressed on a control nobody sees would send the editor round for ever (the
+        // dialog manager's search for a mnemonic): the check stops short of it.
+        if (key == VK_SPACE) {
+            HWND focus = (HWND)(UINT_PTR)GuiFocus(t.guiThread);
+            if (!focus || !IsWindowVisible(focus)) break;
+        }
+        TapKey(key);
+        Sleep(300);
+    }
+    Sleep(200);
+    t.focus = (HWND)(UINT_PTR)GuiFocus(t.guiThread);
+    t.focusShown = t.focus && IsWindowVisible(t.focus);
+    DWORD_PTR result = 0;
+    t.responsive = t.sheet && IsWindow(t.sheet)
+                       ? SendMessageTimeoutA(t.sheet, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0
+                       : 1;
+    if (!t.responsive) {
+        fprintf(stderr, "The editor takes no messages after the keys: it hangs.\n");
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+
+struct cReopenCase {
+    const char* name;
+    int kind;       // DataKindChara or DataKindItem
+    int lastPage;   // the tab clicked before the window closes
+    WORD close;     // the key that closes it
+    // What Space did on the control Tab reached: the flow page's "挿入" adds a flow, the
+    // item page's "→" steps to the next entry.
+    int flowsAdded;
+    int entryAfter;
+};
+
+const cReopenCase ReopenCases[] = {
+    {"chara window on tab 4, closed with Esc", DataKindChara, 3, VK_ESCAPE, 1, 2},
+    {"chara window on tab 4, closed with Enter", DataKindChara, 3, VK_RETURN, 1, 2},
+    {"item window on tab 2, closed with Esc", DataKindItem, 1, VK_ESCAPE, 0, 3},
+};
+
+class RealInputDataWindowTest : public DataWindowTest {
+protected:
+    void SetUp() override
+    {
+        DataWindowTest::SetUp();
+        CommonPalette.m_vChara.Reset(4);
+        CommonPalette.m_vItem.Reset(4);
+        LastCharaPage = 0;
+        LastItemPage = 0;
+    }
+    // Runs the loop until the helper is done.
+    void Run(cTyping& typing)
+    {
+        typing.guiThread = GetCurrentThreadId();
+        HANDLE thread = CreateThread(nullptr, 0, Type, &typing, 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        PumpUntil([&] { return typing.done != 0; }, 20000);
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        Pump();
+    }
+    int CurrentPage()
+    {
+        HWND tab = (HWND)SendMessageA(SheetWnd(), PSM_GETTABCONTROL, 0, 0);
+        return (int)SendMessageA(tab, TCM_GETCURSEL, 0, 0);
+    }
+    HWND CurrentPageWnd() { return (HWND)SendMessageA(SheetWnd(), PSM_GETCURRENTPAGEHWND, 0, 0); }
+    POINT TabOnScreen(int index)
+    {
+        HWND tab = (HWND)SendMessageA(SheetWnd(), PSM_GETTABCONTROL, 0, 0);
+        RECT rc = {};
+        SendMessageA(tab, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
+        POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ClientToScreen(tab, &pt);
+        return pt;
+    }
+    void Front()
+    {
+        SetWindowPos(SheetWnd(), HWND_TOP, 10, 10, 0, 0, SWP_NOSIZE);
+        SetForegroundWindow(SheetWnd());
+        Pump();
+    }
+};
+}  // namespace
+
+// Opened on tab 1, moved to another tab with the mouse, closed with a key, opened again: the
+// window shows the last tab and its page has the keyboard; Tab moves within that page and
+// Space presses the control Tab reached, in sight, and the editor goes on.
+TEST_F(RealInputDataWindowTest, TabAndSpaceActInTheShownPageOfAReopenedWindow)
+{
+    for (const cReopenCase& c : ReopenCases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.SetLayer(c.kind);
+        ASSERT_TRUE(OpenData(c.kind, kEditCommonPalette, 2));
+        Front();
+        {
+            cTyping typing;
+            typing.sheet = SheetWnd();
+            typing.click = TabOnScreen(c.lastPage);
+            typing.keys = {c.close};
+            Run(typing);
+        }
+        ASSERT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
+
+        ASSERT_TRUE(OpenData(c.kind, kEditCommonPalette, 2));
+        Front();
+        EXPECT_EQ(c.lastPage, CurrentPage());
+        const HWND page = CurrentPageWnd();
+        // The page shown has the keyboard, as the first page has when the window opens there.
+        EXPECT_TRUE(IsChild(page, GetFocus()));
+        const int flows = (int)SendDlgItemMessageA(page, IDC_FLOW_LIST, LB_GETCOUNT, 0, 0);
+        cTyping typing;
+        typing.sheet = SheetWnd();
+        typing.keys = {VK_TAB, VK_SPACE};
+        Run(typing);
+        EXPECT_EQ(1, typing.responsive);
+        EXPECT_EQ(1, typing.focusShown);
+        EXPECT_TRUE(IsChild(page, typing.focus));
+        EXPECT_EQ(c.flowsAdded, (int)SendDlgItemMessageA(page, IDC_FLOW_LIST, LB_GETCOUNT, 0, 0) - flows);
+        EXPECT_EQ(c.entryAfter, EditDataIndex());
+        CancelAndWait();
+    }
+}
