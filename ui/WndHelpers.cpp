@@ -114,6 +114,15 @@ void SetArrowCursor()
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
+int FocusedButtonId(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (!dialog || !focus || GetParent(focus) != dialog || !IsWindowEnabled(focus)) return 0;
+    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+    if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return 0;
+    return GetDlgCtrlID(focus);
+}
+
 // Control texts.
 
 void cCtrl::SetText(const char* text)

@@ -7,6 +7,7 @@
 #include "resources/CmdEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
 
 cDlgCmdSelect* CmdSelectDlg = nullptr;
 
@@ -118,6 +119,8 @@ void cDlgCmdSelect::OnCommand(WPARAM wParam, LPARAM lParam)
         End(0);
         return;
     }
+    // Enter: the chooser has no default button; the kind button with the focus is pressed.
+    if (id == IDOK) id = FocusedButtonId(m_hWnd);
     for (int k = 0; k < m_vTable.Size(); k++) {
         const cCmdButton& entry = m_vTable[(size_t)k];
         if (entry.m_nButtonId && entry.m_nPageId && entry.m_nButtonId == id) {
