@@ -507,3 +507,30 @@ TEST_F(WorldMapDialogsTest, EscapeInTheSettingsDialogLeavesTheMapAsItsCloseBoxDo
     EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
+
+TEST_F(WorldMapDialogsTest, EscapeInTheEventDialogLeavesTheEventAsItsCloseBoxDoes)
+{
+    OpenEditor();
+    WorldMapEditState.ClearHistory();
+    WorldMapModified = 0;
+    WorldMap.m_vEvent.Release();
+    cEdWorldEvent placed;
+    placed.m_strName = "城";
+    WorldMap.PutEvent(placed, 4, 5);
+    {
+        cDialogScript script;
+        script.Add(EventDialog, [](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_WE_NAME, "新しい城");
+            PressKey(dialog, IDC_WE_NAME, VK_ESCAPE);
+        });
+        EXPECT_EQ(0, Editor().EditEvent(WorldMap.FindEvent(4, 5)));
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(nullptr, EventDialog());
+    const cEdWorldEvent* event = WorldMap.FindEvent(4, 5);
+    ASSERT_NE(nullptr, event);
+    EXPECT_EQ(std::string("城"), event->m_strName.GetStr());
+    EXPECT_EQ(0, WorldMapEditState.m_UndoCells.Size());
+    EXPECT_EQ(0, WorldMapModified);
+    EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
+}
