@@ -123,6 +123,16 @@ int FocusedButtonId(HWND dialog)
     return GetDlgCtrlID(focus);
 }
 
+void GiveKeyboardTo(HWND control)
+{
+    if (!control || !IsWindow(control)) return;
+    HWND top = GetAncestor(control, GA_ROOT);
+    if (!top || !IsWindowVisible(top) || !IsWindowEnabled(top)) return;
+    SetForegroundWindow(top);
+    SetActiveWindow(top);
+    SetFocus(control);
+}
+
 // Control texts.
 
 void cCtrl::SetText(const char* text)

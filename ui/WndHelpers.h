@@ -33,3 +33,6 @@ void SetArrowCursor();
 // elsewhere. Enter reaches a dialog without a default button as IDOK: a dialog whose buttons
 // are its choices presses the focused one with it.
 int FocusedButtonId(HWND dialog);
+// Activates the control's top-level window and puts the focus on the control; nothing for a
+// control that is gone or whose window is hidden or disabled.
+void GiveKeyboardTo(HWND control);

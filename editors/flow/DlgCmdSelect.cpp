@@ -137,6 +137,11 @@ void cDlgCmdSelect::Choose(int kind)
     int result = RunCmdPage(m_nSet, kind, this, m_Context, m_lpRegistry, m_lpAnchor,
                             &m_apPage[kind]);
     End(result);
+    // The page's end handed the activation to the chooser, which ends now as well: where that
+    // hand-over is still on its way (through a window manager) nothing is left active, and
+    // keys go nowhere. The list the chooser was run from takes the keyboard back; the end
+    // above has enabled its window again.
+    if (m_lpAnchor) GiveKeyboardTo(m_lpAnchor->m_hWnd);
 }
 
 LRESULT cDlgCmdSelect::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

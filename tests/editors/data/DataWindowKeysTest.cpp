@@ -1,7 +1,8 @@
-// A data window opened again on the page it was closed on, under real input: the page shown
-// has the keyboard, Tab moves through its controls and Space presses the one with the focus;
-// nothing goes on in the pages the window hides. Typed keys and the pointer go to whichever
-// window is in front: these run alone.
+// The data windows' keys under real input. A window opened again on the page it was closed on:
+// the page shown has the keyboard, Tab moves through its controls and Space presses the one
+// with the focus; nothing goes on in the pages the window hides. A command inserted through
+// the chooser and its page: the command list has the keyboard afterwards. Typed keys and the
+// pointer go to whichever window is in front: these run alone.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,10 @@
 #include "data/CommonPalette.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DataKind.h"
+#include "editors/data/DlgCharaFlow.h"
+#include "editors/flow/DlgCmd.h"
+#include "editors/flow/DlgCmdSelect.h"
+#include "editors/flow/FlowEditorDialogs.h"
 #include "resources/FlowEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
 #include "tests/support/RealInput.h"
@@ -105,6 +110,8 @@ protected:
     void SetUp() override
     {
         DataWindowTest::SetUp();
+        // The command lists' chooser, as the program installs it.
+        FillFlowEditorDialogs(m_Dialogs);
         CommonPalette.m_vChara.Reset(4);
         CommonPalette.m_vItem.Reset(4);
         LastCharaPage = 0;
@@ -182,4 +189,87 @@ TEST_F(RealInputDataWindowTest, TabAndSpaceActInTheShownPageOfAReopenedWindow)
         EXPECT_EQ(c.entryAfter, EditDataIndex());
         CancelAndWait();
     }
+}
+
+namespace {
+// "挿入" of the command list clicked, then keys typed into the chooser and into the page it
+// opens, each once its window is up; then where the keyboard is.
+struct cInsertTyping {
+    DWORD guiThread;
+    POINT insert;
+    WORD chooserKey, pageKey;
+    int chooserSeen = 0, pageSeen = 0;
+    HWND active = nullptr, focus = nullptr;
+    volatile LONG done = 0;
+};
+
+bool Shown(const cDlg* dialog)
+{
+    return dialog && dialog->m_bInit && dialog->m_hWnd && IsWindowVisible(dialog->m_hWnd);
+}
+
+DWORD WINAPI InsertCommand(void* argument)
+{
+    cInsertTyping& t = *(cInsertTyping*)argument;
+    Click(t.insert);
+    t.chooserSeen = WaitUntil([] { return Shown(CmdSelectDlg); }, 5000);
+    Sleep(200);
+    TapKey(t.chooserKey);
+    t.pageSeen = WaitUntil([] { return Shown(CmdPageDlg); }, 5000);
+    Sleep(200);
+    TapKey(t.pageKey);
+    WaitUntil([] { return !CmdSelectDlg && !CmdPageDlg; }, 5000);
+    Sleep(500);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(t.guiThread, &info);
+    t.active = info.hwndActive;
+    t.focus = info.hwndFocus;
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+}  // namespace
+
+// Enter in the chooser opens the page of the kind with the focus; Enter there keeps the
+// command, Escape drops it; either way the data window is active again with the keyboard on
+// the command list, so that the next key goes on there.
+TEST_F(RealInputDataWindowTest, AfterACommandPageTheCommandListHasTheKeyboard)
+{
+    const struct {
+        const char* name;
+        WORD pageKey;
+        int commands;  // in the list afterwards
+    } cases[] = {{"closed with Escape", VK_ESCAPE, 0}, {"OK with Enter", VK_RETURN, 1}};
+    StageEditState.SetLayer(DataKindChara);
+    CommonPalette.m_vChara[2].m_vFlow.resize(1);
+    LastCharaPage = 3;
+    ASSERT_TRUE(OpenData(DataKindChara, kEditCommonPalette, 2));
+    Front();
+    ASSERT_NE(nullptr, CharaFlowDlg);
+    const HWND page = CharaFlowDlg->m_hWnd;
+    const HWND list = GetDlgItem(page, IDC_FLOW_CMD_LIST);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_FLOW_CMD_INSERT)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cInsertTyping typing;
+        typing.guiThread = GetCurrentThreadId();
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(page, IDC_FLOW_CMD_INSERT), &rc);
+        typing.insert = POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        typing.chooserKey = VK_RETURN;
+        typing.pageKey = c.pageKey;
+        HANDLE thread = CreateThread(nullptr, 0, InsertCommand, &typing, 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        PumpUntil([&] { return typing.done != 0; }, 30000);
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        Pump();
+        EXPECT_EQ(1, typing.chooserSeen);
+        EXPECT_EQ(1, typing.pageSeen);
+        EXPECT_EQ(SheetWnd(), typing.active);
+        EXPECT_EQ(list, typing.focus);
+        // The list box holds the commands and its end line.
+        EXPECT_EQ(c.commands + 1, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));
+    }
+    CancelAndWait();
 }
