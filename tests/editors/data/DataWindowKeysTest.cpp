@@ -273,3 +273,61 @@ TEST_F(RealInputDataWindowTest, AfterACommandPageTheCommandListHasTheKeyboard)
     }
     CancelAndWait();
 }
+
+namespace {
+struct cListKeys {
+    std::vector<std::vector<WORD>> chords;  // each typed with the keys before the last held
+    volatile LONG done = 0;
+};
+
+DWORD WINAPI TypeChords(void* argument)
+{
+    cListKeys& t = *(cListKeys*)argument;
+    for (const std::vector<WORD>& chord : t.chords) {
+        for (size_t i = 0; i + 1 < chord.size(); i++) SendKey(chord[i], 0);
+        TapKey(chord.back());
+        for (size_t i = chord.size() - 1; i-- > 0;) SendKey(chord[i], KEYEVENTF_KEYUP);
+        Sleep(400);
+    }
+    InterlockedExchange(&t.done, 1);
+    return 0;
+}
+}  // namespace
+
+// The flow list's table in the page of a modeless window: Ctrl+C and Ctrl+V copy a flow in,
+// Delete takes one out again, each once per press.
+TEST_F(RealInputDataWindowTest, TheFlowListsKeysActOncePerPress)
+{
+    StageEditState.SetLayer(DataKindChara);
+    CommonPalette.m_vChara[2].m_vFlow.resize(1);
+    LastCharaPage = 3;
+    ASSERT_TRUE(OpenData(DataKindChara, kEditCommonPalette, 2));
+    Front();
+    ASSERT_NE(nullptr, CharaFlowDlg);
+    const HWND list = GetDlgItem(CharaFlowDlg->m_hWnd, IDC_FLOW_LIST);
+    SetFocus(list);
+    ASSERT_EQ(2, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));  // one flow and the end line
+    const struct {
+        std::vector<WORD> chord;
+        int lines;  // afterwards
+    } steps[] = {
+        {{VK_CONTROL, 'C'}, 2},
+        {{VK_CONTROL, 'V'}, 3},
+        {{VK_CONTROL, 'V'}, 4},
+        {{VK_DELETE}, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chord.back());
+        cListKeys keys;
+        keys.chords = {step.chord};
+        HANDLE thread = CreateThread(nullptr, 0, TypeChords, &keys, 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        PumpUntil([&] { return keys.done != 0; }, 10000);
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        Pump();
+        EXPECT_EQ(step.lines, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));
+        EXPECT_EQ(list, GetFocus());
+    }
+    CancelAndWait();
+}
