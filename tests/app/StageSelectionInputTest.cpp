@@ -8,14 +8,6 @@
 #include "tests/support/RealInput.h"
 
 namespace {
-void SendButton(DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 // The right button pressed on one cell, dragged to another, a key typed, the button released;
 // each step once the window has seen the one before, or after a while.
 struct cSelectionTyping {
@@ -64,15 +56,6 @@ protected:
         ClientToScreen(Wnd().m_hWnd, &pt);
         return pt;
     }
-    // The editor's loop: pre-translation, then translation and dispatch.
-    void PumpFor(DWORD ms, const std::function<bool()>& done)
-    {
-        const DWORD start = GetTickCount();
-        while (!done() && GetTickCount() - start < ms) {
-            Pump();
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        }
-    }
 };
 
 struct cKeyCase {
@@ -110,11 +93,7 @@ TEST_F(RealInputStageSelectionTest, EachSelectionKeyActsOnceWhileTheRightButtonI
         typing.from = CellOnScreen(0, 0);
         typing.to = CellOnScreen(1, 1);
         typing.key = c.key;
-        HANDLE thread = CreateThread(nullptr, 0, SelectAndType, &typing, 0, nullptr);
-        ASSERT_NE(nullptr, thread);
-        PumpFor(15000, [&] { return typing.done != 0; });
-        WaitForSingleObject(thread, 5000);
-        CloseHandle(thread);
+        ASSERT_TRUE(PumpWhileTyping(SelectAndType, &typing, &typing.done, 15000, [&] { Pump(); }));
         Pump();
         // One key, one undo step.
         EXPECT_EQ(1, StageEditState.m_nUndoCount);

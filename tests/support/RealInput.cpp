@@ -25,6 +25,14 @@ void MovePointer(POINT screen)
     SendInput(1, &input, sizeof(input));
 }
 
+void SendButton(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
 bool HasClass(HWND hwnd, const char* cls)
 {
     char name[64] = "";
@@ -72,4 +80,19 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
         if (GetTickCount() - start >= ms) return false;
         Sleep(10);
     }
+}
+
+bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
+                     const std::function<void()>& pump)
+{
+    HANDLE thread = CreateThread(nullptr, 0, typist, argument, 0, nullptr);
+    if (!thread) return false;
+    const DWORD start = GetTickCount();
+    while (!*done && GetTickCount() - start < ms) {
+        pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    return true;
 }

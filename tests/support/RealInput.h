@@ -11,6 +11,8 @@ void SendKey(WORD key, DWORD flags);
 void TapKey(WORD key);
 // The pointer to a point of the screen.
 void MovePointer(POINT screen);
+// A mouse button pressed or released where the pointer is (MOUSEEVENTF_LEFTDOWN...).
+void SendButton(DWORD flags);
 
 // The first visible top-level window of the thread whose class is cls and that match
 // accepts (every one when match is empty); null when there is none.
@@ -22,3 +24,8 @@ HWND FindChildWindow(HWND parent, const std::function<bool(HWND)>& match);
 bool HasClass(HWND hwnd, const char* cls);
 // Polls the condition until it holds or the time is up; whether it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
+// Runs typist on a thread of its own while this thread pumps its windows (pump, then a wait of
+// at most 10 ms for input) until *done is set or ms have passed, then lets the thread end.
+// Whether the thread started.
+bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
+                     const std::function<void()>& pump);

@@ -83,19 +83,28 @@ bool Same(const std::vector<sPosted>& a, const std::vector<sPosted>& b)
         if (a[i].msg != b[i].msg || a[i].key != b[i].key || a[i].up != b[i].up) return false;
     return true;
 }
-}  // namespace
 
-TEST_F(FocusHookTest, EveryKeyButTabReachesTheActiveModalDialog)
+// Runs checks once the sample form runs modally and is active; the form ends after them.
+void RunChecksInModalForm(const std::function<void(cDlgFwForm&)>& checks)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm dlg(nullptr, &record);
     bool ran = false;
-    dlg.m_fnScript = [](cDlgFwForm& d) {
-        PostMessageA(d.m_hWnd, WM_COMMAND, kRunChecks, 0);
-    };
+    dlg.m_fnScript = [](cDlgFwForm& d) { PostMessageA(d.m_hWnd, WM_COMMAND, kRunChecks, 0); };
     dlg.m_fnOnCommand = [&](cDlgFwForm& d, WPARAM wParam) {
         if (LOWORD(wParam) != kRunChecks) return;
         ran = true;
+        checks(d);
+        d.End(0);
+    };
+    dlg.DoModal(0);
+    EXPECT_TRUE(ran);
+}
+}  // namespace
+
+TEST_F(FocusHookTest, EveryKeyButTabReachesTheActiveModalDialog)
+{
+    RunChecksInModalForm([&](cDlgFwForm& d) {
         Activate(d.m_hWnd);
         EXPECT_EQ(&d.m_Hook, GetPropA(d.m_hWnd, kHookProp));
         EXPECT_TRUE(IsKeyboardHooked());
@@ -125,10 +134,7 @@ TEST_F(FocusHookTest, EveryKeyButTabReachesTheActiveModalDialog)
         // HC_NOREMOVE is a peek: nothing is posted for it.
         cHook::HookProc(HC_NOREMOVE, 'A', Down());
         EXPECT_TRUE(TakeKeys(d.m_hWnd).empty());
-        d.End(0);
-    };
-    dlg.DoModal(0);
-    EXPECT_TRUE(ran);
+    });
 }
 
 namespace {
@@ -162,15 +168,7 @@ void DispatchWaiting(HWND hwnd)
 // noted (one another window passes on) still acts.
 TEST_F(FocusHookTest, AKeyReachesADialogWithTheFocusOnItselfOnce)
 {
-    cFormRecord record{"a", "1"};
-    cDlgFwForm dlg(nullptr, &record);
-    bool ran = false;
-    dlg.m_fnScript = [](cDlgFwForm& d) {
-        PostMessageA(d.m_hWnd, WM_COMMAND, kRunChecks, 0);
-    };
-    dlg.m_fnOnCommand = [&](cDlgFwForm& d, WPARAM wParam) {
-        if (LOWORD(wParam) != kRunChecks) return;
-        ran = true;
+    RunChecksInModalForm([&](cDlgFwForm& d) {
         const std::vector<int>& keys = d.Edit(0).m_Ctrl.m_vKeys;
         struct {
             const char* name;
@@ -202,23 +200,12 @@ TEST_F(FocusHookTest, AKeyReachesADialogWithTheFocusOnItselfOnce)
             SendMessageA(d.m_hWnd, WM_KEYDOWN, c.key, Down());
             EXPECT_EQ(c.ownFocus ? 2 : 3, Count(keys, (int)c.key) - before);
         }
-        d.End(0);
-    };
-    dlg.DoModal(0);
-    EXPECT_TRUE(ran);
+    });
 }
 
 TEST_F(FocusHookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
 {
-    cFormRecord record{"a", "1"};
-    cDlgFwForm dlg(nullptr, &record);
-    bool ran = false;
-    dlg.m_fnScript = [](cDlgFwForm& d) {
-        PostMessageA(d.m_hWnd, WM_COMMAND, kRunChecks, 0);
-    };
-    dlg.m_fnOnCommand = [&](cDlgFwForm& d, WPARAM wParam) {
-        if (LOWORD(wParam) != kRunChecks) return;
-        ran = true;
+    RunChecksInModalForm([&](cDlgFwForm& d) {
         SetCompositionReader(FakeCompositionReader);
         struct {
             int composing;  // 1 open, 0 none, -1 no input context
@@ -242,10 +229,7 @@ TEST_F(FocusHookTest, AnOpenCompositionKeepsEnterAndTurnsHookKeysIntoPlainKeys)
         // Releases are posted whatever the composition.
         FakeComposing = 1;
         EXPECT_TRUE(Same({{WM_KEYCOPY, VK_RETURN, true}}, Hook(d.m_hWnd, VK_RETURN, Up())));
-        d.End(0);
-    };
-    dlg.DoModal(0);
-    EXPECT_TRUE(ran);
+    });
 }
 
 TEST_F(FocusHookTest, ModelessDialogGetsOnlyHookKeysWhileCtrlIsHeld)

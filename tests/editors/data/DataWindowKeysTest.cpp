@@ -29,11 +29,8 @@ void Click(POINT screen)
 {
     MovePointer(screen);
     Sleep(100);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTUP);
 }
 
 DWORD GuiFocus(DWORD thread)
@@ -121,11 +118,7 @@ protected:
     void Run(cTyping& typing)
     {
         typing.guiThread = GetCurrentThreadId();
-        HANDLE thread = CreateThread(nullptr, 0, Type, &typing, 0, nullptr);
-        ASSERT_NE(nullptr, thread);
-        PumpUntil([&] { return typing.done != 0; }, 20000);
-        WaitForSingleObject(thread, 5000);
-        CloseHandle(thread);
+        ASSERT_TRUE(PumpWhileTyping(Type, &typing, &typing.done, 20000, [&] { Pump(); }));
         Pump();
     }
     int CurrentPage()
@@ -142,6 +135,16 @@ protected:
         POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
         ClientToScreen(tab, &pt);
         return pt;
+    }
+    // The chara window of an entry with one flow, open on its flow page, in front.
+    bool OpenOnTheFlowPage()
+    {
+        StageEditState.SetLayer(DataKindChara);
+        CommonPalette.m_vChara[2].m_vFlow.resize(1);
+        LastCharaPage = 3;
+        if (!OpenData(DataKindChara, kEditCommonPalette, 2)) return false;
+        Front();
+        return CharaFlowDlg && CharaFlowDlg->m_hWnd;
     }
     void Front()
     {
@@ -240,12 +243,7 @@ TEST_F(RealInputDataWindowTest, AfterACommandPageTheCommandListHasTheKeyboard)
         WORD pageKey;
         int commands;  // in the list afterwards
     } cases[] = {{"closed with Escape", VK_ESCAPE, 0}, {"OK with Enter", VK_RETURN, 1}};
-    StageEditState.SetLayer(DataKindChara);
-    CommonPalette.m_vChara[2].m_vFlow.resize(1);
-    LastCharaPage = 3;
-    ASSERT_TRUE(OpenData(DataKindChara, kEditCommonPalette, 2));
-    Front();
-    ASSERT_NE(nullptr, CharaFlowDlg);
+    ASSERT_TRUE(OpenOnTheFlowPage());
     const HWND page = CharaFlowDlg->m_hWnd;
     const HWND list = GetDlgItem(page, IDC_FLOW_CMD_LIST);
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_FLOW_CMD_INSERT)));
@@ -258,11 +256,7 @@ TEST_F(RealInputDataWindowTest, AfterACommandPageTheCommandListHasTheKeyboard)
         typing.insert = POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
         typing.chooserKey = VK_RETURN;
         typing.pageKey = c.pageKey;
-        HANDLE thread = CreateThread(nullptr, 0, InsertCommand, &typing, 0, nullptr);
-        ASSERT_NE(nullptr, thread);
-        PumpUntil([&] { return typing.done != 0; }, 30000);
-        WaitForSingleObject(thread, 5000);
-        CloseHandle(thread);
+        ASSERT_TRUE(PumpWhileTyping(InsertCommand, &typing, &typing.done, 30000, [&] { Pump(); }));
         Pump();
         EXPECT_EQ(1, typing.chooserSeen);
         EXPECT_EQ(1, typing.pageSeen);
@@ -298,12 +292,7 @@ DWORD WINAPI TypeChords(void* argument)
 // Delete takes one out again, each once per press.
 TEST_F(RealInputDataWindowTest, TheFlowListsKeysActOncePerPress)
 {
-    StageEditState.SetLayer(DataKindChara);
-    CommonPalette.m_vChara[2].m_vFlow.resize(1);
-    LastCharaPage = 3;
-    ASSERT_TRUE(OpenData(DataKindChara, kEditCommonPalette, 2));
-    Front();
-    ASSERT_NE(nullptr, CharaFlowDlg);
+    ASSERT_TRUE(OpenOnTheFlowPage());
     const HWND list = GetDlgItem(CharaFlowDlg->m_hWnd, IDC_FLOW_LIST);
     SetFocus(list);
     ASSERT_EQ(2, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));  // one flow and the end line
@@ -320,11 +309,7 @@ TEST_F(RealInputDataWindowTest, TheFlowListsKeysActOncePerPress)
         SCOPED_TRACE(step.chord.back());
         cListKeys keys;
         keys.chords = {step.chord};
-        HANDLE thread = CreateThread(nullptr, 0, TypeChords, &keys, 0, nullptr);
-        ASSERT_NE(nullptr, thread);
-        PumpUntil([&] { return keys.done != 0; }, 10000);
-        WaitForSingleObject(thread, 5000);
-        CloseHandle(thread);
+        ASSERT_TRUE(PumpWhileTyping(TypeChords, &keys, &keys.done, 10000, [&] { Pump(); }));
         Pump();
         EXPECT_EQ(step.lines, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));
         EXPECT_EQ(list, GetFocus());

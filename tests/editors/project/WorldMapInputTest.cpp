@@ -40,15 +40,7 @@ TEST_F(RealInputWorldMapEditorTest, EverySpaceSwitchesTheLayerOnce)
     SetFocus(Editor().m_hWnd);
     Pump();
     cSpaces spaces;
-    HANDLE thread = CreateThread(nullptr, 0, TypeSpaces, &spaces, 0, nullptr);
-    ASSERT_NE(nullptr, thread);
-    const DWORD start = GetTickCount();
-    while (!spaces.done && GetTickCount() - start < 20000) {
-        Pump();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    WaitForSingleObject(thread, 5000);
-    CloseHandle(thread);
+    ASSERT_TRUE(PumpWhileTyping(TypeSpaces, &spaces, &spaces.done, 20000, [&] { Pump(); }));
     EXPECT_EQ(1, spaces.layers[0]);
     EXPECT_EQ(0, spaces.layers[1]);
     EXPECT_EQ(1, spaces.layers[2]);
