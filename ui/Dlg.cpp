@@ -88,28 +88,14 @@ cDlg* cDlg::FromWindow(HWND hwnd)
     return hwnd ? (cDlg*)GetWindowLongPtrA(hwnd, DWLP_USER) : nullptr;
 }
 
-// The keyboard hook posts copies of the keys to the dialog window itself (ui/Hook.h). While
-// one of the dialog's controls has the focus, every key message addressed to the dialog is
-// such a copy: the control has had the key already. The dialog manager must not take the copy
-// as the user's key: a copy of Enter would press the default button after an open drop-down
-// list had used its Enter to close, a copy of Escape would cancel the dialog.
-static bool IsKeyCopy(HWND hwnd, const MSG* msg)
-{
-    if (!msg || msg->hwnd != hwnd) return false;
-    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return false;
-    HWND focus = GetFocus();
-    return focus && focus != hwnd && IsChild(hwnd, focus);
-}
-
 static INT_PTR Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_GETDLGCODE && IsKeyCopy(hwnd, (const MSG*)lParam)) {
-        // The copy goes on to the dialog's own window procedure untouched.
-        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, DLGC_WANTALLKEYS | DLGC_WANTCHARS);
-        return TRUE;
-    }
     cDlg* dlg = cDlg::FromWindow(hwnd);
     if (!dlg) return FALSE;  // messages before WM_INITDIALOG, and after WM_DESTROY
+    // A key typed while the dialog has the focus itself: the hook's copy of it follows, and
+    // the dialog acts on that alone (ui/Hook.h).
+    if ((msg == WM_KEYDOWN || msg == WM_KEYUP) && TakeCopiedStroke(hwnd, msg, wParam, lParam))
+        return FALSE;
     // WM_DESTROY is the object's last message: anything later (WM_NCDESTROY) would hand
     // the dying handle back to an object that may already run a new window.
     if (msg == WM_DESTROY) SetWindowLongPtrA(hwnd, DWLP_USER, 0);
@@ -194,6 +180,9 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG:
         OnInitDialog(wParam, lParam);
         break;
+    case WM_SHOWWINDOW:
+        if (wParam && !lParam && m_nKind == WndPage) TakeFocusFromHiddenPage();
+        break;
     case WM_HSCROLL:
     case WM_VSCROLL: {
         cgScroll& bar = (msg == WM_HSCROLL) ? m_cgHScroll : m_cgVScroll;
@@ -205,10 +194,32 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     case WM_HOOKKEY:
-        SendMessageA(m_hWnd, WM_KEYDOWN, wParam, lParam);
+    case WM_KEYCOPY: {
+        // Should the key's own message not have come (an accelerator or the dialog manager
+        // took it), its note must not catch the message sent here.
+        ForgetCopiedStroke(m_hWnd);
+        const bool release = msg == WM_KEYCOPY && (lParam & 0x80000000);
+        SendMessageA(m_hWnd, release ? WM_KEYUP : WM_KEYDOWN, wParam, lParam);
         break;
     }
+    }
     return result;
+}
+
+// A sheet that changes its page (a page chosen by code, Ctrl+Tab) hides the old page with the
+// focus still in it: keys would go on to a control nobody sees, and a character typed there
+// sends the dialog manager's search for a mnemonic round the sheet for ever. The page being
+// shown takes the focus then, on its first control as the dialog manager gives it; a focus
+// that stays in sight (the tabs, clicked) is left where it is.
+void cDlg::TakeFocusFromHiddenPage()
+{
+    HWND sheet = GetParent(m_hWnd);
+    HWND focus = GetFocus();
+    if (!sheet || !focus || !IsChild(sheet, focus) || IsChild(m_hWnd, focus)) return;
+    if (IsWindowVisible(focus)) return;
+    HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    if (!first) first = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
+    if (first) SendMessageA(sheet, WM_NEXTDLGCTL, (WPARAM)first, TRUE);
 }
 
 // Which notification of which control kind reaches which control operation.

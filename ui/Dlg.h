@@ -118,6 +118,7 @@ private:
     void PlaceViewScrollBars(int resetPos);
     void ScrollView(cgScroll& bar, WPARAM wParam);
     void OnKeyDown(WPARAM key, LPARAM lParam);
+    void TakeFocusFromHiddenPage();
     void Unbind();
 
     HWND m_hSubclassed;  // the window that carries DlgSubclassProc, if any

@@ -9,6 +9,14 @@ const char* const kHookProp = "cHook";
 int HookCtrlDown = 0;
 static HHOOK KeyboardHook = nullptr;
 
+// The stroke whose copy went to a dialog that has the focus itself, so that its own key
+// message goes there too; no window when the last stroke was no such one.
+static struct {
+    HWND window;
+    WPARAM key;
+    LPARAM lParam;
+} CopiedStroke = {};
+
 int cHook::Install(HWND hwnd, int modeless)
 {
     m_hWnd = hwnd;
@@ -107,9 +115,33 @@ static void ShowFocusCues(WPARAM key, LPARAM lParam)
     if (root) SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
+int TakeCopiedStroke(HWND hwnd, UINT msg, WPARAM key, LPARAM lParam)
+{
+    if (!hwnd || CopiedStroke.window != hwnd || CopiedStroke.key != key ||
+        CopiedStroke.lParam != lParam)
+        return 0;
+    const UINT own = (lParam & 0x80000000) ? WM_KEYUP : WM_KEYDOWN;
+    if (msg != own) return 0;
+    CopiedStroke.window = nullptr;
+    return 1;
+}
+
+void ForgetCopiedStroke(HWND hwnd)
+{
+    if (CopiedStroke.window == hwnd) CopiedStroke.window = nullptr;
+}
+
+static void PostCopy(HWND window, UINT msg, WPARAM key, LPARAM lParam)
+{
+    PostMessageA(window, msg, key, lParam);
+    if (GetFocus() == window) CopiedStroke = {window, key, lParam};
+}
+
 LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
 {
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(KeyboardHook, code, key, lParam);
+    // Each stroke passes here before its own message is handed on: a note is for this one.
+    CopiedStroke.window = nullptr;
     FollowCtrl(key, lParam);
     ShowFocusCues(key, lParam);
     HWND window = GetActiveWindow();
@@ -121,7 +153,7 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
     bool blocked = hook->m_bModeless && HookCtrlDown;
 
     if (lParam & 0x80000000) {
-        if (!blocked) PostMessageA(window, WM_KEYUP, key, lParam);
+        if (!blocked) PostCopy(window, WM_KEYCOPY, key, lParam);
         return CallNextHookEx(KeyboardHook, code, key, lParam);
     }
     if (key == VK_TAB) return CallNextHookEx(KeyboardHook, code, key, lParam);
@@ -129,9 +161,9 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam)
     if (key == VK_RETURN) {
         if (composing > 0) return CallNextHookEx(KeyboardHook, code, key, lParam);
     } else if (composing == 0 && IsHookKey(key)) {
-        PostMessageA(window, WM_HOOKKEY, key, lParam);
+        PostCopy(window, WM_HOOKKEY, key, lParam);
         return CallNextHookEx(KeyboardHook, code, key, lParam);
     }
-    if (!blocked) PostMessageA(window, WM_KEYDOWN, key, lParam);
+    if (!blocked) PostCopy(window, WM_KEYCOPY, key, lParam);
     return CallNextHookEx(KeyboardHook, code, key, lParam);
 }

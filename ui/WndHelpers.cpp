@@ -114,6 +114,25 @@ void SetArrowCursor()
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
+int FocusedButtonId(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (!dialog || !focus || GetParent(focus) != dialog || !IsWindowEnabled(focus)) return 0;
+    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+    if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return 0;
+    return GetDlgCtrlID(focus);
+}
+
+void GiveKeyboardTo(HWND control)
+{
+    if (!control || !IsWindow(control)) return;
+    HWND top = GetAncestor(control, GA_ROOT);
+    if (!top || !IsWindowVisible(top) || !IsWindowEnabled(top)) return;
+    SetForegroundWindow(top);
+    SetActiveWindow(top);
+    SetFocus(control);
+}
+
 // Control texts.
 
 void cCtrl::SetText(const char* text)

@@ -28,3 +28,11 @@ int CutOnCharBoundary(const char* text, int maxBytes);
 
 void SetWaitCursor();
 void SetArrowCursor();
+
+// The id of the enabled push button of the dialog that has the focus; 0 when the focus is
+// elsewhere. Enter reaches a dialog without a default button as IDOK: a dialog whose buttons
+// are its choices presses the focused one with it.
+int FocusedButtonId(HWND dialog);
+// Activates the control's top-level window and puts the focus on the control; nothing for a
+// control that is gone or whose window is hidden or disabled.
+void GiveKeyboardTo(HWND control);

@@ -122,10 +122,28 @@ static int ShiftF10ToContextMenu(const MSG* msg)
     return 1;
 }
 
+// The dialog manager looks for a character's mnemonic by walking the dialog from the key's
+// window until it comes round to that window again. It does not walk into hidden or disabled
+// windows: from a window inside one (a page the sheet has hidden, a group of controls put out
+// of sight) it never comes round, and never returns.
+static bool IsOutOfDialogReach(HWND hwnd)
+{
+    for (HWND parent = GetParent(hwnd); parent; parent = GetParent(parent)) {
+        const LONG_PTR style = GetWindowLongPtrA(parent, GWL_STYLE);
+        if (!(style & WS_CHILD)) return false;  // the top-level window (or an owner)
+        if (!(style & WS_VISIBLE) || (style & WS_DISABLED)) return true;
+    }
+    return false;
+}
+
 int cWndRegistry::PreTranslate(MSG* msg)
 {
     if (ShiftF10ToContextMenu(msg)) return 1;
     if (TranslateAccelerators(msg)) return 1;
+    // Such a character goes to its window without any dialog navigation.
+    if ((msg->message == WM_CHAR || msg->message == WM_SYSCHAR) && msg->hwnd &&
+        IsOutOfDialogReach(msg->hwnd))
+        return 0;
     // The message that reveals a closed sheet is an ordinary message of some other window
     // (a key, a mouse move): it still goes on to be handled.
     DeleteClosedSheets();

@@ -46,6 +46,12 @@ void cDlgGraphic::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_bInit = 1;
 }
 
+void cDlgGraphic::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDlg::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDCANCEL) End(0);  // Escape: as the close box
+}
+
 void cDlgGraphic::OnDraw()
 {
     cCtrlPicture& picture = m_cgCanvas.m_Ctrl;

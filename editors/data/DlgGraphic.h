@@ -29,6 +29,7 @@ public:
     ~cDlgGraphic() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The sheet with a frame around the cell under the mouse.
     void OnDraw() override;

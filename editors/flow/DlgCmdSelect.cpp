@@ -7,6 +7,7 @@
 #include "resources/CmdEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
 
 cDlgCmdSelect* CmdSelectDlg = nullptr;
 
@@ -118,6 +119,8 @@ void cDlgCmdSelect::OnCommand(WPARAM wParam, LPARAM lParam)
         End(0);
         return;
     }
+    // Enter: the chooser has no default button; the kind button with the focus is pressed.
+    if (id == IDOK) id = FocusedButtonId(m_hWnd);
     for (int k = 0; k < m_vTable.Size(); k++) {
         const cCmdButton& entry = m_vTable[(size_t)k];
         if (entry.m_nButtonId && entry.m_nPageId && entry.m_nButtonId == id) {
@@ -134,6 +137,11 @@ void cDlgCmdSelect::Choose(int kind)
     int result = RunCmdPage(m_nSet, kind, this, m_Context, m_lpRegistry, m_lpAnchor,
                             &m_apPage[kind]);
     End(result);
+    // The page's end handed the activation to the chooser, which ends now as well: where that
+    // hand-over is still on its way (through a window manager) nothing is left active, and
+    // keys go nowhere. The list the chooser was run from takes the keyboard back; the end
+    // above has enabled its window again.
+    if (m_lpAnchor) GiveKeyboardTo(m_lpAnchor->m_hWnd);
 }
 
 LRESULT cDlgCmdSelect::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

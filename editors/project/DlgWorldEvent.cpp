@@ -240,6 +240,7 @@ void cDlgWorldEvent::OnCommand(WPARAM wParam, LPARAM lParam)
         OnOk();
         return;
     case IDC_CANCEL:
+    case IDCANCEL:  // Escape: as the close box
         End(0);
         return;
     case IDC_WE_STAGE_BROWSE:

@@ -49,11 +49,6 @@ void cDlgWorldMap::OnCommand(WPARAM wParam, LPARAM lParam)
         s.SetLayer(1);
         SetFocus(m_hWnd);
         break;
-    case IDM_WM_ACC_SPACE:
-        // Table 105 turns Space into this command before the key handler could see it.
-        s.NextLayer();
-        SetFocus(m_hWnd);
-        break;
     case IDM_WM_EXIT:
         SendMessageA(m_hWnd, WM_CLOSE, 0, 0);
         break;
@@ -226,6 +221,8 @@ LRESULT cDlgWorldMap::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         if (m_cgVScroll.m_Ctrl.m_hWnd) m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
         break;
     case WM_KEYDOWN:
+        // Table 105 turns the typed Space into a command that does nothing here; the keyboard
+        // hook's copy of the key lands here, once per press.
         if (wParam == VK_SPACE) {
             WorldMapEditState.NextLayer();
             SetFocus(m_hWnd);

@@ -146,11 +146,7 @@ TEST_F(RealInputStageWindowTest, MenuKeysReachOnlyTheMenu)
     cTyping typing;
     typing.guiThread = GetCurrentThreadId();
     typing.menuBar = GetMenu(Wnd().m_hWnd);
-    HANDLE thread = CreateThread(nullptr, 0, TypeMenuKeys, &typing, 0, nullptr);
-    ASSERT_NE(nullptr, thread);
-    PumpFor(10000, [&] { return typing.done != 0; });
-    WaitForSingleObject(thread, 5000);
-    CloseHandle(thread);
+    ASSERT_TRUE(PumpWhileTyping(TypeMenuKeys, &typing, &typing.done, 10000, [&] { Pump(); }));
     EXPECT_EQ(1, typing.fileShown);
     EXPECT_EQ(1, typing.editShown);
     EXPECT_EQ(1, typing.menuClosed);
@@ -192,11 +188,7 @@ TEST_F(RealInputStageWindowTest, EverySpaceChangesTheLayer)
     Front();
     ASSERT_EQ(0, StageEditState.m_nLayer);
     cSpaces spaces;
-    HANDLE thread = CreateThread(nullptr, 0, TypeSpaces, &spaces, 0, nullptr);
-    ASSERT_NE(nullptr, thread);
-    PumpFor(20000, [&] { return spaces.done != 0; });
-    WaitForSingleObject(thread, 5000);
-    CloseHandle(thread);
+    ASSERT_TRUE(PumpWhileTyping(TypeSpaces, &spaces, &spaces.done, 20000, [&] { Pump(); }));
     EXPECT_EQ(1, spaces.layers[0]);
     EXPECT_EQ(2, spaces.layers[1]);
     EXPECT_EQ(0, spaces.layers[2]);
@@ -204,14 +196,6 @@ TEST_F(RealInputStageWindowTest, EverySpaceChangesTheLayer)
 }
 
 namespace {
-void SendButton(DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
 // The size grip of the status bar dragged down and to the right in steps, as the mouse does it.
 struct cGripDrag {
     DWORD guiThread;
@@ -269,11 +253,7 @@ TEST_F(RealInputStageWindowTest, TheStatusBarKeepsTheCellAfterTheSizeGripIsDragg
     cGripDrag drag;
     drag.guiThread = GetCurrentThreadId();
     drag.grip = POINT{bar.right - 4, bar.bottom - 4};
-    HANDLE thread = CreateThread(nullptr, 0, DragGrip, &drag, 0, nullptr);
-    ASSERT_NE(nullptr, thread);
-    PumpFor(20000, [&] { return drag.done != 0; });
-    WaitForSingleObject(thread, 5000);
-    CloseHandle(thread);
+    ASSERT_TRUE(PumpWhileTyping(DragGrip, &drag, &drag.done, 20000, [&] { Pump(); }));
     Pump();
     RECT after = {};
     GetWindowRect(Wnd().m_hWnd, &after);

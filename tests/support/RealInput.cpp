@@ -25,6 +25,14 @@ void MovePointer(POINT screen)
     SendInput(1, &input, sizeof(input));
 }
 
+void SendButton(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(input));
+}
+
 bool HasClass(HWND hwnd, const char* cls)
 {
     char name[64] = "";
@@ -82,4 +90,19 @@ VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
     if (!menu || !IsWindowVisible(menu)) return;
     MenusClosed++;
     EndMenu();
+}
+
+bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
+                     const std::function<void()>& pump)
+{
+    HANDLE thread = CreateThread(nullptr, 0, typist, argument, 0, nullptr);
+    if (!thread) return false;
+    const DWORD start = GetTickCount();
+    while (!*done && GetTickCount() - start < ms) {
+        pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    return true;
 }

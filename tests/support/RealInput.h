@@ -11,6 +11,8 @@ void SendKey(WORD key, DWORD flags);
 void TapKey(WORD key);
 // The pointer to a point of the screen.
 void MovePointer(POINT screen);
+// A mouse button pressed or released where the pointer is (MOUSEEVENTF_LEFTDOWN...).
+void SendButton(DWORD flags);
 
 // The first visible top-level window of the thread whose class is cls and that match
 // accepts (every one when match is empty); null when there is none.
@@ -27,3 +29,9 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 // menu as soon as it shows and counts it in MenusClosed.
 extern int MenusClosed;
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);
+
+// Runs typist on a thread of its own while this thread pumps its windows (pump, then a wait of
+// at most 10 ms for input) until *done is set or ms have passed, then lets the thread end.
+// Whether the thread started.
+bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
+                     const std::function<void()>& pump);

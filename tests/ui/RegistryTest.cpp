@@ -2,6 +2,8 @@
 // and showing and enabling every registered window at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "CommonIds.h"
 #include "FrameworkFixture.h"
 #include "FrameworkIds.h"
@@ -297,4 +299,45 @@ TEST_F(RegistryTest, CtrlTabAndCtrlPageKeysChangeTheSheetsPage)
     state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_SHIFT] = state[VK_LSHIFT] = 0;
     SetKeyboardState(state);
     SafeDelete(sheet);
+}
+
+namespace {
+DWORD WINAPI TypeIntoHiddenPage(void* argument)
+{
+    int& translated = *(int*)argument;
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    // A push button, which takes no characters itself, on the first page, hidden once the
+    // second is shown; a character addressed to it.
+    HWND button = CreateWindowA("BUTTON", "&B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 60, 40,
+                                20, sheet->m_lpBasic->m_hWnd, (HMENU)4321, nullptr, nullptr);
+    sheet->SelectPage(1);
+    MSG msg = {};
+    msg.hwnd = button;
+    msg.message = WM_CHAR;
+    msg.wParam = 'x';
+    msg.lParam = 1;
+    translated = WndRegistry.PreTranslate(&msg);
+    SafeDelete(sheet);
+    return 0;
+}
+}  // namespace
+
+// The dialog manager looks for a character's mnemonic from the character's window round the
+// dialog back to it; from inside a hidden page it never comes back. Such a character goes
+// straight to its window. The run has a thread of its own, so that a search that does not
+// end fails the test instead of stopping it.
+TEST_F(RegistryTest, ACharacterForAControlOfAHiddenPageGoesStraightToIt)
+{
+    int translated = -1;
+    HANDLE thread = CreateThread(nullptr, 0, TypeIntoHiddenPage, &translated, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    if (WaitForSingleObject(thread, 10000) != WAIT_OBJECT_0) {
+        fprintf(stderr, "PreTranslate did not return for a character of a hidden page.\n");
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
+    CloseHandle(thread);
+    EXPECT_EQ(0, translated);
 }

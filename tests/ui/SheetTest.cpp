@@ -145,3 +145,46 @@ TEST_F(SheetTest, ASheetBesideAWindowInTheCornerOpensOnTheWorkArea)
     SafeDelete(sheet);
     owner.Destroy();
 }
+
+// Tests that need their window to stay active run alone.
+using FocusSheetTest = SheetTest;
+
+// A page shown in place of the page with the focus takes the focus, on its first control:
+// chosen by code or by Ctrl+Tab. Keys then never go to a control of a hidden page. A focus
+// that stays in sight (on the tabs) stays where it is.
+TEST_F(FocusSheetTest, ThePageShownTakesTheFocusFromTheHiddenOne)
+{
+    cFormRecord record{"a", "1"};
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    Activate(sheet->m_hWnd);
+    const HWND basic = sheet->m_lpBasic->m_hWnd;
+    SetFocus(GetDlgItem(basic, IDC_FW_NAME));
+    sheet->SelectPage(1);
+    const HWND detail = sheet->m_lpDetail->m_hWnd;
+    EXPECT_TRUE(IsChild(detail, GetFocus()));
+    EXPECT_TRUE(IsWindowVisible(GetFocus()));
+
+    // Ctrl+Tab, as the registry passes it to the sheet.
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+    SetKeyboardState(state);
+    MSG msg = {};
+    msg.hwnd = GetFocus();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_TAB;
+    msg.lParam = 1;
+    EXPECT_EQ(1, WndRegistry.PreTranslate(&msg));
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+    SetKeyboardState(state);
+    EXPECT_EQ(0, sheet->GetCurPage());
+    EXPECT_TRUE(IsChild(basic, GetFocus()));
+
+    const HWND tabs = (HWND)SendMessageA(sheet->m_hWnd, PSM_GETTABCONTROL, 0, 0);
+    SetFocus(tabs);
+    sheet->SelectPage(1);
+    EXPECT_EQ(tabs, GetFocus());
+    SafeDelete(sheet);
+}

@@ -9,6 +9,7 @@
 
 #include "app/StageEditState.h"
 #include "base/RecordFile.h"
+#include "data/CondTables.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "editors/flow/CondLine.h"
@@ -482,4 +483,22 @@ TEST_F(CondDialogTest, EscapeClosesThePickerAsItsCloseBoxDoes)
     EXPECT_EQ(nullptr, CondPickerDlg);
     EXPECT_EQ(nullptr, CondEditDlg);
     EXPECT_EQ(0, cond.m_cKind);
+}
+
+// Enter presses the kind button with the focus, also where the dialog manager put the focus
+// without making the button the default one: the dialog of that kind opens.
+TEST_F(CondDialogTest, EnterPressesTheKindButtonWithTheFocus)
+{
+    cEdCond cond;
+    {
+        cDialogScript script;
+        script.Add(Picker, [](HWND picker) {
+            SetFocus(GetDlgItem(picker, IDC_COND_KIND_STAGE_VAR));
+            PressKey(picker, IDC_COND_KIND_STAGE_VAR, VK_RETURN);
+        });
+        script.Add(CondDialog, [](HWND dialog) { PostClick(dialog, IDC_OK); });
+        EXPECT_EQ(1, Run(cond, 1, 1));
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(kCondStageVar, cond.m_cKind);
 }

@@ -68,7 +68,7 @@ TEST_F(GraphicChipTest, AClickOnTheSheetPicksItsCellAndAClickBesideItNothing)
         int source;
         int sheet;   // the sheet the picker shows
         int x, y;    // a click beside the sheet first, then (40, 70)
-        int close;   // closed instead of the second click
+        int close;   // closed instead of the second click: 1 the close box, 2 Escape
         int result;
         int value;
     };
@@ -79,6 +79,7 @@ TEST_F(GraphicChipTest, AClickOnTheSheetPicksItsCellAndAClickBesideItNothing)
         {"shots", 3, ChipSheetShot, 300, 600, 0, 1, 17},
         {"other sources take the blocks", 9, ChipSheetBlock, 256, 479, 0, 1, 17},
         {"closed", 1, ChipSheetChara, 256, 10, 1, 0, -5},
+        {"Escape, as the close box", 1, ChipSheetChara, 256, 10, 2, 0, -5},
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,8 +97,10 @@ TEST_F(GraphicChipTest, AClickOnTheSheetPicksItsCellAndAClickBesideItNothing)
                 Click(picker, c.x, c.y);
                 EXPECT_EQ(-5, value);
                 EXPECT_TRUE(IsWindowVisible(picker));
-                if (c.close)
+                if (c.close == 1)
                     PostMessageA(picker, WM_CLOSE, 0, 0);
+                else if (c.close == 2)
+                    PressKey(picker, IDC_CHIP_CANVAS, VK_ESCAPE);
                 else
                     Click(picker, 40, 70);
             });

@@ -308,4 +308,50 @@ TEST(CmdPageTable, FindsThePageOfEachKind)
     for (int kind : {-1, 0, 40, 200}) EXPECT_EQ(nullptr, FindCmdPage(kCmdSetChara, kind));
 }
 
+
+// Typed keys go to whichever window is in front: run alone.
+using RealInputCmdEditTest = CmdEditTest;
+
+// Enter presses the kind button with the focus, as Space does, also where the dialog manager
+// put the focus without making the button the default one (as the chooser opens, or after a
+// press dragged off the button): the page of that kind opens. Enter there is the page's OK;
+// Escape closes the chooser as its close box does.
+TEST_F(RealInputCmdEditTest, EnterAndSpacePressTheKindButtonWithTheFocusAndEscapeCloses)
+{
+    const struct {
+        const char* name;
+        int focusKind;  // the button given the focus; 0: where the chooser put it
+        WORD key;
+        int opened;     // the kind whose page opens; 0: none, the chooser closes
+    } cases[] = {
+        {"Enter on the button the chooser gave the focus", 0, VK_RETURN, kCmdWait},
+        {"Enter on a button pressed and left", kCmdJump, VK_RETURN, kCmdJump},
+        {"Space on a button pressed and left", kCmdJump, VK_SPACE, kCmdJump},
+        {"Escape", kCmdJump, VK_ESCAPE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdCommand cmd;
+        int typedOk = 0;
+        cDialogScript script;
+        script.Add(ChooserWnd, [&](HWND chooser) {
+            SetForegroundWindow(chooser);
+            if (c.focusKind) SetFocus(GetDlgItem(chooser, CmdKindButtonId(c.focusKind)));
+            TapKey(c.key);
+        });
+        if (c.opened) {
+            script.Add([&] { return PageOf(kPageTemplates[c.opened]); }, [&](HWND page) {
+                SetForegroundWindow(page);
+                typedOk = 1;
+                TapKey(VK_RETURN);
+            });
+        }
+        const int result = RunChooser(cmd, 1);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(c.opened ? 1 : 0, result);
+        EXPECT_EQ(c.opened != 0, typedOk == 1);
+        EXPECT_EQ(c.opened, cmd.m_cKind);
+    }
+}
+
 }  // namespace

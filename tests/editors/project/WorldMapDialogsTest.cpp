@@ -220,6 +220,19 @@ TEST_F(WorldMapDialogsTest, TheEventDialogFollowsTheEventTypeAndShowsTheMark)
     EXPECT_EQ(0, event.m_vPage[0].m_nType);
 }
 
+namespace {
+// The map's only event: "城" at (4, 5); no history, no change marked.
+void PlaceOneCastle()
+{
+    WorldMapEditState.ClearHistory();
+    WorldMapModified = 0;
+    WorldMap.m_vEvent.Release();
+    cEdWorldEvent placed;
+    placed.m_strName = "城";
+    WorldMap.PutEvent(placed, 4, 5);
+}
+}  // namespace
+
 TEST_F(WorldMapDialogsTest, TheEventDialogWritesItsEventOnlyOnOk)
 {
     OpenEditor();
@@ -237,12 +250,7 @@ TEST_F(WorldMapDialogsTest, TheEventDialogWritesItsEventOnlyOnOk)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldMapEditState.ClearHistory();
-        WorldMapModified = 0;
-        WorldMap.m_vEvent.Release();
-        cEdWorldEvent placed;
-        placed.m_strName = "城";
-        WorldMap.PutEvent(placed, 4, 5);
+        PlaceOneCastle();
         Drive(EventDialog, [&c](HWND dialog) {
             SetDlgItemTextA(dialog, IDC_WE_NAME, "新しい城");
             SetDlgItemTextA(dialog, IDC_WE_WORLD_NAME, "東の国");
@@ -506,4 +514,26 @@ TEST_F(WorldMapDialogsTest, EscapeInTheSettingsDialogLeavesTheMapAsItsCloseBoxDo
     EXPECT_EQ(width, WorldMap.m_nWidth);
     EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+TEST_F(WorldMapDialogsTest, EscapeInTheEventDialogLeavesTheEventAsItsCloseBoxDoes)
+{
+    OpenEditor();
+    PlaceOneCastle();
+    {
+        cDialogScript script;
+        script.Add(EventDialog, [](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_WE_NAME, "新しい城");
+            PressKey(dialog, IDC_WE_NAME, VK_ESCAPE);
+        });
+        EXPECT_EQ(0, Editor().EditEvent(WorldMap.FindEvent(4, 5)));
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_EQ(nullptr, EventDialog());
+    const cEdWorldEvent* event = WorldMap.FindEvent(4, 5);
+    ASSERT_NE(nullptr, event);
+    EXPECT_EQ(std::string("城"), event->m_strName.GetStr());
+    EXPECT_EQ(0, WorldMapEditState.m_UndoCells.Size());
+    EXPECT_EQ(0, WorldMapModified);
+    EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
 }

@@ -844,8 +844,12 @@ TEST_F(WorldMapEditorTest, LayersSwitchFromMenuToolbarAndSpace)
         {"toolbar: events again", [](WorldMapEditorTest& t) { t.Command(IDM_WM_TB_EVENT); }, 1},
         {"menu: chips", [](WorldMapEditorTest& t) { t.Command(IDM_WM_LAYER_CHIP); }, 0},
         {"toolbar: chips again", [](WorldMapEditorTest& t) { t.Command(IDM_WM_TB_CHIP); }, 0},
-        {"space as table 105 gives it", [](WorldMapEditorTest& t) { t.Command(IDM_WM_ACC_SPACE); }, 1},
+        // Table 105's command for the typed Space does nothing: the key's copy switches.
+        {"space as table 105 gives it", [](WorldMapEditorTest& t) { t.Command(IDM_WM_ACC_SPACE); }, 0},
         {"the space key", [](WorldMapEditorTest&) {
+             SendMessageA(WorldMapWindow->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+         }, 1},
+        {"the space key again", [](WorldMapEditorTest&) {
              SendMessageA(WorldMapWindow->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
          }, 0},
     };
