@@ -14,6 +14,7 @@
 #include "data/StageFile.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
@@ -195,8 +196,15 @@ int RegisterMainWindowClass(HINSTANCE instance)
     return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// What the editors ask of the main window and the message loop.
+static const cMainWindowHooks EditorRequests = {
+    [] { MainWindow.PostRebuild(); },
+    [](int mode) { MainWindow.m_nEditMode = mode; },
+    [] { AppActive = 0; }};
+
 HWND CreateMainWindow(HINSTANCE instance)
 {
+    SetMainWindowHooks(&EditorRequests);
     MainWindow.SetLayout(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
     HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, 0, 9999, 9999,
                                   MainWindow.m_rcWindow.right, MainWindow.m_rcWindow.bottom,

@@ -51,5 +51,6 @@ extern cWndMain MainWindow;
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 int RegisterMainWindowClass(HINSTANCE instance);
-// Creates the main window at 9999, 9999 and stores its handle; null when it failed.
+// Creates the main window at 9999, 9999 and stores its handle; null when it failed. The
+// editors' requests to the main window and the loop (ui/MainWindowHooks.h) reach them from then on.
 HWND CreateMainWindow(HINSTANCE instance);

@@ -9,7 +9,6 @@
 
 #include "app/DlgNewStage.h"
 #include "app/DlgStageOption.h"
-#include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
 #include "app/WorldMapHooks.h"
 #include "base/FileDialog.h"
@@ -24,6 +23,7 @@
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/WndHelpers.h"
@@ -174,7 +174,7 @@ int cWndStageEdit::OnFileCommand(int id)
         }
         if (m_lpDlgNewStage->DoModal(RunDisableOthers) == 1) {
             ReallocUndo();
-            MainWindow.PostRebuild();
+            PostStageRebuild();
             StageEditState.m_bStageModified = 0;
         } else if (m_lpDlgNewStage->m_bUndoFreed) {
             ReallocUndo();
@@ -186,7 +186,7 @@ int cWndStageEdit::OnFileCommand(int id)
         if (!ConfirmStageSave()) return 1;
         if (OpenStage()) {
             ReallocUndo();
-            MainWindow.PostRebuild();
+            PostStageRebuild();
             StageEditState.m_bStageModified = 0;
         }
         return 1;
@@ -211,7 +211,7 @@ int cWndStageEdit::OnFileCommand(int id)
         StageEditState.m_strPath = "";
         Stage.Reset();
         ReallocUndo();
-        MainWindow.PostRebuild();
+        PostStageRebuild();
         StageEditState.m_bStageModified = 0;
         SetArrowCursor();
         return 1;
@@ -219,7 +219,7 @@ int cWndStageEdit::OnFileCommand(int id)
         if (!ConfirmStageSave()) return 1;
         if (OnLoadStagePalette()) {
             ReallocUndo();
-            MainWindow.PostRebuild();
+            PostStageRebuild();
             StageEditState.m_bStageModified = 1;
         }
         return 1;

@@ -6,14 +6,14 @@
 
 #include <new>
 
-#include "app/MainLoop.h"
-#include "app/MainWindow.h"
 #include "app/StageEditState.h"
 #include "app/StageFileCommands.h"
 #include "app/WndStageEdit.h"
+#include "base/CheckedAccess.h"
 #include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
+#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 
 uint32_t TestPlayStartTime = 0;
@@ -235,12 +235,12 @@ void cWndStageEdit::TestPlay(int wholeGame)
     const cStr parameters = wholeGame ? cStr("") : path;
     ForgetGameProcess();
     HANDLE process = nullptr;
-    if (!Launcher(MainHwnd, program, parameters.GetStr(), &process)) {
+    if (!Launcher(MainWindowHandle, program, parameters.GetStr(), &process)) {
         TestPlayRunning = 0;
-        ErrorBoxOwner(MainHwnd, "%s", kGameStartFailedText);
+        ErrorBoxOwner(MainWindowHandle, "%s", kGameStartFailedText);
         if (open && !path.empty()) ReallocUndo();
     } else {
         GameProcess = process;
     }
-    AppActive = 0;
+    PauseIdleStep();
 }

@@ -11,7 +11,6 @@
 #include "app/CharaGroupHooks.h"
 #include "app/DatabaseHooks.h"
 #include "app/DlgNewStage.h"
-#include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndPalette.h"
 #include "app/WorldMapHooks.h"
@@ -25,6 +24,7 @@
 #include "resources/StageEditIds.h"
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
@@ -57,7 +57,7 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
     m_aToolProc[2] = &cWndStageEdit::RectTool;
     m_aToolProc[3] = &cWndStageEdit::FillTool;
     m_aToolProc[4] = &cWndStageEdit::EditTool;
-    MainWindow.m_nEditMode = 0;
+    SetEditMode(0);
     int width = kMaxViewW, height = kMaxViewH;
     if (Placement().m_bValid) {
         // A size read from the configuration file is kept within what the layout allows.
@@ -227,7 +227,7 @@ void cWndStageEdit::OnStageSettingsClosed()
     RedrawPalettes();
     // The history stays unless a resize let it go.
     if (!StageEditState.UndoSteps()) ReallocUndo();
-    MainWindow.m_nEditMode = 0;
+    SetEditMode(0);
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
@@ -272,7 +272,7 @@ void cWndStageEdit::ReallocUndo()
 
 void cWndStageEdit::OnWorldMapClosed()
 {
-    MainWindow.m_nEditMode = 0;
+    SetEditMode(0);
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }

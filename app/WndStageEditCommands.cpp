@@ -3,7 +3,6 @@
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
 #include "app/DatabaseHooks.h"
-#include "app/MainWindow.h"
 #include "app/ProjectWindowHooks.h"
 #include "app/WndStageEdit.h"
 #include "app/WorldMapHooks.h"
@@ -13,6 +12,7 @@
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "resources/StageEditIds.h"
+#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
@@ -111,7 +111,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case IDM_WORLD_MAP:
         // The world map editor hides and disables every other window while it is open.
-        if (OpenWorldMapEditor(this)) MainWindow.m_nEditMode = 1;
+        if (OpenWorldMapEditor(this)) SetEditMode(1);
         break;
     case IDM_STAGE_SETTINGS:
         OpenStageSettings();

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/MainWindow.h"
 #include "app/WndStageEdit.h"
+#include "base/CheckedAccess.h"
 #include "data/EdStage.h"
 #include "resources/StageEditIds.h"
 
@@ -24,7 +24,7 @@ LRESULT cWndStageEdit::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         // Destroying the main window deletes this object: nothing of it is touched after.
         if (!ConfirmSave()) return 1;
         End(0);
-        if (MainHwnd) DestroyWindow(MainHwnd);
+        if (MainWindowHandle) DestroyWindow(MainWindowHandle);
         return 1;
     case WM_KEYDOWN:
         OnKeyDown(wParam);

@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 #include "app/CharaGroupHooks.h"
-#include "app/MainWindow.h"
 #include "app/WndPalette.h"
 #include "app/WndStageEdit.h"
+#include "base/CheckedAccess.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -124,7 +124,7 @@ void cWndStageEdit::MinimizeAll()
 {
     m_bHiddenByMinimize = 1;
     HideToolWindows();
-    if (MainHwnd) ShowWindow(MainHwnd, SW_MINIMIZE);
+    if (MainWindowHandle) ShowWindow(MainWindowHandle, SW_MINIMIZE);
 }
 
 // Menu and toolbar states.
