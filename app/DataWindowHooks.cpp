@@ -133,6 +133,11 @@ void RedrawDataWindows()
     if (Hooks && Hooks->RedrawOpen) Hooks->RedrawOpen();
 }
 
+void RedrawStageMap()
+{
+    if (StageWindow) StageWindow->OnDraw();
+}
+
 void NotifyDataWindowClosed(int kind)
 {
     if (!StageWindow) {

@@ -67,6 +67,9 @@ void RedrawDataWindows();
 // OnBlockDataClosed, OnCharaDataClosed or OnItemDataClosed; without a stage editor window,
 // only the windows the data window disabled are enabled again.
 void NotifyDataWindowClosed(int kind);
+// What a data window's first page calls after a write: the stage editor's map, when there is
+// one, is drawn again, so cells drawn from the entry show the change.
+void RedrawStageMap();
 // The disabling of a data window's opening and its undoing: the registered windows and
 // sheets enabled now are disabled and remembered; the enabling touches those alone, so a
 // window that its opener had disabled before (the stage editor behind the project options)

@@ -1,6 +1,8 @@
 // The database window's hooks.
 #include "app/DatabaseHooks.h"
 
+#include "app/WndStageEdit.h"
+
 static const cDatabaseWindowHooks* Hooks = nullptr;
 
 const cDatabaseWindowHooks* SetDatabaseWindowHooks(const cDatabaseWindowHooks* hooks)
@@ -18,4 +20,9 @@ int OpenDatabaseWindow(cWndStageEdit* stageWindow)
 void CloseDatabaseWindow(cWndStageEdit* stageWindow)
 {
     if (Hooks && Hooks->Close) Hooks->Close(stageWindow);
+}
+
+void NotifyDatabaseClosed(cWndStageEdit* stageWindow)
+{
+    if (stageWindow) stageWindow->OnDatabaseClosed();
 }

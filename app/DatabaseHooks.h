@@ -20,3 +20,6 @@ const cDatabaseWindowHooks* SetDatabaseWindowHooks(const cDatabaseWindowHooks* h
 
 int OpenDatabaseWindow(cWndStageEdit* stageWindow);
 void CloseDatabaseWindow(cWndStageEdit* stageWindow);
+// What the database window calls when its pages have closed: the stage editor window it was
+// opened over comes back (null: nothing).
+void NotifyDatabaseClosed(cWndStageEdit* stageWindow);

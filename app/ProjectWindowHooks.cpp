@@ -62,3 +62,13 @@ void CloseProjectWindows(cWndStageEdit* stageWindow)
 {
     if (Hooks && Hooks->CloseAll && stageWindow) Hooks->CloseAll(stageWindow);
 }
+
+void NotifySystemSettingsClosed()
+{
+    if (StageWindow) StageWindow->OnSystemSettingsClosed();
+}
+
+void NotifyProjectOptionClosed()
+{
+    if (StageWindow) StageWindow->OnProjectOptionClosed();
+}

@@ -26,3 +26,7 @@ int OpenSystemSettings(cWndStageEdit* stageWindow);
 int OpenProjectOption(cWndStageEdit* stageWindow);
 int RunBmpConvert(cWndStageEdit* stageWindow);
 void CloseProjectWindows(cWndStageEdit* stageWindow);
+// What the system settings and the project options call when they close: the stage editor
+// window, when there is one, comes back.
+void NotifySystemSettingsClosed();
+void NotifyProjectOptionClosed();

@@ -1,6 +1,8 @@
 // The world map editor's hooks.
 #include "app/WorldMapHooks.h"
 
+#include "app/WndStageEdit.h"
+
 static const cWorldMapHooks* Hooks = nullptr;
 
 const cWorldMapHooks* SetWorldMapHooks(const cWorldMapHooks* hooks)
@@ -23,4 +25,9 @@ void CloseWorldMapEditor(cWndStageEdit* stageWindow)
 int ConfirmWorldMapClose(cWndStageEdit* stageWindow)
 {
     return Hooks && Hooks->ConfirmClose ? Hooks->ConfirmClose(stageWindow) : 1;
+}
+
+void NotifyWorldMapClosed(const cWnd* owner)
+{
+    if (StageWindow && StageWindow == owner) StageWindow->OnWorldMapClosed();
 }

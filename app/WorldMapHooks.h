@@ -3,6 +3,7 @@
 // installed command 40064 opens nothing.
 #pragma once
 
+class cWnd;
 class cWndStageEdit;
 
 struct cWorldMapHooks {
@@ -22,3 +23,6 @@ const cWorldMapHooks* SetWorldMapHooks(const cWorldMapHooks* hooks);
 int OpenWorldMapEditor(cWndStageEdit* stageWindow);
 void CloseWorldMapEditor(cWndStageEdit* stageWindow);
 int ConfirmWorldMapClose(cWndStageEdit* stageWindow);
+// What the world map editor calls when its window goes: the stage editor takes over again,
+// unless it is the window that is going (the editor's owner is not the stage editor window).
+void NotifyWorldMapClosed(const cWnd* owner);

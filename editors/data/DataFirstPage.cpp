@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/DataWindowHooks.h"
-#include "app/WndStageEdit.h"
 #include "data/EntryOptionTables.h"
 #include "data/EntryRefs.h"
 #include "editors/flow/CondLine.h"
@@ -206,7 +205,7 @@ void cDataFirstPage<T>::WriteBack()
         break;
     }
     // Cells drawn from the entry, or the entry itself, show the change at once.
-    if (StageWindow) StageWindow->OnDraw();
+    RedrawStageMap();
 }
 
 template <class T>

@@ -35,7 +35,8 @@ int OpenDatabase(cWndStageEdit* stageWindow)
     registry.ShowAll(0);
     registry.EnableAll(0);
     CloseDatabase(stageWindow);
-    cSheetDatabase* sheet = new (std::nothrow) cSheetDatabase(1, stageWindow, &registry);
+    cSheetDatabase* sheet = new (std::nothrow)
+        cSheetDatabase(1, stageWindow, &registry, &stageWindow->m_lpSheetDatabase, stageWindow);
     if (!sheet) {
         OutOfMemory();
         stageWindow->OnDatabaseClosed();

@@ -6,7 +6,7 @@
 
 #include "app/CellDraw.h"
 #include "app/DataWindowHooks.h"
-#include "app/WndStageEdit.h"
+#include "app/ProjectWindowHooks.h"
 #include "base/FileDialog.h"
 #include "base/Path.h"
 #include "data/EntryOptionTables.h"
@@ -101,7 +101,7 @@ LRESULT cDlgPrjOptionGeneral::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPAR
         break;
     }
     case WM_DESTROY:
-        if (StageWindow) StageWindow->OnProjectOptionClosed();
+        NotifyProjectOptionClosed();
         break;
     }
     return result;

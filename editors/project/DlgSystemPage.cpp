@@ -3,7 +3,7 @@
 
 #include <prsht.h>
 
-#include "app/WndStageEdit.h"
+#include "app/ProjectWindowHooks.h"
 #include "editors/project/SheetSystem.h"
 #include "sound/BgmManager.h"
 
@@ -72,7 +72,7 @@ LRESULT cDlgSystemPage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         if (m_bApplies) {
             BgmManager.Stop();
-            if (StageWindow) StageWindow->OnSystemSettingsClosed();
+            NotifySystemSettingsClosed();
         }
         break;
     }

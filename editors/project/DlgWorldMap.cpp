@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/WndStageEdit.h"
+#include "app/WorldMapHooks.h"
 #include "base/Log.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
@@ -131,7 +131,7 @@ void cDlgWorldMap::OnDestroyWindow()
     WorldMapEditState.ClearHistory();
     WorldMapEditState.m_pEventAtCursor = nullptr;
     // The stage editor takes over again, unless it is the window that is going.
-    if (StageWindow && StageWindow == m_lpParent) StageWindow->OnWorldMapClosed();
+    NotifyWorldMapClosed(m_lpParent);
 }
 
 // ---- the palettes and the windows together

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "app/WndStageEdit.h"
+#include "app/DatabaseHooks.h"
 #include "data/Database.h"
 #include "editors/project/DlgAnimePages.h"
 #include "editors/project/DlgEffect.h"
@@ -15,12 +15,12 @@
 
 const char* const kDatabaseTitle = "データベース";
 
-cSheetDatabase::cSheetDatabase(int modeless, cWndStageEdit* owner, cWndRegistry* registry)
-    : cSheet(modeless, owner, registry), m_lpStageWnd(owner)
+cSheetDatabase::cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry,
+                               cSheetDatabase** slot, cWndStageEdit* stageWindow)
+    : cSheet(modeless, owner, registry), m_lpStageWnd(stageWindow)
 {
     m_lpRegKey = this;
-    if (registry)
-        registry->AddSheet(this, owner ? &owner->m_lpSheetDatabase : (cSheetDatabase**)nullptr);
+    if (registry) registry->AddSheet(this, slot);
 }
 
 cSheetDatabase::~cSheetDatabase()
@@ -111,5 +111,5 @@ void cSheetDatabase::RedrawPreview(int tick)
 
 void cSheetDatabase::OnPagesClosed()
 {
-    if (m_lpStageWnd) m_lpStageWnd->OnDatabaseClosed();
+    NotifyDatabaseClosed(m_lpStageWnd);
 }

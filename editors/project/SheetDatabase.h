@@ -38,8 +38,10 @@ extern const char* const kDatabaseTitle;  // "データベース"
 class cSheetDatabase : public cSheet {
 public:
     // Registers with the registry, which deletes the sheet once its window has closed and
-    // clears the stage editor's pointer to it.
-    cSheetDatabase(int modeless, cWndStageEdit* owner, cWndRegistry* registry);
+    // clears slot, the stage editor's pointer to it; stageWindow (the owner) gets the editor
+    // back when the pages close.
+    cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry, cSheetDatabase** slot,
+                   cWndStageEdit* stageWindow);
     // A window still open is closed first, while the pages can still answer its closing
     // (previews stop); then the pages go.
     ~cSheetDatabase() override;
