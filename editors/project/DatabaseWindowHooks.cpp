@@ -49,20 +49,20 @@ int OpenDatabase(cWndStageEdit* stageWindow)
     return 0;
 }
 
-cSheetDatabase* OpenSheet()
+cSheetDatabase* DatabaseSheet()
 {
     return StageWindow ? StageWindow->m_lpSheetDatabase : nullptr;
 }
 
 int CurPage()
 {
-    cSheetDatabase* sheet = OpenSheet();
+    cSheetDatabase* sheet = DatabaseSheet();
     return sheet ? sheet->CurTab() : -1;
 }
 
 void RedrawPreview(int tick)
 {
-    if (cSheetDatabase* sheet = OpenSheet()) sheet->RedrawPreview(tick);
+    if (cSheetDatabase* sheet = DatabaseSheet()) sheet->RedrawPreview(tick);
 }
 
 const cDatabaseWindowHooks WindowHooks = {OpenDatabase, CloseDatabase};

@@ -64,14 +64,15 @@ void OpenPrjOption(cWndStageEdit* stageWindow)
     stageWindow->OnProjectOptionClosed();
 }
 
-void CloseAll(cWndStageEdit* stageWindow)
+void CloseSheets(cWndStageEdit* stageWindow)
 {
     SafeDelete(stageWindow->m_lpSheetSystem);
     SafeDelete(stageWindow->m_lpSheetPrjOption);
     SafeDelete(stageWindow->m_lpDlgBmpConvert);
 }
 
-const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunConvertTool, CloseAll};
+const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunConvertTool,
+                                                 CloseSheets};
 }  // namespace
 
 void InstallProjectEditorHooks()
