@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/AppStart.h"
-#include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
-#include "app/WndPalette.h"
-#include "app/WndStageEdit.h"
 #include "base/FrameTiming.h"
+#include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/WndPalette.h"
+#include "editors/stage/WndStageEdit.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;

@@ -5,13 +5,13 @@
 #include <new>
 
 #include "app/MainLoop.h"
-#include "app/StageEditState.h"
-#include "app/TestPlay.h"
-#include "app/WndStageEdit.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
 #include "data/LayerGrowth.h"
 #include "data/StageFile.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/TestPlay.h"
+#include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"

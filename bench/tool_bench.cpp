@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/StageEditState.h"
-#include "app/WndStageEdit.h"
 #include "base/Prompt.h"
 #include "bench/BenchClock.h"
 #include "bench/StageFill.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/StageEditState.h"
 #include "base/Log.h"
 #include "bench/BenchClock.h"
 #include "bench/StageFill.h"
+#include "editors/stage/StageEditState.h"
 
 namespace {
 const uint64_t kOneGB = (uint64_t)1 << 30;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/CellDraw.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
 #include "data/WorldMap.h"
+#include "draw/CellDraw.h"
 #include "game/GameEnd.h"
 #include "game/GameReport.h"
 

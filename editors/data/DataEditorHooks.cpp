@@ -3,8 +3,6 @@
 
 #include <new>
 
-#include "app/CharaGroupHooks.h"
-#include "app/DataWindowHooks.h"
 #include "editors/data/DataSheet.h"
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
@@ -13,6 +11,8 @@
 #include "editors/data/DlgKeyCond.h"
 #include "editors/flow/DlgCmdFlowChange.h"
 #include "editors/flow/DlgCmdGraphic.h"
+#include "editors/stage/CharaGroupHooks.h"
+#include "editors/stage/DataWindowHooks.h"
 #include "listctrl/EditorLists.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "app/DataWindowHooks.h"
 #include "data/EntryOptionTables.h"
 #include "data/EntryRefs.h"
-#include "editors/flow/CondLine.h"
 #include "editors/data/DataSheet.h"
+#include "editors/flow/CondLine.h"
+#include "editors/stage/DataWindowHooks.h"
 #include "listctrl/EditorLists.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"

@@ -2,14 +2,14 @@
 // set, the palettes that hold entries of the kind, the undo layer of a placed entry, the page
 // the next window opens on and the window's title.
 #pragma once
-#include "app/CellDraw.h"
-#include "app/EntryPlaces.h"
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "data/EdStage.h"
+#include "draw/CellDraw.h"
+#include "editors/stage/EntryPlaces.h"
+#include "editors/stage/StageEditState.h"
 
 // The page index each kind of window opens on next: the one it was closed on.
 extern int LastBlockPage;

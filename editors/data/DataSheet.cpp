@@ -3,7 +3,6 @@
 
 #include <prsht.h>
 
-#include "app/DataWindowHooks.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/data/DlgCharaAbility.h"
@@ -12,6 +11,7 @@
 #include "editors/data/DlgCharaGraphic.h"
 #include "editors/data/DlgItemBasic.h"
 #include "editors/data/DlgItemEffect.h"
+#include "editors/stage/DataWindowHooks.h"
 #include "resources/DataEditIds.h"
 #include "resources/FlowEditIds.h"
 #include "ui/CtrlButton.h"

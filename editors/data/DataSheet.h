@@ -3,7 +3,7 @@
 // DataEditMode says (0 placed in a stage cell, 1 stage palette entry, 2 common palette entry,
 // 3 default data). cDataSheet<T> is what the three share: the working copy of the palette in
 // modes 1 and 2, the pages in tab order, their hand-over, and the registration through the
-// opener's slot (app/DataWindowHooks.h), through which the registry deletes a closed window.
+// opener's slot (editors/stage/DataWindowHooks.h), through which the registry deletes a closed window.
 //
 // A page joins its window with one line in the sheet's MakePages, in tab order, e.g.
 //   m_lpDlgCharaBasic = AddPage<cDlgCharaBasic>(IDD_CHARA_BASIC);
@@ -125,7 +125,7 @@ protected:
 };
 
 // Makes the data window of the kind for the opener and opens it (the data window hook of
-// app/DataWindowHooks.h); null when none opened.
+// editors/stage/DataWindowHooks.h); null when none opened.
 cSheet* OpenDataSheet(int kind, cWnd* opener, cSheet** slot);
 // Redraws the current page of the open data window of each kind.
 void RedrawDataSheets();

@@ -1,9 +1,9 @@
 // The block page.
 #include "editors/data/DlgBlock.h"
 
-#include "app/CellDraw.h"
 #include "data/CondTables.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DlgGraphic.h"
 #include "editors/flow/GraphicRange.h"
 #include "resources/DataEditIds.h"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "app/CellDraw.h"
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/data/GraphicCtrls.h"
 #include "resources/DataEditIds.h"
 #include "ui/NameList.h"

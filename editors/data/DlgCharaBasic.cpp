@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "app/CellDraw.h"
 #include "data/CondTables.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/data/GraphicCtrls.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"

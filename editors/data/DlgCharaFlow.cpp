@@ -6,14 +6,14 @@
 
 #include <new>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
-#include "editors/flow/CondLine.h"
+#include "draw/CellDraw.h"
 #include "editors/data/FlowLines.h"
 #include "editors/flow/CmdListCommands.h"
+#include "editors/flow/CondLine.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/EditorLists.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "app/CellDraw.h"
 #include "data/CommandOptionTables.h"
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
 #include "data/PathTable.h"
+#include "draw/CellDraw.h"
 #include "resources/DataEditIds.h"
 #include "ui/NameList.h"
 

@@ -3,9 +3,9 @@
 
 #include <windowsx.h>
 
-#include "app/CellDraw.h"
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/flow/CmdDescribe.h"
 #include "editors/flow/CmdListCommands.h"
 #include "editors/flow/ComboSound.h"

@@ -1,8 +1,8 @@
 // The owner of the conditions being edited and the target names it gives.
 #include "editors/flow/CondEditContext.h"
 
-#include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
+#include "editors/stage/StageEditState.h"
 
 int CurCondOwner()
 {

@@ -1,9 +1,9 @@
 // The flow-change page.
 #include "editors/flow/DlgCmdFlowChange.h"
 
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/CommandOptionTables.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 
 int (*CarriedFlowEditor)(cWnd* owner, cWndRegistry* registry) = nullptr;

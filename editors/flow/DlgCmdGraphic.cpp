@@ -1,10 +1,10 @@
 // The graphic change, anime set change and anime pages.
 #include "editors/flow/DlgCmdGraphic.h"
 
-#include "app/CellDraw.h"
 #include "data/Database.h"
 #include "data/EdChara.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/flow/CmdParamPage.h"
 #include "editors/flow/GraphicRange.h"
 #include "resources/CmdEditIds.h"

@@ -3,13 +3,13 @@
 
 #include <initializer_list>
 
-#include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
-#include "editors/flow/CmdParamPage.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/StatusTables.h"
+#include "editors/flow/CmdParamPage.h"
 #include "editors/flow/VarRename.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/NameList.h"

@@ -1,10 +1,10 @@
 // The summon pages: their bindings, the defaults of a new summon and their rules.
 #include "editors/flow/DlgCmdSummon.h"
 
-#include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 
 // Table positions the rules test.

@@ -1,8 +1,8 @@
 // The graphic ranges of the block and item pages and of the graphic change command.
 #include "editors/flow/GraphicRange.h"
 
-#include "app/CellDraw.h"
 #include "data/Database.h"
+#include "draw/CellDraw.h"
 
 namespace {
 // Cells of a graphic sheet; patterns of a chara sheet and of a dedicated bitmap.

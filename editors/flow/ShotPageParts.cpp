@@ -1,13 +1,13 @@
 // The rows, rules and lists the shot, sword and summon pages share.
 #include "editors/flow/ShotPageParts.h"
 
-#include "app/StageEditState.h"
 #include "data/CommandOptionTables.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "editors/flow/ComboSound.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 
 const cParamRowIds FormationRowIds = {

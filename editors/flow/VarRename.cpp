@@ -1,12 +1,12 @@
 // Variable renames and the name lists of the variable combo boxes.
 #include "editors/flow/VarRename.h"
 
-#include "app/StageEditState.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
+#include "data/EdStage.h"
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
-#include "data/EdStage.h"
+#include "editors/stage/StageEditState.h"
 #include "ui/Dlg.h"
 #include "ui/InputDlg.h"
 #include "ui/MessageBoxes.h"

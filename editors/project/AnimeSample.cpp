@@ -1,10 +1,10 @@
 // The anime sample of the database pages.
 #include "editors/project/AnimeSample.h"
 
-#include "app/CellDraw.h"
 #include "data/AnimePreview.h"
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DlgGraphic.h"
 #include "resources/DatabaseIds.h"
 #include "ui/CtrlLookup.h"

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "app/CellDraw.h"
+#include "draw/CellDraw.h"
 #include "editors/project/AnimeSample.h"
 #include "editors/project/PictureCanvas.h"
 #include "listctrl/DatabaseLists.h"

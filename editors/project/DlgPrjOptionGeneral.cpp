@@ -4,14 +4,14 @@
 
 #include <prsht.h>
 
-#include "app/CellDraw.h"
-#include "app/DataWindowHooks.h"
-#include "app/ProjectWindowHooks.h"
 #include "base/FileDialog.h"
 #include "base/Path.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
+#include "draw/CellDraw.h"
 #include "editors/project/SheetPrjOption.h"
+#include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "resources/PrjOptionIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Sheet.h"

@@ -2,8 +2,8 @@
 // test play, what saving a stage of an older version does with its file, and the project's
 // default block, chara and item, opened in their data windows.
 #pragma once
-#include "app/DataWindowHooks.h"
 #include "base/Str.h"
+#include "editors/stage/DataWindowHooks.h"
 #include "ui/Bindings.h"
 #include "ui/Dlg.h"
 

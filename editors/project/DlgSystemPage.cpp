@@ -3,8 +3,8 @@
 
 #include <prsht.h>
 
-#include "app/ProjectWindowHooks.h"
 #include "editors/project/SheetSystem.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "sound/BgmManager.h"
 
 cDlgSystemPage::cDlgSystemPage(int templateId, cWnd* parent, int kind, cWndRegistry* registry,

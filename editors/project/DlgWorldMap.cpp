@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <new>
 
-#include "app/WorldMapHooks.h"
 #include "base/Log.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
@@ -20,6 +19,7 @@
 #include "editors/project/DlgWorldEventPalette.h"
 #include "editors/project/DlgWorldMapSetting.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/WorldMapHooks.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"

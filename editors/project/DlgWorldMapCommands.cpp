@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "app/StageEditState.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/WorldMap.h"
@@ -12,6 +11,7 @@
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/DlgWorldMapSetting.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
 #include "data/GraphicSlots.h"
 #include "data/WorldMap.h"
+#include "draw/CellDraw.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapDraw.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/StageEditState.h"
 
 void cDlgWorldMap::OnDraw()
 {

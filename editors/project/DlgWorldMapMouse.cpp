@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/StageEditState.h"
 #include "data/EditConfig.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldChipPalette.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/WorldMapIds.h"
 
 int cDlgWorldMap::CursorOnMap()

@@ -3,13 +3,13 @@
 
 #include <new>
 
-#include "app/DatabaseHooks.h"
 #include "data/Database.h"
 #include "editors/project/DlgAnimePages.h"
 #include "editors/project/DlgEffect.h"
 #include "editors/project/DlgFilePages.h"
 #include "editors/project/DlgKindEffects.h"
 #include "editors/project/DlgSwordType.h"
+#include "editors/stage/DatabaseHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 

@@ -1,10 +1,10 @@
 // The world map edit state: reset, layers and their views, and the snapshot history.
 #include "editors/project/WorldMapEditState.h"
 
-#include "app/StageEditState.h"
 #include "base/Log.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldMap.h"
+#include "editors/stage/StageEditState.h"
 
 cWorldMapEditState WorldMapEditState;
 int32_t& WorldMapModified = StageEditState.m_bWorldModified;

@@ -4,10 +4,10 @@
 
 #include <ostream>
 
-#include "app/CellDraw.h"
 #include "data/CharaExcBitmaps.h"
 #include "data/Database.h"
 #include "data/GraphicSlots.h"
+#include "draw/CellDraw.h"
 #include "tests/app/StageWindowFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 #include "app/MainWindow.h"
-#include "app/WndStageEdit.h"
+#include "editors/stage/WndStageEdit.h"
 #include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
 

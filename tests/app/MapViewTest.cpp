@@ -3,10 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/CellDraw.h"
 #include "data/Database.h"
-#include "data/GraphicSlots.h"
 #include "data/EdStage.h"
+#include "data/GraphicSlots.h"
+#include "draw/CellDraw.h"
 #include "tests/app/StageWindowFixture.h"
 
 namespace {

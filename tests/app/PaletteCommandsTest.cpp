@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "app/DlgDataMove.h"
-#include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/EntryRefs.h"
 #include "data/PrjOption.h"
-#include "resources/PaletteIds.h"
+#include "editors/stage/DlgDataMove.h"
+#include "editors/stage/WndPalette.h"
 #include "resources/CommonIds.h"
+#include "resources/PaletteIds.h"
 #include "resources/StageDialogsIds.h"
-#include "ui/MessageBoxes.h"
 #include "tests/app/FailingNew.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
+#include "ui/MessageBoxes.h"
 
 namespace {
 void NameList(cVec<cEdBlock>& list, int n, const char* prefix)

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/DataWindowHooks.h"
 #include "app/MainWindow.h"
-#include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PrjOption.h"
+#include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/RealInput.h"

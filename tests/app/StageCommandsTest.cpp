@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/DlgNewStage.h"
-#include "app/DlgStageBasic.h"
 #include "app/MainWindow.h"
-#include "app/ProjectWindowHooks.h"
-#include "app/SheetStageSetting.h"
-#include "app/StageFileCommands.h"
-#include "app/TestPlay.h"
-#include "app/WndPalette.h"
 #include "data/EditConfig.h"
 #include "data/PrjOption.h"
+#include "editors/stage/DlgNewStage.h"
+#include "editors/stage/DlgStageBasic.h"
+#include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/SheetStageSetting.h"
+#include "editors/stage/StageFileCommands.h"
+#include "editors/stage/TestPlay.h"
+#include "editors/stage/WndPalette.h"
 #include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/FailingNew.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/DlgDataMove.h"
-#include "app/DlgNewStage.h"
-#include "app/DlgStageOption.h"
 #include "app/MainWindow.h"
-#include "app/StageFileCommands.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
+#include "editors/stage/DlgDataMove.h"
+#include "editors/stage/DlgNewStage.h"
+#include "editors/stage/DlgStageOption.h"
+#include "editors/stage/StageFileCommands.h"
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"

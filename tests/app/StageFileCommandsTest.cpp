@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DlgNewStage.h"
 #include "app/MainWindow.h"
-#include "app/StageFileCommands.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "data/CommonPalette.h"
@@ -18,6 +16,8 @@
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
+#include "editors/stage/DlgNewStage.h"
+#include "editors/stage/StageFileCommands.h"
 #include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"

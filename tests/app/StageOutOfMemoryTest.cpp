@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/StageEditState.h"
 #include "data/BlankCells.h"
 #include "data/EdStage.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/FailingNew.h"
 #include "tests/app/StageToolsFixture.h"

@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/DlgStageAdvanced.h"
-#include "app/DlgStageBack.h"
-#include "app/DlgStageBasic.h"
 #include "app/MainWindow.h"
-#include "app/SheetStageSetting.h"
-#include "app/StageEditState.h"
-#include "app/StageSettingNames.h"
 #include "base/Palette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
+#include "editors/stage/DlgStageAdvanced.h"
+#include "editors/stage/DlgStageBack.h"
+#include "editors/stage/DlgStageBasic.h"
+#include "editors/stage/SheetStageSetting.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/StageSettingNames.h"
 #include "resources/CommonIds.h"
 #include "resources/ListIds.h"
 #include "resources/StageEditIds.h"

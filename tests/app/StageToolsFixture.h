@@ -1,8 +1,8 @@
 // What the drawing tool and selection tests share: mouse messages at cells of the map view,
 // a Shift key the tests hold, brushes of numbered entries and the cells' graphic numbers.
 #pragma once
-#include "app/StageEditState.h"
 #include "data/EdStage.h"
+#include "editors/stage/StageEditState.h"
 #include "tests/app/StageWindowFixture.h"
 
 class StageToolsTest : public StageWindowTest {

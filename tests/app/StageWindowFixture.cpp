@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 #include "app/MainWindow.h"
-#include "app/StageEditState.h"
 #include "data/EdStage.h"
 #include "data/GraphicSlots.h"
+#include "editors/stage/StageEditState.h"
 #include "starter/Starter.h"
 #include "tests/app/MainWindowStart.h"
 #include "ui/CtrlLookup.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/WndStageEdit.h"
+#include "editors/stage/WndStageEdit.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/StageEditState.h"
 #include "data/EditConfig.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
 #include "tests/support/RealInput.h"

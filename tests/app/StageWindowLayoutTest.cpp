@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "app/MainWindow.h"
-#include "app/WndPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
+#include "editors/stage/WndPalette.h"
 #include "tests/app/StageWindowFixture.h"
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"

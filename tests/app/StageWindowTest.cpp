@@ -6,10 +6,10 @@
 
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
-#include "app/WndPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
+#include "editors/stage/WndPalette.h"
 #include "resources/StageEditIds.h"
 #include "tests/app/StageWindowFixture.h"
 #include "ui/CtrlLookup.h"

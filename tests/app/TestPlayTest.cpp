@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/StageFileCommands.h"
-#include "app/TestPlay.h"
 #include "base/Path.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
+#include "editors/stage/StageFileCommands.h"
+#include "editors/stage/TestPlay.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
 #include "tests/app/FailingNew.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/CondTables.h"
 #include "data/Database.h"
@@ -16,7 +14,9 @@
 #include "data/EntryOptionTables.h"
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DlgCond.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"

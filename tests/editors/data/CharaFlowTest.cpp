@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "FrameworkIds.h"
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -29,6 +28,7 @@
 #include "editors/flow/DlgCmd.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"

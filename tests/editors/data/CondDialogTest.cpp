@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "app/StageEditState.h"
 #include "base/RecordFile.h"
 #include "data/CondTables.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
-#include "editors/flow/CondLine.h"
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgCondEdit.h"
+#include "editors/flow/CondLine.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CommonIds.h"
 #include "resources/DataEditIds.h"
 #include "resources/InputIds.h"

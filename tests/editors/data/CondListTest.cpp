@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/StageEditState.h"
-#include "editors/flow/CondLine.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCond.h"
+#include "editors/flow/CondLine.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/EditorLists.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CommonIds.h"

@@ -4,7 +4,6 @@
 #include <commctrl.h>
 #include <prsht.h>
 
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -12,6 +11,7 @@
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
 #include "editors/data/DataEditorHooks.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "app/DataWindowHooks.h"
-#include "app/WndStageEdit.h"
 #include "data/EdBlock.h"
 #include "editors/data/DataSheet.h"
 #include "editors/data/DlgBlock.h"
+#include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
 #include "tests/editors/data/DataEditorFixture.h"
 

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/EntryOptionTables.h"
 #include "editors/data/DataKind.h"
@@ -19,6 +18,7 @@
 #include "editors/flow/DlgCmd.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/FlowEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"
 #include "tests/support/RealInput.h"

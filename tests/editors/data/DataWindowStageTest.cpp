@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/StageEditState.h"
-#include "app/WndPalette.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/GraphicSlots.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/WndPalette.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"

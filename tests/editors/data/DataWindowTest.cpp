@@ -10,18 +10,18 @@
 #include <functional>
 #include <string>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
-#include "data/EntryRefs.h"
 #include "data/EntryOptionTables.h"
+#include "data/EntryRefs.h"
 #include "data/PrjOption.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/data/DlgCharaBasic.h"
 #include "editors/data/DlgCharaGraphic.h"
 #include "editors/data/DlgItemBasic.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/data/DataWindowFixture.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/Database.h"
 #include "editors/data/DataEditorHooks.h"
@@ -13,6 +12,7 @@
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdFlowChange.h"
 #include "editors/flow/DlgCmdSelect.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/ProjectLoad.h"
 #include "editors/data/DataEditorHooks.h"
@@ -14,6 +13,7 @@
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/CondLine.h"
 #include "editors/flow/DlgCmdFlowOp.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"

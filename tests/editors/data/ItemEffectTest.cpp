@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -20,6 +19,7 @@
 #include "editors/flow/DlgCmd.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/DataEditIds.h"

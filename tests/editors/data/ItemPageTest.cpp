@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
-#include "data/CondTables.h"
 #include "data/CommonPalette.h"
+#include "data/CondTables.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DlgItemBasic.h"
 #include "editors/data/DlgItemEffect.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataWindowFixture.h"

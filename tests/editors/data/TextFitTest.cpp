@@ -13,9 +13,9 @@
 #include "DataEditIds.h"
 #include "DatabaseIds.h"
 #include "StageSettingIds.h"
-#include "app/StageSettingNames.h"
 #include "data/CondTables.h"
 #include "data/EntryOptionTables.h"
+#include "editors/stage/StageSettingNames.h"
 
 namespace {
 INT_PTR CALLBACK PlainProc(HWND, UINT msg, WPARAM, LPARAM)

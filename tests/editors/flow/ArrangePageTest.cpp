@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
-#include "app/StageEditState.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"

@@ -2,7 +2,6 @@
 // every kind of both command sets, with values outside their tables and damaged records.
 #include <gtest/gtest.h>
 
-#include "app/StageSettingNames.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdCommand.h"
@@ -11,6 +10,7 @@
 #include "data/StatusTables.h"
 #include "editors/flow/CmdDescribe.h"
 #include "editors/flow/CmdDescribeParts.h"
+#include "editors/stage/StageSettingNames.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "CmdEditFixture.h"
-#include "app/StageEditState.h"
 #include "base/RecordFile.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"

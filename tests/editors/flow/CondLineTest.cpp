@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "app/StageEditState.h"
-#include "app/StageSettingNames.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
 #include "editors/flow/CondEditContext.h"
 #include "editors/flow/CondLine.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/StageSettingNames.h"
 
 namespace {
 // Stand-ins for the open data windows: only whether a pointer is set is read.

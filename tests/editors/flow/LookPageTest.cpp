@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
-#include "app/CellDraw.h"
 #include "data/Database.h"
 #include "data/GraphicSlots.h"
+#include "draw/CellDraw.h"
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdEffect.h"
 #include "editors/flow/DlgCmdGraphic.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/StageEditState.h"
-#include "app/StageSettingNames.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/StageSettingNames.h"
 #include "resources/CommonIds.h"
 #include "ui/InputDlg.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -16,6 +15,7 @@
 #include "data/GraphicSlots.h"
 #include "editors/flow/DlgCmdShot.h"
 #include "editors/flow/GraphicRange.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "PageFields.h"
-#include "app/StageEditState.h"
 #include "base/RecordFile.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "editors/flow/DlgCmdSelect.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "PageFields.h"
-#include "app/StageEditState.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"

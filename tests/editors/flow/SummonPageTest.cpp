@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
-#include "app/StageEditState.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 

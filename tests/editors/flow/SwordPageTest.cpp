@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
-#include "app/StageEditState.h"
 #include "data/Database.h"
 #include "editors/flow/DlgCmdSword.h"
+#include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/StageEditState.h"
 #include "data/WorldMap.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/StageEditState.h"
 
 namespace {
 uint64_t PlentyOfMemory()

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/CellDraw.h"
-#include "app/StageEditState.h"
 #include "base/CheckedAccess.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -18,8 +16,10 @@
 #include "data/EdVarName.h"
 #include "data/GraphicSlots.h"
 #include "data/ProjectLoad.h"
+#include "draw/CellDraw.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DataSheet.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "ui/WndRegistry.h"
 

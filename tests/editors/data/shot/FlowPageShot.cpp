@@ -15,14 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/StageEditState.h"
 #include "base/CheckedAccess.h"
 #include "data/CommandKinds.h"
 #include "data/Database.h"
+#include "data/EdStage.h"
 #include "data/EdVarName.h"
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
-#include "data/EdStage.h"
 #include "data/StatusTables.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DataSheet.h"
@@ -32,6 +31,7 @@
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/StageEditState.h"
 #include "data/CommandKinds.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -17,6 +16,7 @@
 #include "data/GraphicSlots.h"
 #include "data/ProjectLoad.h"
 #include "editors/flow/CmdPages.h"
+#include "editors/stage/StageEditState.h"
 #include "ui/WndRegistry.h"
 
 namespace {

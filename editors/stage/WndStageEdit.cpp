@@ -1,0 +1,326 @@
+// The stage editor window's life: construction, initialisation (status bar, menu, toolbar,
+// canvas, first scroll position), layout, the undo entry points, the title and teardown.
+#include "editors/stage/WndStageEdit.h"
+#include "editors/stage/SheetStageSetting.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <new>
+
+#include "data/CommonPalette.h"
+#include "data/Database.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "data/PathTable.h"
+#include "data/PrjOption.h"
+#include "editors/stage/CharaGroupHooks.h"
+#include "editors/stage/DatabaseHooks.h"
+#include "editors/stage/DlgNewStage.h"
+#include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/WndPalette.h"
+#include "editors/stage/WorldMapHooks.h"
+#include "resources/PaletteIds.h"
+#include "resources/StageEditIds.h"
+#include "ui/BarHeights.h"
+#include "ui/CtrlLookup.h"
+#include "ui/MainWindowHooks.h"
+#include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
+
+cWndStageEdit* StageWindow = nullptr;
+
+// The largest view: a 640 x 480 game screen.
+static const int kMaxViewW = 640, kMaxViewH = 480;
+static const int kMinViewW = 384, kMinViewH = 160;
+
+static const cEdWndPos& Placement()
+{
+    return EditConfig.m_WndPos[kWndPosStageEdit];
+}
+
+static int InitialX()
+{
+    return Placement().m_bValid ? Placement().m_nX : 50;
+}
+
+static int InitialY()
+{
+    return Placement().m_bValid ? Placement().m_nY : 50;
+}
+
+cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
+    : cDlg(templateId, parent, kind, registry, InitialX(), InitialY())
+{
+    m_aToolProc[0] = &cWndStageEdit::PenTool;
+    m_aToolProc[1] = &cWndStageEdit::LineTool;
+    m_aToolProc[2] = &cWndStageEdit::RectTool;
+    m_aToolProc[3] = &cWndStageEdit::FillTool;
+    m_aToolProc[4] = &cWndStageEdit::EditTool;
+    SetEditMode(0);
+    int width = kMaxViewW, height = kMaxViewH;
+    if (Placement().m_bValid) {
+        // A size read from the configuration file is kept within what the layout allows.
+        width = std::max(kMinViewW, std::min((int)Placement().m_nWidth, kMaxViewW));
+        height = std::max(kMinViewH, std::min((int)Placement().m_nHeight, kMaxViewH));
+    }
+    SetLayout(width, height, kMinViewW, kMinViewH, kMaxViewW, kMaxViewH, 0, 1, 1, 1, 0, 3);
+    m_cgCanvas.m_Desc.Set(IDC_STAGE_CANVAS, kMaxViewW, kMaxViewH);
+}
+
+cWndStageEdit::~cWndStageEdit()
+{
+    // The tool windows and the dialogs this window owns go first, each with its own class;
+    // the database window goes without handing back to this window.
+    CloseDatabaseWindow(this);
+    CloseCharaGroup(m_lpDlgCharaGroup);
+    // A data window, sheet or world map editor closed now hands back to no stage editor: this
+    // one is going.
+    if (StageWindow == this) StageWindow = nullptr;
+    SafeDelete(m_lpSheetStageSetting);
+    SafeDelete(m_lpDlgNewStage);
+    CloseDataWindows(m_CellDataSlots);
+    CloseProjectWindows(this);
+    CloseWorldMapEditor(this);
+    for (cWndPalette** palette : {&m_lpPltCommonBlock, &m_lpPltStageBlock, &m_lpPltCommonChara,
+                                  &m_lpPltStageChara, &m_lpPltCommonItem, &m_lpPltStageItem})
+        SafeDelete(*palette);
+    Destroy();
+}
+
+void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    // The menu bar is there before the base sizes the window: the client size it sets is then
+    // the one under the bar, the size this window stores when it goes.
+    m_hMenu = LoadMenuA(m_hInst, MAKEINTRESOURCEA(IDR_STAGE_MENU));
+    if (m_hMenu) SetMenu(m_hWnd, m_hMenu);
+    cDlg::OnInitDialog(wParam, lParam);
+    HICON icon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, 16, 16, 0);
+    if (icon) SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, (LPARAM)icon);
+    UpdateTitle();
+    m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "",
+                                    m_hWnd, IDC_STAGE_STATUS);
+    if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
+    AddToolBar();
+    SyncMenuEnable();
+    SyncFileButtons();
+    SyncViewMenu();
+    SyncLayerMenu();
+    SyncLayerButtons();
+    SyncUndoMenu();
+    SyncUndoButtons();
+    AddCtrl(m_cgCanvas);
+    m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
+    m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
+    OnSize();
+    ScrollToPlayer();
+    AddAccel(m_hWnd, IDR_STAGE_ACCEL);
+    RECT rc;
+    if (m_hStatus && GetWindowRect(m_hStatus, &rc)) EditConfig.m_nStatusBarHeight = rc.bottom - rc.top;
+    if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) EditConfig.m_nToolBarHeight = rc.bottom - rc.top;
+    DataToCtrls();
+    m_bInit = 1;
+}
+
+void cWndStageEdit::AddToolBar()
+{
+    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_STAGE_TOOLBAR, 0, nullptr, 0,
+                                 nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
+    if (!m_hToolBar) return;
+    cToolButton file[7], palette[3], separator[1], play[2];
+    file[0].Set(STD_FILENEW, IDM_NEW_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規作成");
+    file[1].Set(STD_FILEOPEN, IDM_OPEN_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "開く");
+    file[2].Set(STD_FILESAVE, IDM_SAVE_STAGE, TBSTATE_ENABLED, TBSTYLE_BUTTON, "上書き保存");
+    file[3].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    file[4].Set(STD_UNDO, IDM_UNDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "元に戻す");
+    file[5].Set(STD_REDOW, IDM_REDO, TBSTATE_ENABLED, TBSTYLE_BUTTON, "やり直し");
+    file[6].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    const BYTE group = TBSTYLE_CHECKGROUP;
+    palette[0].Set(0, IDM_TB_BLOCK, TBSTATE_ENABLED, group, "ブロックパレット");
+    palette[1].Set(1, IDM_TB_CHARA, TBSTATE_ENABLED, group, "キャラパレット");
+    palette[2].Set(2, IDM_TB_ITEM, TBSTATE_ENABLED, group, "アイテムパレット");
+    separator[0].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    play[0].Set(0, IDM_TB_TESTPLAY, TBSTATE_ENABLED, TBSTYLE_BUTTON, "テストプレイ");
+    play[1].Set(1, IDM_TB_TESTPLAY_GAME, TBSTATE_ENABLED, TBSTYLE_BUTTON,
+                "ゲーム全体のテストプレイ");
+    AddToolButtons(file, 7);
+    AddToolButtonsFromFile(palette, 3, "e_bmp\\ToolBar_Palette.bmp");
+    AddToolButtons(separator, 1);
+    AddToolButtonsFromFile(play, 2, "e_bmp\\ToolBar_TestPlay.bmp");
+}
+
+// The player stands ten columns from the left and seven rows from the top of a full view.
+void cWndStageEdit::ScrollToPlayer()
+{
+    if (Stage.m_vBlockLayer.empty()) return;
+    int x = -1, y = -1;
+    Stage.FindPlayer(x, y);
+    if (x < 0 || y < 0) return;
+    m_nScrollX = std::max(0, std::min(x - 10, Stage.m_nWidth - 20));
+    m_nScrollY = std::max(0, std::min(y - 7, Stage.m_nHeight - 15));
+    if (m_cgHScroll.m_Ctrl.m_hWnd) m_cgHScroll.m_Ctrl.SetPos(m_nScrollX);
+    if (m_cgVScroll.m_Ctrl.m_hWnd) m_cgVScroll.m_Ctrl.SetPos(m_nScrollY);
+    if (m_cgHScroll.m_Ctrl.m_hWnd) m_nScrollX = m_cgHScroll.m_Ctrl.GetPos();
+    if (m_cgVScroll.m_Ctrl.m_hWnd) m_nScrollY = m_cgVScroll.m_Ctrl.GetPos();
+}
+
+// Scroll ranges in whole cells: the view never starts past the stage's last column or row.
+void cWndStageEdit::OnSize()
+{
+    FitCellView(Stage.m_nWidth, Stage.m_nHeight, &m_nScrollX, &m_nScrollY);
+}
+
+void cWndStageEdit::OnDestroyWindow()
+{
+    EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
+    // The data windows edit the project's default entries in place; they live in PrjOption.
+    const char* options = PathTable.GetStr(kPathPrjOption);
+    if (!PrjOption.SaveFile(options)) ErrorBox(kDatabaseSaveFailureFormat, options);
+    if (StageWindow == this) StageWindow = nullptr;
+}
+
+// A tool window is shown only while a stage is open, its layer is current and its view flag
+// is set. The stage palette window of a kind is made after the common one, below which it
+// stands by default.
+void cWndStageEdit::PostCreate()
+{
+    auto shown = [](int tool) {
+        return StageEditState.m_bStageOpen && StageEditState.m_nLayer == ToolLayer(tool) && ToolViewFlag(tool);
+    };
+    auto make = [&](cWndPalette*& palette, int tool) {
+        SafeDelete(palette);
+        palette = new (std::nothrow) cWndPalette(IDD_PALETTE, this, WndDialog, &WndRegistry, tool % 2, tool / 2);
+        if (!palette) {
+            OutOfMemory();
+            return;
+        }
+        palette->Create(0, shown(tool));
+    };
+    make(m_lpPltCommonBlock, ToolCommonBlock);
+    make(m_lpPltStageBlock, ToolStageBlock);
+    make(m_lpPltCommonChara, ToolCommonChara);
+    make(m_lpPltStageChara, ToolStageChara);
+    CloseCharaGroup(m_lpDlgCharaGroup);
+    m_lpDlgCharaGroup = OpenCharaGroup(this, shown(ToolCharaGroup));
+    make(m_lpPltCommonItem, ToolCommonItem);
+    make(m_lpPltStageItem, ToolStageItem);
+}
+
+// The stage may have changed its size: scroll ranges, palettes and undo steps follow.
+void cWndStageEdit::OnStageSettingsClosed()
+{
+    Stage.Validate();
+    // A smaller stage takes the cursor inside its edges, so that neither the view nor the
+    // status bar shows a cell the stage no longer has.
+    cCursorCell* cursor = StageCursor.m_lpCur;
+    if (cursor) {
+        cursor->m_nX = std::clamp((int)cursor->m_nX, 0, std::max(0, Stage.m_nWidth - 1));
+        cursor->m_nY = std::clamp((int)cursor->m_nY, 0, std::max(0, Stage.m_nHeight - 1));
+    }
+    SendMessageA(m_hWnd, WM_SIZE, 0, 0);
+    if (cursor) {
+        cursor->m_nPixelX = (cursor->m_nX - m_nScrollX) * 32;
+        cursor->m_nPixelY = (cursor->m_nY - m_nScrollY) * 32;
+    }
+    for (int tool = 0; tool < ToolCharaGroup; tool++)
+        if (cWndPalette* palette = PaletteWindow(tool)) palette->Resize();
+    RedrawPalettes();
+    // The history stays unless a resize let it go.
+    if (!StageEditState.UndoSteps()) ReallocUndo();
+    SetEditMode(0);
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+}
+
+void cWndStageEdit::PushUndo(int mask)
+{
+    m_strStatusNote.clear();
+    StageEditState.PushUndo(mask, StageEditState.m_vUndoBlock, StageEditState.m_vUndoChara,
+                            StageEditState.m_vUndoItem, Stage.m_vBlockLayer, Stage.m_vCharaLayer,
+                            Stage.m_vItemLayer, StageEditState.m_nUndoCount,
+                            StageEditState.m_vUndoMask);
+    StageEditState.m_nRedoCount = 0;
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::PushUndoLayer(int layer)
+{
+    if (layer >= 0 && layer <= 2) PushUndo(1 << layer);
+}
+
+void cWndStageEdit::ReportFailedWrites()
+{
+    if (Stage.TakeFailedWrites()) OutOfMemory();
+}
+
+void cWndStageEdit::ClearUndo()
+{
+    m_strStatusNote.clear();
+    StageEditState.FreeUndo();
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::ReallocUndo()
+{
+    m_strStatusNote.clear();
+    StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    SyncUndoButtons();
+    SyncUndoMenu();
+}
+
+void cWndStageEdit::OnWorldMapClosed()
+{
+    SetEditMode(0);
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+}
+
+// The database lists that palette entries name may have changed with the system settings.
+void cWndStageEdit::OnSystemSettingsClosed()
+{
+    CommonPalette.Validate();
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::OnProjectOptionClosed()
+{
+    Stage.Validate();
+    ShowPaletteWindows();
+    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    RedrawPalettes();
+}
+
+void cWndStageEdit::UpdateTitle()
+{
+    if (!m_hWnd) return;
+    cStr title;
+    if (*StageEditState.m_strPath.GetStr())
+        title.Format("Velmora4  %s", StageEditState.m_strPath.GetStr());
+    else
+        title = "Velmora4";
+    SetWindowTextA(m_hWnd, title.GetStr());
+}
+
+static int SystemShiftDown()
+{
+    return GetAsyncKeyState(VK_SHIFT) < 0 ? 1 : 0;
+}
+
+static ShiftKeyReader ShiftReader = SystemShiftDown;
+
+ShiftKeyReader SetShiftKeyReader(ShiftKeyReader reader)
+{
+    ShiftKeyReader previous = ShiftReader;
+    ShiftReader = reader ? reader : SystemShiftDown;
+    return previous;
+}
+
+int IsShiftDown()
+{
+    return ShiftReader();
+}

@@ -1,0 +1,382 @@
+// The database window as the stage editor opens and closes it: the previews it stops, the
+// files an apply writes, a save that fails, the apply button and the lists' drawing after
+// each command, and the idle step's pacing of its samples.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MainLoop.h"
+#include "app/MainWindow.h"
+#include "base/FrameTiming.h"
+#include "base/RecordFile.h"
+#include "data/AnimePreview.h"
+#include "data/Database.h"
+#include "data/PathTable.h"
+#include "editors/project/DlgAnimePages.h"
+#include "editors/project/DlgFilePages.h"
+#include "resources/CommonIds.h"
+#include "sound/BgmManager.h"
+#include "sound/MciSound.h"
+#include "sound/SoundStart.h"
+#include "tests/app/project/DatabaseFixture.h"
+#include "tests/sound/FakeWinmm.h"
+#include "ui/InputDlg.h"
+#include "ui/WndRegistry.h"
+
+namespace {
+const int kDatabaseFiles[kDatabaseTabs] = {kPathAnimeSet, kPathAnime,       kPathBmpCharaExc,
+                                           kPathSwordType, kPathEffect,     kPathCharaEffect,
+                                           kPathScrEffect, kPathPicture,    kPathSound,
+                                           kPathBgm};
+
+// The bytes the ten lists of a database give as files, in tab order.
+std::vector<std::vector<unsigned char>> SavedBytes(cEdDatabase db)
+{
+    db.Validate();
+    CreateDirectoryA("expected", nullptr);
+    const char* const names[kDatabaseTabs] = {"expected\\0", "expected\\1", "expected\\2",
+                                              "expected\\3", "expected\\4", "expected\\5",
+                                              "expected\\6", "expected\\7", "expected\\8",
+                                              "expected\\9"};
+    SaveVectorFile(db.m_vAnimeSet, names[0]);
+    SaveVectorFile(db.m_vAnime, names[1]);
+    SaveVectorFile(db.m_vBmpCharaExc, names[2]);
+    SaveVectorFile(db.m_vSwordType, names[3]);
+    SaveVectorFile(db.m_vEffect, names[4]);
+    SaveVectorFile(db.m_vCharaEffect, names[5]);
+    SaveVectorFile(db.m_vScrEffect, names[6]);
+    SaveVectorFile(db.m_vPicture, names[7]);
+    SaveVectorFile(db.m_vSound, names[8]);
+    SaveVectorFile(db.m_vBgm, names[9]);
+    std::vector<std::vector<unsigned char>> bytes;
+    for (const char* name : names) bytes.push_back(ReadAll(name));
+    return bytes;
+}
+
+std::vector<std::vector<unsigned char>> DatabaseFileBytes()
+{
+    std::vector<std::vector<unsigned char>> bytes;
+    for (int path : kDatabaseFiles) bytes.push_back(ReadAll(PathTable.GetStr(path)));
+    return bytes;
+}
+}  // namespace
+
+TEST_F(DatabaseWindowTest, ClosingByAnyPathStopsItsPreviewsAndHandsBack)
+{
+    cFakeWinmm winmm;
+    // The MIDI player plays without the Ogg Vorbis library, which the tests do not have.
+    m_Prompts.AnswerMessage(IDOK);
+    StartBgmManager();
+    ASSERT_EQ(std::vector<std::string>({"oggの初期化に失敗！"}), MessagesSeen(m_Prompts));
+    ASSERT_EQ(1, StartMciSound());
+    const struct {
+        const char* name;
+        std::function<void()> close;
+        int handsBack;
+    } paths[] = {
+        {"OK", [&] { PressOk(); }, 1},
+        {"cancel", [&] { PressCancel(); }, 1},
+        {"close box", [&] { SendMessageA(SheetWnd(), WM_SYSCOMMAND, SC_CLOSE, 0); Pump(); }, 1},
+        {"the stage editor going",
+         [&] {
+             SafeDelete(MainWindow.m_lpStageWnd);
+             StageWindow = nullptr;
+             Pump();
+         },
+         0},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        OpenDatabase();
+        ShowTab(TabSound);
+        Type(Page(TabSound), IDC_DB_PATH, "wave\\free.wav");
+        Click(Page(TabSound), IDC_DB_PLAY);
+        ASSERT_EQ(0, MciSound.GetPlaying());
+        ShowTab(TabBgm);
+        Type(Page(TabBgm), IDC_DB_PATH, "bgm\\Free.mid");
+        Click(Page(TabBgm), IDC_DB_PLAY);
+        cMidiPlayer* music = BgmManager.GetMidiList().GetPlayer(0);
+        ASSERT_NE(nullptr, music);
+        ASSERT_EQ(1, music->GetState());
+        path.close();
+        EXPECT_EQ(-1, MciSound.GetPlaying());
+        EXPECT_EQ(0, music->GetState());
+        EXPECT_TRUE(WndRegistry.m_lSheet.empty());
+        if (path.handsBack) {
+            EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+            EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+            EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
+        }
+    }
+    ReleaseMciSound();
+    ReleaseBgmManager();
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+TEST_F(DatabaseWindowTest, ApplyWritesTheRecordsAndCancelWritesNothing)
+{
+    OpenDatabase();
+    ShowTab(TabBgm);
+    Type(Page(TabBgm), IDC_DB_NAME, "曲");
+    PressCancel();
+    for (int path : kDatabaseFiles) EXPECT_FALSE(FileExists(PathTable.GetStr(path))) << path;
+    EXPECT_EQ("", Database.m_vBgm[1].m_strName);
+
+    // The entries a page's list shows at least are made at the opening, applied or not.
+    Database.m_vAnime.resize(1);
+    cEdDatabase expected = Database;
+    expected.m_vAnime.resize(2);
+    OpenDatabase();
+    EXPECT_EQ(2, Database.m_vAnime.Size());
+    ShowTab(TabBgm);
+    Type(Page(TabBgm), IDC_DB_NAME, "曲");
+    Type(Page(TabBgm), IDC_DB_PATH, "bgm\\Free.mid");
+    expected.m_vBgm[1].m_strName = "曲";
+    expected.m_vBgm[1].m_strPath = "bgm\\Free.mid";
+    ShowTab(TabSwordType);
+    Type(Page(TabSwordType), IDC_DB_NAME, "剣");
+    expected.m_vSwordType[0].m_strName = "剣";
+    ShowTab(TabEffect);
+    AnswerCount(3);
+    Click(Page(TabEffect), IDC_DB_COUNT);
+    expected.m_vEffect.resize(4);
+    PressApply();
+    EXPECT_TRUE(Database == expected);
+    EXPECT_EQ(SavedBytes(expected), DatabaseFileBytes());
+
+    // After apply the window stays, and its next apply stores the later edits.
+    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
+    ShowTab(TabBgm);
+    Type(Page(TabBgm), IDC_DB_NAME, "終曲");
+    EXPECT_EQ("曲", Database.m_vBgm[1].m_strName);
+    PressOk();
+    EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+    expected.m_vBgm[1].m_strName = "終曲";
+    EXPECT_EQ(SavedBytes(expected), DatabaseFileBytes());
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
+{
+    const char* const sound = PathTable.GetStr(kPathSound);
+    ASSERT_TRUE(CreateDirectoryA(sound, nullptr));  // the file cannot be written
+    OpenDatabase();
+    ShowTab(TabBmpCharaExc);
+    Type(Page(TabBmpCharaExc), IDC_DB_PATH, "bmp\\chara_sp\\none.bmp");
+    ShowTab(TabSound);
+    Type(Page(TabSound), IDC_DB_NAME, "音");
+    PressOk();
+    // The bitmap's own message, the rebuild's two, the save's: each once.
+    EXPECT_EQ(std::vector<std::string>({"bmp\\chara_sp\\none.bmp が読み込めません！",
+                                        "bmp\\chara_sp\\none.bmp の読み込みに失敗！",
+                                        "キャラの専用bmpの生成に失敗しました！",
+                                        std::string(sound) + " の保存に失敗しました！"}),
+              MessagesSeen(m_Prompts));
+    // The window stays open with its working copies; the other files are written.
+    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
+    EXPECT_EQ(TabSound, Sheet().CurTab());
+    EXPECT_EQ("音", Sheet().m_lpDlgSound->m_vWork[1].m_strName);
+    EXPECT_EQ("bmp\\chara_sp\\none.bmp", Sheet().m_lpDlgBmpCharaExc->m_vWork[1].m_strPath);
+    EXPECT_TRUE(FileExists(PathTable.GetStr(kPathAnimeSet)));
+    EXPECT_TRUE(FileExists(PathTable.GetStr(kPathBgm)));
+
+    // Once the file can be written the same OK saves and closes.
+    ASSERT_TRUE(RemoveDirectoryA(sound));
+    ShowTab(TabBmpCharaExc);
+    Type(Page(TabBmpCharaExc), IDC_DB_PATH, "");
+    PressOk();
+    EXPECT_EQ(4u, MessagesSeen(m_Prompts).size());
+    EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+    cVec<cEdSound> saved;
+    ASSERT_EQ(1, LoadVectorFile(saved, sound));
+    ASSERT_EQ(2, saved.Size());
+    EXPECT_EQ("音", saved[1].m_strName);
+}
+
+namespace {
+// What a spied list box was last told about its drawing (-1: nothing yet).
+struct cRedrawSpy {
+    HWND list = nullptr;
+    WNDPROC original = nullptr;
+    int redraw = -1;
+};
+cRedrawSpy RedrawSpies[2];
+
+LRESULT CALLBACK SpyOnRedraw(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    for (cRedrawSpy& spy : RedrawSpies) {
+        if (spy.list != hwnd) continue;
+        if (msg == WM_SETREDRAW) spy.redraw = (int)wParam;
+        return CallWindowProcA(spy.original, hwnd, msg, wParam, lParam);
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Where the value dialog "データ数" stood against its button.
+RECT CountDialogRect, CountButtonRect;
+SIZE CountDialogClient, CountButtonClient;
+
+SIZE ClientSize(HWND window)
+{
+    RECT rc = {};
+    GetClientRect(window, &rc);
+    return SIZE{rc.right, rc.bottom};
+}
+}  // namespace
+
+// Every command lights the sheet's apply button but the two that end early: a failed BGM
+// preview and a file chosen outside the project. Every command, those two as well, ends
+// with the page's lists drawing again.
+TEST_F(DatabaseWindowTest, EveryCommandLightsApplyAndEveryCommandDrawsTheListsAgain)
+{
+    cFakeWinmm winmm;
+    m_Prompts.AnswerMessage(IDOK);
+    StartBgmManager();  // without the Ogg Vorbis library: "oggの初期化に失敗！"
+    ASSERT_EQ(1, StartMciSound());
+    OpenDatabase();
+    ShowTab(TabSound);
+    ShowTab(TabBgm);
+    HWND lists[2] = {Sheet().m_lpDlgSound->m_cgList.m_Ctrl.m_hWnd, Sheet().m_lpDlgBgm->m_cgList.m_Ctrl.m_hWnd};
+    for (int i = 0; i < 2; i++) {
+        RedrawSpies[i].list = lists[i];
+        RedrawSpies[i].original = (WNDPROC)SetWindowLongPtrA(lists[i], GWLP_WNDPROC, (LONG_PTR)SpyOnRedraw);
+    }
+    HWND apply = GetDlgItem(SheetWnd(), 0x3021);
+    ASSERT_NE(nullptr, apply);
+    const std::string loadFailed = "読み込み失敗！";
+    const std::string noMessage;
+    struct Case {
+        const char* name;
+        int tab;
+        std::function<void(const cDlg&)> before;  // runs before the apply button is put out
+        std::function<void(const cDlg&)> act;
+        int lit;
+        std::string message;
+    };
+    auto none = [](const cDlg&) {};
+    auto path = [this](const char* text) { return [this, text](const cDlg& page) { Type(page, IDC_DB_PATH, text); }; };
+    auto click = [this](int id) { return [this, id](const cDlg& page) { Click(page, id); }; };
+    const Case cases[] = {
+        {"a selection", TabBgm, none, [this](const cDlg& page) { SelectLine(page, IDC_LIST_BGM, 0); }, 1, noMessage},
+        {"新規", TabBgm, none, click(IDC_DB_NEW), 1, noMessage},
+        {"クリア", TabBgm, none, click(IDC_DB_CLEAR), 1, noMessage},
+        {"データ数", TabBgm, none,
+         [this](const cDlg& page) {
+             HWND button = Item(page, IDC_DB_COUNT);
+             WhenOpen([] { return InputValDlg ? InputValDlg->m_hWnd : nullptr; },
+                      [button](HWND dialog) {
+                          GetWindowRect(dialog, &CountDialogRect);
+                          GetWindowRect(button, &CountButtonRect);
+                          CountDialogClient = ClientSize(dialog);
+                          CountButtonClient = ClientSize(button);
+                          PostMessageA(GetDlgItem(dialog, IDC_CANCEL), BM_CLICK, 0, 0);
+                      });
+             Click(page, IDC_DB_COUNT);
+         },
+         1, noMessage},
+        {"a typed name", TabBgm, none, [this](const cDlg& page) { Type(page, IDC_DB_NAME, "曲"); }, 1, noMessage},
+        {"a cancelled file choice", TabBgm,
+         [this](const cDlg&) { m_Prompts.AnswerFile("", false); }, click(IDC_DB_BROWSE), 1, noMessage},
+        {"a file outside the project", TabBgm,
+         [this](const cDlg&) { m_Prompts.AnswerFile("\\\\server\\share\\x.ogg"); }, click(IDC_DB_BROWSE), 0,
+         noMessage},
+        {"再生 without a path", TabBgm, path(""), click(IDC_DB_PLAY), 1, noMessage},
+        {"再生 of music that does not play", TabBgm, path("bgm\\none.mid"), click(IDC_DB_PLAY), 0, loadFailed},
+        {"再生 of music that plays", TabBgm, path("bgm\\Free.mid"), click(IDC_DB_PLAY), 1, noMessage},
+        {"the sound page's 再生 without a path", TabSound, path(""), click(IDC_DB_PLAY), 1, noMessage},
+        {"the sound page's 再生 of a file that does not play", TabSound, path("wave\\free.txt"),
+         click(IDC_DB_PLAY), 1, loadFailed},
+        {"a file outside the project on the sound page", TabSound,
+         [this](const cDlg&) { m_Prompts.AnswerFile("\\\\server\\share\\x.wav"); }, click(IDC_DB_BROWSE), 0,
+         noMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowTab(c.tab);
+        const cDlg& page = Page(c.tab);
+        c.before(page);
+        for (int tab = 0; tab < kDatabaseTabs; tab++)
+            if (Page(tab).m_hWnd) SendMessageA(SheetWnd(), PSM_UNCHANGED, (WPARAM)Page(tab).m_hWnd, 0);
+        ASSERT_FALSE(IsWindowEnabled(apply));
+        for (cRedrawSpy& spy : RedrawSpies) spy.redraw = -1;
+        const size_t seen = MessagesSeen(m_Prompts).size();
+        if (!c.message.empty()) m_Prompts.AnswerMessage(IDOK);
+        c.act(page);
+        EXPECT_EQ(c.lit, IsWindowEnabled(apply) ? 1 : 0);
+        const int spied = c.tab == TabSound ? 0 : 1;
+        EXPECT_EQ(TRUE, RedrawSpies[spied].redraw);
+        const std::vector<std::string> messages = MessagesSeen(m_Prompts);
+        ASSERT_EQ(seen + (c.message.empty() ? 0 : 1), messages.size());
+        if (!c.message.empty()) {
+            EXPECT_EQ(c.message, messages.back());
+        }
+    }
+    // The value dialog "データ数" stands centred on its button.
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const LONG width = CountDialogRect.right - CountDialogRect.left;
+    const LONG height = CountDialogRect.bottom - CountDialogRect.top;
+    const LONG x = CountButtonRect.left + CountButtonClient.cx / 2 - CountDialogClient.cx / 2;
+    const LONG y = CountButtonRect.top + CountButtonClient.cy / 2 - CountDialogClient.cy / 2;
+    EXPECT_EQ(std::clamp(x, 0L, work.right - width), CountDialogRect.left);
+    EXPECT_EQ(std::clamp(y, 0L, work.bottom - height), CountDialogRect.top);
+    EXPECT_NE(CountButtonRect.left, CountDialogRect.left);
+
+    for (cRedrawSpy& spy : RedrawSpies) {
+        SetWindowLongPtrA(spy.list, GWLP_WNDPROC, (LONG_PTR)spy.original);
+        spy = cRedrawSpy();
+    }
+    PressCancel();
+    ReleaseMciSound();
+    ReleaseBgmManager();
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+namespace {
+DWORD FakeNow = 0;
+int ClockReads = 0;
+DWORD FakeClock()
+{
+    ClockReads++;
+    return FakeNow += 4;
+}
+}  // namespace
+
+TEST_F(DatabaseWindowTest, TheAnimePagesPaceTheIdleStepAtSixtyFramesASecond)
+{
+    // One long frame: the preview's tick count is the number of ticks it was given.
+    for (cEdAnime* anime : {&Database.m_vAnimeSet[0].m_vAnime[0], &Database.m_vAnime[1]}) {
+        anime->m_vFrame.Reset(1);
+        anime->m_vFrame[0].m_nTime = 500;
+    }
+    OpenDatabase();
+    SetFrameClock(FakeClock);
+    for (int tab : {TabAnimeSet, TabAnime}) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        SelectLine(Page(tab), tab == TabAnime ? IDC_LIST_ANIME : IDC_LIST_ANIME_SET, 0);
+        ASSERT_EQ(0, AnimePreview.GetTickCount());
+        const DWORD start = FakeNow;
+        int frames = 0;
+        while (FakeNow - start < 1000) {
+            ASSERT_EQ(1, AppIdle());
+            frames++;
+        }
+        // Frames are 1000 / 60 ms apart, in whole milliseconds, the first one at once.
+        EXPECT_LE(60, frames);
+        EXPECT_GE(64, frames);
+        EXPECT_EQ(frames, AnimePreview.GetTickCount());
+    }
+    // Any other tab: the pass waits for a message, not for a frame, and nothing animates.
+    ShowTab(TabBmpCharaExc);
+    const int ticks = AnimePreview.GetTickCount();
+    ClockReads = 0;
+    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+    EXPECT_EQ(1, AppIdle());
+    EXPECT_EQ(0, ClockReads);
+    EXPECT_EQ(ticks, AnimePreview.GetTickCount());
+    SetFrameClock(nullptr);
+}
