@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Holds every #include "..." of the sources to the layers in LAYERS.
+
+Reads LAYERS at the root of the tree, then every source file (.h .hpp .c .cpp .rc) that git
+lists, outside the folders LAYERS calls foreign, and fails on each include outside the rule of
+the includer's folder, naming file and line. A file belongs to the longest folder LAYERS names
+that holds it; tests/X without a line of its own is held to X's rule, and tests/X may always
+include what X may, X itself and tests/support. A bare include ("Name.h") is found beside the
+includer, then in the folders of the search line.
+
+Usage: check-layers.py [ROOT]    (default: the tree this script is in)
+       check-layers.py --self-test
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+SOURCE = re.compile(r'\.(h|hpp|c|cpp|rc)$')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+class Layers:
+    def __init__(self, text):
+        self.rules = {}       # folder -> list of items (folders, files, group names, '*')
+        self.order = []
+        self.groups = {}
+        self.foreign = []
+        self.search = []
+        entries = []  # (line number, text); an indented line goes on the entry before it
+        for number, raw in enumerate(text.splitlines(), 1):
+            line = raw.split('#', 1)[0]
+            if not line.strip():
+                continue
+            if line[0].isspace() and entries:
+                entries[-1] = (entries[-1][0], entries[-1][1] + ' ' + line.strip())
+            else:
+                entries.append((number, line.strip()))
+        for number, line in entries:
+            if '=' in line and (':' not in line or line.index('=') < line.index(':')):
+                name, items = line.split('=', 1)
+                self.groups[name.strip()] = items.split()
+                continue
+            if ':' not in line:
+                raise SystemExit(f'LAYERS:{number}: neither "folder: ..." nor "name = ..."')
+            folder, items = line.split(':', 1)
+            folder = folder.strip().rstrip('/')
+            if folder == 'foreign':
+                self.foreign += [i.rstrip('/') for i in items.split()]
+            elif folder == 'search':
+                self.search += [i.rstrip('/') for i in items.split()]
+            else:
+                if folder in self.rules:
+                    raise SystemExit(f'LAYERS:{number}: {folder} named twice')
+                self.rules[folder] = items.split()
+                self.order.append(folder)
+
+    def folder_of(self, path):
+        best = None
+        for folder in self.rules:
+            if path.startswith(folder + '/') and (best is None or len(folder) > len(best)):
+                best = folder
+        if path.startswith('tests/'):
+            # tests/X mirrors X, with or without a line of its own.
+            mirrored = self.folder_of(path[len('tests/'):])
+            if mirrored and (best is None or len('tests/' + mirrored) > len(best)):
+                best = 'tests/' + mirrored
+        return best
+
+    def expand(self, items, seen=()):
+        out = []
+        for item in items:
+            if item in self.groups:
+                if item in seen:
+                    raise SystemExit(f'LAYERS: group {item} names itself')
+                out += self.expand(self.groups[item], seen + (item,))
+            else:
+                out.append(item.rstrip('/'))
+        return out
+
+    def allowed(self, folder):
+        """What the sources of folder may include: folders and single files."""
+        items = [folder] + self.expand(self.rules.get(folder, []))
+        if folder.startswith('tests/'):
+            mirrored = folder[len('tests/'):]
+            items += ['tests/support', mirrored] + self.expand(self.rules.get(mirrored, []))
+        return items
+
+    def permits(self, folder, target):
+        target_folder = self.folder_of(target)
+        for item in self.allowed(folder):
+            if item == '*' or item == target or item == target_folder:
+                return True
+        return False
+
+
+def listed_files(root):
+    out = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True, check=True)
+    return [f for f in out.stdout.decode('utf-8').split('\0') if f]
+
+
+def resolve(name, includer, files, layers):
+    if '/' in name and not name.startswith('.'):
+        beside = os.path.normpath(os.path.join(os.path.dirname(includer), name))
+        return name if name in files else (beside if beside in files else None)
+    folder = os.path.dirname(includer)
+    while True:
+        candidate = os.path.normpath(os.path.join(folder, name))
+        if candidate in files:
+            return candidate
+        if not folder:
+            break
+        folder = os.path.dirname(folder)
+    for folder in layers.search:
+        candidate = os.path.join(folder, name)
+        if candidate in files:
+            return candidate
+    return None
+
+
+def check(root):
+    with open(os.path.join(root, 'LAYERS'), encoding='utf-8') as f:
+        layers = Layers(f.read())
+    files = set(listed_files(root))
+    faults = []
+    read = 0
+    for path in sorted(files):
+        if not SOURCE.search(path) or any(path.startswith(x + '/') for x in layers.foreign):
+            continue
+        folder = layers.folder_of(path)
+        if folder is None:
+            faults.append(f'{path}: lies in no folder of LAYERS')
+            continue
+        read += 1
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = resolve(m.group(1), path, files, layers)
+                if target is None:
+                    faults.append(f'{path}:{number}: "{m.group(1)}" names no file of the tree')
+                elif not layers.permits(folder, target):
+                    faults.append(f'{path}:{number}: {folder}/ may not include "{m.group(1)}" '
+                                  f'({layers.folder_of(target) or "no folder of LAYERS"})')
+    for fault in faults:
+        print(fault)
+    print(f'check-layers: {read} files read, {len(faults)} includes outside LAYERS')
+    return 1 if faults else 0
+
+
+def self_test():
+    """A small tree with one include that points up and one that names no file: both are found."""
+    layers = 'low:\nhigh: low\nface = high/Face.h\nmid: low face\ntests/support: low\n'
+    tree = {
+        'LAYERS': layers,
+        'low/A.h': '#pragma once\n',
+        'low/B.cpp': '#include "low/A.h"\n#include "high/C.h"\n',
+        'high/C.h': '#include "low/A.h"\n',
+        'high/Face.h': '#pragma once\n',
+        'mid/D.cpp': '#include "high/Face.h"\n#include "high/C.h"\n#include "low/Gone.h"\n',
+        'tests/high/T.cpp': '#include "high/C.h"\n#include "low/A.h"\n#include "tests/support/S.h"\n',
+        'tests/support/S.h': '#pragma once\n',
+    }
+    expected = ['low/B.cpp:2:', 'mid/D.cpp:2:', 'mid/D.cpp:3:']
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in tree.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
+                f.write(text)
+        subprocess.run(['git', 'init', '-q', root], check=True)
+        subprocess.run(['git', '-C', root, 'add', '.'], check=True)
+        result = subprocess.run([sys.executable, __file__, root], capture_output=True, text=True)
+    found = [line.split(' ', 1)[0] for line in result.stdout.splitlines() if not line.startswith('check-layers:')]
+    if result.returncode != 1 or found != expected:
+        print('check-layers self-test failed: expected', expected, 'got', found, result.stdout)
+        return 1
+    print('check-layers self-test: the fixture tree is refused as it should be')
+    return 0
+
+
+if __name__ == '__main__':
+    if sys.argv[1:] == ['--self-test']:
+        sys.exit(self_test())
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    sys.exit(check(root))
