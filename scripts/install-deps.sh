@@ -8,7 +8,7 @@ SUDO=""
 # fonts-wine: Marlett, whose glyphs Wine draws on caption buttons (a recommendation of Wine's,
 # which the install below leaves out).
 # vorbis-tools (oggenc) and g++ (a tool that renders the starter tune on the build machine)
-# make the Ogg files (the decoder of Vox.dll is in the tree, sound/vox/); libasound2 gives Wine
+# make the Ogg files (the decoder of Vox.dll is in the tree, third_party/); libasound2 gives Wine
 # the null output device the sound device tests play on.
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 fonts-wine xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3

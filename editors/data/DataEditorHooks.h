@@ -1,4 +1,4 @@
-// What the executable installs at start-up so that the application shell and the list
+// What the executable installs at start-up so that the stage editor and the list
 // control open the windows of the data editors without depending on them.
 #pragma once
 #include "data/EdCond.h"
