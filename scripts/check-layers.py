@@ -92,6 +92,9 @@ class Layers:
         for item in self.allowed(folder):
             if item == '*' or item == target or item == target_folder:
                 return True
+            # A foreign folder is allowed whole: its own layout is not ours.
+            if item in self.foreign and target.startswith(item + '/'):
+                return True
         return False
 
 
