@@ -486,8 +486,11 @@ TEST_F(CondDialogTest, EscapeClosesThePickerAsItsCloseBoxDoes)
 }
 
 // Enter presses the kind button with the focus, also where the dialog manager put the focus
-// without making the button the default one: the dialog of that kind opens.
-TEST_F(CondDialogTest, EnterPressesTheKindButtonWithTheFocus)
+// without making the button the default one: the dialog of that kind opens. The focus holds
+// only while the picker stays active: run alone.
+using FocusCondDialogTest = CondDialogTest;
+
+TEST_F(FocusCondDialogTest, EnterPressesTheKindButtonWithTheFocus)
 {
     cEdCond cond;
     {
