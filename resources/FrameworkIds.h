@@ -16,6 +16,7 @@
 #define IDC_FW_CANVAS 1905
 #define IDC_FW_NOTE 1906
 #define IDC_FW_CHECK 1907
+#define IDC_FW_BROWSE 1908
 
 // Commands of the sample accelerator table.
 #define IDM_FW_SAVE 1920

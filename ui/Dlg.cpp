@@ -5,6 +5,7 @@
 #include <prsht.h>
 
 #include "ui/MessageBoxes.h"
+#include "ui/WndHelpers.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDlgProp = "DLG_CLASS";
@@ -96,6 +97,16 @@ static INT_PTR Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     // the dialog acts on that alone (ui/Hook.h).
     if ((msg == WM_KEYDOWN || msg == WM_KEYUP) && TakeCopiedStroke(hwnd, msg, wParam, lParam))
         return FALSE;
+    // Enter asks the dialog for its default button: a push button with the focus is the
+    // default one for the moment, also where the dialog manager has not made it so (a button
+    // clicked, or given the focus by code). A sheet's window is the system's: the registry
+    // presses the focused button of a sheet itself.
+    if (msg == DM_GETDEFID) {
+        if (const int id = FocusedButtonId(hwnd)) {
+            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, MAKELONG(id, DC_HASDEFID));
+            return TRUE;
+        }
+    }
     // WM_DESTROY is the object's last message: anything later (WM_NCDESTROY) would hand
     // the dying handle back to an object that may already run a new window.
     if (msg == WM_DESTROY) SetWindowLongPtrA(hwnd, DWLP_USER, 0);

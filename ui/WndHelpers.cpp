@@ -114,12 +114,17 @@ void SetArrowCursor()
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
+int IsEnabledPushButton(HWND window)
+{
+    if (!window || !IsWindowEnabled(window)) return 0;
+    const LRESULT code = SendMessageA(window, WM_GETDLGCODE, 0, 0);
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? 1 : 0;
+}
+
 int FocusedButtonId(HWND dialog)
 {
     HWND focus = GetFocus();
-    if (!dialog || !focus || GetParent(focus) != dialog || !IsWindowEnabled(focus)) return 0;
-    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
-    if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return 0;
+    if (!dialog || !focus || GetParent(focus) != dialog || !IsEnabledPushButton(focus)) return 0;
     return GetDlgCtrlID(focus);
 }
 

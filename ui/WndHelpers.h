@@ -29,9 +29,11 @@ int CutOnCharBoundary(const char* text, int maxBytes);
 void SetWaitCursor();
 void SetArrowCursor();
 
+// Whether the window is an enabled push button (default or not), as the dialog manager tells
+// one by its dialog code.
+int IsEnabledPushButton(HWND window);
 // The id of the enabled push button of the dialog that has the focus; 0 when the focus is
-// elsewhere. Enter reaches a dialog without a default button as IDOK: a dialog whose buttons
-// are its choices presses the focused one with it.
+// elsewhere. It is the dialog's default button for the moment: Enter presses it.
 int FocusedButtonId(HWND dialog);
 // Activates the control's top-level window and puts the focus on the control; nothing for a
 // control that is gone or whose window is hidden or disabled.

@@ -3,6 +3,7 @@
 
 #include "ui/Sheet.h"
 #include "ui/Wnd.h"
+#include "ui/WndHelpers.h"
 
 cWndRegistry WndRegistry;
 
@@ -136,6 +137,29 @@ static bool IsOutOfDialogReach(HWND hwnd)
     return false;
 }
 
+int cWndRegistry::IsSheetWindow(HWND hwnd) const
+{
+    if (!hwnd) return 0;
+    for (const cSheetEntry& entry : m_lSheet)
+        if (entry.m_lpSheet->m_hWnd == hwnd) return 1;
+    return 0;
+}
+
+// In a sheet Enter presses the push button that has the focus, as in a dialog (cDlg answers
+// DM_GETDEFID with it), and only on any other control is it the sheet's OK. The sheet's window
+// is the system's: it answers with its OK, and a page's button that the dialog manager has
+// made the default (reached by Tab) is reported to the sheet, which has no such command.
+int cWndRegistry::PressFocusedSheetButton(const MSG* msg) const
+{
+    if (msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN || !msg->hwnd) return 0;
+    HWND button = msg->hwnd;
+    if (button != GetFocus() || !IsWindowVisible(button) || !IsEnabledPushButton(button)) return 0;
+    if (!IsSheetWindow(GetAncestor(button, GA_ROOT))) return 0;
+    SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 (LPARAM)button);
+    return 1;
+}
+
 int cWndRegistry::PreTranslate(MSG* msg)
 {
     if (ShiftF10ToContextMenu(msg)) return 1;
@@ -147,6 +171,7 @@ int cWndRegistry::PreTranslate(MSG* msg)
     // The message that reveals a closed sheet is an ordinary message of some other window
     // (a key, a mouse move): it still goes on to be handled.
     DeleteClosedSheets();
+    if (PressFocusedSheetButton(msg)) return 1;
     for (cWnd* wnd : m_lWnd)
         if (wnd->m_hWnd && IsDialogMessageFor(wnd, msg)) return 1;
     for (const cSheetEntry& entry : m_lSheet) {

@@ -44,6 +44,8 @@ public:
 private:
     int TranslateAccelerators(MSG* msg);
     void DeleteClosedSheets();
+    int IsSheetWindow(HWND hwnd) const;
+    int PressFocusedSheetButton(const MSG* msg) const;
 };
 
 extern cWndRegistry WndRegistry;

@@ -10,7 +10,6 @@
 #include "resources/DataEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
-#include "ui/WndHelpers.h"
 
 cDlgCond* CondPickerDlg = nullptr;
 
@@ -78,13 +77,11 @@ void cDlgCond::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cDlgCond::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
-    int id = LOWORD(wParam);
+    const int id = LOWORD(wParam);
     if (id == IDCANCEL) {  // Escape: as the close box
         End(0);
         return;
     }
-    // Enter: the picker has no default button; the kind button with the focus is pressed.
-    if (id == IDOK) id = FocusedButtonId(m_hWnd);
     if (HIWORD(wParam) != BN_CLICKED || !m_Context.m_lpCond) return;
     for (int k = 1; k < kCondKindCount; k++) {
         const cCondKindEntry& entry = KindTable[k];

@@ -119,8 +119,6 @@ void cDlgCmdSelect::OnCommand(WPARAM wParam, LPARAM lParam)
         End(0);
         return;
     }
-    // Enter: the chooser has no default button; the kind button with the focus is pressed.
-    if (id == IDOK) id = FocusedButtonId(m_hWnd);
     for (int k = 0; k < m_vTable.Size(); k++) {
         const cCmdButton& entry = m_vTable[(size_t)k];
         if (entry.m_nButtonId && entry.m_nPageId && entry.m_nButtonId == id) {

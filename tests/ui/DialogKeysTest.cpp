@@ -192,3 +192,136 @@ TEST_F(RealInputDialogKeysTest, TabAndTheArrowsShowTheFocus)
     }
     EXPECT_GT(CuesSeen, 0);
 }
+
+namespace {
+// A key typed on a control of the sample sheet; the name edit holds an edit the sheet's apply
+// would store.
+struct cSheetKeyCase {
+    const char* name;
+    std::function<HWND(cSheetFw&)> focus;
+    WORD key;
+    int browsePresses;  // presses of the basic page's "参照"
+    bool applied;
+    bool closed;
+};
+
+HWND PageItem(cSheetFw& sheet, int id)
+{
+    return GetDlgItem(sheet.m_lpBasic->m_hWnd, id);
+}
+
+const cSheetKeyCase SheetKeyCases[] = {
+    {"Enter on the page's focused push button presses it",
+     [](cSheetFw& s) { return PageItem(s, IDC_FW_BROWSE); }, VK_RETURN, 1, false, false},
+    {"Space on the page's focused push button presses it",
+     [](cSheetFw& s) { return PageItem(s, IDC_FW_BROWSE); }, VK_SPACE, 1, false, false},
+    {"Escape on the page's focused push button cancels the sheet",
+     [](cSheetFw& s) { return PageItem(s, IDC_FW_BROWSE); }, VK_ESCAPE, 0, false, true},
+    {"Enter on the page's edit applies and closes the sheet",
+     [](cSheetFw& s) { return PageItem(s, IDC_FW_NAME); }, VK_RETURN, 0, true, true},
+    {"Enter on the sheet's focused cancel button cancels",
+     [](cSheetFw& s) { return GetDlgItem(s.m_hWnd, IDCANCEL); }, VK_RETURN, 0, false, true},
+};
+}  // namespace
+
+// In a modeless sheet Enter presses the push button that has the focus, as the dialog manager
+// makes it the default one for the moment; on any other control Enter is the sheet's OK. Once
+// the focus has left the button, Enter is OK again.
+TEST_F(RealInputDialogKeysTest, EnterInASheetPressesTheFocusedPushButtonElseOk)
+{
+    for (const cSheetKeyCase& c : SheetKeyCases) {
+        SCOPED_TRACE(c.name);
+        cFormRecord record{"a", "1"};
+        cSheetFw* sheet = nullptr;
+        sheet = new cSheetFw(nullptr, &sheet, &record);
+        ASSERT_NE(nullptr, sheet->m_hWnd);
+        Pump();
+        const HWND name = PageItem(*sheet, IDC_FW_NAME);
+        SetWindowTextA(name, "b");
+        SetForegroundWindow(sheet->m_hWnd);
+        SetFocus(c.focus(*sheet));
+        Pump();
+        TapKey(c.key);
+        if (c.closed) {
+            EXPECT_TRUE(PumpUntil([&] { return sheet == nullptr; }, 5000));
+        } else {
+            EXPECT_TRUE(PumpUntil([&] { return !sheet || !sheet->m_lpBasic->m_vCommands.empty(); }, 5000));
+            Pump();  // whatever the key posted
+        }
+        EXPECT_EQ(c.applied ? "b" : "a", std::string(record.m_strName.GetStr()));
+        if (c.closed) {
+            EXPECT_EQ(nullptr, sheet);
+            SafeDelete(sheet);
+            continue;
+        }
+        ASSERT_NE(nullptr, sheet);
+        EXPECT_EQ(c.browsePresses, Count(sheet->m_lpBasic->m_vCommands, IDC_FW_BROWSE));
+        EXPECT_EQ(0, sheet->m_lpBasic->m_nApply);
+        // The focus on the edit again: Enter is the sheet's OK.
+        SetFocus(name);
+        TapKey(VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return sheet == nullptr; }, 5000));
+        EXPECT_EQ("b", std::string(record.m_strName.GetStr()));
+        SafeDelete(sheet);
+    }
+}
+
+// In a dialog, modeless or modal, Enter on a push button that is not the default one presses
+// that button and leaves the dialog open; Enter on the name edit afterwards is OK.
+TEST_F(RealInputDialogKeysTest, EnterInADialogPressesTheFocusedPushButtonElseOk)
+{
+    const auto pressButtonThenOk = [](HWND d) {
+        SetForegroundWindow(d);
+        SetFocus(GetDlgItem(d, IDC_CS_BUTTON));
+        TapKey(VK_RETURN);
+    };
+    const auto okOnTheEdit = [](HWND d) {
+        SetFocus(GetDlgItem(d, IDC_CS_NAME));
+        TapKey(VK_RETURN);
+    };
+    {
+        SCOPED_TRACE("modeless");
+        cDlgCtrlSample dlg(nullptr);
+        std::vector<int> commands;
+        dlg.m_fnOnCommand = [&](cDlgCtrlSample&, WPARAM wParam) {
+            if (HIWORD(wParam) == BN_CLICKED) commands.push_back(LOWORD(wParam));
+        };
+        dlg.Create(0, 1);
+        ASSERT_NE(nullptr, dlg.m_hWnd);
+        HWND d = dlg.m_hWnd;
+        Pump();
+        pressButtonThenOk(d);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(d) || Count(commands, IDC_CS_BUTTON) > 0; }, 5000));
+        Pump();  // whatever the key posted
+        ASSERT_TRUE(IsWindow(d));
+        EXPECT_EQ(1, Count(commands, IDC_CS_BUTTON));
+        okOnTheEdit(d);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(d); }, 5000));
+        EXPECT_EQ(1, Count(commands, IDC_CS_BUTTON));
+        EXPECT_EQ(1, Count(commands, IDC_OK));
+        dlg.Destroy();
+    }
+    {
+        SCOPED_TRACE("modal");
+        cDlgCtrlSample dlg(nullptr);
+        std::vector<int> commands;
+        dlg.m_fnOnCommand = [&](cDlgCtrlSample&, WPARAM wParam) {
+            if (HIWORD(wParam) == BN_CLICKED) commands.push_back(LOWORD(wParam));
+        };
+        INT_PTR result = -1;
+        {
+            cDialogScript script;
+            script.Add([&] { return dlg.m_hWnd; }, pressButtonThenOk);
+            // Timer steps come after the typed keys and the messages they posted.
+            script.Add([&]() -> HWND { return dlg.m_hWnd && !commands.empty() ? dlg.m_hWnd : nullptr; },
+                       [&](HWND d) {
+                           EXPECT_EQ(std::vector<int>({IDC_CS_BUTTON}), commands);
+                           okOnTheEdit(d);
+                       });
+            result = dlg.DoModal(0);
+        }
+        EXPECT_EQ(1, result);
+        EXPECT_EQ(1, Count(commands, IDC_CS_BUTTON));
+        EXPECT_EQ(1, Count(commands, IDC_OK));
+    }
+}
