@@ -1,6 +1,7 @@
 # Sourced by the run and test scripts: the Wine prefix in the build tree, the Japanese locale,
 # a display (Xvfb when there is none) and a persistent wineserver, so that each program
-# starts in a fraction of a second. Call wine_env_stop when done.
+# starts in a fraction of a second. Call wine_env_stop when done. One environment at a time
+# uses a build tree's prefix: another one's start waits for its stop (scripts/wine-lock.sh).
 build=${VELMORA_BUILD:-$root/build}
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
@@ -9,8 +10,11 @@ export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 velmora_xvfb_pid=""
 . "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine-colours.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-lock.sh"
 
 wine_env_start() {
+  mkdir -p "$build"
+  velmora_claim_prefix "$build/wine-env.lock"
   if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display itself and writes its number once it accepts connections, so
     # runs that start at the same moment never share (and later lose) one display.
@@ -64,4 +68,5 @@ wine_env_start() {
 wine_env_stop() {
   wineserver -k 2>/dev/null || true
   if [ -n "$velmora_xvfb_pid" ]; then kill "$velmora_xvfb_pid" 2>/dev/null || true; fi
+  velmora_release_prefix "$build/wine-env.lock"
 }
