@@ -1,7 +1,8 @@
 // The stage editor's tests' main window: a hidden top-level window that owns the stage editor
 // window and does for it what the shell's main window does. The rebuild the editor asks for
 // runs once its command has returned and makes the window afresh over the same stage; the
-// edit mode and the pause of the idle step are kept; the stage editor window goes with it.
+// edit mode and the pause of the idle step are kept; a close request is left unanswered; the
+// stage editor window goes with the host window.
 #include "tests/editors/stage/StageWindowOwner.h"
 
 #include <gtest/gtest.h>
