@@ -156,17 +156,7 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     Sleep(100);
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;
-    const cStr path = StageEditState.m_strPath;
-    const int open = StageEditState.m_bStageOpen;
-    const int stageModified = StageEditState.m_bStageModified;
-    const int commonModified = StageEditState.m_bCommonModified;
-    const int worldModified = StageEditState.m_bWorldModified;
-    StageEditState.Reset();
-    StageEditState.m_strPath = path;
-    StageEditState.m_bStageOpen = open;
-    StageEditState.m_bStageModified = stageModified;
-    StageEditState.m_bCommonModified = commonModified;
-    StageEditState.m_bWorldModified = worldModified;
+    StageEditState.ResetKeepingStage();
     StageCursor.Reset();
     CreateStageWindow();
     StageWindow = m_lpStageWnd;

@@ -38,6 +38,21 @@ void cStageEditState::Reset()
     m_strPath = "";
 }
 
+void cStageEditState::ResetKeepingStage()
+{
+    const cStr path = m_strPath;
+    const int open = m_bStageOpen;
+    const int stageModified = m_bStageModified;
+    const int commonModified = m_bCommonModified;
+    const int worldModified = m_bWorldModified;
+    Reset();
+    m_strPath = path;
+    m_bStageOpen = open;
+    m_bStageModified = stageModified;
+    m_bCommonModified = commonModified;
+    m_bWorldModified = worldModified;
+}
+
 void cStageEditState::SwitchLayer(int layer)
 {
     m_nPrevLayer = m_nLayer;

@@ -58,6 +58,9 @@ public:
     cStageEditState();
 
     void Reset();
+    // Reset for a new stage editor window over the same stage: its path, whether one is open
+    // and the modified flags stay, so the close question still asks about unsaved changes.
+    void ResetKeepingStage();
     void SwitchLayer(int layer);
     void SetLayer(int layer);
     void ApplyLayer(int layer);

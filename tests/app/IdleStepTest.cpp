@@ -5,7 +5,7 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
-#include "tests/app/StageWindowFixture.h"
+#include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/QueueSettle.h"
 
 namespace {

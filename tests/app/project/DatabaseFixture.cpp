@@ -14,7 +14,7 @@
 #include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
-#include "tests/app/MainWindowStart.h"
+#include "tests/editors/stage/StageWindowOwner.h"
 #include "ui/CtrlLookup.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
@@ -89,9 +89,7 @@ void DatabaseWindowTest::SetUp()
 
 void DatabaseWindowTest::TearDown()
 {
-    SafeDelete(MainWindow.m_lpStageWnd);
-    StageWindow = nullptr;
-    if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+    StopMainWindow();
     Pump();
     SetDatabaseWindowHooks(nullptr);
     SetDatabasePreviewHooks(nullptr);

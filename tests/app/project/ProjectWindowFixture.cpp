@@ -12,6 +12,7 @@
 #include "data/GraphicSlots.h"
 #include "editors/stage/StageEditState.h"
 #include "starter/Starter.h"
+#include "tests/editors/stage/StageWindowOwner.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/Mouse.h"
@@ -26,12 +27,7 @@ int ReleasedButton(int)
 
 void ProjectWindowTest::SetUp()
 {
-    InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    ASSERT_TRUE(RegisterMainWindowClass(instance));
-    ASSERT_NE(nullptr, CreateMainWindow(instance));
-    MainWindow.Create(0, nullptr, &WndRegistry);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     // The toolbars read their images from "e_bmp" in the current folder.
     cStr failed;
     ASSERT_EQ(1, WriteStarterFolders(&failed)) << failed.GetStr();
@@ -52,9 +48,7 @@ void ProjectWindowTest::SetUp()
 
 void ProjectWindowTest::TearDown()
 {
-    SafeDelete(MainWindow.m_lpStageWnd);
-    StageWindow = nullptr;
-    if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+    StopMainWindow();
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }
@@ -99,26 +93,3 @@ void ProjectWindowTest::PressSheetButton(cSheet* sheet, int button)
     PropSheet_PressButton(sheet->m_hWnd, button);
     Pump();
 }
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-std::vector<std::string> ListLines(HWND dialog, int id)
-{
-    std::vector<std::string> lines;
-    const int count = (int)SendDlgItemMessageA(dialog, id, LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; i++) {
-        std::vector<char> text((size_t)SendDlgItemMessageA(dialog, id, LB_GETTEXTLEN, (WPARAM)i, 0) + 1, 0);
-        SendDlgItemMessageA(dialog, id, LB_GETTEXT, (WPARAM)i, (LPARAM)text.data());
-        lines.push_back(text.data());
-    }
-    EXPECT_FALSE(lines.empty());
-    if (!lines.empty()) {
-        EXPECT_EQ('-', lines.back()[0]);
-        lines.pop_back();
-    }
-    return lines;
-}
-

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editors/stage/WndStageEdit.h"
+#include "tests/editors/project/DialogItems.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -41,8 +42,3 @@ protected:
     cScriptedPrompts m_Prompts;
 };
 
-
-// A click of a button or check box as the user makes it: BM_CLICK, which notifies the parent.
-void Click(HWND dialog, int id);
-// The lines of a list control's list box before its end line.
-std::vector<std::string> ListLines(HWND dialog, int id);

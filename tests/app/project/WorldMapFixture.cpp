@@ -14,6 +14,7 @@
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
+#include "tests/editors/stage/StageWindowOwner.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/Mouse.h"
@@ -72,12 +73,7 @@ VOID CALLBACK RunDrive(HWND, UINT, UINT_PTR timer, DWORD)
 
 void WorldMapEditorTest::SetUp()
 {
-    InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    ASSERT_TRUE(RegisterMainWindowClass(instance));
-    ASSERT_NE(nullptr, CreateMainWindow(instance));
-    MainWindow.Create(0, nullptr, &WndRegistry);
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow());
     cStr failed;
     ASSERT_EQ(1, WriteStarterFolders(&failed)) << failed.GetStr();
     ASSERT_EQ(1, WriteStarterBitmaps(&failed)) << failed.GetStr();
@@ -103,9 +99,7 @@ void WorldMapEditorTest::TearDown()
 {
     if (DriveTimer) KillTimer(nullptr, DriveTimer);
     DriveTimer = 0;
-    SafeDelete(MainWindow.m_lpStageWnd);
-    StageWindow = nullptr;
-    if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+    StopMainWindow();
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     }

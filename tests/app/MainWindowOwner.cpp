@@ -1,0 +1,45 @@
+// The real main window as the owner of the stage editor window, for the shell's tests of the
+// stage editor and of the windows it opens.
+#include "tests/editors/stage/StageWindowOwner.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/MainWindow.h"
+#include "editors/stage/WndStageEdit.h"
+#include "ui/CtrlLookup.h"
+#include "ui/Dlg.h"
+#include "ui/WndRegistry.h"
+
+void StartMainWindow()
+{
+    InitCommonControls();
+    SetScrollCtrlIds(1008, 1009);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    ASSERT_TRUE(RegisterMainWindowClass(instance));
+    ASSERT_NE(nullptr, CreateMainWindow(instance));
+    MainWindow.Create(0, nullptr, &WndRegistry);
+}
+
+void StartStageWindow()
+{
+    MainWindow.CreateStageWindow();
+    StageWindow = MainWindow.m_lpStageWnd;
+    ASSERT_NE(nullptr, StageWindow);
+    ASSERT_NE(nullptr, StageWindow->m_hWnd);
+    StageWindow->PostCreate();
+}
+
+void DeleteStageWindow()
+{
+    SafeDelete(MainWindow.m_lpStageWnd);
+}
+
+void StopMainWindow()
+{
+    DeleteStageWindow();
+    StageWindow = nullptr;
+    if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+}

@@ -1,0 +1,168 @@
+// The main window's rebuild of the stage editor window (WM_USER, code 1): the modified flags,
+// the window's and the palettes' placements kept across it; any other code, which keeps the
+// window; and a rebuild without memory for the new window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "app/MainWindow.h"
+#include "data/CommonPalette.h"
+#include "data/EdStage.h"
+#include "data/EditConfig.h"
+#include "editors/stage/StageEditState.h"
+#include "editors/stage/WndPalette.h"
+#include "tests/editors/stage/PaletteWindowFixture.h"
+#include "tests/editors/stage/StageLayoutChecks.h"
+#include "tests/editors/stage/StageOutOfMemoryFixture.h"
+#include "tests/support/FailingNew.h"
+#include "ui/BarHeights.h"
+#include "ui/CtrlLookup.h"
+
+// A rebuild keeps every unsaved change's flag, so the close question still asks about it.
+TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
+{
+    OpenWindow();
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    StageEditState.m_bStageModified = 1;
+    StageEditState.m_bCommonModified = 1;
+    StageEditState.m_bWorldModified = 1;
+    StageEditState.SetLayer(2);
+    StageEditState.SetTool(3);
+    HWND old = StageWindow->m_hWnd;
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_TRUE(IsWindow(StageWindow->m_hWnd));
+    EXPECT_EQ(StageWindow, MainWindow.m_lpStageWnd);
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+    EXPECT_EQ(1, StageEditState.m_bWorldModified);
+    EXPECT_EQ(1, StageEditState.m_bStageOpen);
+    EXPECT_EQ("data\\stg4\\a.stg4_772", StageEditState.m_strPath);
+    EXPECT_EQ(0, StageEditState.m_nLayer);
+    EXPECT_EQ(0, StageEditState.m_nTool);
+}
+
+// The window shows no more than its rows, but its placement keeps the height the user set:
+// a list that grows shows more rows again, up to that height, also after a rebuild.
+TEST_F(PaletteWindowTest, ThePlacementKeepsTheHeightTheUserSet)
+{
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockCommon];
+    pos.Set(700, 10, 256, 600);
+    OpenWindow();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(600, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 40);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(5 * 32, Palette(0, 0).m_nViewH);
+
+    // The user makes it two rows shorter, as a sizing border would.
+    RECT rc = {};
+    GetWindowRect(Palette(0, 0).m_hWnd, &rc);
+    SetWindowPos(Palette(0, 0).m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top - 64,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nUserViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 8);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+
+    // The rebuild stores the placement and opens with it.
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    Pump();
+    EXPECT_EQ(3 * 32, pos.m_nHeight);
+    EXPECT_EQ(32, Palette(0, 0).m_nViewH);
+    NameList(CommonPalette.m_vBlock, 80);
+    Palette(0, 0).Resize();
+    EXPECT_EQ(3 * 32, Palette(0, 0).m_nViewH);
+}
+
+// The placement the window stores when it goes is the one it opens with next: a rebuild (a
+// stage opened, closed or made) or a restart gives the same view, however often it happens.
+TEST_F(StageWindowTest, ARebuildKeepsTheWindowsSize)
+{
+    struct Case {
+        const char* name;
+        int valid, w, h;
+    } cases[] = {{"stored size", 1, 500, 300}, {"largest", 1, kMaxViewW, kMaxViewH}, {"no placement", 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEdWndPos& pos = EditConfig.m_WndPos[kWndPosStageEdit];
+        pos.Init();
+        if (c.valid) pos.Set(60, 40, c.w, c.h);
+        const int w = c.valid ? c.w : kMaxViewW, h = c.valid ? c.h : kMaxViewH;
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        for (int rebuild = 0; rebuild < 4; rebuild++) {
+            SCOPED_TRACE(testing::Message() << "after " << rebuild << " rebuilds");
+            EXPECT_EQ(w, Wnd().m_nViewW);
+            EXPECT_EQ(h, Wnd().m_nViewH);
+            ExpectLaidOut(Wnd());
+            SendMessageA(MainHwnd, WM_USER, 1, 0);
+            Pump();
+            ASSERT_NE(nullptr, StageWindow);
+            EXPECT_EQ(w, pos.m_nWidth);
+            EXPECT_EQ(h, pos.m_nHeight);
+        }
+        SafeDelete(MainWindow.m_lpStageWnd);
+        StageWindow = nullptr;
+    }
+}
+
+// A palette window with more rows than it shows keeps its height across rebuilds as well.
+TEST_F(StageWindowTest, ARebuildKeepsAPalettesSize)
+{
+    Stage.m_vBlock.Reset(200);
+    for (cEdBlock& block : Stage.m_vBlock) block.m_sGraphic = 1;
+    cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockStage];
+    pos.Init();
+    pos.Set(700, 100, 256, 200);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    for (int rebuild = 0; rebuild < 4; rebuild++) {
+        SCOPED_TRACE(testing::Message() << "after " << rebuild << " rebuilds");
+        cWndPalette* palette = Wnd().PaletteWindow(1, 0);
+        ASSERT_NE(nullptr, palette);
+        EXPECT_EQ(200, palette->m_nViewH);
+        RECT client = {};
+        GetClientRect(palette->m_hWnd, &client);
+        EXPECT_EQ(palette->m_nViewY + 200 + StatusBarHeight, client.bottom);
+        SendMessageA(MainHwnd, WM_USER, 1, 0);
+        Pump();
+        ASSERT_NE(nullptr, StageWindow);
+        EXPECT_EQ(200, pos.m_nHeight);
+    }
+}
+
+// Only wParam 1 rebuilds the stage editor; any other leaves it in place.
+TEST_F(StageToolsTest, ARebuildRequestOtherThanOneKeepsTheWindow)
+{
+    Open();
+    cWndStageEdit* before = StageWindow;
+    HWND window = before->m_hWnd;
+    for (WPARAM code : {0, 2, 7}) {
+        SendMessageA(MainHwnd, WM_USER, code, 0);
+        EXPECT_EQ(before, StageWindow);
+        EXPECT_EQ(before, MainWindow.m_lpStageWnd);
+        EXPECT_TRUE(IsWindow(window));
+    }
+}
+
+// A rebuild that cannot make the new stage editor window says so, and the main window is
+// asked to close; nothing throws through its window procedure.
+TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
+{
+    Open();
+    m_Prompts.AnswerMessage(IDOK);
+    const size_t seen = m_Prompts.Seen().size();
+    FailNextAllocationOf(sizeof(cWndStageEdit));
+    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    FailNextAllocationOf(0);
+    EXPECT_TRUE(ArmedAllocationFailed());
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, MainHwnd, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+    ExpectOutOfMemoryToldOnce(seen);
+    EXPECT_EQ(nullptr, StageWindow);
+    EXPECT_EQ(nullptr, MainWindow.m_lpStageWnd);
+}

@@ -1,0 +1,317 @@
+// The stage editor's file commands through the real window, the file dialogs and questions
+// answered by the prompt seam: saves in place and through the dialog with the old-version
+// handling, every failing step of a save, the save question, and files that cannot be read.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/CheckedAccess.h"
+#include "base/Path.h"
+#include "base/Record.h"
+#include "data/CommonPalette.h"
+#include "data/Database.h"
+#include "data/EdStage.h"
+#include "data/PrjOption.h"
+#include "data/StageFile.h"
+#include "editors/stage/DlgNewStage.h"
+#include "editors/stage/StageFileCommands.h"
+#include "resources/CommonIds.h"
+#include "resources/StageEditIds.h"
+#include "tests/editors/stage/StageFileFixture.h"
+#include "tests/support/DialogScript.h"
+
+TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
+{
+    StageOnDisk(kStagePath, Junk("old"));
+    // A backup left behind by an earlier run does not stand in the way.
+    ASSERT_TRUE(WriteAll(kBackupPath, Junk("stale")));
+    OpenWindow();
+    StageEditState.m_bStageModified = 1;
+    const std::vector<unsigned char> expected = StageBytes();
+    Command(IDM_ACC_SAVE);
+    EXPECT_EQ(expected, ReadAll(kStagePath));
+    EXPECT_FALSE(FileExists(kBackupPath));
+    EXPECT_TRUE(FileExists(kCommonPath));
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+
+    // Unmodified: nothing is written, the common palette still is.
+    ASSERT_TRUE(WriteAll(kStagePath, Junk("kept")));
+    DeleteFileA(kCommonPath);
+    Command(IDM_SAVE_STAGE);
+    EXPECT_EQ(Junk("kept"), ReadAll(kStagePath));
+    EXPECT_TRUE(FileExists(kCommonPath));
+}
+
+TEST_F(StageFileTest, SaveWithoutPlayerWarnsAndWrites)
+{
+    ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+    StageOnDisk(kStagePath, Junk("old"));
+    OpenWindow();
+    StageEditState.m_bStageModified = 1;
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_SAVE_STAGE);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(kNoPlayerWarning, m_Prompts.Seen()[0].text);
+    EXPECT_EQ("警告", m_Prompts.Seen()[0].caption);
+    EXPECT_EQ(StageBytes(), ReadAll(kStagePath));
+}
+
+TEST_F(StageFileTest, SaveAsAsksForANameAndLeavesTheOldFile)
+{
+    StageOnDisk(kStagePath, Junk("old"));
+    OpenWindow();
+    m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\b.stg4_772"));
+    Command(IDM_SAVE_STAGE_AS);
+    const cSeenPrompt* dialog = LastFileDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ("save", dialog->kind);
+    EXPECT_EQ("保存先のファイルの選択", dialog->caption);
+    EXPECT_EQ("StageFile ( *.stg4_772 )|*.stg4_772|", dialog->filter);
+    EXPECT_EQ("data\\stg4\\", dialog->folder);
+    EXPECT_EQ("stg4_772", dialog->defExt);
+    EXPECT_EQ("", dialog->file);
+    EXPECT_EQ(Junk("old"), ReadAll(kStagePath));
+    EXPECT_EQ(StageBytes(), ReadAll("data\\stg4\\b.stg4_772"));
+    EXPECT_EQ(".\\data\\stg4\\b.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_EQ("Velmora4  .\\data\\stg4\\b.stg4_772", WindowText(Wnd().m_hWnd));
+}
+
+// A stage of an older version is saved under the current extension through the dialog; the
+// old file then goes where the project options say, never the file just written.
+TEST_F(StageFileTest, OldVersionFilesAreMovedKeptOrDeleted)
+{
+    struct {
+        const char* name;
+        const char* oldPath;
+        const char* answer;
+        int option;
+        bool oldStays;
+        const char* movedTo;
+    } cases[] = {
+        {"move", "data\\stg4\\s.stg4_754", "data\\stg4\\s.stg4_772", 0, false, "data\\stg4\\old_ver\\s.stg4_754"},
+        {"keep", "data\\stg4\\s.stg4_754", "data\\stg4\\s.stg4_772", 1, true, nullptr},
+        {"delete", "data\\stg4\\s.stg4_754", "data\\stg4\\s.stg4_772", 2, false, nullptr},
+        {"another name keeps the old file", "data\\stg4\\s.stg4_754", "data\\stg4\\t.stg4_772", 2, true, nullptr},
+        {"the written file itself is never deleted", "data\\stg4\\u.STG4_772", "data\\stg4\\u.stg4_772", 2, true,
+         nullptr},
+    };
+    OpenWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA("data\\stg4\\old_ver\\s.stg4_754");
+        DeleteFileA("data\\stg4\\s.stg4_772");
+        StageOnDisk(c.oldPath, Junk("old"));
+        PrjOption.m_nOldStage = c.option;
+        StageEditState.m_bStageModified = 1;
+        m_Prompts.AnswerFile(m_Folder.File(c.answer));
+        Command(IDM_ACC_SAVE);
+        const cSeenPrompt* dialog = LastFileDialog();
+        ASSERT_NE(nullptr, dialog);
+        char proposed[MAX_PATH];
+        ChangeExt(proposed, c.oldPath, "stg4_772");
+        EXPECT_EQ(std::string(proposed), dialog->file);
+        EXPECT_EQ(StageBytes(), ReadAll(c.answer));
+        EXPECT_EQ(c.oldStays, FileExists(c.oldPath));
+        if (c.movedTo) {
+            EXPECT_EQ(Junk("old"), ReadAll(c.movedTo));
+        }
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        EXPECT_EQ(std::string(".\\") + c.answer, std::string(StageEditState.m_strPath.GetStr()));
+    }
+}
+
+// Whatever step of a save fails, the old file stays as it was, the stage stays modified, its
+// path stays, and the user is told.
+TEST_F(StageFileTest, AFailedSaveKeepsTheOldFileAndTheFlag)
+{
+    struct {
+        const char* name;
+        int command;
+        const cStageSaveOps* ops;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    } cases[] = {
+        {"in place: the new file cannot be made", IDM_SAVE_STAGE, &OpenFails, nullptr, nullptr},
+        {"in place: the write does not complete", IDM_SAVE_STAGE, &CloseFails, nullptr, nullptr},
+        {"in place: the backup cannot be made", IDM_SAVE_STAGE, nullptr,
+         [] { CreateDirectoryA(kBackupPath, nullptr); }, [] { RemoveDirectoryA(kBackupPath); }},
+        {"in place: the file is read-only", IDM_SAVE_STAGE, nullptr,
+         [] { SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_READONLY); },
+         [] { SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_NORMAL); }},
+        {"dialog: the new file cannot be made", IDM_SAVE_STAGE_AS, &OpenFails, nullptr, nullptr},
+        {"dialog: the write does not complete", IDM_SAVE_STAGE_AS, &CloseFails, nullptr, nullptr},
+    };
+    OpenWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageOnDisk(kStagePath, Junk("old"));
+        DeleteFileA("data\\stg4\\b.stg4_772");
+        StageEditState.m_bStageModified = 1;
+        if (c.block) c.block();
+        SetStageSaveOps(c.ops);
+        if (c.command == IDM_SAVE_STAGE_AS) m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\b.stg4_772"));
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = m_Prompts.Seen().size();
+        Command(c.command);
+        SetStageSaveOps(nullptr);
+        if (c.unblock) c.unblock();
+        EXPECT_EQ(Junk("old"), ReadAll(kStagePath));
+        EXPECT_FALSE(FileExists("data\\stg4\\b.stg4_772"));
+        EXPECT_EQ(1, StageEditState.m_bStageModified);
+        EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
+        ASSERT_LT(seen, m_Prompts.Seen().size());
+        const std::string target = c.command == IDM_SAVE_STAGE ? kStagePath : m_Folder.File("data\\stg4\\b.stg4_772");
+        EXPECT_EQ(target + " の保存に失敗しました！", m_Prompts.Seen().back().text);
+    }
+}
+
+TEST_F(StageFileTest, OpenCommandsAskFirstAndCancelKeepsTheStage)
+{
+    OpenWindow();
+    StageEditState.m_bStageModified = 1;
+    for (int id : {IDM_OPEN_STAGE, IDM_NEW_STAGE, IDM_CLOSE_STAGE, IDM_LOAD_STAGE_PALETTE}) {
+        SCOPED_TRACE(id);
+        m_Prompts.AnswerMessage(IDCANCEL);
+        const size_t seen = m_Prompts.Seen().size();
+        Command(id);
+        ASSERT_EQ(seen + 1, m_Prompts.Seen().size());
+        EXPECT_EQ(kStageSaveQuestion, m_Prompts.Seen()[seen].text);
+        EXPECT_EQ(1, StageEditState.m_bStageOpen);
+        EXPECT_EQ(1, StageEditState.m_bStageModified);
+    }
+}
+
+// The commands that replace the stage ask about the stage alone: the common palette stays in
+// memory, still marked modified, for the close question.
+TEST_F(StageFileTest, CommandsThatReplaceTheStageLeaveTheCommonPaletteToTheCloseQuestion)
+{
+    OpenWindow();
+    StageEditState.m_bStageModified = 0;
+    StageEditState.m_bCommonModified = 1;
+    for (int id : {IDM_OPEN_STAGE, IDM_LOAD_STAGE_PALETTE, IDM_NEW_STAGE, IDM_CLOSE_STAGE}) {
+        SCOPED_TRACE(id);
+        const size_t seen = m_Prompts.Seen().size();
+        if (id == IDM_OPEN_STAGE || id == IDM_LOAD_STAGE_PALETTE) m_Prompts.AnswerFile("", false);
+        bool dialogShown = false;
+        if (id == IDM_NEW_STAGE) {
+            cDialogScript script;
+            script.Add([] { return NewStageDlg ? NewStageDlg->m_hWnd : nullptr; },
+                       [&](HWND d) {
+                           dialogShown = true;
+                           PostClick(d, IDC_CANCEL);
+                       });
+            Command(id);
+        } else {
+            Command(id);
+        }
+        EXPECT_EQ(id == IDM_NEW_STAGE, dialogShown);
+        for (size_t i = seen; i < m_Prompts.Seen().size(); i++)
+            EXPECT_NE(kCommonSaveQuestion, m_Prompts.Seen()[i].text);
+        EXPECT_EQ(1, StageEditState.m_bCommonModified);
+        Pump();
+    }
+    // The close stage command went through: the editor was rebuilt without a stage.
+    EXPECT_EQ(0, StageEditState.m_bStageOpen);
+    EXPECT_EQ(1, StageEditState.m_bCommonModified);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+    m_Prompts.AnswerMessage(IDCANCEL);
+    SendMessageA(Wnd().m_hWnd, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(m_Prompts.Seen().empty());
+    EXPECT_EQ(kCommonSaveQuestion, m_Prompts.Seen().back().text);
+    EXPECT_TRUE(IsWindow(MainWindowHandle));
+}
+
+// A stage or stage palette the user picks that cannot be read is reported; the stage that was
+// open stays, and so does the editor.
+TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
+{
+    StageOnDisk(kStagePath, Junk("old"));
+    OpenWindow();
+    const std::vector<unsigned char> before = StageBytes();
+    std::vector<unsigned char> broken = before;
+    broken.resize(broken.size() / 2);
+    ASSERT_TRUE(WriteAll("data\\stg4\\broken.stg4_772", broken));
+    ASSERT_TRUE(WriteAll("data\\plt4\\broken.plt4", Junk("\x04\x03\x00\x00garbage")));
+    const size_t blocks = Stage.m_vBlock.size();
+
+    m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\broken.stg4_772"));
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_OPEN_STAGE);
+    EXPECT_EQ("ステージファイル .\\data\\stg4\\broken.stg4_772 の読み込みに失敗しました！",
+              m_Prompts.Seen().back().text);
+    EXPECT_EQ(before, StageBytes());
+    EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_FALSE(FileExists(kKeptStagePath));
+
+    m_Prompts.AnswerFile("data\\plt4\\broken.plt4");
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_LOAD_STAGE_PALETTE);
+    EXPECT_EQ("ステージパレットファイル data\\plt4\\broken.plt4 の読み込みに失敗しました！",
+              m_Prompts.Seen().back().text);
+    EXPECT_EQ(blocks, Stage.m_vBlock.size());
+    EXPECT_EQ(before, StageBytes());
+
+    Pump();
+    EXPECT_TRUE(IsWindow(MainWindowHandle));
+    EXPECT_NE(nullptr, StageWindow);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+TEST_F(StageFileTest, OpenReadsTheStageAndRebuildsTheWindow)
+{
+    OpenWindow();
+    Stage.m_strName = "second";
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\second.stg4_772"));
+    const std::vector<unsigned char> saved = StageBytes();
+    Stage.m_strName = "first";
+    StageEditState.m_bStageModified = 1;
+    m_Prompts.AnswerMessage(IDNO);
+    m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\second.stg4_772"));
+    Command(IDM_ACC_OPEN_STAGE);
+    const cSeenPrompt* dialog = LastFileDialog();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ("読み込むファイルの選択", dialog->caption);
+    EXPECT_EQ("StageFile ( *.stg4_ )|*.stg4_*|", dialog->filter);
+    EXPECT_EQ("second", std::string(Stage.m_strName.GetStr()));
+    EXPECT_EQ(saved, StageBytes());
+    EXPECT_EQ(".\\data\\stg4\\second.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+    Pump();
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_EQ("Velmora4  .\\data\\stg4\\second.stg4_772", WindowText(StageWindow->m_hWnd));
+}
+
+TEST_F(StageFileTest, ACancelledDialogWarnsWhenTheStageFileHasGone)
+{
+    StageOnDisk(kStagePath, Junk("old"));
+    OpenWindow();
+    m_Prompts.AnswerFile("", false);
+    Command(IDM_OPEN_STAGE);
+    EXPECT_EQ(1u, m_Prompts.Seen().size());
+    DeleteFileA(kStagePath);
+    m_Prompts.AnswerFile("", false);
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_OPEN_STAGE);
+    EXPECT_EQ(kStageRenamedWarning, m_Prompts.Seen().back().text);
+}
+
+TEST_F(StageFileTest, StagePaletteSaveAndLoad)
+{
+    OpenWindow();
+    Stage.m_vBlock.Reset(5);
+    Stage.m_vBlock[3].m_strName = "三";
+    m_Prompts.AnswerFile("data\\plt4\\p.plt4");
+    Command(IDM_SAVE_STAGE_PALETTE);
+    ASSERT_TRUE(FileExists("data\\plt4\\p.plt4"));
+    Stage.m_vBlock.Reset(2);
+    m_Prompts.AnswerFile("data\\plt4\\p.plt4");
+    Command(IDM_LOAD_STAGE_PALETTE);
+    ASSERT_EQ(5u, Stage.m_vBlock.size());
+    EXPECT_EQ("三", std::string(Stage.m_vBlock[3].m_strName.GetStr()));
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+}

@@ -1,0 +1,150 @@
+// The stage editor when memory runs out: a clear without memory for its blank cells, a write
+// into a blank layer whose chunk cannot be committed. Each is told to the user, and the stage
+// and its history stay as they were.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "data/BlankCells.h"
+#include "data/EdStage.h"
+#include "editors/stage/StageEditState.h"
+#include "resources/StageEditIds.h"
+#include "tests/editors/stage/StageOutOfMemoryFixture.h"
+
+namespace {
+// Fails the reserve numbered FailReserve (from 1) or, with FailCommits set, every commit.
+int Reserves = 0;
+int FailReserve = 0;
+int FailCommits = 0;
+int Fault(size_t, int commit)
+{
+    if (commit) return FailCommits;
+    return ++Reserves == FailReserve;
+}
+
+class cFaultOn {
+public:
+    cFaultOn(int reserve, int commits)
+    {
+        Reserves = 0;
+        FailReserve = reserve;
+        FailCommits = commits;
+        m_Previous = SetBlankCellsFault(Fault);
+    }
+    ~cFaultOn() { SetBlankCellsFault(m_Previous); }
+
+private:
+    BlankCellsFault m_Previous;
+};
+
+template <class T>
+std::vector<int> Graphics(const cStageLayer<T>& layer)
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < layer.size(); i++) out.push_back(layer.Get(i).m_sGraphic);
+    return out;
+}
+
+// The three layers as the user sees them, and whether each holds blank cells.
+struct cLayersSeen {
+    std::vector<int> blocks, charas, items;
+    int blank[3];
+    static cLayersSeen Now()
+    {
+        return {Graphics(Stage.m_vBlockLayer),
+                Graphics(Stage.m_vCharaLayer),
+                Graphics(Stage.m_vItemLayer),
+                {Stage.m_vBlockLayer.IsBlank(), Stage.m_vCharaLayer.IsBlank(), Stage.m_vItemLayer.IsBlank()}};
+    }
+    bool operator==(const cLayersSeen& o) const
+    {
+        return blocks == o.blocks && charas == o.charas && items == o.items && blank[0] == o.blank[0] &&
+               blank[1] == o.blank[1] && blank[2] == o.blank[2];
+    }
+};
+}  // namespace
+
+// A clear that cannot make the blank cells of every layer it names changes no layer, pushes
+// no step and keeps the redo step; the user is told. With memory it clears as usual.
+TEST_F(StageOutOfMemoryTest, AClearWithoutMemoryLeavesTheLayersAndTheHistory)
+{
+    OpenWithHistory();
+    const struct {
+        const char* what;
+        int command;
+        int failingReserve;
+    } cases[] = {
+        {"all, the block layer's cells", IDM_CLEAR_ALL, 1},
+        {"all, the chara layer's cells", IDM_CLEAR_ALL, 2},
+        {"all, the item layer's cells", IDM_CLEAR_ALL, 3},
+        {"the blocks", IDM_CLEAR_BLOCKS, 1},
+        {"the charas", IDM_CLEAR_CHARAS, 1},
+        {"the items", IDM_CLEAR_ITEMS, 1},
+    };
+    StageEditState.m_bStageModified = 0;
+    const cLayersSeen before = cLayersSeen::Now();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Prompts.AnswerMessage(IDYES);
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = m_Prompts.Seen().size();
+        {
+            cFaultOn fault(c.failingReserve, 0);
+            SendMessageA(Wnd().m_hWnd, WM_COMMAND, c.command, 0);
+        }
+        ExpectOutOfMemoryToldOnce(seen + 1);  // after the question
+        EXPECT_TRUE(before == cLayersSeen::Now());
+        EXPECT_EQ(1, StageEditState.m_nUndoCount);
+        EXPECT_EQ(1, StageEditState.m_nRedoCount);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+    }
+    // The history is the one from before: the redo puts the second press back.
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_REDO, 0);
+    EXPECT_EQ(8, BlockAt(2, 9));
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    EXPECT_EQ(0, PresentBlocks());
+    EXPECT_EQ(3, StageEditState.m_nUndoCount);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(22, PresentBlocks());
+}
+
+// A write into a cleared layer whose chunk cannot be committed goes nowhere and is told once
+// per action, pen or fill; the cell reads as before and its undo step holds nothing wrong.
+// With memory again the same press writes.
+TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesNothing)
+{
+    OpenWithHistory();
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    for (int tool : {0, 3}) {  // the pen, the fill
+        SCOPED_TRACE(tool);
+        StageEditState.SetTool(tool);
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = m_Prompts.Seen().size();
+        {
+            cFaultOn fault(0, 1);
+            Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+            Mouse(WM_LBUTTONUP, 4, 5);
+        }
+        ExpectOutOfMemoryToldOnce(seen);
+        EXPECT_EQ(0, PresentBlocks());
+        EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0, Stage.TakeFailedWrites());
+    }
+    StageEditState.SetTool(0);
+    Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 4, 5);
+    EXPECT_EQ(8, BlockAt(4, 5));
+    EXPECT_EQ(1, PresentBlocks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(0, PresentBlocks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the failed fill's step
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the failed press's step
+    EXPECT_EQ(0, PresentBlocks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the clear
+    EXPECT_EQ(21, PresentBlocks());
+}
+
