@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Holds every #include "..." of the sources to the layers in LAYERS.
+"""Holds every include of the sources to the layers in LAYERS.
 
 Reads LAYERS at the root of the tree, then every source file (.h .hpp .c .cpp .rc) that git
 lists, outside the folders LAYERS calls foreign, and fails on each include outside the rule of
 the includer's folder, naming file and line. A file belongs to the longest folder LAYERS names
 that holds it; tests/X without a line of its own is held to X's rule, and tests/X may always
 include what X may, X itself and tests/support. A bare include ("Name.h") is found beside the
-includer, then in the folders of the search line.
+includer, then in the folders of the search line. An include in <...> that names a file of the
+tree from the root or a search folder is held to the same rule (the root is on the compiler's
+include path); any other is a system header. Includes in comments and in #if 0 are not read.
 
 Usage: check-layers.py [ROOT]    (default: the tree this script is in)
        check-layers.py --self-test
@@ -18,7 +20,37 @@ import sys
 import tempfile
 
 SOURCE = re.compile(r'\.(h|hpp|c|cpp|rc)$')
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*("([^"]+)"|<([^>]+)>)')
+CONDITION = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b(.*)')
+COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def without_comments(text):
+    """The text with each comment blanked (its line breaks kept), literals left as they are."""
+    def blank(m):
+        token = m.group(0)
+        return token if token[0] in '"\'' else ' ' + '\n' * token.count('\n')
+    return COMMENT_OR_LITERAL.sub(blank, text)
+
+
+def live_lines(text):
+    """(line number, line) of the text outside comments and outside #if 0 ... #else/#endif."""
+    depth = 0  # nesting inside a dead block, 0 outside any
+    for number, line in enumerate(without_comments(text).split('\n'), 1):
+        m = CONDITION.match(line)
+        if m:
+            word, rest = m.group(1), m.group(2).strip()
+            if depth:
+                if word.startswith('if'):
+                    depth += 1
+                elif word == 'endif' or (depth == 1 and word in ('else', 'elif')):
+                    depth -= 1
+                continue
+            if word == 'if' and rest == '0':
+                depth = 1
+            continue
+        if not depth:
+            yield number, line
 
 
 class Layers:
@@ -103,6 +135,15 @@ def listed_files(root):
     return [f for f in out.stdout.decode('utf-8').split('\0') if f]
 
 
+def resolve_system(name, files, layers):
+    """A <...> include: a file of the tree from the root or a search folder, else None."""
+    for folder in [''] + layers.search:
+        candidate = os.path.normpath(os.path.join(folder, name))
+        if candidate in files:
+            return candidate
+    return None
+
+
 def resolve(name, includer, files, layers):
     if '/' in name and not name.startswith('.'):
         beside = os.path.normpath(os.path.join(os.path.dirname(includer), name))
@@ -137,16 +178,23 @@ def check(root):
             continue
         read += 1
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-            for number, line in enumerate(f, 1):
-                m = INCLUDE.match(line)
-                if not m:
-                    continue
-                target = resolve(m.group(1), path, files, layers)
+            text = f.read()
+        for number, line in live_lines(text):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            if m.group(2) is not None:
+                target = resolve(m.group(2), path, files, layers)
                 if target is None:
-                    faults.append(f'{path}:{number}: "{m.group(1)}" names no file of the tree')
-                elif not layers.permits(folder, target):
-                    faults.append(f'{path}:{number}: {folder}/ may not include "{m.group(1)}" '
-                                  f'({layers.folder_of(target) or "no folder of LAYERS"})')
+                    faults.append(f'{path}:{number}: {m.group(1)} names no file of the tree')
+                    continue
+            else:
+                target = resolve_system(m.group(3), files, layers)
+                if target is None:
+                    continue
+            if not layers.permits(folder, target):
+                faults.append(f'{path}:{number}: {folder}/ may not include {m.group(1)} '
+                              f'({layers.folder_of(target) or "no folder of LAYERS"})')
     for fault in faults:
         print(fault)
     print(f'check-layers: {read} files read, {len(faults)} includes outside LAYERS')
@@ -154,7 +202,8 @@ def check(root):
 
 
 def self_test():
-    """A small tree with one include that points up and one that names no file: both are found."""
+    """A small tree with includes that point up or name no file, plainly or in tricky forms:
+    each is found, and none in a comment or in #if 0."""
     layers = 'low:\nhigh: low\nface = high/Face.h\nmid: low face\ntests/support: low\n'
     tree = {
         'LAYERS': layers,
@@ -165,8 +214,19 @@ def self_test():
         'mid/D.cpp': '#include "high/Face.h"\n#include "high/C.h"\n#include "low/Gone.h"\n',
         'tests/high/T.cpp': '#include "high/C.h"\n#include "low/A.h"\n#include "tests/support/S.h"\n',
         'tests/support/S.h': '#pragma once\n',
+        'low/E.cpp': ('// #include "high/C.h"\n'
+                      '/* a comment over lines\n#include "high/C.h"\n*/\n'
+                      '#if 0\n#include "high/C.h"\n#ifdef X\n#endif\n#include "high/C.h"\n#else\n'
+                      '#include "low/A.h"\n#endif\n'
+                      '/* before */ #include "high/C.h"\n'
+                      '#include <high/C.h>\n'
+                      '#include <windows.h>\n'
+                      '#include "../high/C.h"\n'
+                      '#include "low/A.h" // "high/C.h"\n'
+                      'const char* s = "/*";\n#include "high/C.h"\n'),
     }
-    expected = ['low/B.cpp:2:', 'mid/D.cpp:2:', 'mid/D.cpp:3:']
+    expected = ['low/B.cpp:2:', 'low/E.cpp:13:', 'low/E.cpp:14:', 'low/E.cpp:16:', 'low/E.cpp:19:',
+                'mid/D.cpp:2:', 'mid/D.cpp:3:']
     with tempfile.TemporaryDirectory() as root:
         for path, text in tree.items():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
