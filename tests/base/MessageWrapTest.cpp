@@ -101,3 +101,40 @@ TEST(MessageWrap, TheBoxesFontGivesLinesOfTheBoxesWidth)
     EXPECT_EQ("遊ぶことはできません！", Lines(wrapped)[1]);
     EXPECT_EQ("終了しますか？\n", std::string(WrapForMessageBox("終了しますか？\n").GetStr()));
 }
+
+// Texts of every kind of character, words of both widths, spaces, marks that may not start or
+// end a line, double-byte characters whose second byte is a backslash (表, ソ) and half-width
+// kana: at every width the lines keep the characters, never split a double-byte character,
+// and are no wider than the limit unless a single character is.
+TEST(MessageWrap, AnyTextKeepsItsCharactersWhole)
+{
+    const char* const pieces[] = {"a", "bc", " ", "表", "ソ", "あ", "の", "、", "。", "ー", "！", "「", "」",
+                                  "\\", "(", ")", "ｱｲ", "data\\ソフト\\表.bmp", "漢字", "."};
+    const int count = (int)(sizeof(pieces) / sizeof(pieces[0]));
+    unsigned seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return (int)((seed >> 16) % (unsigned)n);
+    };
+    for (int round = 0; round < 400; round++) {
+        std::string text;
+        const int length = 1 + next(60);
+        for (int i = 0; i < length; i++) text += pieces[next(count)];
+        const int limit = 4 + next(50);
+        SCOPED_TRACE(text + " at " + std::to_string(limit));
+        const std::string wrapped = Wrap(text.c_str(), limit);
+        EXPECT_EQ(Joined(text), Joined(wrapped));
+        for (const std::string& line : Lines(wrapped)) {
+            int at = 0, characters = 0;
+            while (at < (int)line.size()) {
+                const bool lead = IsSjisLeadByte((unsigned char)line[(size_t)at]);
+                ASSERT_FALSE(lead && at + 1 == (int)line.size()) << "a split character ends \"" << line << "\"";
+                at += lead ? 2 : 1;
+                characters++;
+            }
+            if (characters > 1) {
+                EXPECT_LE(Units(line.c_str(), (int)line.size()), limit) << line;
+            }
+        }
+    }
+}
