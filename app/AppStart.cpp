@@ -97,7 +97,7 @@ int EditorMain(HINSTANCE instance)
     }
     Log("App : ver %s", "772");
     // The processor clock takes a second to measure: a worker measures it while the editor
-    // starts, and the report keeps its place at the head of the log.
+    // starts; the report's other lines head the log, the processor line follows when known.
     StartSystemReport();
     const int code = StartAndRun(instance);
     FinishSystemReport();

@@ -159,6 +159,19 @@ TEST_F(LogTest, LinesReachTheLogAtOnceWhileTheClockIsMeasured)
     EXPECT_GT(atoi(cpu.substr(cpu.rfind(' ') + 1).c_str()), 0) << cpu;
 }
 
+// A log that cannot be opened (deleted after its creation) gets no report: no worker is
+// started, and the file is not made again.
+TEST_F(LogTest, NoReportStartsWhenTheLogCannotBeOpened)
+{
+    ASSERT_TRUE(DeleteFileA(m_Folder.File("Report_Editor.txt").c_str()));
+    EXPECT_EQ(0, StartSystemReport());
+    EXPECT_EQ(nullptr, SystemReportWorker());
+    FinishSystemReport();
+    EXPECT_FALSE(FileExists(m_Folder.File("Report_Editor.txt")));
+    EXPECT_EQ(0, WriteSystemReport());
+    EXPECT_FALSE(FileExists(m_Folder.File("Report_Editor.txt")));
+}
+
 TEST(SystemReport, DiskSpaceIsCapped)
 {
     int free = GetFreeDiskSpace(nullptr);
