@@ -159,6 +159,25 @@ TEST(Path, ListFilesTakesTheFilesOwnExtension)
     EXPECT_TRUE(found.empty());
 }
 
+// Japanese names, some of whose characters end in a backslash byte (表, ソ), in the folder
+// and in the files, with the extension in either case.
+TEST(Path, ListFilesTakesJapaneseNames)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(CreateDirectoryA("表ソ", nullptr));
+    for (const char* name : {"表ソ\\ゲーム表.BMP", "表ソ\\ソ.bmp", "表ソ\\表.bmp.txt", "ゲーム表.EXE", "ソフト.exe1"})
+        ASSERT_TRUE(WriteAll(name, {1}));
+    cVec<cStr> found;
+    EXPECT_EQ(1, ListFiles(found, "表ソ", "bmp"));
+    ASSERT_EQ(2, found.Size());
+    EXPECT_TRUE(found.Contains("表ソ\\ゲーム表.BMP"));
+    EXPECT_TRUE(found.Contains("表ソ\\ソ.bmp"));
+    found.clear();
+    EXPECT_EQ(1, ListFiles(found, "", "exe"));
+    ASSERT_EQ(1, found.Size());
+    EXPECT_EQ(cStr("ゲーム表.EXE"), found[0]);
+}
+
 TEST(Path, FindNumberedFile)
 {
     cTempFolder folder;
