@@ -71,6 +71,9 @@ TEST(RealPrompts, AMessageBoxShowsEachLineItIsGivenAsOneLine)
         "ステージのサイズ変更により、ブロック 12 個、キャラ 3 個、アイテム 5 個が削除されます。\n"
         "範囲外の主人公は左上 (0,0) に移動します。\n元に戻す履歴も消去されます。\nよろしいですか？",
         "終了しますか？\n",
+        // Lines with no place a reader would break them at: cut where the width runs out.
+        "C:\\Users\\someone\\Documents\\velmora\\projects\\sample_game\\data\\stage\\stage01.stg",
+        "読み込めません：data\\ソフト表示\\とても長いフォルダの名前\\さらに長いファイルの名前のビットマップ.bmp",
     };
     auto withoutBreaks = [](const std::string& text) {
         std::string out;
