@@ -148,12 +148,13 @@ cStr NewFileBeside(const char* output)
 }
 
 // The process of this id has ended (or never was). This process counts as ended: it calls
-// for the removal only while it converts nothing.
+// for the removal only while it converts nothing. A process that cannot be opened for another
+// reason than that there is none (no access, no handle to be had) counts as running.
 int ProcessEnded(DWORD id)
 {
     if (id == GetCurrentProcessId()) return 1;
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (!process) return GetLastError() != ERROR_ACCESS_DENIED;
+    if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
     const int ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
     CloseHandle(process);
     return ended;
