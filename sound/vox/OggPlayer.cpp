@@ -136,6 +136,10 @@ unsigned char cOggPlayer::Open(const char* path)
 {
     Close();
     if (!path || !ReadWholeFile(path, m_File)) return 0;
+    if (!StreamBeginningsWithin(m_File.data(), m_File.size(), kMaxFileStreams)) {
+        Close();
+        return 0;
+    }
     m_Memory = {m_File.data(), m_File.size(), 0};
     m_lpDecoder = new (std::nothrow) OggVorbis_File;
     ov_callbacks callbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};
