@@ -30,7 +30,7 @@ const int kMaxFileLinks = 256;
 
 // Pages that begin a stream, in the whole file: the decoder compares each one at the start of
 // a link with every one before it, so that a flood of them holds the open for minutes. A
-// chained file of the most links, each with a few streams beside its sound, stays far below.
+// chained file of the most links, each with up to three streams beside its sound, stays within.
 const size_t kMaxFileStreams = 4 * kMaxFileLinks;
 
 // Whether the file has at most maxStreams pages that begin a stream; counted on the pages'
