@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Path.h"
+#include "sound/SoundMessages.h"
 #include "sound/Winmm.h"
 
 cMciSound MciSound;
@@ -134,6 +135,9 @@ int cMciSound::Play(HWND window, int index, int notify, int resume, int from)
     MCIERROR r = Winmm().MciCommand(device, MCI_PLAY, flags, reinterpret_cast<DWORD_PTR>(&play));
     if (r) {
         ReportF("MCI_PLAY失敗！ mr = %8lx play =%d", (unsigned long)r, index);
+        char text[256];
+        Winmm().ErrorText(r, text, sizeof(text));
+        Log("Mci %s Play %s", m_Records[index].m_szElement, text);
         return 0;
     }
     m_nPlaying = index;
@@ -193,10 +197,15 @@ int cMciSound::PlayFile(HWND window, int index, const char* path, int from)
         return 0;
     }
     // Without an output device a play would be reported as started and never heard.
+    // The dialog shows one text for every failure: the main log says which it was.
     if (!devices) {
         ReportF("デバイスがない！ %s", device);
+        Log("Mci %s Open %s", path, kNoOutputDeviceLogText);
         return 0;
     }
-    if (!ChangeSound(index, device, name)) return 0;
+    if (!ChangeSound(index, device, name)) {
+        Log("Mci %s Open %s", path, kUnreadableLogText);
+        return 0;
+    }
     return Play(window, index, notify, 0, from);
 }

@@ -44,7 +44,8 @@ public:
     void Stop(int pause);
     void Close();
     // Plays a file chosen by its extension: "mid"/"MID" on "sequencer" with notification,
-    // "wav"/"WAV" on "waveaudio". The caller's path is not changed. 1 on success.
+    // "wav"/"WAV" on "waveaudio". The caller's path is not changed. 1 on success; when a
+    // device is missing or the file does not open or play, the main log says which.
     int PlayFile(HWND window, int index, const char* path, int from);
 
     int IsInitialised() const { return m_bInit; }

@@ -128,6 +128,21 @@ bool WalkSetupCodebooks(const unsigned char* packet, size_t bytes, uint64_t maxE
     return true;
 }
 
+bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams)
+{
+    size_t streams = 0;
+    const unsigned char* end = bytes + size;
+    // A page starts with "OggS", a version byte and its flags, of which 2 begins a stream.
+    for (const unsigned char* at = bytes; bytes && end - at >= 6;) {
+        const void* found = memchr(at, 'O', (size_t)(end - at) - 5);
+        if (!found) break;
+        const unsigned char* page = static_cast<const unsigned char*>(found);
+        if (memcmp(page, "OggS", 4) == 0 && (page[5] & 2) && ++streams > maxStreams) return false;
+        at = page + 1;
+    }
+    return true;
+}
+
 cHeaderBudget::cHeaderBudget() : m_lpOuter(CurrentBudget)
 {
     CurrentBudget = this;

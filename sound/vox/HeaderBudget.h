@@ -28,6 +28,15 @@ const uint64_t kMaxFileValues = 1 << 23;
 // in its search for each.
 const int kMaxFileLinks = 256;
 
+// Pages that begin a stream, in the whole file: the decoder compares each one at the start of
+// a link with every one before it, so that a flood of them holds the open for minutes. A
+// chained file of the most links, each with up to three streams beside its sound, stays within.
+const size_t kMaxFileStreams = 4 * kMaxFileLinks;
+
+// Whether the file has at most maxStreams pages that begin a stream; counted on the pages'
+// capture pattern and flags alone, damaged or not, as the decoder would come to them.
+bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams);
+
 // Walks the codebooks of a setup header packet (type 5, "vorbis", the book count, the
 // books); false when the packet is cut short or a book is malformed, or as soon as the books
 // declare more than maxEntries entries (the walk reads no further then).

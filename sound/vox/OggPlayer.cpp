@@ -50,7 +50,14 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes)
     LARGE_INTEGER size;
     bool ok = GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxFileSize;
     if (ok) {
-        bytes.resize((size_t)size.QuadPart);
+        // A file the memory cannot hold is a failed open: nothing may throw into the caller.
+        try {
+            bytes.resize((size_t)size.QuadPart);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    if (ok) {
         DWORD read = 0;
         ok = ReadFile(file, bytes.data(), (DWORD)bytes.size(), &read, nullptr) && read == bytes.size();
     }
@@ -129,6 +136,10 @@ unsigned char cOggPlayer::Open(const char* path)
 {
     Close();
     if (!path || !ReadWholeFile(path, m_File)) return 0;
+    if (!StreamBeginningsWithin(m_File.data(), m_File.size(), kMaxFileStreams)) {
+        Close();
+        return 0;
+    }
     m_Memory = {m_File.data(), m_File.size(), 0};
     m_lpDecoder = new (std::nothrow) OggVorbis_File;
     ov_callbacks callbacks = {ReadMemory, SeekMemory, nullptr, TellMemory};

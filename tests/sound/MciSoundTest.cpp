@@ -27,22 +27,27 @@ TEST(MciSound, PlayFileChoosesTheDeviceByExtension)
         const char* calls;
         const char* element;  // record 0's file afterwards, "" when it holds none
         int playing;
+        const char* log;  // the main log's line: why the preview's dialog shows its one text
     } cases[] = {
-        {"WAV", "wave\\a.WAV", 0, 0, 1, 1, "close 1 open waveaudio wave\\a.WAV play 2 from0", "wave\\a.WAV", 0},
+        {"WAV", "wave\\a.WAV", 0, 0, 1, 1, "close 1 open waveaudio wave\\a.WAV play 2 from0", "wave\\a.WAV", 0, ""},
         {"MIDI, with the end notified", "wave\\a.MID", 0, 0, 1, 1,
-         "close 1 open sequencer wave\\a.mid play 2 from0 notify", "wave\\a.mid", 0},
-        {"another extension", "wave\\a.mp3", 0, 0, 1, 0, "", "wave\\free.wav", -1},
-        {"no extension", "wave\\a", 0, 0, 1, 0, "", "wave\\free.wav", -1},
-        {"a path too long", longPath, 0, 0, 1, 0, "", "wave\\free.wav", -1},
+         "close 1 open sequencer wave\\a.mid play 2 from0 notify", "wave\\a.mid", 0, ""},
+        {"another extension", "wave\\a.mp3", 0, 0, 1, 0, "", "wave\\free.wav", -1, ""},
+        {"no extension", "wave\\a", 0, 0, 1, 0, "", "wave\\free.wav", -1, ""},
+        {"a path too long", longPath, 0, 0, 1, 0, "", "wave\\free.wav", -1, ""},
         {"a file that does not open", "wave\\none.wav", MCIERR_FILE_NOT_FOUND, 0, 1, 0,
-         "close 1 open waveaudio wave\\none.wav", "", -1},
+         "close 1 open waveaudio wave\\none.wav", "", -1, "Mci wave\\none.wav Open ファイルが読めないか壊れている\n"},
         {"a device that does not play", "wave\\a.wav", 0, MCIERR_HARDWARE, 1, 0,
-         "close 1 open waveaudio wave\\a.wav play 2 from0", "wave\\a.wav", -1},
-        {"no wave output device", "wave\\a.wav", 0, 0, 0, 0, "", "wave\\free.wav", -1},
-        {"no MIDI output device", "wave\\a.mid", 0, 0, 0, 0, "", "wave\\free.wav", -1},
+         "close 1 open waveaudio wave\\a.wav play 2 from0", "wave\\a.wav", -1, "Mci wave\\a.wav Play err262\n"},
+        {"no wave output device", "wave\\a.wav", 0, 0, 0, 0, "", "wave\\free.wav", -1,
+         "Mci wave\\a.wav Open 出力デバイスがない\n"},
+        {"no MIDI output device", "wave\\a.mid", 0, 0, 0, 0, "", "wave\\free.wav", -1,
+         "Mci wave\\a.mid Open 出力デバイスがない\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        cTempFolder folder;
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         cFakeWinmm winmm;
         cMciSound mci;
         mci.Init();
@@ -60,6 +65,7 @@ TEST(MciSound, PlayFileChoosesTheDeviceByExtension)
         EXPECT_STREQ(c.element, mci.GetRecord(0)->m_szElement);
         EXPECT_EQ(*c.element ? 1u : 0u, winmm.OpenDevices().size());
         EXPECT_EQ(c.playing, mci.GetPlaying());
+        EXPECT_EQ(c.log, MainLogText());
         mci.Release();
         EXPECT_TRUE(winmm.OpenDevices().empty());
         EXPECT_EQ(std::string::npos, winmm.Log().find('?')) << winmm.Log();

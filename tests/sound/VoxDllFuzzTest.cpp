@@ -225,3 +225,26 @@ TEST_F(VoxDllFuzz, CodebooksOfMillionsOfEntriesInALaterLinkAreRefusedWithoutThei
 {
     ExpectRefusedWithinBounds(1);
 }
+
+// A run of pages that each begin a stream of their own, after the first page: the decoder
+// compares each with every one before it, and a file of a few megabytes held the open for
+// seconds (minutes for some ten megabytes more).
+TEST_F(VoxDllFuzz, AFloodOfStreamBeginningsIsRefusedInTime)
+{
+    DecodeTheTune();
+    const std::vector<cOggPage> pages = OggPages(m_Tune);
+    ASSERT_GT(pages.size(), 2u);
+    const size_t second = pages[1].at;
+    Bytes file(m_Tune.begin(), m_Tune.begin() + (ptrdiff_t)second);
+    const std::vector<uint8_t> nothing;
+    for (uint32_t serial = 1; serial <= 200000; serial++) {
+        Bytes page = MakeOggPage(0x40000000 + serial, 0, 0, 2, {nothing});
+        file.insert(file.end(), page.begin(), page.end());
+    }
+    file.insert(file.end(), m_Tune.begin() + (ptrdiff_t)second, m_Tune.end());
+    ASSERT_TRUE(WriteAll(kDamaged, file));
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(0, m_lpPlayer->Open(kDamaged));
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    DecodeTheTune();
+}

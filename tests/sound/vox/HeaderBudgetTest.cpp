@@ -196,3 +196,39 @@ TEST(HeaderBudget, TheLinksOfOneOpenCountTogether)
     EXPECT_TRUE(Admit(kIdentification));
     EXPECT_TRUE(Admit(OrderedBook(0xFFFFF, 20)));
 }
+
+// Pages that begin a stream are counted over the whole file, by their capture pattern and the
+// flag alone: a flood of them is refused before the decoder compares each with all before it.
+TEST(HeaderBudget, PagesThatBeginAStreamAreBounded)
+{
+    const std::vector<uint8_t> nothing;
+    auto beginnings = [&](size_t count, uint8_t flags) {
+        Bytes file;
+        for (uint32_t i = 0; i < count; i++) {
+            Bytes page = MakeOggPage(1000 + i, 0, 0, flags, {nothing});
+            file.insert(file.end(), page.begin(), page.end());
+        }
+        return file;
+    };
+    const Bytes tune = MakeTuneOgg();
+    Bytes tail = beginnings(1, 2);
+    tail.resize(5);  // "OggS" and the version: no flags
+    const struct {
+        const char* name;
+        Bytes file;
+        bool within;
+    } cases[] = {
+        {"nothing", Bytes{}, true},
+        {"the tune", tune, true},
+        {"the most links", OggChain(std::vector<Bytes>((size_t)kMaxFileLinks, ToneOgg(22050, 1))), true},
+        {"as many beginnings as the bound", beginnings(kMaxFileStreams, 2), true},
+        {"one more", beginnings(kMaxFileStreams + 1, 2), false},
+        {"one more, damaged past their pattern", beginnings(kMaxFileStreams + 1, 2 | 0xF8), false},
+        {"pages that begin none", beginnings(kMaxFileStreams + 1, 0), true},
+        {"a pattern cut before its flags", tail, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.within, StreamBeginningsWithin(c.file.data(), c.file.size(), kMaxFileStreams));
+    }
+}
