@@ -282,10 +282,13 @@ void cWnd::CheckClientLimits()
 // A window manager sizes the frame itself and tells the window afterwards. The default
 // handling cuts a size past the layout's limits down to them, but the manager's frame keeps
 // the size it gave (black past the window) until the window sets its size again, after the
-// notification.
+// notification. A minimised window stands at the system's small size, which is no size of its
+// own: set again, it would post the next request from its own change, for ever.
 void cWnd::KeepFrameInLimits(const WINDOWPOS* pos)
 {
-    if (!pos || (pos->flags & SWP_NOSIZE) || !IsSizable() || m_bKeepSizePosted || IsZoomed(m_hWnd)) return;
+    if (!pos || (pos->flags & SWP_NOSIZE) || !IsSizable() || m_bKeepSizePosted || IsZoomed(m_hWnd) ||
+        IsIconic(m_hWnd))
+        return;
     MINMAXINFO info = {};
     GetMinMaxInfo(&info);
     if (pos->cx <= info.ptMaxTrackSize.x && pos->cy <= info.ptMaxTrackSize.y && pos->cx >= info.ptMinTrackSize.x &&
@@ -297,7 +300,7 @@ void cWnd::KeepFrameInLimits(const WINDOWPOS* pos)
 void cWnd::KeepSize()
 {
     m_bKeepSizePosted = 0;
-    if (!IsSizable()) return;
+    if (!IsSizable() || IsIconic(m_hWnd)) return;
     RECT rc = {};
     GetWindowRect(m_hWnd, &rc);
     SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,

@@ -307,6 +307,64 @@ TEST_F(ListDisplayTest, ARightClickSelectsTheLineUnderThePointer)
     EXPECT_EQ(std::vector<int>({2}), SelectedLines(hwnd));
 }
 
+namespace {
+// The LBN_SELCHANGE notifications the sample's window receives, by list id.
+std::vector<int> SelChanges;
+WNDPROC SampleProc = nullptr;
+
+LRESULT CALLBACK RecordSelChanges(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE) SelChanges.push_back(LOWORD(wParam));
+    return CallWindowProcA(SampleProc, hwnd, msg, wParam, lParam);
+}
+}  // namespace
+
+// A right click that changes the current line or the selection tells the owner once, as a
+// click does, in a multiple and in a single selection list; the owner then shows the line
+// clicked. A right click on the current line, or on the caret of a selection it keeps, tells
+// nothing.
+TEST_F(ListDisplayTest, ARightClickThatChangesTheSelectionTellsTheOwnerOnce)
+{
+    cDlgListSample& d = Open([](cDlgListSample& d) {
+        MultiOver(d, Numbered(8));
+        d.m_vSingle = ToVec(Numbered(8));
+    });
+    cCtrlListBase& multi = d.m_cgMulti.m_Ctrl;
+    cCtrlListBase& single = d.m_cgSingle.m_Ctrl;
+    const struct {
+        const char* name;
+        cCtrlListBase& list;
+        std::vector<int> sel;
+        int caret;
+        int click;
+        bool told;
+        const char* target;  // the multiple list's target after the click
+    } cases[] = {
+        {"multiple: another line", multi, {0}, 0, 5, true, "s5"},
+        {"multiple: the current line", multi, {5}, 5, 5, false, "s5"},
+        {"multiple: another line of the selection", multi, {2, 4}, 4, 2, true, "s2"},
+        {"multiple: the caret of the selection", multi, {2, 4}, 4, 4, false, "s4"},
+        {"multiple: a line beside the selection's caret", multi, {2, 4}, 4, 3, true, "s3"},
+        {"multiple: the end line", multi, {1}, 1, 8, true, ""},
+        {"single: another line", single, {}, 1, 6, true, nullptr},
+        {"single: the current line", single, {}, 6, 6, false, nullptr},
+    };
+    SampleProc = (WNDPROC)SetWindowLongPtrA(d.m_hWnd, GWLP_WNDPROC, (LONG_PTR)RecordSelChanges);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSelect(c.list, c.sel, c.caret);
+        d.m_strTarget = "-";
+        SelChanges.clear();
+        EXPECT_EQ(1, c.list.SelectAtPoint(LinePoint(c.list.m_hWnd, c.click)));
+        EXPECT_EQ(c.told ? std::vector<int>{c.list.m_nId} : std::vector<int>{}, SelChanges);
+        EXPECT_EQ(c.click, c.list.m_nCurSel);
+        if (c.target) {
+            EXPECT_EQ(c.target, std::string(d.m_strTarget.GetStr()));
+        }
+    }
+    SetWindowLongPtrA(d.m_hWnd, GWLP_WNDPROC, (LONG_PTR)SampleProc);
+}
+
 TEST_F(ListDisplayTest, TheTargetsControlsTakeInputOnlyWhileAnElementIsCurrent)
 {
     cDlgListSample& d = Open([](cDlgListSample& d) {

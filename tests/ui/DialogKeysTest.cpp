@@ -325,3 +325,50 @@ TEST_F(RealInputDialogKeysTest, EnterInADialogPressesTheFocusedPushButtonElseOk)
         EXPECT_EQ(1, Count(commands, IDC_OK));
     }
 }
+
+// Tests that need their window to stay active run alone.
+using FocusDialogKeysTest = FrameworkTest;
+
+// The default button the dialog names to the dialog manager, which Enter presses: the push
+// button that has the focus, else the template's. A check box, an edit, a drop-down list, a
+// button disabled and a push button of another window leave the template's default.
+TEST_F(FocusDialogKeysTest, TheDefaultButtonIsThePushButtonWithTheFocusElseTheTemplates)
+{
+    cDlgCtrlSample dlg(nullptr);
+    dlg.Create(0, 1);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    cDlgCtrlSample other(nullptr);
+    other.Create(0, 1);
+    ASSERT_NE(nullptr, other.m_hWnd);
+    const HWND d = dlg.m_hWnd;
+    const HWND button = GetDlgItem(d, IDC_CS_BUTTON);
+    const struct {
+        const char* name;
+        HWND focus;
+        bool disable;  // the focused window is disabled afterwards
+        int id;
+    } cases[] = {
+        {"a push button", button, false, IDC_CS_BUTTON},
+        {"the default button", GetDlgItem(d, IDC_OK), false, IDC_OK},
+        {"the cancel button", GetDlgItem(d, IDC_CANCEL), false, IDC_CANCEL},
+        {"a check box", GetDlgItem(d, IDC_CS_CHECK), false, IDC_OK},
+        {"an edit", GetDlgItem(d, IDC_CS_NAME), false, IDC_OK},
+        {"a drop-down list", GetDlgItem(d, IDC_CS_COMBO), false, IDC_OK},
+        {"a push button disabled", button, true, IDC_OK},
+        {"a push button of another window", GetDlgItem(other.m_hWnd, IDC_CS_BUTTON), false, IDC_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND top = GetAncestor(c.focus, GA_ROOT);
+        Activate(top);
+        SetFocus(c.focus);
+        ASSERT_EQ(c.focus, GetFocus());
+        if (c.disable) EnableWindow(c.focus, FALSE);
+        const LRESULT answer = SendMessageA(d, DM_GETDEFID, 0, 0);
+        EXPECT_EQ(DC_HASDEFID, HIWORD(answer));
+        EXPECT_EQ(c.id, LOWORD(answer));
+        EnableWindow(c.focus, TRUE);
+    }
+    other.Destroy();
+    dlg.Destroy();
+}

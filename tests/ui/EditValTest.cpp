@@ -380,8 +380,13 @@ void CheckLeaving(const std::vector<cLeaveCase<T>>& cases, T step)
             TypeChars(edit, c.typed);
         }
         EXPECT_EQ(c.shown, ItemText(edit));
-        // What a page reads while the user types is a value the field may store.
+        // What a page reads while the user types is a value the field may store, and so is
+        // what OK stores while the field still has the focus.
         EXPECT_EQ(c.stored, binding.m_Ctrl.GetValue());
+        value = (T)(c.max + c.max);
+        dlg.CtrlsToData();
+        EXPECT_EQ(c.stored, value);
+        EXPECT_EQ(c.shown, ItemText(edit));
         SetFocus(dlg.Item(IDC_CS_NAME));
         EXPECT_EQ(c.left, ItemText(edit));
         dlg.CtrlsToData();

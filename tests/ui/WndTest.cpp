@@ -187,6 +187,36 @@ TEST_F(WndTest, ASizedWindowRecomputesItsViewAndKeepsTheStatusBarBelowIt)
     DestroyWindow(hwnd);
 }
 
+// A sizable window that is minimised stands at the system's small size, outside its layout's
+// limits: it asks for no size of its own then (which the minimised window would be set to
+// over and over), and comes back at the size it had.
+TEST_F(WndTest, AMinimisedWindowKeepsItsSizeAndAsksForNoOther)
+{
+    cWnd wnd;
+    wnd.SetLayout(300, 200, 100, 100, 640, 480, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+    HWND hwnd = CreatePlainWindow(&wnd, "minimised", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100);
+    wnd.UpdateStyle();
+    wnd.SetClientSize(wnd.m_rcLayout.right, wnd.m_rcLayout.bottom);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    RECT before = {};
+    GetWindowRect(hwnd, &before);
+    ShowWindow(hwnd, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(hwnd));
+    // Checked before any message is handled: on the fault each one posts the next.
+    ASSERT_FALSE(PeekMessageA(&msg, hwnd, WM_KEEPSIZE, WM_KEEPSIZE, PM_NOREMOVE));
+    // One posted just before the window was minimised changes nothing either.
+    SendMessageA(hwnd, WM_KEEPSIZE, 0, 0);
+    ASSERT_FALSE(PeekMessageA(&msg, hwnd, WM_KEEPSIZE, WM_KEEPSIZE, PM_NOREMOVE));
+    ShowWindow(hwnd, SW_RESTORE);
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    RECT after = {};
+    GetWindowRect(hwnd, &after);
+    EXPECT_EQ(before.right - before.left, after.right - after.left);
+    EXPECT_EQ(before.bottom - before.top, after.bottom - after.top);
+    DestroyWindow(hwnd);
+}
+
 namespace {
 // Counts the tooltip windows owned by a window.
 struct sTipCount {

@@ -308,3 +308,15 @@ TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
     EXPECT_EQ(2, StageEditState.m_nSelIndex);
     EXPECT_TRUE(Opened.empty());
 }
+
+// Space typed into a palette window switches the layer once, as in the stage editor window: the
+// palette passes the key on to it once, whichever of the key's messages reaches the palette.
+TEST_F(RealInputPaletteWindowTest, SpaceInAPaletteWindowSwitchesTheLayerOnce)
+{
+    OpenWindow();
+    ASSERT_EQ(0, StageEditState.m_nLayer);
+    cWndPalette& palette = Palette(0, 0);
+    ASSERT_TRUE(IsWindowVisible(palette.m_hWnd));
+    Type(palette, {{VK_SPACE, 0}, {VK_SPACE, KEYEVENTF_KEYUP}}, [] { return StageEditState.m_nLayer != 0; });
+    EXPECT_EQ(1, StageEditState.m_nLayer);
+}
