@@ -148,3 +148,32 @@ TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesN
     EXPECT_EQ(21, PresentBlocks());
 }
 
+
+// The undo and the redo of a write that went nowhere put back an empty cell into a cell that
+// reads empty: they need no memory, tell nothing and build no chunk of the blank layer.
+TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
+{
+    OpenWithHistory();
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    StageEditState.SetTool(0);
+    cFaultOn fault(0, 1);
+    m_Prompts.AnswerMessage(IDOK);
+    const size_t seen = m_Prompts.Seen().size();
+    Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 4, 5);
+    ExpectOutOfMemoryToldOnce(seen);
+    ASSERT_EQ(3, StageEditState.m_nUndoCount);  // the press, the clear, the first press
+    for (int command : {IDM_UNDO, IDM_REDO, IDM_UNDO}) {
+        SCOPED_TRACE(command);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, command, 0);
+        EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+        EXPECT_EQ(0, PresentBlocks());
+        EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+    }
+    EXPECT_EQ(2, StageEditState.m_nUndoCount);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the clear: its layers need no memory
+    EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+    EXPECT_EQ(21, PresentBlocks());
+}
