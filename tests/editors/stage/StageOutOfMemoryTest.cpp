@@ -177,3 +177,27 @@ TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
     EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
     EXPECT_EQ(21, PresentBlocks());
 }
+
+// R during a selection writes every chara cell of it: on a cleared layer without memory for
+// its chunk the key is told once and turns nothing; its undo needs no memory either.
+TEST_F(StageOutOfMemoryTest, ASelectionKeyOnABlankLayerWithoutMemoryIsToldOnce)
+{
+    OpenWithHistory();
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+    ASSERT_TRUE(Stage.m_vCharaLayer.IsBlank());
+    StageEditState.SetLayer(1);
+    cFaultOn fault(0, 1);
+    m_Prompts.AnswerMessage(IDOK);
+    const size_t seen = m_Prompts.Seen().size();
+    Mouse(WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
+    Mouse(WM_MOUSEMOVE, 4, 3, MK_RBUTTON);
+    Key('R');
+    Mouse(WM_RBUTTONUP, 4, 3);
+    ExpectOutOfMemoryToldOnce(seen);
+    EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(3, 3)).m_bFaceRight);
+    EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+    EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+}
