@@ -124,12 +124,14 @@ TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesN
         StageEditState.SetTool(tool);
         m_Prompts.AnswerMessage(IDOK);
         const size_t seen = m_Prompts.Seen().size();
+        StageEditState.m_bStageModified = 0;
         {
             cFaultOn fault(0, 1);
             Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
             Mouse(WM_LBUTTONUP, 4, 5);
         }
         ExpectOutOfMemoryToldOnce(seen);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);  // a write that went nowhere changed nothing
         EXPECT_EQ(0, PresentBlocks());
         EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
         EXPECT_EQ(0, Stage.TakeFailedWrites());
