@@ -87,8 +87,7 @@ TEST_F(StageOutOfMemoryTest, AClearWithoutMemoryLeavesTheLayersAndTheHistory)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_Prompts.AnswerMessage(IDYES);
-        m_Prompts.AnswerMessage(IDOK);
-        const size_t seen = m_Prompts.Seen().size();
+        const size_t seen = AwaitOutOfMemory();
         {
             cFaultOn fault(c.failingReserve, 0);
             SendMessageA(Wnd().m_hWnd, WM_COMMAND, c.command, 0);
@@ -115,15 +114,11 @@ TEST_F(StageOutOfMemoryTest, AClearWithoutMemoryLeavesTheLayersAndTheHistory)
 // With memory again the same press writes.
 TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesNothing)
 {
-    OpenWithHistory();
-    m_Prompts.AnswerMessage(IDYES);
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
-    ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
     for (int tool : {0, 3}) {  // the pen, the fill
         SCOPED_TRACE(tool);
         StageEditState.SetTool(tool);
-        m_Prompts.AnswerMessage(IDOK);
-        const size_t seen = m_Prompts.Seen().size();
+        const size_t seen = AwaitOutOfMemory();
         StageEditState.m_bStageModified = 0;
         {
             cFaultOn fault(0, 1);
@@ -150,19 +145,14 @@ TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesN
     EXPECT_EQ(21, PresentBlocks());
 }
 
-
 // The undo and the redo of a write that went nowhere put back an empty cell into a cell that
 // reads empty: they need no memory, tell nothing and build no chunk of the blank layer.
 TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
 {
-    OpenWithHistory();
-    m_Prompts.AnswerMessage(IDYES);
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
-    ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
     StageEditState.SetTool(0);
     cFaultOn fault(0, 1);
-    m_Prompts.AnswerMessage(IDOK);
-    const size_t seen = m_Prompts.Seen().size();
+    const size_t seen = AwaitOutOfMemory();
     Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
     Mouse(WM_LBUTTONUP, 4, 5);
     ExpectOutOfMemoryToldOnce(seen);
@@ -184,14 +174,10 @@ TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
 // its chunk the key is told once and turns nothing; its undo needs no memory either.
 TEST_F(StageOutOfMemoryTest, ASelectionKeyOnABlankLayerWithoutMemoryIsToldOnce)
 {
-    OpenWithHistory();
-    m_Prompts.AnswerMessage(IDYES);
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
-    ASSERT_TRUE(Stage.m_vCharaLayer.IsBlank());
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
     StageEditState.SetLayer(1);
     cFaultOn fault(0, 1);
-    m_Prompts.AnswerMessage(IDOK);
-    const size_t seen = m_Prompts.Seen().size();
+    const size_t seen = AwaitOutOfMemory();
     Mouse(WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
     Mouse(WM_MOUSEMOVE, 4, 3, MK_RBUTTON);
     Key('R');
