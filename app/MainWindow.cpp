@@ -7,7 +7,6 @@
 #include "app/MainLoop.h"
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
-#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/TestPlay.h"
@@ -63,8 +62,7 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     LRESULT base = cWndTopLevel::WndProc(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_DESTROY:
-        StageLoadThread.Stop();
-        StopLayerGrowth();  // the workers of a loader the stop terminated
+        StopStageLoad();
         // The stage editor goes while its owner's handle is still valid.
         SafeDelete(m_lpStageWnd);
         PostQuitMessage(0);

@@ -438,6 +438,16 @@ int cEdStage::KeepOnePlayer()
     return count - 1;
 }
 
+// 0 when the layer had no memory for the cell: the write went nowhere (TakeFailedWrites).
+template <class T>
+static int WriteCell(cStageLayer<T>& layer, int index, const T& entry)
+{
+    T& cell = layer[(size_t)index];
+    if (layer.Cells().IndexOf(&cell) < 0) return 0;
+    cell = entry;
+    return 1;
+}
+
 int cEdStage::TakeFailedWrites()
 {
     const int blocks = m_vBlockLayer.TakeFailedWrite();
@@ -453,8 +463,7 @@ static int PutEntry(int index, cStageLayer<T>& layer, const T& entry)
 {
     const cStageLayer<T>& cells = layer;
     if (SameCell(cells[(size_t)index], entry)) return 0;
-    layer[(size_t)index] = entry;
-    return 1;
+    return WriteCell(layer, index, entry);
 }
 
 int cEdStage::PutBlock(int index, const cEdBlock& block)
@@ -505,7 +514,7 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
         }
         if (player) *player = index;
     }
-    m_vCharaLayer[(size_t)index] = incoming;
+    if (!WriteCell(m_vCharaLayer, index, incoming)) result &= ~kPutChanged;
     return result;
 }
 

@@ -159,6 +159,13 @@ unsigned __stdcall LoadStageWorker(void* argument)
     return kStageWorkerDone;
 }
 
+void StopStageLoad()
+{
+    StageLoadThread.Stop();
+    // A loader terminated while its layer workers ran leaves them to this thread.
+    StopLayerGrowth();
+}
+
 namespace {
 // Windows whose paint was dropped while a stage loaded; they are painted once it is done.
 class cUnpainted {
@@ -212,9 +219,7 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
                 if (msg.message == WM_PAINT) unpainted.Defer(msg.hwnd);
                 if (msg.message != WM_QUIT) continue;
                 Report("msg.message == WM_QUIT");
-                thread.Stop();
-                // A loader terminated while its layer workers ran leaves them to this thread.
-                StopLayerGrowth();
+                StopStageLoad();
                 // Half a stage is no stage; and the main loop still has to see the quit.
                 if (job.nState == cStageLoadJob::kReading) stage.Reset();
                 PostQuitMessage((int)msg.wParam);
@@ -222,8 +227,7 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
             }
         }
     }
-    thread.Stop();
-    StopLayerGrowth();
+    StopStageLoad();
     if (!stage.m_bLoaded) {
         if (job.nState == cStageLoadJob::kReading) stage.Reset();
         ErrorBox(kStageLoadFailedFormat, stage.m_strLoadPath.GetStr());

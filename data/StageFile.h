@@ -10,8 +10,11 @@
 class cEdStage;
 
 // The worker that loads a stage file; it runs only while LoadStageFile waits for it, and
-// the main window stops it when it goes.
+// the main window stops it when it goes (StopStageLoad).
 extern cThread StageLoadThread;
+// Stops the loading worker, then the layer workers of its load that a worker terminated
+// inside the load leaves running (StopLayerGrowth).
+void StopStageLoad();
 
 // The worker's job: the stage to load into (its m_strLoadPath names the file) and how far
 // the worker got, read by the starting thread once the worker has ended.

@@ -108,10 +108,15 @@ static int RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<
     }
     for (int32_t i : from.m_vBlank) {
         if (i < 0 || (size_t)i >= cells.size()) continue;
+        restored = 1;
+        // An empty cell stays as it is: a blank layer builds no memory for it.
+        if (!cells.Get((size_t)i).m_sGraphic) {
+            to.AddBlank(i);
+            continue;
+        }
         T& cell = cells.Write((size_t)i);
         to.Add(i, cell);
         cell.m_sGraphic = 0;
-        restored = 1;
     }
     from.Release();
     return restored;

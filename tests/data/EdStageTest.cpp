@@ -326,9 +326,9 @@ TEST_F(EdStageTest, ResizeLossCountsWhatAChangeOfSizeTakes)
 TEST_F(EdStageTest, ResizeLossOfBlankLayersCountsTheWrittenCells)
 {
     Stage.SetSize(300, 200, 0, 0);
-    Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size());
-    Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size());
-    Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size());
+    ASSERT_EQ(1, Stage.m_vBlockLayer.Reset(Stage.m_vBlockLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+    ASSERT_EQ(1, Stage.m_vItemLayer.Reset(Stage.m_vItemLayer.Size()));
     EXPECT_FALSE(Stage.ResizeLoss(20, 15, 0, 0).Any());
     Stage.m_vItemLayer[(size_t)Stage.CellIndex(299, 199)] = Item(5);
     Stage.m_vItemLayer[(size_t)Stage.CellIndex(100, 100)] = Item(0);  // written, but empty

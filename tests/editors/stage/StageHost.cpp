@@ -13,7 +13,6 @@
 #include <new>
 
 #include "base/CheckedAccess.h"
-#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
@@ -71,8 +70,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         // Left unanswered, as by a user who says no to the exit question.
         return 0;
     case WM_DESTROY:
-        StageLoadThread.Stop();
-        StopLayerGrowth();
+        StopStageLoad();
         // The stage editor window goes while its owner's handle is still valid.
         SafeDelete(HostedWindow);
         return 0;

@@ -29,6 +29,20 @@ protected:
         ASSERT_EQ(1, StageEditState.m_nUndoCount);
         ASSERT_EQ(1, StageEditState.m_nRedoCount);
     }
+    // The same stage, then a clear of every layer: the layers hold blank cells.
+    void OpenCleared()
+    {
+        OpenWithHistory();
+        m_Prompts.AnswerMessage(IDYES);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
+        ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank() && Stage.m_vCharaLayer.IsBlank() && Stage.m_vItemLayer.IsBlank());
+    }
+    // Answers the out-of-memory message to come; the prompts seen so far.
+    size_t AwaitOutOfMemory()
+    {
+        m_Prompts.AnswerMessage(IDOK);
+        return m_Prompts.Seen().size();
+    }
     // The one prompt since `seen` is the out-of-memory message.
     void ExpectOutOfMemoryToldOnce(size_t seen)
     {

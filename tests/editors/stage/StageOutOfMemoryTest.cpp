@@ -87,8 +87,7 @@ TEST_F(StageOutOfMemoryTest, AClearWithoutMemoryLeavesTheLayersAndTheHistory)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_Prompts.AnswerMessage(IDYES);
-        m_Prompts.AnswerMessage(IDOK);
-        const size_t seen = m_Prompts.Seen().size();
+        const size_t seen = AwaitOutOfMemory();
         {
             cFaultOn fault(c.failingReserve, 0);
             SendMessageA(Wnd().m_hWnd, WM_COMMAND, c.command, 0);
@@ -115,21 +114,19 @@ TEST_F(StageOutOfMemoryTest, AClearWithoutMemoryLeavesTheLayersAndTheHistory)
 // With memory again the same press writes.
 TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesNothing)
 {
-    OpenWithHistory();
-    m_Prompts.AnswerMessage(IDYES);
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_ALL, 0);
-    ASSERT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
     for (int tool : {0, 3}) {  // the pen, the fill
         SCOPED_TRACE(tool);
         StageEditState.SetTool(tool);
-        m_Prompts.AnswerMessage(IDOK);
-        const size_t seen = m_Prompts.Seen().size();
+        const size_t seen = AwaitOutOfMemory();
+        StageEditState.m_bStageModified = 0;
         {
             cFaultOn fault(0, 1);
             Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
             Mouse(WM_LBUTTONUP, 4, 5);
         }
         ExpectOutOfMemoryToldOnce(seen);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);  // a write that went nowhere changed nothing
         EXPECT_EQ(0, PresentBlocks());
         EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
         EXPECT_EQ(0, Stage.TakeFailedWrites());
@@ -148,3 +145,47 @@ TEST_F(StageOutOfMemoryTest, AWriteIntoABlankLayerWithoutMemoryIsToldAndChangesN
     EXPECT_EQ(21, PresentBlocks());
 }
 
+// The undo and the redo of a write that went nowhere put back an empty cell into a cell that
+// reads empty: they need no memory, tell nothing and build no chunk of the blank layer.
+TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
+    StageEditState.SetTool(0);
+    cFaultOn fault(0, 1);
+    const size_t seen = AwaitOutOfMemory();
+    Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 4, 5);
+    ExpectOutOfMemoryToldOnce(seen);
+    ASSERT_EQ(3, StageEditState.m_nUndoCount);  // the press, the clear, the first press
+    for (int command : {IDM_UNDO, IDM_REDO, IDM_UNDO}) {
+        SCOPED_TRACE(command);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, command, 0);
+        EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+        EXPECT_EQ(0, PresentBlocks());
+        EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+    }
+    EXPECT_EQ(2, StageEditState.m_nUndoCount);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the clear: its layers need no memory
+    EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+    EXPECT_EQ(21, PresentBlocks());
+}
+
+// R during a selection writes every chara cell of it: on a cleared layer without memory for
+// its chunk the key is told once and turns nothing; its undo needs no memory either.
+TEST_F(StageOutOfMemoryTest, ASelectionKeyOnABlankLayerWithoutMemoryIsToldOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
+    StageEditState.SetLayer(1);
+    cFaultOn fault(0, 1);
+    const size_t seen = AwaitOutOfMemory();
+    Mouse(WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
+    Mouse(WM_MOUSEMOVE, 4, 3, MK_RBUTTON);
+    Key('R');
+    Mouse(WM_RBUTTONUP, 4, 3);
+    ExpectOutOfMemoryToldOnce(seen);
+    EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(3, 3)).m_bFaceRight);
+    EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
+    EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
+    EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+}
