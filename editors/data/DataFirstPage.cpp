@@ -177,6 +177,8 @@ void cDataFirstPage<T>::WriteBack()
     const int mode = StageEditState.DataEditMode;
     switch (mode) {
     case kEditPlaced:
+        // A cell that holds the data already is left alone: no undo step, nothing to save.
+        if (target && *target == data) break;
         // The cell is taken again after the push: each Apply is its own undo step.
         PushUndoForPlacedEntry(Kind::kKind);
         target = Kind::Target();

@@ -51,19 +51,20 @@ void cDlgStageOption::OnCommand(WPARAM wParam, LPARAM lParam)
 }
 
 // A changed number of steps makes a new, empty history. A raise needs the memory the
-// history keeps free for one snapshot of the stage; without it the old number stays.
+// history keeps free for one snapshot of the stage; without it the old number stays. Both
+// settings are saved with the stage: it is marked modified when either changed.
 void cDlgStageOption::Apply()
 {
     const int old = Stage.m_nUndoCount;
+    const int oldWheel = Stage.m_nWheelDir;
     CtrlsToData();
-    StageEditState.m_bStageModified = 1;
     const int steps = Stage.m_nUndoCount;
-    if (steps == old) return;
     if (steps > old &&
         cStageEditState::AvailableSteps(steps, ProbeFreeMemory(), Stage.m_nPitch, Stage.m_nHeight) == 0) {
         Stage.m_nUndoCount = old;
         ErrorBoxText(kUndoRaiseRefused);
-        return;
+    } else if (steps != old) {
+        StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     }
-    StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
+    StageEditState.NoteStageChange(Stage.m_nUndoCount != old || Stage.m_nWheelDir != oldWheel);
 }

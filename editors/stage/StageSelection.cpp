@@ -44,6 +44,12 @@ int IsPresent(const cStageLayer<T>& layer, int cell)
     return layer[(size_t)cell].m_sGraphic != 0;
 }
 
+int IsPlayer(const cStageLayer<cEdChara>& layer, int cell)
+{
+    const cEdChara& chara = layer[(size_t)cell];
+    return chara.m_sGraphic != 0 && chara.m_cOperation == 0;
+}
+
 template <class T>
 void CopyCells(const cStageLayer<T>& layer, cVec<T>& brush, const cSelRect& r)
 {
@@ -94,7 +100,8 @@ void cWndStageEdit::CopySelection()
     SetArrowCursor();
 }
 
-// Emptying cells that were empty already changes nothing the stage is saved for.
+// Emptying cells that were empty already changes nothing the stage is saved for. Emptying
+// the player's cell is noted for the status bar.
 void cWndStageEdit::DeleteSelection()
 {
     cStageEditState& s = StageEditState;
@@ -109,6 +116,7 @@ void cWndStageEdit::DeleteSelection()
             Stage.m_vBlockLayer[(size_t)cell].Erase();
         }
         if (all || layer == 1) {
+            if (IsPlayer(Stage.m_vCharaLayer, cell)) m_bPlayerTouched = 1;
             changed |= IsPresent(Stage.m_vCharaLayer, cell);
             Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
         }
@@ -145,6 +153,7 @@ int cWndStageEdit::OnSelectionKey(WPARAM key)
     cStageEditState& s = StageEditState;
     if (s.m_nMode != 5 || (key != 'D' && key != 'Q' && key != 'R')) return 0;
     PushUndoForEdit();
+    WatchPlayer();
     switch (key) {
     case 'D':
         CopySelection();
@@ -159,6 +168,8 @@ int cWndStageEdit::OnSelectionKey(WPARAM key)
         ReverseSelection();
         break;
     }
+    // D and Q may take the player away: the status bar says so.
+    TellPlayerMove();
     RedrawPalettes();
     return 1;
 }

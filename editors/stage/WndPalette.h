@@ -107,8 +107,8 @@ private:
     void OnWheel(WPARAM wParam);
     void OnSizeMessage();
     void SetScrollRow(int row);
-    // The right button pressed over a cell: the data window, or in menu mode the palette
-    // marked modified.
+    // The right button pressed over a cell: its data window in edit mode; in menu mode
+    // nothing (the popup's commands mark what they change).
     void PressRight(int cell);
     // WM_CONTEXTMENU from the keyboard.
     void OnKeyContextMenu();

@@ -853,4 +853,27 @@ TEST_F(CharaFlowTest, InsideTheCharaWindowThePageHandsItsCopyOnAndSteps)
     EXPECT_EQ(nullptr, StageEditState.m_lpFlowPage);
 }
 
+// A step to another entry shows that entry's flow; the reload writes no field of the flow
+// shown before into it, forward or back.
+TEST_F(CharaFlowTest, AStepToAnotherEntryShowsItsFlowAndChangesNeither)
+{
+    cVec<cEdChara> palette(3);
+    palette[1].m_vFlow = {FirstFlow()};
+    palette[2].m_vFlow = {SecondFlow()};
+    cTestCharaSheet* sheet = new cTestCharaSheet(&m_Owner, &sheet, palette, 1);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    HWND page = FlowPage();
+    ASSERT_NE(nullptr, page);
+    ExpectShown(page, FirstFlow());
+    Press(page, IDC_FLOW_NEXT);
+    ExpectShown(page, SecondFlow());
+    Press(page, IDC_FLOW_PREV);
+    ExpectShown(page, FirstFlow());
+    ASSERT_EQ(1, palette[1].m_vFlow.Size());
+    ASSERT_EQ(1, palette[2].m_vFlow.Size());
+    EXPECT_TRUE(palette[1].m_vFlow[0] == FirstFlow());
+    EXPECT_TRUE(palette[2].m_vFlow[0] == SecondFlow());
+    delete sheet;
+}
+
 }  // namespace

@@ -59,12 +59,32 @@ TEST_F(DataWindowTest, ADataWindowClosedWithEscLeavesTheStageAndThePaletteUnmodi
     }
 }
 
-// The edit tool's click opens the data window of the placed block: closed with Esc it leaves
-// the stage unmodified, so closing asks nothing; an applied change marks it.
+// The edit tool's click opens the data window of the placed block: closed with Esc, or with
+// OK and nothing changed, it leaves the stage unmodified and the history as it was, so
+// closing asks nothing; an applied change marks it.
 TEST_F(DataWindowTest, AnEditToolClickMarksTheStageOnlyWhenItsWindowApplies)
 {
     StageEditState.SetTool(4);
     const LPARAM at = MAKELPARAM(m_lpStage->m_nViewX + kCellX * 32 + 16, m_lpStage->m_nViewY + kCellY * 32 + 16);
+    for (int unchangedOk : {0, 1}) {
+        SCOPED_TRACE(unchangedOk ? "OK without a change" : "Esc");
+        StageEditState.m_bStageModified = 0;
+        const int steps = StageEditState.m_nUndoCount;
+        SendMessageA(m_lpStage->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(m_lpStage->m_hWnd, WM_LBUTTONUP, 0, at);
+        Pump();
+        ASSERT_NE(nullptr, Sheet());
+        if (unchangedOk) {
+            PropSheet_PressButton(SheetWnd(), PSBTN_OK);
+        } else {
+            HWND focus = GetFocus();
+            PostMessageA(focus && IsChild(Page(), focus) ? focus : Page(), WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+        EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }));
+        EXPECT_EQ(7, PlacedBlock().m_sGraphic);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        EXPECT_EQ(steps, StageEditState.m_nUndoCount);
+    }
     for (int apply : {0, 1}) {
         SCOPED_TRACE(apply ? "applied" : "Esc");
         StageEditState.m_bStageModified = StageEditState.m_bCommonModified = 0;

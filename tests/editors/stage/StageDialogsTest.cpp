@@ -324,7 +324,8 @@ TEST_F(StageDialogTest, StageOptionsSetTheUndoStepsAndTheWheel)
         EXPECT_EQ(c.wheelAfter, Stage.m_nWheelDir);
         EXPECT_EQ(c.historySteps, StageEditState.UndoSteps());
         EXPECT_EQ(c.undoCount, StageEditState.m_nUndoCount);
-        EXPECT_EQ(c.ok ? 1 : 0, StageEditState.m_bStageModified);
+        // OK marks the stage only when a setting it saves changed.
+        EXPECT_EQ(c.ok && (c.steps != 3 || c.wheelAfter != 0) ? 1 : 0, StageEditState.m_bStageModified);
         if (c.message) {
             EXPECT_EQ(c.message, LastText());
         }

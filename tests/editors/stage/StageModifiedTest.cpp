@@ -22,14 +22,7 @@ public:
     void Tool(int tool) { StageEditState.SetTool(tool); }
     void Drag(int x0, int y0, int x1, int y1) { LeftDrag(x0, y0, x1, y1); }
     void Command(int id) { SendMessageA(Wnd().m_hWnd, WM_COMMAND, id, 0); }
-    // A right-button selection from (x0, y0) to (x1, y1) with key pressed while it is held.
-    void SelectAndKey(int x0, int y0, int x1, int y1, WPARAM key)
-    {
-        Mouse(WM_RBUTTONDOWN, x0, y0, MK_RBUTTON);
-        Mouse(WM_MOUSEMOVE, x1, y1, MK_RBUTTON);
-        Key(key);
-        Mouse(WM_RBUTTONUP, x1, y1, 0);
-    }
+    using StageToolsTest::SelectAndKey;
     void Select(int x0, int y0, int x1, int y1) { RightDrag(x0, y0, x1, y1); }
     void At(UINT msg, int x, int y, WPARAM flags) { Mouse(msg, x, y, flags); }
     void Wheel(int notches) { SendMessageA(Wnd().m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(notches * WHEEL_DELTA)), 0); }

@@ -182,8 +182,8 @@ std::string StatusText(HWND status)
 }  // namespace
 
 // One stage holds one player: an edit that moves it (a pasted selection with it in, a chara
-// put over it, a fill or rectangle of it) or, on a full stage, removes it says so in the
-// status bar after the cursor cell; edits that leave it where it was say nothing. The next
+// put over it, a fill or rectangle of it) or removes it (D or Q over it, a put on a full
+// stage) says so in the status bar after the cursor cell; edits that leave it where it was say nothing. The next
 // edit and an undo take the note away.
 TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
 {
@@ -280,6 +280,32 @@ TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
              LeftDrag(4, 10, 7, 10);
          },
          "座標 (7,10)", moved, 7, 10},
+        {"Q on a selection with the player in it", true, false,
+         [&] { SelectAndKey(1, 1, 3, 3, 'Q'); },
+         "座標 (3,3)", removed, -1, -1},
+        {"D on a selection with the player in it", true, false,
+         [&] { SelectAndKey(3, 3, 2, 2, 'D'); },
+         "座標 (2,2)", removed, -1, -1},
+        {"Q on all layers with Shift from the block layer", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             Shift = 1;
+             SelectAndKey(2, 2, 2, 2, 'Q');
+             Shift = 0;
+         },
+         "座標 (2,2)", removed, -1, -1},
+        {"Q on a selection without it", true, false,
+         [&] { SelectAndKey(4, 4, 6, 6, 'Q'); },
+         "座標 (6,6)", "", 2, 2},
+        {"Q on the block layer over the player's cell", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             SelectAndKey(1, 1, 3, 3, 'Q');
+         },
+         "座標 (3,3)", "", 2, 2},
+        {"R on the player", true, false,
+         [&] { SelectAndKey(2, 2, 2, 2, 'R'); },
+         "座標 (2,2)", "", 2, 2},
         {"a computer chara on the player of a full stage", true, true,
          [&] {
              CharaBrush(1, 1, 60, 1);

@@ -85,6 +85,14 @@ void StageToolsTest::RightDrag(int x0, int y0, int x1, int y1)
     Mouse(WM_RBUTTONUP, x1, y1, 0);
 }
 
+void StageToolsTest::SelectAndKey(int x0, int y0, int x1, int y1, WPARAM key)
+{
+    Mouse(WM_RBUTTONDOWN, x0, y0, MK_RBUTTON);
+    Mouse(WM_MOUSEMOVE, x1, y1, MK_RBUTTON);
+    Key(key);
+    Mouse(WM_RBUTTONUP, x1, y1, 0);
+}
+
 void StageToolsTest::BlockBrush(int w, int h, int first)
 {
     NumberBrush(StageEditState.m_vBrushBlock, w, h, first);

@@ -25,6 +25,8 @@ protected:
     // Left press, moves along the way, release.
     void LeftDrag(int x0, int y0, int x1, int y1);
     void RightDrag(int x0, int y0, int x1, int y1);
+    // A right-button selection from (x0, y0) to (x1, y1) with key pressed while it is held.
+    void SelectAndKey(int x0, int y0, int x1, int y1, WPARAM key);
 
     // Brushes of w x h entries numbered from first (graphic numbers first, first + 1, ...).
     static void BlockBrush(int w, int h, int first);
