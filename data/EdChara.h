@@ -34,6 +34,8 @@ public:
     void InitEmpty();
     // The facing turns between left (0) and right (1).
     void ToggleFacing();
+    // A cell of the chara layer that holds the player: a chara (a graphic) the player operates.
+    bool IsPlacedPlayer() const { return m_sGraphic != 0 && m_cOperation == 0; }
     void Validate();
     void ValidatePaletteRefs();
     void ValidatePaletteRefs(const cPaletteSizes& sizes);

@@ -393,7 +393,7 @@ void cEdStage::FindPlayer(int& x, int& y) const
             const size_t i = (size_t)CellIndex(cx, cy);
             if (i >= m_vCharaLayer.size()) break;
             const cEdChara& c = m_vCharaLayer[i];
-            if (c.m_sGraphic && c.m_cOperation == 0) {
+            if (c.IsPlacedPlayer()) {
                 x = cx;
                 y = cy;
                 return;
@@ -424,13 +424,13 @@ int cEdStage::KeepOnePlayer()
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     int count = 0;
     for (size_t i = 0; i < cells.size(); i++)
-        if (cells[i].m_sGraphic && cells[i].m_cOperation == 0) count++;
+        if (cells[i].IsPlacedPlayer()) count++;
     if (count < 2) return 0;
     int toEmpty = count - 1;
     for (int y = 0; y < m_nHeight && toEmpty; y++)
         for (int x = 0; x < m_nWidth && toEmpty; x++) {
             const size_t i = (size_t)CellIndex(x, y);
-            if (cells[i].m_sGraphic && cells[i].m_cOperation == 0) {
+            if (cells[i].IsPlacedPlayer()) {
                 m_vCharaLayer[i].InitEmpty();
                 toEmpty--;
             }
@@ -486,8 +486,8 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
     if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
     const cEdChara& target = cells[(size_t)index];
     if (SameCell(target, incoming)) return 0;
-    const bool targetPlayer = target.m_sGraphic != 0 && target.m_cOperation == 0;
-    const bool incomingPlayer = incoming.m_sGraphic != 0 && incoming.m_cOperation == 0;
+    const bool targetPlayer = target.IsPlacedPlayer();
+    const bool incomingPlayer = incoming.IsPlacedPlayer();
     if (targetPlayer && !incomingPlayer) {
         // The displaced player moves to the first empty cell of the stage; with none it
         // goes, rather than overwrite another chara.
@@ -507,8 +507,7 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
     if (incomingPlayer && !targetPlayer) {
         // The new player replaces the old one, which becomes the blank entry.
         const int old = player ? *player : PlayerCell();
-        if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].m_sGraphic &&
-            cells[(size_t)old].m_cOperation == 0) {
+        if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].IsPlacedPlayer()) {
             m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
             result |= kPutMovedPlayer;
         }

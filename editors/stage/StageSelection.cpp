@@ -44,10 +44,9 @@ int IsPresent(const cStageLayer<T>& layer, int cell)
     return layer[(size_t)cell].m_sGraphic != 0;
 }
 
-int IsPlayer(const cStageLayer<cEdChara>& layer, int cell)
+int HoldsPlayer(const cStageLayer<cEdChara>& layer, int cell)
 {
-    const cEdChara& chara = layer[(size_t)cell];
-    return chara.m_sGraphic != 0 && chara.m_cOperation == 0;
+    return layer[(size_t)cell].IsPlacedPlayer();
 }
 
 template <class T>
@@ -116,7 +115,7 @@ void cWndStageEdit::DeleteSelection()
             Stage.m_vBlockLayer[(size_t)cell].Erase();
         }
         if (all || layer == 1) {
-            if (IsPlayer(Stage.m_vCharaLayer, cell)) m_bPlayerTouched = 1;
+            if (HoldsPlayer(Stage.m_vCharaLayer, cell)) m_bPlayerTouched = 1;
             changed |= IsPresent(Stage.m_vCharaLayer, cell);
             Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
         }
