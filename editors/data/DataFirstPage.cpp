@@ -191,6 +191,8 @@ void cDataFirstPage<T>::WriteBack()
         const int index = EditDataIndex();
         if (!list || index < 1 || index >= list->Size()) break;
         (*list)[(size_t)index] = data;
+        // A palette that holds every entry as the window has them is left alone: nothing to save.
+        if (*list == (mode == kEditStagePalette ? Kind::StagePalette() : Kind::CommonList())) break;
         if (mode == kEditStagePalette) {
             Kind::StagePalette() = *list;
             Stage.ApplyStageInherit<T>();

@@ -85,6 +85,13 @@ TEST_F(DataWindowTest, EachModeWritesBackToItsPlaceOnApplyAndCancelWritesNothing
         EXPECT_FALSE(IsWindowEnabled(m_lpStage->m_hWnd));
         EXPECT_FALSE(IsWindowEnabled(m_lpOpener->m_hWnd));
 
+        // Apply with nothing changed writes nothing, marks nothing and pushes no step.
+        Apply();
+        EXPECT_TRUE(cBlockStores::Now() == expected);
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        EXPECT_EQ(0, StageEditState.m_bCommonModified);
+        EXPECT_EQ(0, StageEditState.m_nUndoCount);
+
         TypeText(Page(), IDC_DATA_NAME, "新しい名前");
         SelectItem(Page(), IDC_DATA_TRANSPARENT, 1);
         SelectItem(Page(), IDC_BLOCK_TYPE, 2);
