@@ -8,6 +8,7 @@
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/WorkArea.h"
 
 cDlgCharaGroup* CharaGroupDlg = nullptr;
 
@@ -96,9 +97,9 @@ void cDlgCharaGroup::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cDlgCharaGroup::FirstPlacement()
 {
     if (Placement().m_bValid || !m_lpParent || !m_lpParent->m_hWnd || !m_hWnd) return;
-    RECT stage = {}, own = {}, work = {};
+    RECT stage = {}, own = {};
     if (!GetWindowRect(m_lpParent->m_hWnd, &stage) || !GetWindowRect(m_hWnd, &own)) return;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT work = WorkAreaNear(stage);
     const int height = own.bottom - own.top;
     POINT barsEnd = {0, m_lpParent->m_nViewY};
     ClientToScreen(m_lpParent->m_hWnd, &barsEnd);

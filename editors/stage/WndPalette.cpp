@@ -18,6 +18,7 @@
 #include "resources/StageEditIds.h"
 #include "ui/BarHeights.h"
 #include "ui/WndRegistry.h"
+#include "ui/WorkArea.h"
 
 namespace {
 const char* const kTitles[2][3] = {
@@ -43,11 +44,12 @@ cEdWndPos& Placement(int side, int kind)
     return EditConfig.m_WndPos[kWndPosBlockCommon + 2 * ValidKind(kind) + ValidSide(side)];
 }
 
-int WorkAreaBottom()
+// The bottom of the work area the window stands on (the primary one before it exists).
+int WorkAreaBottom(HWND hwnd)
 {
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    return work.bottom;
+    RECT rc = {};
+    if (hwnd) GetWindowRect(hwnd, &rc);
+    return WorkAreaNear(rc).bottom;
 }
 }  // namespace
 
@@ -162,7 +164,7 @@ int cWndPalette::Rows() const
 void cWndPalette::FitHeight()
 {
     int height = Rows() * kCell + m_nViewY + (m_bStatus ? StatusBarHeight : 0);
-    const int bottom = WorkAreaBottom();
+    const int bottom = WorkAreaBottom(m_hWnd);
     if (bottom > 0 && height > bottom) height = bottom;
     m_rcMax.bottom = height;
     if (m_hWnd) {
