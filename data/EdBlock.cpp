@@ -164,8 +164,13 @@ void cEdBlock::CopyInheritGroup(const cEdBlock& s, int group)
     }
 }
 
+bool SameEntry(const cEdBlock& a, const cEdBlock& b)
+{
+    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond;
+}
+
 bool operator==(const cEdBlock& a, const cEdBlock& b)
 {
     if (a.m_sGraphic == 0 && b.m_sGraphic == 0) return true;
-    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond;
+    return SameEntry(a, b);
 }

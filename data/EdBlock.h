@@ -67,4 +67,6 @@ public:
 
 // Blank cells are equal whatever else they hold; the cell position is never compared.
 bool operator==(const cEdBlock& a, const cEdBlock& b);
+// The whole entry, whatever its graphic: every field, the inherit flags and the lists.
+bool SameEntry(const cEdBlock& a, const cEdBlock& b);
 inline bool operator!=(const cEdBlock& a, const cEdBlock& b) { return !(a == b); }

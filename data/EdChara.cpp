@@ -325,9 +325,14 @@ void cEdChara::CopyInheritGroup(const cEdChara& s, int group)
     }
 }
 
+bool SameEntry(const cEdChara& a, const cEdChara& b)
+{
+    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond &&
+           a.m_vFlow == b.m_vFlow;
+}
+
 bool operator==(const cEdChara& a, const cEdChara& b)
 {
     if (a.m_sGraphic == 0 && b.m_sGraphic == 0) return true;
-    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond &&
-           a.m_vFlow == b.m_vFlow;
+    return SameEntry(a, b);
 }

@@ -110,6 +110,8 @@ private:
 
 // Blank cells are equal whatever else they hold; cell, held item are never compared.
 bool operator==(const cEdChara& a, const cEdChara& b);
+// The whole entry, whatever its graphic: every field, the inherit flags and the lists.
+bool SameEntry(const cEdChara& a, const cEdChara& b);
 inline bool operator!=(const cEdChara& a, const cEdChara& b) { return !(a == b); }
 
 // A flow that differs from a new one at most in the settings no page shows on its own line:

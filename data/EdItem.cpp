@@ -160,9 +160,14 @@ void cEdItem::CopyInheritGroup(const cEdItem& s, int group)
     }
 }
 
+bool SameEntry(const cEdItem& a, const cEdItem& b)
+{
+    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond &&
+           a.m_vEffect == b.m_vEffect;
+}
+
 bool operator==(const cEdItem& a, const cEdItem& b)
 {
     if (a.m_sGraphic == 0 && b.m_sGraphic == 0) return true;
-    return IsEqualRecord(a, b) && a.m_bbInherit == b.m_bbInherit && a.m_vCond == b.m_vCond &&
-           a.m_vEffect == b.m_vEffect;
+    return SameEntry(a, b);
 }

@@ -67,4 +67,6 @@ public:
 
 // Blank cells are equal whatever else they hold; the cell position is never compared.
 bool operator==(const cEdItem& a, const cEdItem& b);
+// The whole entry, whatever its graphic: every field, the inherit flags and the lists.
+bool SameEntry(const cEdItem& a, const cEdItem& b);
 inline bool operator!=(const cEdItem& a, const cEdItem& b) { return !(a == b); }

@@ -167,6 +167,15 @@ int cDataFirstPage<T>::OnFirstPageMessage(UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 template <class T>
+static bool SameEntries(const cVec<T>& a, const cVec<T>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (!SameEntry(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
 void cDataFirstPage<T>::WriteBack()
 {
     typedef cDataKind<T> Kind;
@@ -178,7 +187,7 @@ void cDataFirstPage<T>::WriteBack()
     switch (mode) {
     case kEditPlaced:
         // A cell that holds the data already is left alone: no undo step, nothing to save.
-        if (target && *target == data) break;
+        if (target && SameEntry(*target, data)) break;
         // The cell is taken again after the push: each Apply is its own undo step.
         PushUndoForPlacedEntry(Kind::kKind);
         target = Kind::Target();
@@ -192,7 +201,7 @@ void cDataFirstPage<T>::WriteBack()
         if (!list || index < 1 || index >= list->Size()) break;
         (*list)[(size_t)index] = data;
         // A palette that holds every entry as the window has them is left alone: nothing to save.
-        if (*list == (mode == kEditStagePalette ? Kind::StagePalette() : Kind::CommonList())) break;
+        if (SameEntries(*list, mode == kEditStagePalette ? Kind::StagePalette() : Kind::CommonList())) break;
         if (mode == kEditStagePalette) {
             Kind::StagePalette() = *list;
             Stage.ApplyStageInherit<T>();
