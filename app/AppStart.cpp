@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/RecordFile.h"
@@ -143,7 +144,7 @@ int AppInit()
     SetFileVersion(kCurrentDataVersion, 0);
     BuildCmdParamTables();
     BuildScrollTable(ScrollTable, ScrollModeNames);
-    if (!CreateDefaultData(MainHwnd)) return 0;
+    if (!CreateDefaultData(MainWindowHandle)) return 0;
     CreateFolderTree();
     if (!StartSoundPlayers()) return 0;
     if (!EditConfig.LoadFile(PathTable.GetStr(kPathEditConfig))) ReportF("EditConfig.Load 失敗");
@@ -161,8 +162,8 @@ int AppInit()
         OutOfMemory();
         return 0;
     }
-    ShowWindow(MainHwnd, SW_SHOW);
-    UpdateWindow(MainHwnd);
+    ShowWindow(MainWindowHandle, SW_SHOW);
+    UpdateWindow(MainWindowHandle);
     MainWindow.Create(0, nullptr, &WndRegistry);
     MainWindow.CreateStageWindow();
     StageWindow = MainWindow.m_lpStageWnd;

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "app/MainLoop.h"
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
@@ -20,7 +20,6 @@
 const char* const kMainWindowClass = "Velmora4_Editor";
 const char* const kMainWindowTitle = "Velmora4";
 
-HWND& MainHwnd = MainWindowHandle;
 cWndMain MainWindow;
 
 LRESULT cWndTopLevel::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -198,7 +197,7 @@ HWND CreateMainWindow(HINSTANCE instance)
                                   MainWindow.m_rcWindow.right, MainWindow.m_rcWindow.bottom,
                                   nullptr, nullptr, instance, nullptr);
     if (window) {
-        MainHwnd = window;
+        MainWindowHandle = window;
         MainWindow.m_hWnd = window;
     }
     return window;

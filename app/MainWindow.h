@@ -12,9 +12,6 @@ class cWndRegistry;
 extern const char* const kMainWindowClass;  // "Velmora4_Editor"
 extern const char* const kMainWindowTitle;  // "Velmora4"
 
-// The main window's handle; the framework ends the program through it.
-extern HWND& MainHwnd;
-
 // A framework window whose own procedure adds a creation hook.
 class cWndTopLevel : public cWnd {
 public:

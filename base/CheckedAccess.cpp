@@ -2,14 +2,8 @@
 #include "base/CheckedAccess.h"
 
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "base/Str.h"
-
-HWND MainWindowHandle = nullptr;
-
-void SetMainWindowHandle(HWND window)
-{
-    MainWindowHandle = window;
-}
 
 void ReportBadIndex(char kind, int index, int size, int elementSize, eFailForm form)
 {

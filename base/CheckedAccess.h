@@ -1,10 +1,6 @@
-// The failure path of the checked containers and the main window they end the program through.
+// The failure path of the checked containers, which ends the program through the main window
+// (base/MainWindowHandle.h).
 #pragma once
-#include <windows.h>
-
-// The main window as the base library knows it: 0 until the application shell stores it.
-extern HWND MainWindowHandle;
-void SetMainWindowHandle(HWND window);
 
 // How a failing checked access ends the program.
 enum eFailForm {

@@ -3,7 +3,7 @@
 // when its window closes that the test play has ended.
 #include <windows.h>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "game/GameArgs.h"
 #include "game/GameEnd.h"
 #include "game/GameProject.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/WorldMap.h"
 #include "draw/CellDraw.h"

@@ -1,6 +1,6 @@
 // cDlg runs: modal and modeless, ending, and the run flags that hide or disable the other
 // registered windows meanwhile.
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "ui/Dlg.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"

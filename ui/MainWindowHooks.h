@@ -1,6 +1,6 @@
 // What the editors ask of the program's main window and message loop, which belong to the
 // shell: the shell installs these when it makes its main window. With none installed the
-// requests do nothing. The window's handle is MainWindowHandle (base/CheckedAccess.h).
+// requests do nothing. The window's handle is MainWindowHandle (base/MainWindowHandle.h).
 #pragma once
 
 struct cMainWindowHooks {

@@ -3,8 +3,8 @@
 
 #include <cstdarg>
 
-#include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "base/Prompt.h"
 #include "base/Str.h"
 

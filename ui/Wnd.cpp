@@ -1,8 +1,8 @@
 // cWnd construction, setup and the framework's message dispatch.
 #include "ui/Wnd.h"
 
-#include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "ui/BarHeights.h"
 #include "ui/WmName.h"
 

@@ -4,8 +4,8 @@
 
 #include <prsht.h>
 
-#include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
 #include "editors/project/SheetPrjOption.h"

@@ -6,7 +6,7 @@
 
 #include <new>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"

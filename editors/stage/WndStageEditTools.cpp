@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"

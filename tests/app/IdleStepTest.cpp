@@ -5,6 +5,7 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
+#include "base/MainWindowHandle.h"
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/QueueSettle.h"
 
@@ -104,8 +105,8 @@ TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 TEST_F(TimedIdleStepTest, ARestoreRequestIsConsumed)
 {
     Page = 0;
-    SetFocus(MainHwnd);
-    ASSERT_EQ(MainHwnd, GetFocus());
+    SetFocus(MainWindowHandle);
+    ASSERT_EQ(MainWindowHandle, GetFocus());
     RestoreFocusRequest = 1;
     TimedPass(3000);
     EXPECT_EQ(0, RestoreFocusRequest);

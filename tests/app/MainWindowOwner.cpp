@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
@@ -41,5 +42,5 @@ void StopMainWindow()
 {
     DeleteStageWindow();
     StageWindow = nullptr;
-    if (IsWindow(MainHwnd)) DestroyWindow(MainHwnd);
+    if (IsWindow(MainWindowHandle)) DestroyWindow(MainWindowHandle);
 }

@@ -9,6 +9,7 @@
 
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "editors/stage/StageEditState.h"
@@ -29,7 +30,7 @@ TEST_F(StageWindowTest, MinimiseHidesTheEditorWhateverTheLowBits)
     EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
     EXPECT_FALSE(IsWindowVisible(Wnd().m_hWnd));
     // The taskbar's restore brings it back and clears the flag.
-    SendMessageA(MainHwnd, WM_SYSCOMMAND, SC_RESTORE | 3, 0);
+    SendMessageA(MainWindowHandle, WM_SYSCOMMAND, SC_RESTORE | 3, 0);
     EXPECT_EQ(0, Wnd().m_bHiddenByMinimize);
     EXPECT_TRUE(IsWindowVisible(Wnd().m_hWnd));
     EXPECT_EQ(1, RestoreFocusRequest);
@@ -39,11 +40,11 @@ TEST_F(StageWindowTest, EscapeOnTheMainWindowAsksToExit)
 {
     OpenWindow();
     m_Prompts.AnswerMessage(IDNO);
-    SendMessageA(MainHwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    SendMessageA(MainWindowHandle, WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("終了しますか？\n", m_Prompts.Seen()[0].text);
-    EXPECT_TRUE(IsWindow(MainHwnd));
+    EXPECT_TRUE(IsWindow(MainWindowHandle));
 }
 
 // Activation shows what a minimise hid; a deactivation while minimised hides it again and
@@ -54,32 +55,32 @@ TEST_F(StageWindowTest, ActivationCycleFollowsTheMinimise)
     HWND w = Wnd().m_hWnd;
     ShowWindow(w, SW_SHOW);
     AppActive = 1;
-    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 0, 1);
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 0, 1);
     EXPECT_EQ(0, AppActive);
     EXPECT_TRUE(IsWindowVisible(w));
-    EXPECT_FALSE(IsIconic(MainHwnd));
+    EXPECT_FALSE(IsIconic(MainWindowHandle));
 
     Wnd().m_bHiddenByMinimize = 1;
-    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 0, 1);
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 0, 1);
     EXPECT_FALSE(IsWindowVisible(w));
     EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
-    EXPECT_TRUE(IsIconic(MainHwnd));
+    EXPECT_TRUE(IsIconic(MainWindowHandle));
 
     // A moved main window only turns the idle step on again.
-    SendMessageA(MainHwnd, WM_WINDOWPOSCHANGING, 0, 0);
+    SendMessageA(MainWindowHandle, WM_WINDOWPOSCHANGING, 0, 0);
     EXPECT_EQ(1, AppActive);
     EXPECT_EQ(1, Wnd().m_bHiddenByMinimize);
     EXPECT_FALSE(IsWindowVisible(w));
 
     // Without the other thread's id the activation changes only the switch.
-    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 1, 0);
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 1, 0);
     EXPECT_FALSE(IsWindowVisible(w));
 
     RestoreFocusRequest = 0;
-    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 1, 1);
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 1, 1);
     EXPECT_TRUE(IsWindowVisible(w));
     EXPECT_EQ(0, Wnd().m_bHiddenByMinimize);
-    EXPECT_FALSE(IsIconic(MainHwnd));
+    EXPECT_FALSE(IsIconic(MainWindowHandle));
     EXPECT_EQ(1, RestoreFocusRequest);
     AppActive = 0;
 }
@@ -128,7 +129,7 @@ TEST_F(StageFileTest, TheCloseQuestionWithAFailingSave)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StageOnDisk(kStagePath, Junk("old"));
-        if (!IsWindow(MainHwnd)) {
+        if (!IsWindow(MainWindowHandle)) {
             HINSTANCE instance = GetModuleHandleA(nullptr);
             ASSERT_NE(nullptr, CreateMainWindow(instance));
         }
@@ -143,7 +144,7 @@ TEST_F(StageFileTest, TheCloseQuestionWithAFailingSave)
         SendMessageA(Wnd().m_hWnd, WM_CLOSE, 0, 0);
         SetStageSaveOps(nullptr);
         SetFileAttributesA(kCommonPath, FILE_ATTRIBUTE_NORMAL);
-        EXPECT_EQ(c.closes, !IsWindow(MainHwnd));
+        EXPECT_EQ(c.closes, !IsWindow(MainWindowHandle));
         EXPECT_EQ(c.closes, StageWindow == nullptr);
         ASSERT_LE(seen + c.questions, m_Prompts.Seen().size());
         EXPECT_EQ(kStageSaveQuestion, m_Prompts.Seen()[seen].text);

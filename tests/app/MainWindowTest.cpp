@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "base/Vec.h"
 #include "tests/support/ScriptedPrompts.h"
 

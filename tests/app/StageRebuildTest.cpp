@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -28,7 +29,7 @@ TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
     StageEditState.SetLayer(2);
     StageEditState.SetTool(3);
     HWND old = StageWindow->m_hWnd;
-    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     ASSERT_NE(nullptr, StageWindow);
     EXPECT_FALSE(IsWindow(old));
     EXPECT_TRUE(IsWindow(StageWindow->m_hWnd));
@@ -71,7 +72,7 @@ TEST_F(PaletteWindowTest, ThePlacementKeepsTheHeightTheUserSet)
     EXPECT_EQ(32, Palette(0, 0).m_nViewH);
 
     // The rebuild stores the placement and opens with it.
-    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     Pump();
     EXPECT_EQ(3 * 32, pos.m_nHeight);
     EXPECT_EQ(32, Palette(0, 0).m_nViewH);
@@ -100,7 +101,7 @@ TEST_F(StageWindowTest, ARebuildKeepsTheWindowsSize)
             EXPECT_EQ(w, Wnd().m_nViewW);
             EXPECT_EQ(h, Wnd().m_nViewH);
             ExpectLaidOut(Wnd());
-            SendMessageA(MainHwnd, WM_USER, 1, 0);
+            SendMessageA(MainWindowHandle, WM_USER, 1, 0);
             Pump();
             ASSERT_NE(nullptr, StageWindow);
             EXPECT_EQ(w, pos.m_nWidth);
@@ -128,7 +129,7 @@ TEST_F(StageWindowTest, ARebuildKeepsAPalettesSize)
         RECT client = {};
         GetClientRect(palette->m_hWnd, &client);
         EXPECT_EQ(palette->m_nViewY + 200 + StatusBarHeight, client.bottom);
-        SendMessageA(MainHwnd, WM_USER, 1, 0);
+        SendMessageA(MainWindowHandle, WM_USER, 1, 0);
         Pump();
         ASSERT_NE(nullptr, StageWindow);
         EXPECT_EQ(200, pos.m_nHeight);
@@ -142,7 +143,7 @@ TEST_F(StageToolsTest, ARebuildRequestOtherThanOneKeepsTheWindow)
     cWndStageEdit* before = StageWindow;
     HWND window = before->m_hWnd;
     for (WPARAM code : {0, 2, 7}) {
-        SendMessageA(MainHwnd, WM_USER, code, 0);
+        SendMessageA(MainWindowHandle, WM_USER, code, 0);
         EXPECT_EQ(before, StageWindow);
         EXPECT_EQ(before, MainWindow.m_lpStageWnd);
         EXPECT_TRUE(IsWindow(window));
@@ -157,11 +158,11 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
     m_Prompts.AnswerMessage(IDOK);
     const size_t seen = m_Prompts.Seen().size();
     FailNextAllocationOf(sizeof(cWndStageEdit));
-    SendMessageA(MainHwnd, WM_USER, 1, 0);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     FailNextAllocationOf(0);
     EXPECT_TRUE(ArmedAllocationFailed());
     MSG msg;
-    EXPECT_TRUE(PeekMessageA(&msg, MainHwnd, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+    EXPECT_TRUE(PeekMessageA(&msg, MainWindowHandle, WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
     ExpectOutOfMemoryToldOnce(seen);
     EXPECT_EQ(nullptr, StageWindow);
     EXPECT_EQ(nullptr, MainWindow.m_lpStageWnd);

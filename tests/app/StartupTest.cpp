@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
 #include "base/FileDialog.h"
+#include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/CommonPalette.h"
@@ -54,10 +55,10 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
 {
     const DWORD now = GetTickCount();
     if (Ready.ready) {
-        if (now - StartTick > 10000 && MainHwnd) DestroyWindow(MainHwnd);
+        if (now - StartTick > 10000 && MainWindowHandle) DestroyWindow(MainWindowHandle);
         return;
     }
-    if (AppInitialised && MainHwnd) {
+    if (AppInitialised && MainWindowHandle) {
         Ready.ready = 1;
         Ready.stageWindow = StageWindow && StageWindow->m_hWnd;
         Ready.stageOpen = StageEditState.m_bStageOpen;
@@ -65,7 +66,7 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
         if (Ready.stageWindow) GetWindowTextA(StageWindow->m_hWnd, title, sizeof(title));
         Ready.title = title;
         StartTick = now;
-        PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
     } else if (now - StartTick > 30000) {
         KillTimer(nullptr, id);
         PostQuitMessage(99);
@@ -422,7 +423,7 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
     Use.busy = 1;
     switch (Use.step) {
     case 0:
-        if (!AppInitialised || !MainHwnd || !StageWindow || !StageWindow->m_hWnd) break;
+        if (!AppInitialised || !MainWindowHandle || !StageWindow || !StageWindow->m_hWnd) break;
         Ready.ready = 1;
         Ready.stageOpen = StageEditState.m_bStageOpen;
         Use.blocksBefore = PlacedBlocks();
@@ -447,7 +448,7 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
         if (Use.opened) Use.openedPath = file;
         Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
         Use.save.reset(new cDialogAnswerer("保存確認", [](HWND box) { PressDialogButton(box, IDNO); }));
-        PostMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
         Use.step = 2;
         break;
     }
@@ -455,7 +456,7 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
     // An editor kept by something unexpected is ended, so the test reports instead of hanging.
     if (GetTickCount() - StartTick > 60000) {
         KillTimer(nullptr, id);
-        if (MainHwnd) DestroyWindow(MainHwnd);
+        if (MainWindowHandle) DestroyWindow(MainWindowHandle);
     }
     Use.busy = 0;
 }

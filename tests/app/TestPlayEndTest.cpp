@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
@@ -28,7 +29,7 @@ void SendCopyData(ULONG_PTR kind)
 {
     COPYDATASTRUCT data = {};
     data.dwData = kind;
-    SendMessageA(MainHwnd, WM_COPYDATA, 0, (LPARAM)&data);
+    SendMessageA(MainWindowHandle, WM_COPYDATA, 0, (LPARAM)&data);
 }
 
 // The game's end message, with this code.
@@ -187,7 +188,7 @@ TEST_F(TestPlayTest, AGameThatEndedWithoutItsMessageDoesNotBlockTheNextStart)
     EXPECT_EQ(0, StageEditState.UndoSteps());
 
     // Coming back to the editor ends it as well, with the undo history back.
-    SendMessageA(MainHwnd, WM_ACTIVATEAPP, 1, 0);
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 1, 0);
     EXPECT_EQ(0, TestPlayRunning);
     EXPECT_EQ(3, StageEditState.UndoSteps());
 }

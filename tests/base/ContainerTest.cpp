@@ -4,6 +4,7 @@
 
 #include "base/List.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 
 namespace {
 // The longest a step waits for its window.

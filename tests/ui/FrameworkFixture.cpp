@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "CommonIds.h"
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
 #include "ui/Mouse.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MainWindowHandle.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "ui/MessageBoxes.h"
 

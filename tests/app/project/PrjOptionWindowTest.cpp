@@ -8,6 +8,7 @@
 #include "PrjOptionIds.h"
 #include "StageEditIds.h"
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
 #include "draw/CellDraw.h"
@@ -264,7 +265,7 @@ TEST_F(PrjOptionWindowTest, InheritanceVectorsOfAnyStoredLengthAreSizedBeforeThe
     Open();
     HWND inherit = Inherit();
     EXPECT_TRUE(m_Prompts.Seen().empty());
-    EXPECT_TRUE(IsWindow(MainHwnd));
+    EXPECT_TRUE(IsWindow(MainWindowHandle));
     EXPECT_EQ(183, StageWindow->m_lpSheetPrjOption->m_lpInherit->m_cgFlags.Size());
     // Groups the file lacked are off; a stored group keeps its flag.
     EXPECT_FALSE(ItemChecked(inherit, IDC_PI_CHARA_COMMON_PUT36));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "base/MainWindowHandle.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/LoadFailure.h"
@@ -487,7 +488,7 @@ TEST_F(WorldMapEditorTest, ClosingTheProgramAsksAboutTheMap)
         m_Prompts.AnswerMessage(IDYES);
         m_Prompts.AnswerMessage(c.answer);
         if (c.error) m_Prompts.AnswerMessage(IDOK);
-        SendMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        SendMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
         const std::vector<cSeenPrompt>& prompts = m_Prompts.Seen();
         ASSERT_EQ(seen + (c.error ? 3 : 2), prompts.size());
         EXPECT_EQ(kConfirmExitText, prompts[seen].text);
@@ -497,7 +498,7 @@ TEST_F(WorldMapEditorTest, ClosingTheProgramAsksAboutTheMap)
         }
         EXPECT_EQ(c.modifiedAfter, WorldMapModified);
         EXPECT_EQ(std::string("編集中"), WorldMap.m_strName.GetStr());
-        EXPECT_EQ(!c.ends, IsWindow(MainHwnd) != 0);
+        EXPECT_EQ(!c.ends, IsWindow(MainWindowHandle) != 0);
         if (!c.ends) {
             ASSERT_NE(nullptr, WorldMapWindow);
             EXPECT_TRUE(IsWindowVisible(Editor().m_hWnd));
@@ -545,10 +546,10 @@ TEST_F(WorldMapEditorTest, TheExitQuestionsCancelledLeaveAnUndoThatFitsTheMap)
         m_Prompts.AnswerMessage(IDYES);
         m_Prompts.AnswerMessage(c.answer);
         m_Prompts.AnswerMessage(IDCANCEL);
-        SendMessageA(MainHwnd, WM_CLOSE, 0, 0);
+        SendMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
         ASSERT_EQ(seen + 3, m_Prompts.Seen().size());
         EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", m_Prompts.Seen().back().text);
-        ASSERT_TRUE(IsWindow(MainHwnd));
+        ASSERT_TRUE(IsWindow(MainWindowHandle));
         ASSERT_EQ(&e, WorldMapWindow);
         EXPECT_EQ(c.width, WorldMap.m_nWidth);
         EXPECT_EQ(c.canUndo, WorldMapEditState.CanUndo());

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"

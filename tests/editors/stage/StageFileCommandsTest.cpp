@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "data/CommonPalette.h"

@@ -12,7 +12,7 @@
 
 #include <new>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "base/Palette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"

@@ -1,7 +1,7 @@
 // The stage editor window fixture.
 #include "tests/editors/stage/StageWindowFixture.h"
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
 #include "starter/Starter.h"

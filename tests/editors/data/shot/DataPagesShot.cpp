@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"

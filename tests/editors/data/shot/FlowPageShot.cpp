@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/CheckedAccess.h"
+#include "base/MainWindowHandle.h"
 #include "data/CommandKinds.h"
 #include "data/Database.h"
 #include "data/EdStage.h"

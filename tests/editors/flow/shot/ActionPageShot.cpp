@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/MainWindowHandle.h"
 #include "data/CommandKinds.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
