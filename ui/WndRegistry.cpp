@@ -46,13 +46,6 @@ int cWndRegistry::RemoveSheet(cSheet* key)
     return 0;
 }
 
-int cWndRegistry::HasSheet(const cSheet* key) const
-{
-    for (const cSheetEntry& entry : m_lSheet)
-        if (entry.m_lpSheet == key) return 1;
-    return 0;
-}
-
 // A window's tables act only while it is the active window, or, for a property page, while
 // its sheet is active and shows it.
 static int IsActiveFor(const cWnd* wnd, HWND active)

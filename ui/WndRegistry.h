@@ -31,7 +31,6 @@ public:
     }
     void AddSheetEntry(cSheet* sheet, void* ownerPtr, void (*clearOwner)(void*));
     int RemoveSheet(cSheet* key);
-    int HasSheet(const cSheet* key) const;
 
     // 1 when the message was consumed and must not be translated or dispatched.
     int PreTranslate(MSG* msg);

@@ -23,7 +23,6 @@ class cSheetBlock;
 class cSheetChara;
 class cSheetItem;
 class cDlgCharaFlow;
-class cEdAnime;
 
 // Layer masks of the undo history.
 enum {
@@ -108,9 +107,6 @@ public:
     int64_t HeldBytes() const;
     int64_t UndoStepBytes(int i) const;
 
-    // The restored cells take the current values of the palette entries they inherit from.
-    static void ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items, int mask);
-
     cStr m_strPath;
     int32_t m_bStageOpen = 0;
     int32_t m_bStageModified = 0;
@@ -131,8 +127,6 @@ public:
     cSheetBlock* m_lpCurSheetBlock = nullptr;
     cSheetChara* m_lpCurSheetChara = nullptr;
     cSheetItem* m_lpCurSheetItem = nullptr;
-    int32_t m_nChipSheet = 0;
-    int32_t m_nChipParam = 0;
     cVec<cEdFlow>* m_lpFlowHandOver = nullptr;
     cDlgCharaFlow* m_lpFlowPage = nullptr;
     int32_t m_nFlowChoiceA = 0;
@@ -143,7 +137,6 @@ public:
     cVec<cEdKeyCond> m_vKeyCondClip;
     cVec<cEdCommand> m_vCmdClip;
     cVec<cEdCommand> m_vEffectClip;
-    cEdAnime* m_lpAnimePattern = nullptr;
     boost::shared_ptr<cEdBlock> m_spCopyBlock;
     boost::shared_ptr<cEdChara> m_spCopyChara;
     boost::shared_ptr<cEdItem> m_spCopyItem;

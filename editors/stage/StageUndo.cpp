@@ -58,6 +58,8 @@ static void RotateUp(H& history, int first, int last)
     for (int n = first; n < last; n++) std::swap(history[(size_t)n], history[(size_t)n + 1]);
 }
 
+// The palettes may have changed since the step was recorded: the restored cells of the stage
+// area take the current values of the entries they inherit from.
 template <class T>
 static void ReapplyLayer(cStageLayer<T>& layer)
 {
@@ -67,14 +69,6 @@ static void ReapplyLayer(cStageLayer<T>& layer)
     layer.UnrecordedCells().ForEachWritten([&](size_t i, T& cell) {
         if (cell.m_sGraphic && (i & column) < width && (i >> shift) < height) cell.ApplyInherit();
     });
-}
-
-// The palettes may have changed since the step was recorded.
-void cStageEditState::ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, cItemLayer& items, int mask)
-{
-    if (mask & LayerMaskBlock) ReapplyLayer(blocks);
-    if (mask & LayerMaskChara) ReapplyLayer(charas);
-    if (mask & LayerMaskItem) ReapplyLayer(items);
 }
 
 // Puts a step's cells back into the layer; what they replace becomes the step `to`, which
