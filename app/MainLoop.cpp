@@ -11,26 +11,13 @@
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
 #include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;
 int RestoreFocusRequest = 0;
-
-static const cDatabasePreviewHooks* DatabaseHooks = nullptr;
-
-const cDatabasePreviewHooks* SetDatabasePreviewHooks(const cDatabasePreviewHooks* hooks)
-{
-    const cDatabasePreviewHooks* previous = DatabaseHooks;
-    DatabaseHooks = hooks;
-    return previous;
-}
-
-static int DatabasePage()
-{
-    return DatabaseHooks && DatabaseHooks->CurPage ? DatabaseHooks->CurPage() : -1;
-}
 
 static int EndLoop(int code)
 {
@@ -69,7 +56,7 @@ int AppIdle()
     if (!StageWindow) return 1;
     // The animated previews of the database window pace the step at 60 frames a second;
     // otherwise the step runs once per arriving message.
-    const int page = DatabasePage();
+    const int page = DatabaseWindowPage();
     if (page >= 0 && page < kAnimePreviewPages) {
         while (!WaitFrame(60)) Sleep(1);
     } else {
@@ -89,7 +76,7 @@ int AppIdle()
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
     RedrawDataWindows();
-    if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
+    if (DatabaseWindowPage() >= 0) RedrawDatabaseWindow(1);
     // A twin whose list an edit of the other palette changed is redrawn here too.
     if (StageWindow)
         for (int tool = 0; tool < ToolCharaGroup; tool++)

@@ -7,16 +7,6 @@ extern int AppActive;
 // Set when the editor is restored: the next idle pass gives the focus back to the editor.
 extern int RestoreFocusRequest;
 
-// How the idle step reaches the database window of the stage editor: the window registers
-// these when it exists, so the loop paces its animated previews without depending on it.
-struct cDatabasePreviewHooks {
-    // The database window's current page, -1 when the stage editor holds none.
-    int (*CurPage)();
-    // Advances the animated sample by one tick and redraws the current page.
-    void (*RedrawPreview)(int tick);
-};
-// Installs hooks (null: none); returns the previous ones.
-const cDatabasePreviewHooks* SetDatabasePreviewHooks(const cDatabasePreviewHooks* hooks);
 // The pages whose animated samples run at 60 frames a second: anime sets and animes.
 const int kAnimePreviewPages = 2;
 

@@ -2,10 +2,10 @@
 #include <windows.h>
 
 #include "app/AppStart.h"
-#include "app/ProjectEditorHooks.h"
 #include "app/SoundPlayers.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/flow/FlowEditorDialogs.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/stage/DlgStageBack.h"
 #include "listctrl/ListElementDialogs.h"
 #include "sound/SoundStart.h"

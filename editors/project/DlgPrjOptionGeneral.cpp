@@ -101,7 +101,7 @@ LRESULT cDlgPrjOptionGeneral::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPAR
         break;
     }
     case WM_DESTROY:
-        NotifyProjectOptionClosed();
+        NotifyProjectWindowClosed(ProjectWindowPrjOption);
         break;
     }
     return result;

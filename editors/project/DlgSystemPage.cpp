@@ -72,7 +72,7 @@ LRESULT cDlgSystemPage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         if (m_bApplies) {
             BgmManager.Stop();
-            NotifySystemSettingsClosed();
+            NotifyProjectWindowClosed(ProjectWindowSystem);
         }
         break;
     }

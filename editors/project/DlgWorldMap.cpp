@@ -19,7 +19,7 @@
 #include "editors/project/DlgWorldEventPalette.h"
 #include "editors/project/DlgWorldMapSetting.h"
 #include "editors/project/WorldMapEditState.h"
-#include "editors/stage/WorldMapHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
@@ -131,7 +131,7 @@ void cDlgWorldMap::OnDestroyWindow()
     WorldMapEditState.ClearHistory();
     WorldMapEditState.m_pEventAtCursor = nullptr;
     // The stage editor takes over again, unless it is the window that is going.
-    NotifyWorldMapClosed(m_lpParent);
+    NotifyProjectWindowClosed(ProjectWindowWorldMap);
 }
 
 // ---- the palettes and the windows together

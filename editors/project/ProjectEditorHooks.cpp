@@ -1,89 +1,181 @@
-// The hooks of the project editors: the system settings (command 40122), the project
-// options (40062), the bitmap conversion tool (40061) and the database window (40063) of the
-// stage editor, and the element dialogs of the database window's lists; the world map
-// editor (40064) and its event dialog come from WorldMapEditorHooks.
-#include "app/ProjectEditorHooks.h"
+// The hooks through which the stage editor reaches the project editors' windows: the database
+// window (command 40063), the world map editor (40064), the system settings (40122), the
+// project options (40062) and the bitmap conversion tool (40061), and the element dialogs of
+// their lists.
+#include "editors/project/ProjectEditorHooks.h"
 
 #include <new>
 
-#include "app/DatabaseWindowHooks.h"
-#include "app/WorldMapEditorHooks.h"
+#include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgBmpConvert.h"
+#include "editors/project/DlgEffect.h"
+#include "editors/project/DlgSwordType.h"
+#include "editors/project/DlgWorldEvent.h"
+#include "editors/project/DlgWorldMap.h"
+#include "editors/project/SheetDatabase.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
+#include "editors/project/WorldMapEditState.h"
 #include "editors/stage/ProjectWindowHooks.h"
-#include "editors/stage/WndStageEdit.h"
+#include "listctrl/ListElementDialogs.h"
 #include "resources/BmpConvertIds.h"
+#include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WndRegistry.h"
 
 namespace {
-void RunConvertTool(cWndStageEdit* stageWindow)
+cWndRegistry& RegistryOf(cWnd* owner)
 {
-    SafeDelete(stageWindow->m_lpDlgBmpConvert);
-    stageWindow->m_lpDlgBmpConvert = new (std::nothrow)
-        cDlgBmpConvert(IDD_BMP_CONVERT, stageWindow, WndDialog, stageWindow->m_lpRegistry);
-    if (!stageWindow->m_lpDlgBmpConvert) {
-        OutOfMemory();
-        return;
-    }
-    stageWindow->m_lpDlgBmpConvert->DoModal(RunDisableOthers);
-    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+    return owner->m_lpRegistry ? *owner->m_lpRegistry : WndRegistry;
 }
 
-// A sheet that could not be opened gives the stage editor back at once.
-void OpenSystem(cWndStageEdit* stageWindow)
+int OpenDatabase(cWnd* owner, cProjectWindowSlots& slots)
 {
-    SafeDelete(stageWindow->m_lpSheetSystem);
-    SafeDelete(stageWindow->m_lpSheetPrjOption);
-    cSheetSystem* sheet = new (std::nothrow)
-        cSheetSystem(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetSystem);
+    SafeDelete(slots.m_lpSheetDatabase);
+    cSheetDatabase* sheet = new (std::nothrow) cSheetDatabase(1, owner, &RegistryOf(owner), &slots.m_lpSheetDatabase);
     if (!sheet) {
         OutOfMemory();
-        return;
+        return 0;
     }
-    stageWindow->m_lpSheetSystem = sheet;
-    if (sheet->CreatePages()) return;
-    SafeDelete(stageWindow->m_lpSheetSystem);
-    SafeDelete(stageWindow->m_lpSheetPrjOption);
-    stageWindow->OnSystemSettingsClosed();
+    slots.m_lpSheetDatabase = sheet;
+    if (sheet->CreatePages()) return 1;
+    SafeDelete(slots.m_lpSheetDatabase);
+    return 0;
 }
 
-void OpenPrjOption(cWndStageEdit* stageWindow)
+// Every other registered window is hidden and disabled while the editor is open.
+int OpenWorldMap(cWnd* owner, cProjectWindowSlots& slots)
 {
-    SafeDelete(stageWindow->m_lpSheetPrjOption);
-    cSheetPrjOption* sheet = new (std::nothrow)
-        cSheetPrjOption(1, stageWindow, stageWindow->m_lpRegistry, &stageWindow->m_lpSheetPrjOption);
+    WorldMapEditState.Reset();
+    SafeDelete(slots.m_lpDlgWorldMap);
+    cDlgWorldMap* editor = new (std::nothrow) cDlgWorldMap(IDD_WORLD_MAP, owner, WndDialog, owner->m_lpRegistry);
+    if (!editor) {
+        OutOfMemory();
+        return 0;
+    }
+    slots.m_lpDlgWorldMap = editor;
+    editor->Create(RunHideOthers | RunDisableOthers, 1);
+    if (!editor->m_hWnd) {
+        SafeDelete(slots.m_lpDlgWorldMap);
+        return 0;
+    }
+    SetFocus(editor->m_hWnd);
+    return 1;
+}
+
+int OpenSystemSettings(cWnd* owner, cProjectWindowSlots& slots)
+{
+    SafeDelete(slots.m_lpSheetSystem);
+    SafeDelete(slots.m_lpSheetPrjOption);
+    cSheetSystem* sheet = new (std::nothrow) cSheetSystem(1, owner, owner->m_lpRegistry, &slots.m_lpSheetSystem);
     if (!sheet) {
         OutOfMemory();
-        return;
+        return 0;
     }
-    stageWindow->m_lpSheetPrjOption = sheet;
-    if (sheet->CreatePages()) return;
-    SafeDelete(stageWindow->m_lpSheetPrjOption);
-    stageWindow->OnProjectOptionClosed();
+    slots.m_lpSheetSystem = sheet;
+    if (sheet->CreatePages()) return 1;
+    SafeDelete(slots.m_lpSheetSystem);
+    SafeDelete(slots.m_lpSheetPrjOption);
+    return 0;
 }
 
-void CloseSheets(cWndStageEdit* stageWindow)
+int OpenProjectOption(cWnd* owner, cProjectWindowSlots& slots)
 {
-    SafeDelete(stageWindow->m_lpSheetSystem);
-    SafeDelete(stageWindow->m_lpSheetPrjOption);
-    SafeDelete(stageWindow->m_lpDlgBmpConvert);
+    SafeDelete(slots.m_lpSheetPrjOption);
+    cSheetPrjOption* sheet =
+        new (std::nothrow) cSheetPrjOption(1, owner, owner->m_lpRegistry, &slots.m_lpSheetPrjOption);
+    if (!sheet) {
+        OutOfMemory();
+        return 0;
+    }
+    slots.m_lpSheetPrjOption = sheet;
+    if (sheet->CreatePages()) return 1;
+    SafeDelete(slots.m_lpSheetPrjOption);
+    return 0;
 }
 
-const cProjectWindowHooks ProjectWindowHooks = {OpenSystem, OpenPrjOption, RunConvertTool,
-                                                 CloseSheets};
+int RunConvertTool(cWnd* owner, cProjectWindowSlots& slots)
+{
+    SafeDelete(slots.m_lpDlgBmpConvert);
+    cDlgBmpConvert* tool = new (std::nothrow) cDlgBmpConvert(IDD_BMP_CONVERT, owner, WndDialog, owner->m_lpRegistry);
+    if (!tool) {
+        OutOfMemory();
+        return 0;
+    }
+    slots.m_lpDlgBmpConvert = tool;
+    tool->DoModal(RunDisableOthers);
+    SafeDelete(slots.m_lpDlgBmpConvert);
+    return 1;
+}
+
+// Closing the program deletes the editor: its map is saved or discarded first, as when the
+// editor itself is closed.
+int ConfirmWorldMapClose(cProjectWindowSlots& slots)
+{
+    cDlgWorldMap* editor = WorldMapEditor(slots);
+    if (!editor || !editor->m_hWnd) return 1;
+    return editor->ConfirmSave();
+}
+
+int DatabasePage(const cProjectWindowSlots& slots)
+{
+    cSheetDatabase* sheet = DatabaseSheet(slots);
+    return sheet ? sheet->CurTab() : -1;
+}
+
+void RedrawDatabase(cProjectWindowSlots& slots, int tick)
+{
+    if (cSheetDatabase* sheet = DatabaseSheet(slots)) sheet->RedrawPreview(tick);
+}
+
+const cProjectWindowHooks ProjectWindows = {OpenDatabase,      OpenWorldMap,   OpenSystemSettings,
+                                            OpenProjectOption, RunConvertTool, ConfirmWorldMapClose,
+                                            DatabasePage,      RedrawDatabase};
 }  // namespace
 
 void InstallProjectEditorHooks()
 {
-    SetProjectWindowHooks(&ProjectWindowHooks);
-    InstallDatabaseWindowHooks();
-    InstallWorldMapEditorHooks();
+    SetProjectWindowHooks(&ProjectWindows);
 }
 
 void FillProjectEditorDialogs(cListElementDialogs& table)
 {
-    FillDatabaseDialogs(table);
-    FillWorldMapDialogs(table);
+    table.EffectFrame = MakeEffectFrameDlg;
+    table.SwordPos = MakeSwordPosDlg;
+    table.AnimePattern = MakeAnimePatternDlg;
+    table.WorldEvent = MakeWorldEventElementDialog;
+}
+
+cDlg* MakeWorldEventElementDialog(const cElementDlgArgs<cEdWorldEvent>& args)
+{
+    cEdWorldEvent* event = args.m_lpContext ? args.m_lpContext->m_lpElement : nullptr;
+    cCtrl* anchor = args.m_bPlace ? args.m_lpParentList : nullptr;
+    return new (std::nothrow) cDlgWorldEvent(args.m_lpOwner, event, args.m_lpRegistry, anchor, args.m_bPlace);
+}
+
+// Only the project editors fill these slots, each with its own class.
+cSheetDatabase* DatabaseSheet(const cProjectWindowSlots& slots)
+{
+    return static_cast<cSheetDatabase*>(slots.m_lpSheetDatabase);
+}
+
+cDlgWorldMap* WorldMapEditor(const cProjectWindowSlots& slots)
+{
+    return static_cast<cDlgWorldMap*>(slots.m_lpDlgWorldMap);
+}
+
+cSheetSystem* SystemSheet(const cProjectWindowSlots& slots)
+{
+    return static_cast<cSheetSystem*>(slots.m_lpSheetSystem);
+}
+
+cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots)
+{
+    return static_cast<cSheetPrjOption*>(slots.m_lpSheetPrjOption);
+}
+
+cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots)
+{
+    return static_cast<cDlgBmpConvert*>(slots.m_lpDlgBmpConvert);
 }

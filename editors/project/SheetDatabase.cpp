@@ -9,15 +9,14 @@
 #include "editors/project/DlgFilePages.h"
 #include "editors/project/DlgKindEffects.h"
 #include "editors/project/DlgSwordType.h"
-#include "editors/stage/DatabaseHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDatabaseTitle = "データベース";
 
-cSheetDatabase::cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry,
-                               cSheetDatabase** slot, cWndStageEdit* stageWindow)
-    : cSheet(modeless, owner, registry), m_lpStageWnd(stageWindow)
+cSheetDatabase::cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry, cSheet** slot)
+    : cSheet(modeless, owner, registry)
 {
     m_lpRegKey = this;
     if (registry) registry->AddSheet(this, slot);
@@ -111,5 +110,5 @@ void cSheetDatabase::RedrawPreview(int tick)
 
 void cSheetDatabase::OnPagesClosed()
 {
-    NotifyDatabaseClosed(m_lpStageWnd);
+    NotifyProjectWindowClosed(ProjectWindowDatabase);
 }

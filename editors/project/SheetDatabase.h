@@ -5,7 +5,6 @@
 #pragma once
 #include "ui/Sheet.h"
 
-class cWndStageEdit;
 class cDlgDatabaseFrame;
 class cDlgAnimeSet;
 class cDlgAnime;
@@ -38,10 +37,8 @@ extern const char* const kDatabaseTitle;  // "データベース"
 class cSheetDatabase : public cSheet {
 public:
     // Registers with the registry, which deletes the sheet once its window has closed and
-    // clears slot, the stage editor's pointer to it; stageWindow (the owner) gets the editor
-    // back when the pages close.
-    cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry, cSheetDatabase** slot,
-                   cWndStageEdit* stageWindow);
+    // clears slot, the stage editor's pointer to it.
+    cSheetDatabase(int modeless, cWnd* owner, cWndRegistry* registry, cSheet** slot);
     // A window still open is closed first, while the pages can still answer its closing
     // (previews stop); then the pages go.
     ~cSheetDatabase() override;
@@ -58,10 +55,8 @@ public:
     void RedrawPreview(int tick);
     // The current tab; -1 when the window is gone or has been closed.
     int CurTab() const;
-    // The pages' windows have closed: the stage editor takes over again, unless it let the
-    // sheet go itself (ForgetStageWindow).
+    // The pages' windows have closed: the stage editor, unless it is going, takes over again.
     void OnPagesClosed();
-    void ForgetStageWindow() { m_lpStageWnd = nullptr; }
     cDlgDatabaseFrame* Page(int tab) const;
 
     cDlgAnimeSet* m_lpDlgAnimeSet = nullptr;
@@ -74,7 +69,4 @@ public:
     cDlgPicture* m_lpDlgPicture = nullptr;
     cDlgSound* m_lpDlgSound = nullptr;
     cDlgBgm* m_lpDlgBgm = nullptr;
-
-private:
-    cWndStageEdit* m_lpStageWnd;
 };

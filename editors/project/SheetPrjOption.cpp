@@ -16,7 +16,7 @@
 const char* const kPrjOptionTitle = "プロジェクトオプション";
 
 cSheetPrjOption::cSheetPrjOption(int modeless, cWnd* owner, cWndRegistry* registry,
-                                 cSheetPrjOption** ownerPtr)
+                                 cSheet** ownerPtr)
     : cSheet(modeless, owner, registry)
 {
     m_lpRegKey = this;

@@ -10,7 +10,7 @@ class cSheetPrjOption : public cSheet {
 public:
     // ownerPtr: the owner's variable that holds the sheet; the registry deletes the sheet
     // once its window has closed and clears that variable.
-    cSheetPrjOption(int modeless, cWnd* owner, cWndRegistry* registry, cSheetPrjOption** ownerPtr);
+    cSheetPrjOption(int modeless, cWnd* owner, cWndRegistry* registry, cSheet** ownerPtr);
     ~cSheetPrjOption() override;
 
     // Makes the pages and opens the sheet; 0 when a page or the sheet could not be made.

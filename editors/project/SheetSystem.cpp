@@ -15,7 +15,7 @@
 const char* const kSystemSettingsTitle = "システムの設定";
 
 cSheetSystem::cSheetSystem(int modeless, cWnd* owner, cWndRegistry* registry,
-                           cSheetSystem** ownerPtr)
+                           cSheet** ownerPtr)
     : cSheet(modeless, owner, registry)
 {
     m_lpRegKey = this;

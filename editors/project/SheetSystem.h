@@ -11,7 +11,7 @@ public:
 
     // ownerPtr: the owner's variable that holds the sheet; the registry deletes the sheet
     // once its window has closed and clears that variable.
-    cSheetSystem(int modeless, cWnd* owner, cWndRegistry* registry, cSheetSystem** ownerPtr);
+    cSheetSystem(int modeless, cWnd* owner, cWndRegistry* registry, cSheet** ownerPtr);
     ~cSheetSystem() override;
 
     // Makes the pages and opens the sheet; 0 when a page or the sheet could not be made.

@@ -2,6 +2,7 @@
 #include "editors/stage/ProjectWindowHooks.h"
 
 #include "editors/stage/WndStageEdit.h"
+#include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 
 static const cProjectWindowHooks* Hooks = nullptr;
@@ -13,62 +14,83 @@ const cProjectWindowHooks* SetProjectWindowHooks(const cProjectWindowHooks* hook
     return previous;
 }
 
-// A sheet keeps the stage editor and its tool windows out of reach until it closes.
-static int OpenSheet(void (*open)(cWndStageEdit*), cWndStageEdit* stageWindow)
+namespace {
+typedef int (*OpenHook)(cWnd* owner, cProjectWindowSlots& slots);
+
+OpenHook OpenHookOf(int window)
 {
+    if (!Hooks) return nullptr;
+    switch (window) {
+    case ProjectWindowDatabase: return Hooks->OpenDatabase;
+    case ProjectWindowWorldMap: return Hooks->OpenWorldMap;
+    case ProjectWindowSystem: return Hooks->OpenSystemSettings;
+    case ProjectWindowPrjOption: return Hooks->OpenProjectOption;
+    case ProjectWindowBmpConvert: return Hooks->RunBmpConvert;
+    }
+    return nullptr;
+}
+
+// The windows that keep the stage editor and its tool windows out of reach until they close.
+int IsSheet(int window)
+{
+    return window == ProjectWindowDatabase || window == ProjectWindowSystem ||
+           window == ProjectWindowPrjOption;
+}
+
+void CloseSlot(cProjectWindowSlots& slots, int window)
+{
+    switch (window) {
+    case ProjectWindowDatabase: SafeDelete(slots.m_lpSheetDatabase); break;
+    case ProjectWindowWorldMap: SafeDelete(slots.m_lpDlgWorldMap); break;
+    case ProjectWindowSystem: SafeDelete(slots.m_lpSheetSystem); break;
+    case ProjectWindowPrjOption: SafeDelete(slots.m_lpSheetPrjOption); break;
+    case ProjectWindowBmpConvert: SafeDelete(slots.m_lpDlgBmpConvert); break;
+    }
+}
+}  // namespace
+
+int OpenProjectWindow(int window, cWndStageEdit* stageWindow)
+{
+    OpenHook open = OpenHookOf(window);
     if (!open || !stageWindow) return 0;
-    if (stageWindow->m_lpRegistry) {
+    cProjectWindowSlots& slots = stageWindow->m_ProjectSlots;
+    // The window still in the slot closes first, as the user's close would, so that what its
+    // closing gives back is taken again below.
+    CloseSlot(slots, window);
+    if (IsSheet(window) && stageWindow->m_lpRegistry) {
         stageWindow->m_lpRegistry->ShowAll(0);
         stageWindow->m_lpRegistry->EnableAll(0);
     }
-    open(stageWindow);
-    return 1;
+    if (open(stageWindow, slots)) return 1;
+    if (IsSheet(window)) stageWindow->OnProjectWindowClosed(window);
+    return 0;
 }
 
-// A sheet that is not there after its opening (it could not be made or shown) gives the
-// windows back at once, unless its opening has done so already.
-static void GiveBackUnlessOpen(int sheetOpen, cWndStageEdit* stageWindow, void (cWndStageEdit::*closed)())
+int ConfirmWorldMapClose(cProjectWindowSlots& slots)
 {
-    if (sheetOpen) return;
-    HWND window = stageWindow->m_hWnd;
-    if (window && IsWindowVisible(window) && IsWindowEnabled(window)) return;
-    (stageWindow->*closed)();
+    return Hooks && Hooks->ConfirmWorldMapClose ? Hooks->ConfirmWorldMapClose(slots) : 1;
 }
 
-int OpenSystemSettings(cWndStageEdit* stageWindow)
+void CloseProjectWindows(cProjectWindowSlots& slots)
 {
-    if (!OpenSheet(Hooks ? Hooks->OpenSystemSettings : nullptr, stageWindow)) return 0;
-    GiveBackUnlessOpen(stageWindow->m_lpSheetSystem != nullptr, stageWindow,
-                       &cWndStageEdit::OnSystemSettingsClosed);
-    return 1;
+    for (int window : {ProjectWindowDatabase, ProjectWindowSystem, ProjectWindowPrjOption,
+                       ProjectWindowBmpConvert, ProjectWindowWorldMap})
+        CloseSlot(slots, window);
 }
 
-int OpenProjectOption(cWndStageEdit* stageWindow)
+int DatabaseWindowPage()
 {
-    if (!OpenSheet(Hooks ? Hooks->OpenProjectOption : nullptr, stageWindow)) return 0;
-    GiveBackUnlessOpen(stageWindow->m_lpSheetPrjOption != nullptr, stageWindow,
-                       &cWndStageEdit::OnProjectOptionClosed);
-    return 1;
+    if (!StageWindow || !Hooks || !Hooks->DatabasePage) return -1;
+    return Hooks->DatabasePage(StageWindow->m_ProjectSlots);
 }
 
-int RunBmpConvert(cWndStageEdit* stageWindow)
+void RedrawDatabaseWindow(int tick)
 {
-    if (!Hooks || !Hooks->RunBmpConvert || !stageWindow) return 0;
-    Hooks->RunBmpConvert(stageWindow);
-    return 1;
+    if (StageWindow && Hooks && Hooks->RedrawDatabase)
+        Hooks->RedrawDatabase(StageWindow->m_ProjectSlots, tick);
 }
 
-void CloseProjectWindows(cWndStageEdit* stageWindow)
+void NotifyProjectWindowClosed(int window)
 {
-    if (Hooks && Hooks->CloseAll && stageWindow) Hooks->CloseAll(stageWindow);
-}
-
-void NotifySystemSettingsClosed()
-{
-    if (StageWindow) StageWindow->OnSystemSettingsClosed();
-}
-
-void NotifyProjectOptionClosed()
-{
-    if (StageWindow) StageWindow->OnProjectOptionClosed();
+    if (StageWindow) StageWindow->OnProjectWindowClosed(window);
 }

@@ -19,7 +19,6 @@
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
 #include "editors/stage/WndStageEdit.h"
-#include "editors/stage/WorldMapHooks.h"
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -337,7 +336,7 @@ int cWndStageEdit::ConfirmStageSave()
 int cWndStageEdit::ConfirmSave()
 {
     // The world map editor goes with this window: its own question comes first.
-    if (!ConfirmWorldMapClose(this)) return 0;
+    if (!ConfirmWorldMapClose(m_ProjectSlots)) return 0;
     if (!ConfirmStageSave()) return 0;
     if (StageEditState.m_bCommonModified) {
         const int answer = MsgBoxOwner(m_hWnd, kCommonSaveQuestion, kSaveQuestionCaption, MB_YESNOCANCEL);

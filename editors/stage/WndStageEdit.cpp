@@ -15,11 +15,9 @@
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "editors/stage/CharaGroupHooks.h"
-#include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/WndPalette.h"
-#include "editors/stage/WorldMapHooks.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/BarHeights.h"
@@ -70,18 +68,15 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns go first, each with its own class;
-    // the database window goes without handing back to this window.
-    CloseDatabaseWindow(this);
-    CloseCharaGroup(m_lpDlgCharaGroup);
-    // A data window, sheet or world map editor closed now hands back to no stage editor: this
+    // The tool windows and the dialogs this window owns go first, each with its own class. A
+    // data window, sheet or world map editor closed now hands back to no stage editor: this
     // one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseCharaGroup(m_lpDlgCharaGroup);
     SafeDelete(m_lpSheetStageSetting);
     SafeDelete(m_lpDlgNewStage);
     CloseDataWindows(m_CellDataSlots);
-    CloseProjectWindows(this);
-    CloseWorldMapEditor(this);
+    CloseProjectWindows(m_ProjectSlots);
     for (cWndPalette** palette : {&m_lpPltCommonBlock, &m_lpPltStageBlock, &m_lpPltCommonChara,
                                   &m_lpPltStageChara, &m_lpPltCommonItem, &m_lpPltStageItem})
         SafeDelete(*palette);
@@ -268,6 +263,16 @@ void cWndStageEdit::ReallocUndo()
     StageEditState.AllocUndo(Stage.m_nUndoCount, Stage.m_nPitch, Stage.m_nHeight);
     SyncUndoButtons();
     SyncUndoMenu();
+}
+
+void cWndStageEdit::OnProjectWindowClosed(int window)
+{
+    switch (window) {
+    case ProjectWindowDatabase: OnDatabaseClosed(); break;
+    case ProjectWindowWorldMap: OnWorldMapClosed(); break;
+    case ProjectWindowSystem: OnSystemSettingsClosed(); break;
+    case ProjectWindowPrjOption: OnProjectOptionClosed(); break;
+    }
 }
 
 void cWndStageEdit::OnWorldMapClosed()

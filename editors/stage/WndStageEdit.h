@@ -12,19 +12,15 @@
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "ui/Dlg.h"
 
 class cWndPalette;
 class cDlgCharaGroup;
 class cDlgNewStage;
-class cDlgWorldMap;
 class cSheetStageSetting;
 class cDlgStageOption;
-class cSheetDatabase;
-class cSheetSystem;
-class cSheetPrjOption;
-class cDlgBmpConvert;
 
 // The tool windows, in the order of their placement records in the editor configuration.
 enum eToolWnd {
@@ -68,6 +64,8 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
+    // A project window (eProjectWindow) has closed: the matching one of the four below.
+    void OnProjectWindowClosed(int window);
     // The world map editor has closed: the stage editor and its tool windows come back.
     void OnWorldMapClosed();
     // The system settings and the project options have closed: the stage is validated and
@@ -189,13 +187,11 @@ public:
     cWndPalette* m_lpPltStageChara = nullptr;
     cWndPalette* m_lpPltStageItem = nullptr;
     cDlgCharaGroup* m_lpDlgCharaGroup = nullptr;
-    cDlgWorldMap* m_lpDlgWorldMap = nullptr;
     cSheetStageSetting* m_lpSheetStageSetting = nullptr;
     cDlgStageOption* m_lpDlgStageOption = nullptr;
-    cSheetDatabase* m_lpSheetDatabase = nullptr;
-    cSheetSystem* m_lpSheetSystem = nullptr;
-    cSheetPrjOption* m_lpSheetPrjOption = nullptr;
-    cDlgBmpConvert* m_lpDlgBmpConvert = nullptr;
+    // The database window, the world map editor, the system settings, the project options and
+    // the bitmap conversion tool while it runs.
+    cProjectWindowSlots m_ProjectSlots;
     ToolProc m_aToolProc[5];
     int32_t m_nScrollX = 0;
     int32_t m_nScrollY = 0;

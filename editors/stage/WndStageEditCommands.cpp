@@ -7,10 +7,8 @@
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
-#include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/WndStageEdit.h"
-#include "editors/stage/WorldMapHooks.h"
 #include "resources/StageEditIds.h"
 #include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
@@ -111,23 +109,23 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case IDM_WORLD_MAP:
         // The world map editor hides and disables every other window while it is open.
-        if (OpenWorldMapEditor(this)) SetEditMode(1);
+        if (OpenProjectWindow(ProjectWindowWorldMap, this)) SetEditMode(1);
         break;
     case IDM_STAGE_SETTINGS:
         OpenStageSettings();
         break;
     case IDM_SYSTEM:
-        OpenSystemSettings(this);
+        OpenProjectWindow(ProjectWindowSystem, this);
         break;
     case IDM_PROJECT_OPTION:
-        OpenProjectOption(this);
+        OpenProjectWindow(ProjectWindowPrjOption, this);
         break;
     case IDM_BMP_CONVERT:
-        RunBmpConvert(this);
+        OpenProjectWindow(ProjectWindowBmpConvert, this);
         break;
     case IDM_DATABASE:
         // The database window hides and disables every other window while it is open.
-        OpenDatabaseWindow(this);
+        OpenProjectWindow(ProjectWindowDatabase, this);
         break;
     case IDM_VIEW_GROUP: {
         if (!open) break;

@@ -46,16 +46,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int)
         return 0;
     }
     if (strcmp(what, "system") == 0) {
-        cSheetSystem* sheet = nullptr;
-        sheet = new cSheetSystem(1, nullptr, &WndRegistry, &sheet);
+        cSheet* slot = nullptr;
+        cSheetSystem* sheet = new cSheetSystem(1, nullptr, &WndRegistry, &slot);
+        slot = sheet;
         sheet->CreatePages();
         sheet->SelectPage(page - 1);
         RunLoop();
         return 0;
     }
     if (strcmp(what, "option") == 0) {
-        cSheetPrjOption* sheet = nullptr;
-        sheet = new cSheetPrjOption(1, nullptr, &WndRegistry, &sheet);
+        cSheet* slot = nullptr;
+        cSheetPrjOption* sheet = new cSheetPrjOption(1, nullptr, &WndRegistry, &slot);
+        slot = sheet;
         sheet->CreatePages();
         sheet->SelectPage(page - 1);
         RunLoop();
