@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/AppStart.h"
-#include "app/MainWindow.h"
 #include "base/FrameTiming.h"
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/ProjectWindowHooks.h"
@@ -68,7 +67,7 @@ int AppIdle()
     }
     if (RestoreFocusRequest) {
         RestoreFocusRequest = 0;
-        if (MainWindow.m_nEditMode == 0 && StageWindow && StageWindow->m_hWnd)
+        if (StageWindow && StageWindow->m_hWnd && StageWindow->m_nEditMode == 0)
             SetFocus(StageWindow->m_hWnd);
     }
     // A window may leave the registry during another's idle call: only listed ones are run.

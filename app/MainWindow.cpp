@@ -8,12 +8,12 @@
 #include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/TestPlay.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
@@ -111,7 +111,7 @@ void cWndMain::OnActivateApp(WPARAM wParam, LPARAM lParam)
         RestoreTools();
         return;
     }
-    if (m_nEditMode == 0 && m_lpStageWnd->m_bInit && m_lpStageWnd->m_bHiddenByMinimize) {
+    if (m_lpStageWnd->m_nEditMode == 0 && m_lpStageWnd->m_bInit && m_lpStageWnd->m_bHiddenByMinimize) {
         m_lpStageWnd->HideToolWindows();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
@@ -121,7 +121,7 @@ void cWndMain::RestoreTools()
 {
     ShowWindow(m_hWnd, SW_RESTORE);
     RestoreFocusRequest = 1;
-    if (m_nEditMode == 0 && StageWindowOpen(m_lpStageWnd) && m_lpStageWnd->m_bInit &&
+    if (StageWindowOpen(m_lpStageWnd) && m_lpStageWnd->m_nEditMode == 0 && m_lpStageWnd->m_bInit &&
         m_lpStageWnd->m_bHiddenByMinimize) {
         m_lpStageWnd->ShowPaletteWindows();
         m_lpStageWnd->m_bHiddenByMinimize = 0;
@@ -183,15 +183,12 @@ int RegisterMainWindowClass(HINSTANCE instance)
     return RegisterClassExA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-// What the editors ask of the main window and the message loop.
-static const cMainWindowHooks EditorRequests = {
-    [] { MainWindow.PostRebuild(); },
-    [](int mode) { MainWindow.m_nEditMode = mode; },
-    [] { AppActive = 0; }};
+// What the stage editor asks of the main window and the message loop.
+static const cShellHooks StageEditorRequests = {[] { MainWindow.PostRebuild(); }, [] { AppActive = 0; }};
 
 HWND CreateMainWindow(HINSTANCE instance)
 {
-    SetMainWindowHooks(&EditorRequests);
+    SetShellHooks(&StageEditorRequests);
     MainWindow.SetLayout(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
     HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, 0, 9999, 9999,
                                   MainWindow.m_rcWindow.right, MainWindow.m_rcWindow.bottom,

@@ -37,7 +37,6 @@ public:
     void PostRebuild();
 
     cWndStageEdit* m_lpStageWnd = nullptr;
-    int32_t m_nEditMode = 0;  // 0 the stage editor in front, 1 the world map editor
 
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
@@ -49,5 +48,5 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 int RegisterMainWindowClass(HINSTANCE instance);
 // Creates the main window at 9999, 9999 and stores its handle; null when it failed. The
-// editors' requests to the main window and the loop (ui/MainWindowHooks.h) reach them from then on.
+// stage editor's requests to the shell (editors/stage/ShellHooks.h) reach it from then on.
 HWND CreateMainWindow(HINSTANCE instance);

@@ -1,26 +1,21 @@
-// The main window's hooks.
-#include "ui/MainWindowHooks.h"
+// The shell's hooks.
+#include "editors/stage/ShellHooks.h"
 
-static const cMainWindowHooks* Hooks = nullptr;
+static const cShellHooks* Hooks = nullptr;
 
-const cMainWindowHooks* SetMainWindowHooks(const cMainWindowHooks* hooks)
+const cShellHooks* SetShellHooks(const cShellHooks* hooks)
 {
-    const cMainWindowHooks* previous = Hooks;
+    const cShellHooks* previous = Hooks;
     Hooks = hooks;
     return previous;
 }
 
 void PostStageRebuild()
 {
-    if (Hooks && Hooks->Rebuild) Hooks->Rebuild();
+    if (Hooks && Hooks->RebuildStageWindow) Hooks->RebuildStageWindow();
 }
 
-void SetEditMode(int mode)
+void NotifyTestPlayStarted()
 {
-    if (Hooks && Hooks->SetEditMode) Hooks->SetEditMode(mode);
-}
-
-void PauseIdleStep()
-{
-    if (Hooks && Hooks->PauseIdle) Hooks->PauseIdle();
+    if (Hooks && Hooks->TestPlayStarted) Hooks->TestPlayStarted();
 }

@@ -1,6 +1,7 @@
 // The stage editor's file commands: open and save of stages (in place with the backup in
 // "data\work\", or through the save dialog with the old-version handling of the project
 // options), the save question, stage palette load and save, new stage, close, stage options.
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageFileCommands.h"
 
 #include <windows.h>
@@ -22,7 +23,6 @@
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/WndHelpers.h"

@@ -10,10 +10,10 @@
 #include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndStageEdit.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 
 uint32_t TestPlayStartTime = 0;
@@ -242,5 +242,5 @@ void cWndStageEdit::TestPlay(int wholeGame)
     } else {
         GameProcess = process;
     }
-    PauseIdleStep();
+    NotifyTestPlayStarted();
 }

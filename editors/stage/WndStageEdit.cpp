@@ -17,12 +17,12 @@
 #include "editors/stage/CharaGroupHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
@@ -55,7 +55,6 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
     m_aToolProc[2] = &cWndStageEdit::RectTool;
     m_aToolProc[3] = &cWndStageEdit::FillTool;
     m_aToolProc[4] = &cWndStageEdit::EditTool;
-    SetEditMode(0);
     int width = kMaxViewW, height = kMaxViewH;
     if (Placement().m_bValid) {
         // A size read from the configuration file is kept within what the layout allows.
@@ -222,7 +221,7 @@ void cWndStageEdit::OnStageSettingsClosed()
     RedrawPalettes();
     // The history stays unless a resize let it go.
     if (!StageEditState.UndoSteps()) ReallocUndo();
-    SetEditMode(0);
+    m_nEditMode = 0;
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
@@ -277,7 +276,7 @@ void cWndStageEdit::OnProjectWindowClosed(int window)
 
 void cWndStageEdit::OnWorldMapClosed()
 {
-    SetEditMode(0);
+    m_nEditMode = 0;
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }

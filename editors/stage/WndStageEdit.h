@@ -192,6 +192,9 @@ public:
     // The database window, the world map editor, the system settings, the project options and
     // the bitmap conversion tool while it runs.
     cProjectWindowSlots m_ProjectSlots;
+    // The editor in front, which the shell's activation and restore follow: 0 this window, 1
+    // the world map editor it opened.
+    int32_t m_nEditMode = 0;
     ToolProc m_aToolProc[5];
     int32_t m_nScrollX = 0;
     int32_t m_nScrollY = 0;

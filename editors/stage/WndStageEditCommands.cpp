@@ -8,9 +8,9 @@
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
@@ -109,7 +109,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     case IDM_WORLD_MAP:
         // The world map editor hides and disables every other window while it is open.
-        if (OpenProjectWindow(ProjectWindowWorldMap, this)) SetEditMode(1);
+        if (OpenProjectWindow(ProjectWindowWorldMap, this)) m_nEditMode = 1;
         break;
     case IDM_STAGE_SETTINGS:
         OpenStageSettings();

@@ -106,7 +106,7 @@ TEST_F(StageToolsTest, TheStageSettingsCloseBringsTheEditorBack)
     EXPECT_TRUE(IsWindowVisible(Wnd().PaletteWindow(1, 0)->m_hWnd));
     EXPECT_TRUE(IsWindowEnabled(Wnd().PaletteWindow(1, 0)->m_hWnd));
     EXPECT_FALSE(IsWindowVisible(Wnd().PaletteWindow(1, 1)->m_hWnd));
-    EXPECT_EQ(0, MainWindow.m_nEditMode);
+    EXPECT_EQ(0, StageWindow->m_nEditMode);
 }
 
 // Closing the window asks about the stage, then the common palette. Cancel, or Yes with a

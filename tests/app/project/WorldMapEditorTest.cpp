@@ -89,7 +89,7 @@ TEST_F(WorldMapEditorTest, OpensFromTheStageEditorAndHandsBackWhenClosed)
 {
     OpenEditor();
     cDlgWorldMap& e = Editor();
-    EXPECT_EQ(1, MainWindow.m_nEditMode);
+    EXPECT_EQ(1, StageWindow->m_nEditMode);
     EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
     EXPECT_TRUE(HasStyle(StageWindow->m_hWnd, WS_DISABLED));
     EXPECT_TRUE(IsWindowVisible(e.m_hWnd));
@@ -120,7 +120,7 @@ TEST_F(WorldMapEditorTest, OpensFromTheStageEditorAndHandsBackWhenClosed)
     EXPECT_TRUE(m_Prompts.Seen().empty());
     EXPECT_EQ(nullptr, e.m_hWnd);
     EXPECT_EQ(nullptr, WorldChipPalette ? WorldChipPalette->m_hWnd : nullptr);
-    EXPECT_EQ(0, MainWindow.m_nEditMode);
+    EXPECT_EQ(0, StageWindow->m_nEditMode);
     EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
     EXPECT_FALSE(HasStyle(StageWindow->m_hWnd, WS_DISABLED));
     EXPECT_FALSE(WndRegistry.HasWnd(&e));

@@ -1,8 +1,9 @@
 // The stage editor's tests' main window: a hidden top-level window that owns the stage editor
 // window and does for it what the shell's main window does. The rebuild the editor asks for
 // runs once its command has returned and makes the window afresh over the same stage; the
-// edit mode and the pause of the idle step are kept; a close request is left unanswered; the
+// pause of the idle step is kept; a close request is left unanswered; the
 // stage editor window goes with the host window.
+#include "editors/stage/ShellHooks.h"
 #include "tests/editors/stage/StageWindowOwner.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,9 @@
 #include "tests/editors/stage/StageHost.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
-#include "ui/MainWindowHooks.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
-int HostEditMode = 0;
 int HostIdlePaused = 0;
 
 namespace {
@@ -78,11 +77,10 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-const cMainWindowHooks HostRequests = {
+const cShellHooks HostRequests = {
     [] {
         if (Host.m_hWnd) PostMessageA(Host.m_hWnd, kRebuildMessage, 0, 0);
     },
-    [](int mode) { HostEditMode = mode; },
     [] { HostIdlePaused = 1; }};
 }  // namespace
 
@@ -100,9 +98,8 @@ void StartMainWindow()
     ASSERT_NE(nullptr, window);
     Host.m_hWnd = window;
     SetMainWindowHandle(window);
-    HostEditMode = 0;
     HostIdlePaused = 0;
-    SetMainWindowHooks(&HostRequests);
+    SetShellHooks(&HostRequests);
 }
 
 void StartStageWindow()

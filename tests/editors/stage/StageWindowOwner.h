@@ -1,7 +1,8 @@
 // The window that owns the stage editor window and is the program's main window to it: its
 // handle is MainWindowHandle (base/MainWindowHandle.h) and it answers the requests of
-// ui/MainWindowHooks.h. Each test program links one: the stage editor's tests a hidden host
-// window (StageHost.cpp), the shell's tests the real main window (tests/app/MainWindowOwner.cpp).
+// editors/stage/ShellHooks.h. Each test program links one: the stage editor's tests a hidden
+// host window (StageHost.cpp), the shell's tests the real main window
+// (tests/app/MainWindowOwner.cpp).
 #pragma once
 
 // Makes the main window and installs its hooks.
