@@ -6,21 +6,23 @@
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
 #include "base/MainWindowHandle.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/QueueSettle.h"
 
 namespace {
 int Page = -1;
 int Redraws = 0;
-int CurPage()
+int CurPage(const cProjectWindowSlots&)
 {
     return Page;
 }
-void RedrawPreview(int tick)
+void RedrawPreview(cProjectWindowSlots&, int tick)
 {
     Redraws += tick;
 }
-const cDatabasePreviewHooks Hooks = {CurPage, RedrawPreview};
+// A database window that shows Page.
+const cProjectWindowHooks Hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CurPage, RedrawPreview};
 
 // Timed: windows of tests running beside it would end its waits early, so it runs alone.
 class TimedIdleStepTest : public StageWindowTest {
@@ -30,7 +32,7 @@ protected:
         StageWindowTest::SetUp();
         Page = -1;
         Redraws = 0;
-        m_lpPrevious = SetDatabasePreviewHooks(&Hooks);
+        m_lpPrevious = SetProjectWindowHooks(&Hooks);
         SetFrameClock(nullptr);
         OpenWindow();
         // A message already waiting, or one the display still owes the new window, would end
@@ -39,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        SetDatabasePreviewHooks(m_lpPrevious);
+        SetProjectWindowHooks(m_lpPrevious);
         if (m_uTimer) KillTimer(nullptr, m_uTimer);
         StageWindowTest::TearDown();
     }
@@ -62,7 +64,7 @@ protected:
         return took;
     }
 
-    const cDatabasePreviewHooks* m_lpPrevious = nullptr;
+    const cProjectWindowHooks* m_lpPrevious = nullptr;
     UINT_PTR m_uTimer = 0;
 };
 }  // namespace

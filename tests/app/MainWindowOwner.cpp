@@ -33,6 +33,12 @@ void StartStageWindow()
     StageWindow->PostCreate();
 }
 
+void CreateStageWindowAlone()
+{
+    MainWindow.CreateStageWindow();
+    StageWindow = MainWindow.m_lpStageWnd;
+}
+
 void DeleteStageWindow()
 {
     SafeDelete(MainWindow.m_lpStageWnd);

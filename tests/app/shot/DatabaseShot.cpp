@@ -12,11 +12,11 @@
 #include "app/AppStart.h"
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
-#include "app/ProjectEditorHooks.h"
 #include "app/SoundPlayers.h"
 #include "base/Log.h"
 #include "data/Database.h"
 #include "editors/project/DatabasePage.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/SheetDatabase.h"
 #include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
@@ -111,7 +111,7 @@ void OpenDatabase()
 {
     FillSamples();
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_DATABASE, 0);
-    cSheetDatabase* sheet = StageWindow->m_lpSheetDatabase;
+    cSheetDatabase* sheet = DatabaseSheet(StageWindow->m_ProjectSlots);
     if (!sheet) return;
     const int dialog = ShotTab - kDatabaseTabs;
     if (dialog < 0 || dialog > 2) {

@@ -15,6 +15,7 @@
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DlgCond.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
@@ -243,7 +244,7 @@ TEST_F(BlockPageTest, StoredValuesTheControlsCannotShowAreKept)
 TEST_F(BlockPageTest, ADistanceConditionIsNotPastedAndTheClipboardGoesOnToTheNextWindow)
 {
     cEdCond distance = Cond(kCondDistance);
-    StageEditState.m_vCondClip = {Cond(1), distance};
+    DataEditState.m_vCondClip = {Cond(1), distance};
     ASSERT_TRUE(OpenBlock(kEditPlaced));
     cCtrlList<cEdCond>& list = BlockPage->m_cgCondList.m_Ctrl;
     EXPECT_EQ(2, list.m_vClip.Size());
@@ -284,8 +285,8 @@ TEST_F(BlockPageTest, ADistanceConditionIsNotPastedAndTheClipboardGoesOnToTheNex
     // What the list's clipboard holds when the window closes is the next window's.
     list.m_vClip = {Cond(3)};
     CancelAndWait();
-    ASSERT_EQ(1, StageEditState.m_vCondClip.Size());
-    EXPECT_EQ(3, StageEditState.m_vCondClip[0].m_cKind);
+    ASSERT_EQ(1, DataEditState.m_vCondClip.Size());
+    EXPECT_EQ(3, DataEditState.m_vCondClip[0].m_cKind);
     ASSERT_TRUE(OpenBlock(kEditDefaultData));
     ASSERT_EQ(1, BlockPage->m_cgCondList.m_Ctrl.m_vClip.Size());
     EXPECT_EQ(3, BlockPage->m_cgCondList.m_Ctrl.m_vClip[0].m_cKind);

@@ -17,6 +17,7 @@
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/ProjectLoad.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCond.h"
@@ -180,26 +181,21 @@ protected:
         FillDataEditorDialogs(m_Dialogs);
         FillFlowEditorDialogs(m_Dialogs);
         m_lpPrevious = SetListElementDialogs(&m_Dialogs);
-        StageEditState.m_vFlowClip.clear();
-        StageEditState.m_vFlowCondClip.clear();
-        StageEditState.m_vKeyCondClip.clear();
-        StageEditState.m_vCmdClip.clear();
-        StageEditState.m_nFlowChoiceA = 0;
+        DataEditState.m_vFlowClip.clear();
+        DataEditState.m_vFlowCondClip.clear();
+        DataEditState.m_vKeyCondClip.clear();
+        DataEditState.m_vCmdClip.clear();
     }
     void TearDown() override
     {
         SetListElementDialogs(m_lpPrevious);
-        StageEditState.m_lpFlowHandOver = nullptr;
         StageEditState.m_lpEditChara = nullptr;
         DataEditorTest::TearDown();
     }
     // The carried-flow edit over flows.
     int RunCarried(cVec<cEdFlow>& flows)
     {
-        StageEditState.m_lpFlowHandOver = &flows;
-        int result = RunCarriedFlowEdit(&m_Owner, &WndRegistry);
-        StageEditState.m_lpFlowHandOver = nullptr;
-        return result;
+        return RunCarriedFlowEdit(&m_Owner, &WndRegistry, flows, 0);
     }
 
     cListElementDialogs m_Dialogs = {};
@@ -255,9 +251,9 @@ TEST_F(CharaFlowTest, FlowsAreAddedEditedReorderedAndDeleted)
             EXPECT_EQ("新しい", flows[1].m_strMemo);
         }
         // The cut flow stays on the clipboard for the next flow page.
-        ASSERT_EQ(1, StageEditState.m_vFlowClip.Size());
-        EXPECT_EQ("新しい", StageEditState.m_vFlowClip[0].m_strMemo);
-        StageEditState.m_vFlowClip.clear();
+        ASSERT_EQ(1, DataEditState.m_vFlowClip.Size());
+        EXPECT_EQ("新しい", DataEditState.m_vFlowClip[0].m_strMemo);
+        DataEditState.m_vFlowClip.clear();
     }
 }
 
@@ -411,8 +407,8 @@ TEST_F(CharaFlowTest, EveryPastedFlowAndCommandIsChecked)
         cmd.m_sAnime = (int16_t)anime;
         return cmd;
     };
-    StageEditState.m_vFlowClip = {Flow(1, {summon(9, 0)}), Flow(2, {summon(2, 50), summon(7, 3)})};
-    StageEditState.m_vCmdClip = {summon(8, 1), summon(2, 9), summon(5, 60)};
+    DataEditState.m_vFlowClip = {Flow(1, {summon(9, 0)}), Flow(2, {summon(2, 50), summon(7, 3)})};
+    DataEditState.m_vCmdClip = {summon(8, 1), summon(2, 9), summon(5, 60)};
     cVec<cEdFlow> flows = {Flow(3, {Wait(1)})};
     cDialogScript script;
     script.Add(FlowPage, [](HWND page) {
@@ -850,7 +846,7 @@ TEST_F(CharaFlowTest, InsideTheCharaWindowThePageHandsItsCopyOnAndSteps)
     EXPECT_EQ(2u, Lines(page, IDC_FLOW_LIST).size());
 
     delete sheet;
-    EXPECT_EQ(nullptr, StageEditState.m_lpFlowPage);
+    EXPECT_EQ(nullptr, DataEditState.m_lpFlowPage);
 }
 
 // A step to another entry shows that entry's flow; the reload writes no field of the flow

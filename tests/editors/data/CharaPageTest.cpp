@@ -19,6 +19,7 @@
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DlgCharaAbility.h"
 #include "editors/data/DlgCharaBasic.h"
 #include "editors/data/DlgCharaFlow.h"
@@ -781,7 +782,7 @@ TEST_F(CharaPageTest, ClosingTheFlowPageCancelsTheWindow)
     SendMessageA(flow, WM_CLOSE, 0, 0);
     EXPECT_TRUE(PumpUntil([] { return WndRegistry.m_lSheet.empty(); }, 5000));
     EXPECT_TRUE(Stage.m_vChara == stored);
-    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+    EXPECT_EQ(nullptr, DataEditState.m_lpCurSheetChara);
 }
 
 TEST_F(CharaPageTest, TheChipPickersPutTheCellClickedIntoTheGraphicAndMarkNumbers)

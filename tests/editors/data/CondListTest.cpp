@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCond.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/flow/CondLine.h"
 #include "editors/stage/StageEditState.h"
 #include "listctrl/EditorLists.h"
@@ -81,7 +83,8 @@ protected:
 TEST_F(CondListTest, TheListsInsertAndEditRunsThePickerAndShowsTheNewLine)
 {
     EXPECT_EQ(MakeCondElementDialog, m_Dialogs.Cond);
-    StageEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&SheetStandIn);
+    DataEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&SheetStandIn);
+    UpdateCondOwner();
     cDlgCondOwner page;
     page.Create(0, 1);
     ASSERT_NE(nullptr, page.m_hWnd);
@@ -105,8 +108,9 @@ TEST_F(CondListTest, TheListsInsertAndEditRunsThePickerAndShowsTheNewLine)
 
     // The edit of the condition opens its kind's dialog at once; Cancel keeps it.
     page.m_cgCondList.m_Ctrl.Select(0, 1);
-    StageEditState.m_lpCurSheetChara = nullptr;
-    StageEditState.m_lpCurSheetBlock = reinterpret_cast<cSheetBlock*>(&SheetStandIn);
+    DataEditState.m_lpCurSheetChara = nullptr;
+    DataEditState.m_lpCurSheetBlock = reinterpret_cast<cSheetBlock*>(&SheetStandIn);
+    UpdateCondOwner();
     {
         cDialogScript script;
         script.Add(CondDialog, [](HWND dialog) {
@@ -119,5 +123,43 @@ TEST_F(CondListTest, TheListsInsertAndEditRunsThePickerAndShowsTheNewLine)
     }
     EXPECT_EQ(3, page.m_vCond[0].m_cItem);
     EXPECT_EQ(nullptr, page.m_lpDlgCond);
-    StageEditState.m_lpCurSheetBlock = nullptr;
+    DataEditState.m_lpCurSheetBlock = nullptr;
+    UpdateCondOwner();
+}
+
+// The data editors tell the command pages whose conditions the open window shows: a chara's
+// in the chara window and in a flow page over the item window, the player's in the block and
+// item windows, nobody's without a window.
+TEST_F(CondListTest, TheOpenWindowTellsWhoseConditionsAreShown)
+{
+    int standIn = 0;
+    cSheetBlock* block = reinterpret_cast<cSheetBlock*>(&standIn);
+    cSheetChara* chara = reinterpret_cast<cSheetChara*>(&standIn);
+    cSheetItem* item = reinterpret_cast<cSheetItem*>(&standIn);
+    cDlgCharaFlow* flowPage = reinterpret_cast<cDlgCharaFlow*>(&standIn);
+    const struct {
+        const char* name;
+        cSheetBlock* block;
+        cSheetChara* chara;
+        cSheetItem* item;
+        cDlgCharaFlow* flowPage;
+        int owner;
+    } cases[] = {
+        {"none", nullptr, nullptr, nullptr, nullptr, CondOwnerNone},
+        {"block", block, nullptr, nullptr, nullptr, CondOwnerHero},
+        {"chara", nullptr, chara, nullptr, flowPage, CondOwnerChara},
+        {"item", nullptr, nullptr, item, nullptr, CondOwnerHero},
+        {"item flow", nullptr, nullptr, item, flowPage, CondOwnerChara},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataEditState.m_lpCurSheetBlock = c.block;
+        DataEditState.m_lpCurSheetChara = c.chara;
+        DataEditState.m_lpCurSheetItem = c.item;
+        DataEditState.m_lpFlowPage = c.flowPage;
+        UpdateCondOwner();
+        EXPECT_EQ(c.owner, CurCondOwner());
+    }
+    DataEditState = cDataEditState();
+    UpdateCondOwner();
 }

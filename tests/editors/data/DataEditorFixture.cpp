@@ -7,6 +7,7 @@
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
+#include "editors/data/DataEditState.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageSettingNames.h"
 #include "resources/CommonIds.h"
@@ -41,10 +42,11 @@ void DataEditorTest::SetUp()
     Stage.m_vVarName.Reset(kVarNameCount);
     BuildScrollTable(ScrollTable, ScrollModeNames);
     StageEditState.Reset();
-    StageEditState.m_lpCurSheetBlock = nullptr;
-    StageEditState.m_lpCurSheetChara = nullptr;
-    StageEditState.m_lpCurSheetItem = nullptr;
-    StageEditState.m_lpFlowPage = nullptr;
+    DataEditState.m_lpCurSheetBlock = nullptr;
+    DataEditState.m_lpCurSheetChara = nullptr;
+    DataEditState.m_lpCurSheetItem = nullptr;
+    DataEditState.m_lpFlowPage = nullptr;
+    UpdateCondOwner();
 }
 
 void DataEditorTest::TearDown()

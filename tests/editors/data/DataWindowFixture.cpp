@@ -10,6 +10,7 @@
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/DataEditIds.h"
@@ -107,7 +108,7 @@ void DataWindowTest::SetUp()
     Database.m_vBmpCharaExc.Reset(1);
     StageEditState.Reset();
     StageEditState.m_bStageOpen = 1;
-    StageEditState.m_vCondClip.clear();
+    DataEditState.m_vCondClip.clear();
     StageCursor.Reset();
     StageCursor.m_lpCur->m_nX = kCellX;
     StageCursor.m_lpCur->m_nY = kCellY;
@@ -131,7 +132,7 @@ void DataWindowTest::TearDown()
     SafeDelete(m_lpStage);
     StageWindow = nullptr;
     Pump();
-    EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetBlock);
+    EXPECT_EQ(nullptr, DataEditState.m_lpCurSheetBlock);
     EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
     SetListElementDialogs(m_lpPrevDialogs);
     SetDataWindowHooks(nullptr);
@@ -184,16 +185,16 @@ int DataWindowTest::OpenData(int kind, int mode, int index)
         break;
     }
     Pump();
-    const cSheet* sheets[] = {StageEditState.m_lpCurSheetBlock, StageEditState.m_lpCurSheetChara,
-                              StageEditState.m_lpCurSheetItem};
+    const cSheet* sheets[] = {DataEditState.m_lpCurSheetBlock, DataEditState.m_lpCurSheetChara,
+                              DataEditState.m_lpCurSheetItem};
     return sheets[kind] && sheets[kind]->m_hWnd;
 }
 
 HWND DataWindowTest::SheetWnd() const
 {
     if (Sheet()) return Sheet()->m_hWnd;
-    if (StageEditState.m_lpCurSheetChara) return StageEditState.m_lpCurSheetChara->m_hWnd;
-    return StageEditState.m_lpCurSheetItem ? StageEditState.m_lpCurSheetItem->m_hWnd : nullptr;
+    if (DataEditState.m_lpCurSheetChara) return DataEditState.m_lpCurSheetChara->m_hWnd;
+    return DataEditState.m_lpCurSheetItem ? DataEditState.m_lpCurSheetItem->m_hWnd : nullptr;
 }
 
 HWND DataWindowTest::Page() const

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "data/EdBlock.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataSheet.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/stage/DataWindowHooks.h"
@@ -57,7 +58,7 @@ protected:
     // The same for a window of any kind (DataKindBlock, DataKindChara, DataKindItem); 1 when
     // a window of the kind opened. A cell edit opens the current layer's entry, or another's.
     int OpenData(int kind, int mode, int index = 2);
-    cSheetBlock* Sheet() const { return StageEditState.m_lpCurSheetBlock; }
+    cSheetBlock* Sheet() const { return DataEditState.m_lpCurSheetBlock; }
     // The open data window, of whatever kind.
     HWND SheetWnd() const;
     HWND Page() const;

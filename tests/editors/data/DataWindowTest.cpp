@@ -16,6 +16,7 @@
 #include "data/EntryRefs.h"
 #include "data/PrjOption.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/data/DlgCharaBasic.h"
@@ -113,7 +114,7 @@ TEST_F(DataWindowTest, EachModeWritesBackToItsPlaceOnApplyAndCancelWritesNothing
         CancelAndWait();
         EXPECT_TRUE(cBlockStores::Now() == expected);
         // The deleted window is nobody's current window; its slot is empty.
-        EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetBlock);
+        EXPECT_EQ(nullptr, DataEditState.m_lpCurSheetBlock);
         EXPECT_EQ(nullptr, m_Slots.m_lpSheet[DataKindBlock]);
         EXPECT_EQ(nullptr, m_lpStage->m_CellDataSlots.m_lpSheet[DataKindBlock]);
         EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
@@ -331,9 +332,9 @@ TEST_F(DataWindowTest, TheCharaWindowStepsItsFlowPageThroughThePaletteAsItsOther
         }
         // The window is made without its pages and never opened; deleted, it is nobody's
         // current window.
-        EXPECT_EQ(sheet, StageEditState.m_lpCurSheetChara);
+        EXPECT_EQ(sheet, DataEditState.m_lpCurSheetChara);
         SafeDelete(sheet);
-        EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetChara);
+        EXPECT_EQ(nullptr, DataEditState.m_lpCurSheetChara);
     }
 }
 

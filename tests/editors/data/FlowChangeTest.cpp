@@ -10,6 +10,7 @@
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/flow/CmdPages.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/flow/DlgCmdFlowChange.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/stage/StageEditState.h"
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        StageEditState.m_lpFlowHandOver = nullptr;
+        SetDataPageHooks(nullptr);
         DataEditorTest::TearDown();
     }
     int Run(cEdCommand& cmd, int isNew)
@@ -106,7 +107,6 @@ TEST_F(FlowChangeTest, ANewItemCommandChoosesAmongTheItemKinds)
     EXPECT_EQ(3, cmd.m_vParam[1]);
     // The flow page always had a flow to show, even though it was cancelled.
     EXPECT_EQ(1, cmd.m_vFlow.Size());
-    EXPECT_EQ(nullptr, StageEditState.m_lpFlowHandOver);
 }
 
 // Flows confirmed on the flow page are the command's at once: cancelling the flow-change page

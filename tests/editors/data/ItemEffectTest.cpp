@@ -13,6 +13,7 @@
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DlgItemEffect.h"
 #include "editors/flow/CmdDescribe.h"
 #include "editors/flow/CmdPages.h"
@@ -119,7 +120,7 @@ protected:
         source.m_bShowAbove = 0;
         source.m_sSound = 2;
         source.m_vEffect = {ItemCommand(kItemCmdFlowChange), ItemCommand(kItemCmdFlowChange)};
-        StageEditState.m_vEffectClip.clear();
+        DataEditState.m_vEffectClip.clear();
     }
     void TearDown() override
     {
@@ -131,7 +132,7 @@ protected:
     {
         if (!OpenPaletteEntryWindow(DataKindItem, 1, index, m_lpOpener, m_Slots)) return nullptr;
         Pump();
-        cSheetItem* sheet = StageEditState.m_lpCurSheetItem;
+        cSheetItem* sheet = DataEditState.m_lpCurSheetItem;
         if (!sheet || !ItemEffectPage) return nullptr;
         PropSheet_SetCurSel(sheet->m_hWnd, nullptr, ItemEffectPage->m_nPageIndex);
         Pump();
@@ -139,7 +140,7 @@ protected:
     }
     HWND ItemSheetWnd() const
     {
-        return StageEditState.m_lpCurSheetItem ? StageEditState.m_lpCurSheetItem->m_hWnd : nullptr;
+        return DataEditState.m_lpCurSheetItem ? DataEditState.m_lpCurSheetItem->m_hWnd : nullptr;
     }
     void ApplyItem()
     {
@@ -337,7 +338,7 @@ TEST_F(ItemEffectTest, PastedCommandsAreCheckedAndTheClipboardMovesOn)
     cEdCommand loud = ItemCommand(20);
     loud.m_vParam[0] = 9;  // past the two sound effects
     loud.m_sSound = 40;
-    StageEditState.m_vEffectClip = {loud, loud, loud};
+    DataEditState.m_vEffectClip = {loud, loud, loud};
     HWND page = OpenEffect(1);
     ASSERT_NE(nullptr, page);
     SelectLine(page, 0);
@@ -355,8 +356,8 @@ TEST_F(ItemEffectTest, PastedCommandsAreCheckedAndTheClipboardMovesOn)
     SelectLine(page, 0);
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDM_POP1_COPY, 0), 0);
     CancelItem();
-    ASSERT_EQ(1, StageEditState.m_vEffectClip.Size());
-    EXPECT_EQ(0, StageEditState.m_vEffectClip[0].m_sSound);
+    ASSERT_EQ(1, DataEditState.m_vEffectClip.Size());
+    EXPECT_EQ(0, DataEditState.m_vEffectClip[0].m_sSound);
 }
 
 // A right click on another command's line makes it the selection, alone, and changes no

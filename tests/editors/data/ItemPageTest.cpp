@@ -16,6 +16,7 @@
 #include "data/GraphicSlots.h"
 #include "data/PrjOption.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DlgItemBasic.h"
 #include "editors/data/DlgItemEffect.h"
 #include "editors/stage/StageEditState.h"
@@ -266,7 +267,7 @@ TEST_F(ItemPageTest, ADistanceConditionIsNotPasted)
 {
     cEdCond distance;
     distance.m_cKind = (int8_t)kCondDistance;
-    StageEditState.m_vCondClip = {distance};
+    DataEditState.m_vCondClip = {distance};
     ASSERT_TRUE(OpenItem(kEditCommonPalette));
     m_Prompts.AnswerMessage(IDOK);
     SendMessageA(ItemPage(), WM_COMMAND, MAKEWPARAM(IDM_LIST1_PASTE, 1), 0);

@@ -14,9 +14,6 @@
 #include "editors/stage/StageSettingNames.h"
 
 namespace {
-// Stand-ins for the open data windows: only whether a pointer is set is read.
-int SheetStandIn = 0;
-
 class CondLineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,30 +27,12 @@ protected:
         ShowChara();
     }
     void TearDown() override { ShowNothing(); }
-    static void ShowNothing()
-    {
-        StageEditState.m_lpCurSheetBlock = nullptr;
-        StageEditState.m_lpCurSheetChara = nullptr;
-        StageEditState.m_lpCurSheetItem = nullptr;
-        StageEditState.m_lpFlowPage = nullptr;
-    }
-    static void ShowChara()
-    {
-        ShowNothing();
-        StageEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&SheetStandIn);
-    }
-    static void ShowBlock()
-    {
-        ShowNothing();
-        StageEditState.m_lpCurSheetBlock = reinterpret_cast<cSheetBlock*>(&SheetStandIn);
-    }
+    // What the data editors tell of their open window (their own test checks what they tell).
+    static void ShowNothing() { SetCondOwner(CondOwnerNone); }
+    static void ShowChara() { SetCondOwner(CondOwnerChara); }
+    static void ShowBlock() { SetCondOwner(CondOwnerHero); }
     // An item window, with the chara flow page of a flow-change command over it or not.
-    static void ShowItem(int flowPage)
-    {
-        ShowNothing();
-        StageEditState.m_lpCurSheetItem = reinterpret_cast<cSheetItem*>(&SheetStandIn);
-        if (flowPage) StageEditState.m_lpFlowPage = reinterpret_cast<cDlgCharaFlow*>(&SheetStandIn);
-    }
+    static void ShowItem(int flowPage) { SetCondOwner(flowPage ? CondOwnerChara : CondOwnerHero); }
 };
 
 std::string Line(const cEdCond& cond)

@@ -15,6 +15,7 @@
 #include "data/GraphicSlots.h"
 #include "draw/CellDraw.h"
 #include "editors/flow/CmdPages.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/flow/DlgCmdEffect.h"
 #include "editors/flow/DlgCmdGraphic.h"
 #include "editors/flow/DlgCmdSelect.h"
@@ -77,12 +78,12 @@ protected:
                 p[1] = GetGValue(kCellOneColour);
                 p[2] = GetRValue(kCellOneColour);
             }
-        GraphicChipPicker = nullptr;
+        SetDataPageHooks(nullptr);
     }
     void TearDown() override
     {
         GraphicSlots[kSlotChara].Release();
-        GraphicChipPicker = nullptr;
+        SetDataPageHooks(nullptr);
         CmdEditTest::TearDown();
     }
 };
@@ -463,7 +464,8 @@ int FakePicker(int* result, int source, cWnd*, cCtrl* anchor)
 // reaches the edit and the preview, a cancelled pick changes nothing.
 TEST_F(LookPageTest, GraphicPreviewFollowsTheCellAndThePicker)
 {
-    GraphicChipPicker = FakePicker;
+    static const cDataPageHooks hooks = {nullptr, FakePicker};
+    SetDataPageHooks(&hooks);
     PickerCalls = 0;
     cEdCommand cmd;
     cmd.m_cKind = kCmdGraphic;

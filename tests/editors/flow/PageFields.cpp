@@ -11,6 +11,7 @@
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageSettingNames.h"
 #include "resources/CommonIds.h"
@@ -49,9 +50,7 @@ void PageFieldTest::SetUp()
     Stage.m_vItem[1].m_strName = "扉の鍵";
     BuildScrollTable(ScrollTable, ScrollModeNames);
     StageEditState.DataEditMode = kEditPlaced;
-    StageEditState.m_lpCurSheetChara = nullptr;
-    StageEditState.m_lpCurSheetItem = nullptr;
-    StageEditState.m_lpFlowHandOver = nullptr;
+    SetCondOwner(CondOwnerNone);
     StageEditState.m_bStageModified = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/GraphicSlots.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/flow/DlgCmdShot.h"
 #include "editors/flow/GraphicRange.h"
 #include "editors/stage/StageEditState.h"
@@ -392,13 +393,13 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
     const std::vector<cPick> picks = {{1, 31, "31"}, {1, 0, "31"}, {1, 121, "31"},
                                       {1, -1, "31"}, {0, 7, "31"},  {1, 120, "120"}};
     static const cPick* current = nullptr;
-    int (*const previous)(int*, int, cWnd*, cCtrl*) = GraphicChipPicker;
-    GraphicChipPicker = [](int* result, int source, cWnd*, cCtrl* anchor) {
+    static const cDataPageHooks hooks = {nullptr, [](int* result, int source, cWnd*, cCtrl* anchor) {
         EXPECT_EQ(kGraphicSourceShots, source);
         EXPECT_NE(nullptr, anchor);
         if (current->result) *result = current->cell;
         return current->result;
-    };
+    }};
+    const cDataPageHooks* previous = SetDataPageHooks(&hooks);
     auto pixel = [](int x, int y) {
         return GetPixel(ShotPage()->m_vPicture[0].m_Ctrl.m_Canvas.GetDc(), x, y);
     };
@@ -433,7 +434,7 @@ TEST_F(ShotPageTest, ThePreviewShowsTheChosenShotAndThePickerFillsTheEdit)
     });
     EXPECT_EQ(1, RunPage(kCmdShot, cmd, 0));
     EXPECT_EQ(120, cmd.m_pShot.Get()->m_sGraphic);
-    GraphicChipPicker = previous;
+    SetDataPageHooks(previous);
     sheet.Release();
 }
 

@@ -11,6 +11,7 @@
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
@@ -213,30 +214,22 @@ TEST_F(PageFieldTest, StatusPageStoresTheConstantInTheNewRange)
 // flow change carries; a common palette entry names only the common palette.
 TEST_F(PageFieldTest, ItemPageShowsItsNoteInFlowsAndItsPalettes)
 {
-    int dummy = 0;
-    cSheetChara* chara = reinterpret_cast<cSheetChara*>(&dummy);
-    cSheetItem* item = reinterpret_cast<cSheetItem*>(&dummy);
-    cVec<cEdFlow> flows;
     struct cCase {
         const char* name;
-        cSheetChara* chara;
-        cSheetItem* item;
-        cVec<cEdFlow>* flows;
+        int owner;  // whose conditions the open data window shows
         int mode;
         bool note;
         int palettes;
     };
     const cCase cases[] = {
-        {"no data window", nullptr, nullptr, nullptr, kEditPlaced, false, 2},
-        {"a chara's flow", chara, nullptr, nullptr, kEditStagePalette, true, 2},
-        {"an item's effect", nullptr, item, nullptr, kEditCommonPalette, false, 1},
-        {"the flows of an item's flow change", nullptr, item, &flows, kEditCommonPalette, true, 1},
+        {"no data window", CondOwnerNone, kEditPlaced, false, 2},
+        {"a chara's flow", CondOwnerChara, kEditStagePalette, true, 2},
+        {"an item's effect", CondOwnerHero, kEditCommonPalette, false, 1},
+        {"the flows of an item's flow change", CondOwnerChara, kEditCommonPalette, true, 1},
     };
     for (const cCase& test : cases) {
         SCOPED_TRACE(test.name);
-        StageEditState.m_lpCurSheetChara = test.chara;
-        StageEditState.m_lpCurSheetItem = test.item;
-        StageEditState.m_lpFlowHandOver = test.flows;
+        SetCondOwner(test.owner);
         StageEditState.DataEditMode = test.mode;
         cEdCommand cmd = BlankCommand(kCmdGetItem);
         cDialogScript script;
@@ -247,9 +240,7 @@ TEST_F(PageFieldTest, ItemPageShowsItsNoteInFlowsAndItsPalettes)
         });
         EXPECT_EQ(0, RunPage(kCmdGetItem, cmd, 0));
     }
-    StageEditState.m_lpCurSheetChara = nullptr;
-    StageEditState.m_lpCurSheetItem = nullptr;
-    StageEditState.m_lpFlowHandOver = nullptr;
+    SetCondOwner(CondOwnerNone);
 }
 
 // A variable side renames the variable it shows; the page saves nothing (a stage name marks

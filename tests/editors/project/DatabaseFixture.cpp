@@ -1,15 +1,13 @@
 // The database window fixture.
-#include "tests/app/project/DatabaseFixture.h"
+#include "tests/editors/project/DatabaseFixture.h"
 
 #include <commctrl.h>
 
-#include "app/MainLoop.h"
-#include "app/MainWindow.h"
-#include "app/ProjectEditorHooks.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/GraphicSlots.h"
-#include "editors/stage/DatabaseHooks.h"
+#include "editors/project/ProjectEditorHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
@@ -91,8 +89,7 @@ void DatabaseWindowTest::TearDown()
 {
     StopMainWindow();
     Pump();
-    SetDatabaseWindowHooks(nullptr);
-    SetDatabasePreviewHooks(nullptr);
+    SetProjectWindowHooks(nullptr);
     SetListElementDialogs(nullptr);
     for (cDib& sheet : GraphicSlots) sheet.Release();
     StageEditState.FreeUndo();
@@ -116,13 +113,13 @@ void DatabaseWindowTest::OpenDatabase()
 {
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_DATABASE, 0);
     Pump();
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase->m_hWnd);
+    ASSERT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
+    ASSERT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots)->m_hWnd);
 }
 
 cSheetDatabase& DatabaseWindowTest::Sheet()
 {
-    return *StageWindow->m_lpSheetDatabase;
+    return *DatabaseSheet(StageWindow->m_ProjectSlots);
 }
 
 void DatabaseWindowTest::ShowTab(int tab)

@@ -11,7 +11,7 @@
 #include "data/PathTable.h"
 #include "editors/project/DlgFilePages.h"
 #include "resources/CommonIds.h"
-#include "tests/app/project/DatabaseFixture.h"
+#include "tests/editors/project/DatabaseFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         Pump();
         return done();
     }
-    bool IsOpen() const { return StageWindow->m_lpSheetDatabase != nullptr; }
+    bool IsOpen() const { return DatabaseSheet(StageWindow->m_ProjectSlots) != nullptr; }
     // The focus on a control of the music page, the window in front, then the key.
     void TypeOn(int id, WORD key)
     {

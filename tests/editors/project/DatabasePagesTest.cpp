@@ -18,7 +18,7 @@
 #include "editors/project/DlgKindEffects.h"
 #include "editors/project/DlgSwordType.h"
 #include "resources/CommonIds.h"
-#include "tests/app/project/DatabaseFixture.h"
+#include "tests/editors/project/DatabaseFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace {

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/MainLoop.h"
-#include "app/MainWindow.h"
-#include "base/FrameTiming.h"
 #include "base/RecordFile.h"
 #include "data/AnimePreview.h"
 #include "data/Database.h"
@@ -21,7 +18,7 @@
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
 #include "sound/SoundStart.h"
-#include "tests/app/project/DatabaseFixture.h"
+#include "tests/editors/project/DatabaseFixture.h"
 #include "tests/sound/FakeWinmm.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
@@ -82,7 +79,7 @@ TEST_F(DatabaseWindowTest, ClosingByAnyPathStopsItsPreviewsAndHandsBack)
         {"close box", [&] { SendMessageA(SheetWnd(), WM_SYSCOMMAND, SC_CLOSE, 0); Pump(); }, 1},
         {"the stage editor going",
          [&] {
-             SafeDelete(MainWindow.m_lpStageWnd);
+             DeleteStageWindow();
              StageWindow = nullptr;
              Pump();
          },
@@ -106,7 +103,7 @@ TEST_F(DatabaseWindowTest, ClosingByAnyPathStopsItsPreviewsAndHandsBack)
         EXPECT_EQ(0, music->GetState());
         EXPECT_TRUE(WndRegistry.m_lSheet.empty());
         if (path.handsBack) {
-            EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+            EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
             EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
             EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
         }
@@ -148,12 +145,12 @@ TEST_F(DatabaseWindowTest, ApplyWritesTheRecordsAndCancelWritesNothing)
     EXPECT_EQ(SavedBytes(expected), DatabaseFileBytes());
 
     // After apply the window stays, and its next apply stores the later edits.
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
+    ASSERT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
     ShowTab(TabBgm);
     Type(Page(TabBgm), IDC_DB_NAME, "終曲");
     EXPECT_EQ("曲", Database.m_vBgm[1].m_strName);
     PressOk();
-    EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+    EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
     expected.m_vBgm[1].m_strName = "終曲";
     EXPECT_EQ(SavedBytes(expected), DatabaseFileBytes());
     EXPECT_EQ(0, m_Prompts.Unexpected());
@@ -176,7 +173,7 @@ TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
                                         std::string(sound) + " の保存に失敗しました！"}),
               MessagesSeen(m_Prompts));
     // The window stays open with its working copies; the other files are written.
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
+    ASSERT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
     EXPECT_EQ(TabSound, Sheet().CurTab());
     EXPECT_EQ("音", Sheet().m_lpDlgSound->m_vWork[1].m_strName);
     EXPECT_EQ("bmp\\chara_sp\\none.bmp", Sheet().m_lpDlgBmpCharaExc->m_vWork[1].m_strPath);
@@ -189,7 +186,7 @@ TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
     Type(Page(TabBmpCharaExc), IDC_DB_PATH, "");
     PressOk();
     EXPECT_EQ(4u, MessagesSeen(m_Prompts).size());
-    EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
+    EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
     cVec<cEdSound> saved;
     ASSERT_EQ(1, LoadVectorFile(saved, sound));
     ASSERT_EQ(2, saved.Size());
@@ -333,50 +330,4 @@ TEST_F(DatabaseWindowTest, EveryCommandLightsApplyAndEveryCommandDrawsTheListsAg
     ReleaseMciSound();
     ReleaseBgmManager();
     EXPECT_EQ(0, m_Prompts.Unexpected());
-}
-
-namespace {
-DWORD FakeNow = 0;
-int ClockReads = 0;
-DWORD FakeClock()
-{
-    ClockReads++;
-    return FakeNow += 4;
-}
-}  // namespace
-
-TEST_F(DatabaseWindowTest, TheAnimePagesPaceTheIdleStepAtSixtyFramesASecond)
-{
-    // One long frame: the preview's tick count is the number of ticks it was given.
-    for (cEdAnime* anime : {&Database.m_vAnimeSet[0].m_vAnime[0], &Database.m_vAnime[1]}) {
-        anime->m_vFrame.Reset(1);
-        anime->m_vFrame[0].m_nTime = 500;
-    }
-    OpenDatabase();
-    SetFrameClock(FakeClock);
-    for (int tab : {TabAnimeSet, TabAnime}) {
-        SCOPED_TRACE(tab);
-        ShowTab(tab);
-        SelectLine(Page(tab), tab == TabAnime ? IDC_LIST_ANIME : IDC_LIST_ANIME_SET, 0);
-        ASSERT_EQ(0, AnimePreview.GetTickCount());
-        const DWORD start = FakeNow;
-        int frames = 0;
-        while (FakeNow - start < 1000) {
-            ASSERT_EQ(1, AppIdle());
-            frames++;
-        }
-        // Frames are 1000 / 60 ms apart, in whole milliseconds, the first one at once.
-        EXPECT_LE(60, frames);
-        EXPECT_GE(64, frames);
-        EXPECT_EQ(frames, AnimePreview.GetTickCount());
-    }
-    // Any other tab: the pass waits for a message, not for a frame, and nothing animates.
-    ShowTab(TabBmpCharaExc);
-    const int ticks = AnimePreview.GetTickCount();
-    ClockReads = 0;
-    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
-    EXPECT_EQ(1, AppIdle());
-    EXPECT_EQ(0, ClockReads);
-    EXPECT_EQ(ticks, AnimePreview.GetTickCount());
-    SetFrameClock(nullptr);
 }

@@ -7,7 +7,6 @@
 
 #include "PrjOptionIds.h"
 #include "StageEditIds.h"
-#include "app/MainWindow.h"
 #include "base/MainWindowHandle.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
@@ -17,7 +16,7 @@
 #include "editors/project/SheetPrjOption.h"
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/StageEditState.h"
-#include "tests/app/project/ProjectWindowFixture.h"
+#include "tests/editors/project/ProjectWindowFixture.h"
 #include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
@@ -41,31 +40,31 @@ protected:
     cSheetPrjOption* Open()
     {
         Command(IDM_PROJECT_OPTION);
-        cSheetPrjOption* sheet = StageWindow->m_lpSheetPrjOption;
+        cSheetPrjOption* sheet = PrjOptionSheet(StageWindow->m_ProjectSlots);
         EXPECT_NE(nullptr, sheet);
         return sheet;
     }
     HWND General()
     {
         Select(0);
-        return StageWindow->m_lpSheetPrjOption->m_lpGeneral->m_hWnd;
+        return PrjOptionSheet(StageWindow->m_ProjectSlots)->m_lpGeneral->m_hWnd;
     }
     HWND Inherit()
     {
         Select(1);
-        return StageWindow->m_lpSheetPrjOption->m_lpInherit->m_hWnd;
+        return PrjOptionSheet(StageWindow->m_ProjectSlots)->m_lpInherit->m_hWnd;
     }
     void Select(int index)
     {
-        cSheetPrjOption* sheet = StageWindow->m_lpSheetPrjOption;
+        cSheetPrjOption* sheet = PrjOptionSheet(StageWindow->m_ProjectSlots);
         if (sheet->GetCurPage() == index) return;
         sheet->SelectPage(index);
         Pump();
     }
-    void Press(int button) { PressSheetButton(StageWindow->m_lpSheetPrjOption, button); }
+    void Press(int button) { PressSheetButton(PrjOptionSheet(StageWindow->m_ProjectSlots), button); }
     bool Closed()
     {
-        return PumpUntil([] { return StageWindow->m_lpSheetPrjOption == nullptr; });
+        return PumpUntil([] { return PrjOptionSheet(StageWindow->m_ProjectSlots) == nullptr; });
     }
     Bytes Saved() { return SavedBytes(PrjOption); }
 };
@@ -99,7 +98,7 @@ cSheet* OpenStandIn(int kind, cWnd* parent, cSheet** slot)
     void* target = kind == DataKindBlock ? (void*)StageEditState.m_lpEditBlock
                    : kind == DataKindChara ? (void*)StageEditState.m_lpEditChara
                                              : (void*)StageEditState.m_lpEditItem;
-    HWND options = StageWindow->m_lpSheetPrjOption->m_hWnd;
+    HWND options = PrjOptionSheet(StageWindow->m_ProjectSlots)->m_hWnd;
     Opened.push_back({kind, parent, slot, StageEditState.DataEditMode, target, IsWindowEnabled(options) ? 1 : 0});
     if (kind == DataKindChara) StageEditState.m_lpEditChara->m_strName = "デフォルトキャラ";
     *slot = new cStandInSheet(parent, slot);
@@ -218,7 +217,7 @@ TEST_F(PrjOptionWindowTest, CancelWritesNothingAndAFailedSaveKeepsTheWindowOpen)
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("data\\PrjOption.dat の保存に失敗しました！", m_Prompts.Seen()[0].text);
     EXPECT_EQ(Bytes(12, 3), ReadAll(kOptionFile));
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetPrjOption);
+    ASSERT_NE(nullptr, PrjOptionSheet(StageWindow->m_ProjectSlots));
     EXPECT_EQ(1, ItemChoice(General(), IDC_PO_OLD_STAGE));
     EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
     SetFileAttributesA(kOptionFile, FILE_ATTRIBUTE_NORMAL);
@@ -266,7 +265,7 @@ TEST_F(PrjOptionWindowTest, InheritanceVectorsOfAnyStoredLengthAreSizedBeforeThe
     HWND inherit = Inherit();
     EXPECT_TRUE(m_Prompts.Seen().empty());
     EXPECT_TRUE(IsWindow(MainWindowHandle));
-    EXPECT_EQ(183, StageWindow->m_lpSheetPrjOption->m_lpInherit->m_cgFlags.Size());
+    EXPECT_EQ(183, PrjOptionSheet(StageWindow->m_ProjectSlots)->m_lpInherit->m_cgFlags.Size());
     // Groups the file lacked are off; a stored group keeps its flag.
     EXPECT_FALSE(ItemChecked(inherit, IDC_PI_CHARA_COMMON_PUT36));
     EXPECT_TRUE(ItemChecked(inherit, IDC_PI_CHARA_COMMON_PUT0));
@@ -287,12 +286,12 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
     StandInsDeleted = 0;
     Open();
     HWND general = General();
-    cDlgPrjOptionGeneral* page = StageWindow->m_lpSheetPrjOption->m_lpGeneral;
+    cDlgPrjOptionGeneral* page = PrjOptionSheet(StageWindow->m_ProjectSlots)->m_lpGeneral;
     // Without the data editors the buttons open nothing and take nothing out of reach.
     StageEditState.DataEditMode = kEditStagePalette;
     Click(general, IDC_PO_DEFAULT_BLOCK);
     EXPECT_EQ(kEditStagePalette, StageEditState.DataEditMode);
-    EXPECT_TRUE(IsWindowEnabled(StageWindow->m_lpSheetPrjOption->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(PrjOptionSheet(StageWindow->m_ProjectSlots)->m_hWnd));
     EXPECT_EQ(nullptr, page->m_DataSlots.m_lpSheet[DataKindBlock]);
 
     SetDataWindowHooks(&StandInWindows);

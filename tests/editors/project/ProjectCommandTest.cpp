@@ -7,7 +7,7 @@
 #include "StageEditIds.h"
 #include "data/EditConfig.h"
 #include "editors/project/DlgBmpConvert.h"
-#include "tests/app/project/ProjectWindowFixture.h"
+#include "tests/editors/project/ProjectWindowFixture.h"
 #include "ui/WndRegistry.h"
 
 using ProjectCommandTest = ProjectWindowTest;
@@ -22,7 +22,7 @@ TEST_F(ProjectCommandTest, TheStageEditorRunsTheToolModallyWithTheOtherWindowsDi
                [&](HWND tool) {
                    driven = true;
                    EXPECT_FALSE(IsWindowEnabled(StageWindow->m_hWnd));
-                   EXPECT_EQ(BmpConvertDlg, StageWindow->m_lpDlgBmpConvert);
+                   EXPECT_EQ(BmpConvertDlg, BmpConvertTool(StageWindow->m_ProjectSlots));
                    char caption[64] = "";
                    GetWindowTextA(tool, caption, sizeof(caption));
                    EXPECT_STREQ("ビットマップ変換ツール", caption);
@@ -39,7 +39,7 @@ TEST_F(ProjectCommandTest, TheStageEditorRunsTheToolModallyWithTheOtherWindowsDi
     Command(IDM_BMP_CONVERT);
     EXPECT_TRUE(driven);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(nullptr, StageWindow->m_lpDlgBmpConvert);
+    EXPECT_EQ(nullptr, BmpConvertTool(StageWindow->m_ProjectSlots));
     EXPECT_EQ(nullptr, BmpConvertDlg);
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
 }
@@ -52,7 +52,7 @@ TEST_F(ProjectCommandTest, EscapeClosesTheToolAsItsCloseBoxDoes)
                [](HWND tool) { PressKey(tool, IDC_BC_FILES, VK_ESCAPE); });
     Command(IDM_BMP_CONVERT);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(nullptr, StageWindow->m_lpDlgBmpConvert);
+    EXPECT_EQ(nullptr, BmpConvertTool(StageWindow->m_ProjectSlots));
     EXPECT_EQ(nullptr, BmpConvertDlg);
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
 }

@@ -1,15 +1,14 @@
 // The project windows' fixture.
-#include "tests/app/project/ProjectWindowFixture.h"
+#include "tests/editors/project/ProjectWindowFixture.h"
 
 #include <commctrl.h>
 
 #include <vector>
 
-#include "app/MainWindow.h"
-#include "app/ProjectEditorHooks.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "starter/Starter.h"
 #include "tests/editors/stage/StageWindowOwner.h"
@@ -40,8 +39,7 @@ void ProjectWindowTest::SetUp()
     SetMouseButtonReader(ReleasedButton);
     ResetMouseLatches();
     InstallProjectEditorHooks();
-    MainWindow.CreateStageWindow();
-    StageWindow = MainWindow.m_lpStageWnd;
+    CreateStageWindowAlone();
     ASSERT_NE(nullptr, StageWindow);
     Pump();
 }

@@ -19,7 +19,7 @@
 #include "sound/MciSound.h"
 #include "sound/SoundStart.h"
 #include "sound/Vox.h"
-#include "tests/app/project/ProjectWindowFixture.h"
+#include "tests/editors/project/ProjectWindowFixture.h"
 #include "tests/sound/FakeWinmm.h"
 
 namespace {
@@ -46,24 +46,24 @@ protected:
     cSheetSystem* Open()
     {
         Command(IDM_SYSTEM);
-        cSheetSystem* sheet = StageWindow->m_lpSheetSystem;
+        cSheetSystem* sheet = SystemSheet(StageWindow->m_ProjectSlots);
         EXPECT_NE(nullptr, sheet);
         return sheet;
     }
     // The page's window, made current first.
     HWND Page(int number)
     {
-        cSheetSystem* sheet = StageWindow->m_lpSheetSystem;
+        cSheetSystem* sheet = SystemSheet(StageWindow->m_ProjectSlots);
         if (sheet->GetCurPage() != number - 1) {
             sheet->SelectPage(number - 1);
             Pump();
         }
         return sheet->m_lpPages[number - 1]->m_hWnd;
     }
-    void Press(int button) { PressSheetButton(StageWindow->m_lpSheetSystem, button); }
+    void Press(int button) { PressSheetButton(SystemSheet(StageWindow->m_ProjectSlots), button); }
     bool Closed()
     {
-        return PumpUntil([] { return StageWindow->m_lpSheetSystem == nullptr; });
+        return PumpUntil([] { return SystemSheet(StageWindow->m_ProjectSlots) == nullptr; });
     }
     Bytes Saved() { return SavedBytes(SystemData); }
 };
@@ -232,7 +232,7 @@ TEST_F(SystemSettingsTest, EveryPageStoresItsFieldsOnApplyAndShowsThemAgain)
     }
     EXPECT_TRUE(SystemData == before);  // nothing before apply
     Press(PSBTN_APPLYNOW);
-    EXPECT_NE(nullptr, StageWindow->m_lpSheetSystem);
+    EXPECT_NE(nullptr, SystemSheet(StageWindow->m_ProjectSlots));
     for (const cChange& c : changes) {
         SCOPED_TRACE(c.what);
         if (strcmp(c.what, "title") != 0) {
@@ -282,7 +282,7 @@ TEST_F(SystemSettingsTest, CancelAndTheCloseBoxWriteNothingAndOkAtOnceKeepsTheVa
         TypeText(Page(1), IDC_SYS1_TITLE, "変更");
         Click(Page(7), IDC_SYS7_COMPAT14);
         if (close)
-            SendMessageA(StageWindow->m_lpSheetSystem->m_hWnd, WM_CLOSE, 0, 0);
+            SendMessageA(SystemSheet(StageWindow->m_ProjectSlots)->m_hWnd, WM_CLOSE, 0, 0);
         else
             Press(PSBTN_CANCEL);
         ASSERT_TRUE(Closed());
@@ -314,8 +314,8 @@ TEST_F(SystemSettingsTest, AFailedSaveIsReportedAndTheWindowKeepsItsChanges)
     EXPECT_EQ("エラー", m_Prompts.Seen()[0].caption);
     EXPECT_EQ(Bytes(16, 7), ReadAll(kSystemFile));
     // The sheet stays open with what was typed, the stage editor still hidden.
-    ASSERT_NE(nullptr, StageWindow->m_lpSheetSystem);
-    EXPECT_TRUE(IsWindow(StageWindow->m_lpSheetSystem->m_hWnd));
+    ASSERT_NE(nullptr, SystemSheet(StageWindow->m_ProjectSlots));
+    EXPECT_TRUE(IsWindow(SystemSheet(StageWindow->m_ProjectSlots)->m_hWnd));
     EXPECT_EQ("保存されない", ItemText(Page(1), IDC_SYS1_TITLE));
     EXPECT_TRUE(ItemChecked(Page(8), IDC_SYS8_COMPAT17));
     EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
@@ -385,7 +385,7 @@ TEST_F(SystemSettingsTest, TheFontPreviewShowsTheSampleInTheChosenFace)
 {
     Open();
     HWND page = Page(1);
-    cDlgSystem1* first = static_cast<cDlgSystem1*>(StageWindow->m_lpSheetSystem->m_lpPages[0]);
+    cDlgSystem1* first = static_cast<cDlgSystem1*>(SystemSheet(StageWindow->m_ProjectSlots)->m_lpPages[0]);
     const cDib& canvas = first->m_cgPictures[0].m_Ctrl.m_Canvas;
     for (int face : {59, 47, kDefaultFont}) {
         SCOPED_TRACE(FontFaceNames[face].GetStr());

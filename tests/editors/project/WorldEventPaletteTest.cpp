@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/ProjectEditorHooks.h"
 #include "data/EdVarName.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldEventPalette.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/WorldMapEditState.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"
 #include "resources/ListIds.h"
 #include "resources/WorldMapIds.h"
-#include "tests/app/project/WorldMapFixture.h"
+#include "tests/editors/project/WorldMapFixture.h"
 #include "ui/InputDlg.h"
 
 namespace {

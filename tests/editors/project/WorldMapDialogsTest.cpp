@@ -16,7 +16,7 @@
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"
 #include "resources/WorldMapIds.h"
-#include "tests/app/project/WorldMapFixture.h"
+#include "tests/editors/project/WorldMapFixture.h"
 #include "ui/InputDlg.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The world map editor fixture.
-#include "tests/app/project/WorldMapFixture.h"
+#include "tests/editors/project/WorldMapFixture.h"
 
 #include <commctrl.h>
 
-#include "app/MainWindow.h"
-#include "app/ProjectEditorHooks.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/WorldMap.h"
+#include "editors/project/DlgWorldChipPalette.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/WorldMapEditState.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
@@ -89,8 +89,7 @@ void WorldMapEditorTest::SetUp()
     DriveCount = 0;
     ResetMouseLatches();
     InstallProjectEditorHooks();
-    MainWindow.CreateStageWindow();
-    StageWindow = MainWindow.m_lpStageWnd;
+    CreateStageWindowAlone();
     ASSERT_NE(nullptr, StageWindow);
     Pump();
 }
@@ -183,4 +182,22 @@ int WorldMapEditorTest::DriveRuns() const
 int32_t& CellAt(int x, int y)
 {
     return WorldMap.m_vCell[((size_t)y << WorldMap.m_nPitchShift) + (size_t)x];
+}
+
+int MenuGrayed(HMENU menu, int id)
+{
+    return (GetMenuState(menu, (UINT)id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+int ButtonState(int id)
+{
+    return (int)SendMessageA(WorldMapWindow->m_hToolBar, TB_GETSTATE, (WPARAM)id, 0);
+}
+
+void PickChip(int index)
+{
+    ASSERT_NE(nullptr, WorldChipPalette);
+    const int x = index % 5 * 32 + 5, y = index / 5 * 32 + 5;
+    SendMessageA(WorldChipPalette->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(WorldChipPalette->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }

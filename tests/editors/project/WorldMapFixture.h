@@ -48,3 +48,8 @@ public:
 
 // Cell (x, y) of the world map.
 int32_t& CellAt(int x, int y);
+// Whether the menu item is grayed; the state of the editor's toolbar button.
+int MenuGrayed(HMENU menu, int id);
+int ButtonState(int id);
+// Clicks a chip of the chip palette.
+void PickChip(int index);

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "editors/project/WorldMapEditState.h"
-#include "tests/app/project/WorldMapFixture.h"
+#include "tests/editors/project/WorldMapFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace {

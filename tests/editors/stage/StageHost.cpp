@@ -111,6 +111,12 @@ void StartStageWindow()
     StageWindow->PostCreate();
 }
 
+void CreateStageWindowAlone()
+{
+    MakeStageWindow();
+    StageWindow = HostedWindow;
+}
+
 void DeleteStageWindow()
 {
     SafeDelete(HostedWindow);

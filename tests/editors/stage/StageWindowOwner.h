@@ -10,6 +10,8 @@ void StartMainWindow();
 // The stage editor window as start-up makes it, in the main window made first: StageWindow,
 // with its tool windows made.
 void StartStageWindow();
+// The stage editor window alone, without its tool windows: StageWindow.
+void CreateStageWindowAlone();
 // Deletes the stage editor window, which clears StageWindow itself when it is that one.
 void DeleteStageWindow();
 // Deletes the stage editor window and clears StageWindow, then destroys the main window.

@@ -23,6 +23,7 @@
 #include "data/EntryOptionTables.h"
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataEditorHooks.h"
 #include "editors/data/DataSheet.h"
 #include "editors/data/DlgCharaFlow.h"
@@ -176,7 +177,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int)
         cond.m_nValue = 5;
         conds.m_vCond.push_back(cond);
         int standIn = 0;  // a chara window: the conditions are a chara's
-        StageEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&standIn);
+        DataEditState.m_lpCurSheetChara = reinterpret_cast<cSheetChara*>(&standIn);
+        UpdateCondOwner();
         cCmdEditContext context = {&cmd, 0};
         RunCmdPage(kCmdSetChara, kCmdFlowOp, nullptr, context, &WndRegistry, nullptr, nullptr);
         return 0;
