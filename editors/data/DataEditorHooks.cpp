@@ -9,8 +9,7 @@
 #include "editors/data/DlgCond.h"
 #include "editors/data/DlgGraphic.h"
 #include "editors/data/DlgKeyCond.h"
-#include "editors/flow/DlgCmdFlowChange.h"
-#include "editors/flow/DlgCmdGraphic.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/stage/CharaGroupHooks.h"
 #include "editors/stage/DataWindowHooks.h"
 #include "listctrl/EditorLists.h"
@@ -55,14 +54,14 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
                                      CloseGroupWindow};
 const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
+const cDataPageHooks DataPages = {RunCarriedFlowEdit, SelectGraphicChipBySource};
 }  // namespace
 
 void InstallDataEditorHooks()
 {
     SetCharaGroupHooks(&GroupHooks);
     SetDataWindowHooks(&DataWindows);
-    CarriedFlowEditor = RunCarriedFlowEdit;
-    GraphicChipPicker = SelectGraphicChipBySource;
+    SetDataPageHooks(&DataPages);
 }
 
 void FillDataEditorDialogs(cListElementDialogs& table)

@@ -8,6 +8,7 @@
 
 #include "data/EntryOptionTables.h"
 #include "data/EntryRefs.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DataSheet.h"
 #include "editors/flow/CondLine.h"
 #include "editors/stage/DataWindowHooks.h"
@@ -140,10 +141,10 @@ int cDataFirstPage<T>::OnFirstPageMessage(UINT msg, WPARAM wParam, LPARAM lParam
     cCtrlList<cEdCond>& list = m_cgCondList.m_Ctrl;
     switch (msg) {
     case WM_INITDIALOG:
-        list.m_vClip = StageEditState.m_vCondClip;
+        list.m_vClip = DataEditState.m_vCondClip;
         return 1;
     case WM_DESTROY:
-        StageEditState.m_vCondClip = list.m_vClip;
+        DataEditState.m_vCondClip = list.m_vClip;
         NotifyDataWindowClosed(cDataKind<T>::kKind);
         return 1;
     case WM_CONTEXTMENU: {

@@ -4,6 +4,7 @@
 #include <prsht.h>
 
 #include "data/EntryOptionTables.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/DlgBlock.h"
 #include "editors/data/DlgCharaAbility.h"
 #include "editors/data/DlgCharaBasic.h"
@@ -117,9 +118,10 @@ const int kCharaFlowPage = 3;
 // The sheet constructor makes itself the current window of its kind, and no other.
 void MakeCurrent(cSheetBlock* block, cSheetChara* chara, cSheetItem* item)
 {
-    StageEditState.m_lpCurSheetBlock = block;
-    StageEditState.m_lpCurSheetChara = chara;
-    StageEditState.m_lpCurSheetItem = item;
+    DataEditState.m_lpCurSheetBlock = block;
+    DataEditState.m_lpCurSheetChara = chara;
+    DataEditState.m_lpCurSheetItem = item;
+    UpdateCondOwner();
 }
 
 // A deleted window is nobody's current window any more.
@@ -127,6 +129,7 @@ template <class S>
 void LetGo(S*& current, const S* sheet)
 {
     if (current == sheet) current = nullptr;
+    UpdateCondOwner();
 }
 }  // namespace
 
@@ -138,7 +141,7 @@ cSheetBlock::cSheetBlock(int modeless, cWnd* parent, cWndRegistry* registry, cSh
 
 cSheetBlock::~cSheetBlock()
 {
-    LetGo(StageEditState.m_lpCurSheetBlock, this);
+    LetGo(DataEditState.m_lpCurSheetBlock, this);
 }
 
 void cSheetBlock::MakePages()
@@ -157,7 +160,7 @@ cSheetChara::~cSheetChara()
     // The window and its pages close before the flow page, which the base does not know, goes.
     DestroyWnd(0);
     SafeDelete(m_lpDlgCharaFlow);
-    LetGo(StageEditState.m_lpCurSheetChara, this);
+    LetGo(DataEditState.m_lpCurSheetChara, this);
 }
 
 void cSheetChara::SyncPages(const cEdChara& record, int n)
@@ -200,7 +203,7 @@ cSheetItem::cSheetItem(int modeless, cWnd* parent, cWndRegistry* registry, cShee
 
 cSheetItem::~cSheetItem()
 {
-    LetGo(StageEditState.m_lpCurSheetItem, this);
+    LetGo(DataEditState.m_lpCurSheetItem, this);
 }
 
 void cSheetItem::MakePages()
@@ -238,7 +241,7 @@ cSheet* OpenDataSheet(int kind, cWnd* opener, cSheet** slot)
 
 void RedrawDataSheets()
 {
-    if (StageEditState.m_lpCurSheetBlock) StageEditState.m_lpCurSheetBlock->RedrawCurrentPage();
-    if (StageEditState.m_lpCurSheetChara) StageEditState.m_lpCurSheetChara->RedrawCurrentPage();
-    if (StageEditState.m_lpCurSheetItem) StageEditState.m_lpCurSheetItem->RedrawCurrentPage();
+    if (DataEditState.m_lpCurSheetBlock) DataEditState.m_lpCurSheetBlock->RedrawCurrentPage();
+    if (DataEditState.m_lpCurSheetChara) DataEditState.m_lpCurSheetChara->RedrawCurrentPage();
+    if (DataEditState.m_lpCurSheetItem) DataEditState.m_lpCurSheetItem->RedrawCurrentPage();
 }

@@ -10,6 +10,7 @@
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/data/FlowLines.h"
 #include "editors/flow/CmdListCommands.h"
 #include "editors/flow/CondLine.h"
@@ -67,8 +68,9 @@ int TimingHasChara(int timing)
 }
 }  // namespace
 
-cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
-    : cDlg(templateId, parent, kind, registry)
+cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
+                             cVec<cEdFlow>* flowHandOver, int flowChoiceA)
+    : cDlg(templateId, parent, kind, registry), m_lpFlowHandOver(flowHandOver), m_nFlowChoiceA(flowChoiceA)
 {
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_aWatch[0] = Watch<cDlgCharaFlow>(CtrlButton, IDC_FLOW_PREV, &cDlgCharaFlow::OnPrevEntry);
@@ -105,13 +107,17 @@ cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistr
 
     // The flows of the carried-flow edit, or a copy of the chara the data window edits.
     SetData(IsCarriedEdit() ? nullptr : StageEditState.m_lpEditChara);
-    StageEditState.m_lpFlowPage = this;
+    DataEditState.m_lpFlowPage = this;
+    UpdateCondOwner();
     CharaFlowDlg = this;
 }
 
 cDlgCharaFlow::~cDlgCharaFlow()
 {
-    if (StageEditState.m_lpFlowPage == this) StageEditState.m_lpFlowPage = nullptr;
+    if (DataEditState.m_lpFlowPage == this) {
+        DataEditState.m_lpFlowPage = nullptr;
+        UpdateCondOwner();
+    }
     if (CharaFlowDlg == this) CharaFlowDlg = nullptr;
 }
 
@@ -121,7 +127,7 @@ void cDlgCharaFlow::SetData(const cEdChara* chara)
         m_Data = *chara;
     } else {
         m_Data.m_vFlow.clear();
-        if (StageEditState.m_lpFlowHandOver) m_Data.m_vFlow = *StageEditState.m_lpFlowHandOver;
+        if (m_lpFlowHandOver) m_Data.m_vFlow = *m_lpFlowHandOver;
     }
     // The default flow goes into the copy, never into the chara itself: a cancelled window
     // leaves the chara as it was.
@@ -148,10 +154,10 @@ void cDlgCharaFlow::OnInitDialog(WPARAM wParam, LPARAM lParam)
     BasicCondList.Start(*this, m_cgCondList);
     KeyCondList.Start(*this, m_cgKeyCondList);
     FlowCmdList.Start(*this, m_cgCmdList);
-    m_cgFlowList.m_Ctrl.m_vClip = StageEditState.m_vFlowClip;
-    m_cgCondList.m_Ctrl.m_vClip = StageEditState.m_vFlowCondClip;
-    m_cgKeyCondList.m_Ctrl.m_vClip = StageEditState.m_vKeyCondClip;
-    m_cgCmdList.m_Ctrl.m_vClip = StageEditState.m_vCmdClip;
+    m_cgFlowList.m_Ctrl.m_vClip = DataEditState.m_vFlowClip;
+    m_cgCondList.m_Ctrl.m_vClip = DataEditState.m_vFlowCondClip;
+    m_cgKeyCondList.m_Ctrl.m_vClip = DataEditState.m_vKeyCondClip;
+    m_cgCmdList.m_Ctrl.m_vClip = DataEditState.m_vCmdClip;
     AddCtrls(m_vInherit);
     AddCtrls(m_vKeyEase);
     AddCtrls(m_vMemo);
@@ -187,10 +193,10 @@ LRESULT cDlgCharaFlow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         OnDraw();
         return 1;
     case WM_DESTROY:
-        StageEditState.m_vFlowClip = m_cgFlowList.m_Ctrl.m_vClip;
-        StageEditState.m_vFlowCondClip = m_cgCondList.m_Ctrl.m_vClip;
-        StageEditState.m_vKeyCondClip = m_cgKeyCondList.m_Ctrl.m_vClip;
-        StageEditState.m_vCmdClip = m_cgCmdList.m_Ctrl.m_vClip;
+        DataEditState.m_vFlowClip = m_cgFlowList.m_Ctrl.m_vClip;
+        DataEditState.m_vFlowCondClip = m_cgCondList.m_Ctrl.m_vClip;
+        DataEditState.m_vKeyCondClip = m_cgKeyCondList.m_Ctrl.m_vClip;
+        DataEditState.m_vCmdClip = m_cgCmdList.m_Ctrl.m_vClip;
         return result;
     case WM_CLOSE:
         // Inside the chara window the page closes with the window, by its Cancel, as the
@@ -244,7 +250,7 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (IsCarriedEdit()) {
         if (id == IDC_OK) {
             CtrlsToData();
-            if (StageEditState.m_lpFlowHandOver) *StageEditState.m_lpFlowHandOver = m_Data.m_vFlow;
+            if (m_lpFlowHandOver) *m_lpFlowHandOver = m_Data.m_vFlow;
             End(1);
             return;
         }
@@ -427,7 +433,7 @@ void cDlgCharaFlow::UpdateControls()
     OnTimingChanged();
     OnTargetChanged();
     // Flows that replace the flows of their IDs keep their IDs.
-    if (IsCarriedEdit() && StageEditState.m_nFlowChoiceA == kFlowChangeReplace)
+    if (IsCarriedEdit() && m_nFlowChoiceA == kFlowChangeReplace)
         EnableId(IDC_FLOW_ID, 0);
 }
 
@@ -551,11 +557,10 @@ void cDlgCharaFlow::Changed()
     if (!IsCarriedEdit() && m_hWnd) SendMessageA(GetParent(m_hWnd), PSM_CHANGED, (WPARAM)m_hWnd, 0);
 }
 
-int RunCarriedFlowEdit(cWnd* owner, cWndRegistry* registry)
+int RunCarriedFlowEdit(cWnd* owner, cWndRegistry* registry, cVec<cEdFlow>& flows, int operation)
 {
-    if (!StageEditState.m_lpFlowHandOver) return 0;
     cDlgCharaFlow* page =
-        new (std::nothrow) cDlgCharaFlow(IDD_CHARA_FLOW, owner, WndDialog, registry);
+        new (std::nothrow) cDlgCharaFlow(IDD_CHARA_FLOW, owner, WndDialog, registry, &flows, operation);
     if (!page) {
         OutOfMemory();
         return 0;

@@ -5,10 +5,10 @@
 //   (StageEditState.m_lpEditChara); it hands its copy to the other pages when it loses the
 //   focus and steps through the palette through its host (CharaPageHost.h);
 // - WndDialog: run modally ("フローデータ") by the flow-change command of an item's effects,
-//   over the flows StageEditState.m_lpFlowHandOver points to, which OK writes back and Cancel
-//   leaves; StageEditState.m_nFlowChoiceA is the command's operation (1 "変更" keeps the
-//   flows' IDs: the ID box is disabled).
-// The four lists take their clipboards over from StageEditState when the page opens and give
+//   over the flows the command hands it (m_lpFlowHandOver), which OK writes back and Cancel
+//   leaves; m_nFlowChoiceA is the command's operation (1 "変更" keeps the flows' IDs: the ID
+//   box is disabled).
+// The four lists take their clipboards over from DataEditState when the page opens and give
 // them back when it closes, so flows, conditions, key conditions and commands copied in one
 // flow page can be pasted in the next.
 #pragma once
@@ -23,7 +23,10 @@
 
 class cDlgCharaFlow : public cDlg {
 public:
-    cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry);
+    // flowHandOver and flowChoiceA: the carried flows and the command's operation, for a page
+    // run as a dialog.
+    cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
+                  cVec<cEdFlow>* flowHandOver = nullptr, int flowChoiceA = 0);
     ~cDlgCharaFlow() override;
 
     // Copies the chara into the page (null: the carried flows) and binds the controls to the
@@ -53,6 +56,9 @@ public:
     void OnPrevEntry();
     void OnNextEntry();
 
+    // The carried flows of a flow-change command and its operation (the carried edit only).
+    cVec<cEdFlow>* m_lpFlowHandOver = nullptr;
+    int32_t m_nFlowChoiceA = 0;
     cEdChara m_Data;
     cEdFlow m_Flow;               // the flow of the current line, as the controls edit it
     cVec<cEdFlow> m_vFlowWork;    // the flow list's working copy of m_Data's flows
@@ -104,7 +110,7 @@ private:
 // The flow page that is open; null between its runs.
 extern cDlgCharaFlow* CharaFlowDlg;
 
-// The carried-flow edit of an item's flow-change command: the page run modally over
-// *StageEditState.m_lpFlowHandOver, written back on OK; its result (1 OK), 0 when there are no
-// flows to edit or the page cannot be made (reported).
-int RunCarriedFlowEdit(cWnd* owner, cWndRegistry* registry);
+// The carried-flow edit of an item's flow-change command: the page run modally over flows,
+// written back on OK, with the command's operation; its result (1 OK), 0 when the page cannot
+// be made (reported).
+int RunCarriedFlowEdit(cWnd* owner, cWndRegistry* registry, cVec<cEdFlow>& flows, int operation);

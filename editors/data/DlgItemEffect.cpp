@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
 #include "draw/CellDraw.h"
+#include "editors/data/DataEditState.h"
 #include "editors/flow/CmdDescribe.h"
 #include "editors/flow/CmdListCommands.h"
 #include "editors/flow/ComboSound.h"
@@ -145,11 +146,11 @@ LRESULT cDlgItemEffect::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     int handled = 0;
     switch (msg) {
     case WM_INITDIALOG:
-        list.m_vClip = StageEditState.m_vEffectClip;
+        list.m_vClip = DataEditState.m_vEffectClip;
         handled = 1;
         break;
     case WM_DESTROY:
-        StageEditState.m_vEffectClip = list.m_vClip;
+        DataEditState.m_vEffectClip = list.m_vClip;
         return 1;
     case WM_CONTEXTMENU:
         if ((HWND)wParam == list.m_hWnd) {

@@ -3,7 +3,7 @@
 // whether it shows above the chara that takes it, the sound played, and the effect commands
 // of the item command set, each edited through the item command chooser. Its "継承" boxes
 // stand for the item's groups 8 to 12; the source is chosen on the basic page. The command
-// list's clipboard goes from one item window to the next (StageEditState.m_vEffectClip).
+// list's clipboard goes from one item window to the next (DataEditState.m_vEffectClip).
 #pragma once
 #include "data/EdItem.h"
 #include "editors/data/DataPage.h"

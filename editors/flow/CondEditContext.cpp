@@ -2,15 +2,17 @@
 #include "editors/flow/CondEditContext.h"
 
 #include "data/CommandOptionTables.h"
-#include "editors/stage/StageEditState.h"
+
+static int CondOwner = CondOwnerNone;
 
 int CurCondOwner()
 {
-    if (StageEditState.m_lpCurSheetChara) return CondOwnerChara;
-    if (StageEditState.m_lpCurSheetItem)
-        return StageEditState.m_lpFlowPage ? CondOwnerChara : CondOwnerHero;
-    if (StageEditState.m_lpCurSheetBlock) return CondOwnerHero;
-    return CondOwnerNone;
+    return CondOwner;
+}
+
+void SetCondOwner(int owner)
+{
+    CondOwner = owner;
 }
 
 cCondEditContext MakeCondEditContext(cEdCond* cond, int isNew)

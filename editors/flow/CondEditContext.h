@@ -22,10 +22,12 @@ enum eCondOwner {
     CondOwnerChara = 2   // a chara: target 0 is the chara itself, "自分"
 };
 
-// The owner of the conditions of the open data window, from the current-sheet pointers of
-// the stage edit state: the chara window; the item window while a chara flow page runs over
-// it (the flows of a flow-change command); otherwise the block or item window.
+// The owner of the conditions of the open data window (eCondOwner): the chara window; the
+// item window while a chara flow page runs over it (the flows of a flow-change command);
+// otherwise the block or item window. The data editors set it as their windows and the flow
+// page come and go.
 int CurCondOwner();
+void SetCondOwner(int owner);
 // The context of an edit in the open data window.
 cCondEditContext MakeCondEditContext(cEdCond* cond, int isNew);
 

@@ -3,10 +3,8 @@
 
 #include "data/CommandKinds.h"
 #include "data/CommandOptionTables.h"
-#include "editors/stage/StageEditState.h"
+#include "editors/flow/DataPageHooks.h"
 #include "resources/CmdEditIds.h"
-
-int (*CarriedFlowEditor)(cWnd* owner, cWndRegistry* registry) = nullptr;
 
 enum { kFlowChangeAdd = 0, kFlowChangeReplace = 1, kFlowChangeDelete = 2 };
 
@@ -69,15 +67,10 @@ int cDlgCmdFlowChange::OnPageCommand(WPARAM wParam)
 void cDlgCmdFlowChange::EditFlows()
 {
     cEdCommand& cmd = Cmd();
-    // The values shown now, not yet stored in the command.
-    StageEditState.m_nFlowChoiceA = ItemChoice(IDC_FLOW_CHANGE_OP);
-    StageEditState.m_nFlowChoiceB = ItemChoice(IDC_FLOW_CHANGE_ID);
     // The flow page always has a flow to show.
     if (cmd.m_vFlow.empty()) cmd.m_vFlow.push_back(cEdFlow());
-    if (!CarriedFlowEditor) return;
-    StageEditState.m_lpFlowHandOver = &cmd.m_vFlow;
     Enable(0);
-    if (CarriedFlowEditor(this, m_lpRegistry)) m_bFlowsStored = 1;
-    StageEditState.m_lpFlowHandOver = nullptr;
+    // The operation shown now, not yet stored in the command.
+    if (EditCarriedFlows(this, m_lpRegistry, cmd.m_vFlow, ItemChoice(IDC_FLOW_CHANGE_OP))) m_bFlowsStored = 1;
     Enable(1);
 }

@@ -1,16 +1,10 @@
 // cDlgCmdFlowChange: the page of the item command "フローの変更" (template 217): add the flows
 // the command carries to the chara that takes the item, replace one of its flows by them, or
 // delete flows by ID. "フローの設定" edits the carried flows on the chara flow page, run
-// modally through CarriedFlowEditor; flows confirmed there stay in the command even when this
-// page is then cancelled.
+// modally through the data editors' hook (EditCarriedFlows, DataPageHooks.h); flows confirmed
+// there stay in the command even when this page is then cancelled.
 #pragma once
 #include "editors/flow/DlgCmd.h"
-
-class cWndRegistry;
-
-// The chara flow page run over StageEditState.m_lpFlowHandOver (installed by the data
-// editors); its result, 1 after OK. Null: "フローの設定" edits nothing.
-extern int (*CarriedFlowEditor)(cWnd* owner, cWndRegistry* registry);
 
 class cDlgCmdFlowChange : public cDlgCmd {
 public:

@@ -6,6 +6,7 @@
 #include "data/EntryOptionTables.h"
 #include "draw/CellDraw.h"
 #include "editors/flow/CmdParamPage.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/flow/GraphicRange.h"
 #include "resources/CmdEditIds.h"
 #include "ui/NameList.h"
@@ -111,10 +112,10 @@ int cDlgCmdGraphic::OnPageCommand(WPARAM wParam)
 
 void cDlgCmdGraphic::PickCell()
 {
-    if (!GraphicChipPicker || m_vEdit.Size() < 2) return;
+    if (!HasGraphicChipPicker() || m_vEdit.Size() < 2) return;
     int cell = 0;
     cCtrl* button = Item(IDC_GRAPHIC_LIST);
-    if (!GraphicChipPicker(&cell, ItemChoice(IDC_GRAPHIC_SHEET), this, button)) return;
+    if (!PickGraphicChip(&cell, ItemChoice(IDC_GRAPHIC_SHEET), this, button)) return;
     m_vEdit[kEditCell].m_Ctrl.SetValue(cell);
     DrawPreview();
 }

@@ -4,6 +4,7 @@
 
 #include "data/CommandOptionTables.h"
 #include "data/GraphicSlots.h"
+#include "editors/flow/DataPageHooks.h"
 #include "editors/flow/GraphicRange.h"
 #include "resources/CmdEditIds.h"
 
@@ -130,9 +131,9 @@ int cDlgCmdShot::OnPageCommand(WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
     case IDC_SHOT_GRAPHIC_LIST:
-        if (HIWORD(wParam) == BN_CLICKED && GraphicChipPicker) {
+        if (HIWORD(wParam) == BN_CLICKED && HasGraphicChipPicker()) {
             int cell = -1;
-            if (GraphicChipPicker(&cell, kGraphicSourceShots, this, Item(IDC_SHOT_GRAPHIC_LIST)))
+            if (PickGraphicChip(&cell, kGraphicSourceShots, this, Item(IDC_SHOT_GRAPHIC_LIST)))
                 TakeChip(cell);
         }
         return 1;

@@ -8,6 +8,7 @@
 #include "data/EdStage.h"
 #include "data/StatusTables.h"
 #include "editors/flow/CmdParamPage.h"
+#include "editors/flow/CondEditContext.h"
 #include "editors/flow/VarRename.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/CmdEditIds.h"
@@ -392,8 +393,7 @@ void cDlgCmdGetItem::AddBindings()
 void cDlgCmdGetItem::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDlgCmd::OnInitDialog(wParam, lParam);
-    const int flows = StageEditState.m_lpCurSheetChara ||
-                      (StageEditState.m_lpCurSheetItem && StageEditState.m_lpFlowHandOver);
+    const int flows = CurCondOwner() == CondOwnerChara;
     ShowItem(IDC_GET_NOTE, flows);
 }
 

@@ -39,5 +39,3 @@ cGraphicRange CharaGraphicRangeOf(int kind, int lowest)
     range.m_nPatternMin = -range.m_nPatternMax;
     return range;
 }
-
-int (*GraphicChipPicker)(int* result, int source, cWnd* owner, cCtrl* anchor) = nullptr;

@@ -29,7 +29,3 @@ class cWnd;
 // The graphic sources of the chip picker, as GraphicRangeOf takes them.
 const int kGraphicSourceShots = 3;
 
-// The chip picker over a graphic source (0 blocks, 1 charas, 2 items, 3 shots, 4 the
-// dedicated chara bitmaps, which have none): 1 with the picked cell in *result, 0 when
-// nothing was picked. Installed by the executable; while it is null "一覧" opens nothing.
-extern int (*GraphicChipPicker)(int* result, int source, cWnd* owner, cCtrl* anchor);

@@ -2,6 +2,7 @@
 #include "editors/stage/ProjectWindowHooks.h"
 
 #include "editors/stage/WndStageEdit.h"
+#include "ui/CtrlLookup.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 

@@ -28,9 +28,6 @@ void cStageEditState::Reset()
     m_lpEditBlock = nullptr;
     m_lpEditChara = nullptr;
     m_lpEditItem = nullptr;
-    m_lpCurSheetBlock = nullptr;
-    m_lpCurSheetChara = nullptr;
-    m_lpCurSheetItem = nullptr;
     ClearCopiedData();
     m_vBrushBlock.Reset(1);
     m_vBrushChara.Reset(1);

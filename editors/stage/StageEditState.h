@@ -1,6 +1,6 @@
-// The shared working state of the stage editor (open stage, layer, tool, brushes, clipboards,
-// hand-over fields of the data pages) with the undo and redo histories of the three layers,
-// and the cursor cell stack of the stage and world map editors.
+// The shared working state of the stage editor (open stage, layer, tool, brushes, the palette
+// clipboard, the entry the open data window edits) with the undo and redo histories of the
+// three layers, and the cursor cell stack of the stage and world map editors.
 #pragma once
 #include <windows.h>
 
@@ -12,17 +12,8 @@
 #include "base/Vec.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
-#include "data/EdCommand.h"
-#include "data/EdCond.h"
-#include "data/EdFlow.h"
 #include "data/EdItem.h"
-#include "data/EdKeyCond.h"
 #include "data/StageLayer.h"
-
-class cSheetBlock;
-class cSheetChara;
-class cSheetItem;
-class cDlgCharaFlow;
 
 // Layer masks of the undo history.
 enum {
@@ -124,19 +115,6 @@ public:
     cEdChara* m_lpEditChara = nullptr;
     cEdItem* m_lpEditItem = nullptr;
     int32_t DataEditMode = 0;
-    cSheetBlock* m_lpCurSheetBlock = nullptr;
-    cSheetChara* m_lpCurSheetChara = nullptr;
-    cSheetItem* m_lpCurSheetItem = nullptr;
-    cVec<cEdFlow>* m_lpFlowHandOver = nullptr;
-    cDlgCharaFlow* m_lpFlowPage = nullptr;
-    int32_t m_nFlowChoiceA = 0;
-    int32_t m_nFlowChoiceB = 0;
-    cVec<cEdCond> m_vCondClip;
-    cVec<cEdFlow> m_vFlowClip;
-    cVec<cEdCond> m_vFlowCondClip;
-    cVec<cEdKeyCond> m_vKeyCondClip;
-    cVec<cEdCommand> m_vCmdClip;
-    cVec<cEdCommand> m_vEffectClip;
     boost::shared_ptr<cEdBlock> m_spCopyBlock;
     boost::shared_ptr<cEdChara> m_spCopyChara;
     boost::shared_ptr<cEdItem> m_spCopyItem;
