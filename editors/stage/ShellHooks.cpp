@@ -12,7 +12,7 @@ const cShellHooks* SetShellHooks(const cShellHooks* hooks)
 
 void PostStageRebuild()
 {
-    if (Hooks && Hooks->RebuildStageWindow) Hooks->RebuildStageWindow();
+    if (Hooks && Hooks->Rebuild) Hooks->Rebuild();
 }
 
 void NotifyTestPlayStarted()

@@ -6,7 +6,7 @@
 
 struct cShellHooks {
     // Makes the stage editor window anew once the command that replaced the stage has returned.
-    void (*RebuildStageWindow)();
+    void (*Rebuild)();
     // A test play has started: the shell's idle step rests until the next activation.
     void (*TestPlayStarted)();
 };

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/MainWindowHandle.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/LoadFailure.h"
