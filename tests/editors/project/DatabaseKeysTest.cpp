@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/PathTable.h"
 #include "editors/project/DlgFilePages.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "resources/CommonIds.h"
 #include "tests/editors/project/DatabaseFixture.h"
 #include "tests/support/RealInput.h"

@@ -13,6 +13,7 @@
 #include "draw/CellDraw.h"
 #include "editors/project/DlgPrjOptionGeneral.h"
 #include "editors/project/DlgPrjOptionInherit.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/StageEditState.h"

@@ -7,6 +7,7 @@
 #include "StageEditIds.h"
 #include "data/EditConfig.h"
 #include "editors/project/DlgBmpConvert.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "tests/editors/project/ProjectWindowFixture.h"
 #include "ui/WndRegistry.h"
 

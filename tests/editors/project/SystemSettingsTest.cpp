@@ -14,6 +14,7 @@
 #include "data/EdSystem.h"
 #include "data/SystemChoices.h"
 #include "editors/project/DlgSystemPages.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/SheetSystem.h"
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"

@@ -13,6 +13,7 @@
 #include "editors/project/DlgWorldChipPalette.h"
 #include "editors/project/DlgWorldEvent.h"
 #include "editors/project/DlgWorldEventPalette.h"
+#include "editors/project/ProjectEditorHooks.h"
 #include "editors/project/WorldMapEditState.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"

@@ -171,22 +171,24 @@ namespace {
 int Opened = 0;
 int Dummy = 0;
 // A sheet that did not open (and said so), and one that opened.
-void OpenNothing(cWndStageEdit*)
+int OpenNothing(cWnd*, cProjectWindowSlots&)
 {
     Opened++;
+    return 0;
 }
-void OpenSystemDummy(cWndStageEdit* stageWindow)
+int OpenSystemDummy(cWnd*, cProjectWindowSlots& slots)
 {
     Opened++;
-    stageWindow->m_lpSheetSystem = reinterpret_cast<cSheetSystem*>(&Dummy);
+    slots.m_lpSheetSystem = reinterpret_cast<cSheet*>(&Dummy);
+    return 1;
 }
 void CloseDummies(cWndStageEdit* stageWindow)
 {
-    stageWindow->m_lpSheetSystem = nullptr;
-    stageWindow->m_lpSheetPrjOption = nullptr;
+    stageWindow->m_ProjectSlots.m_lpSheetSystem = nullptr;
+    stageWindow->m_ProjectSlots.m_lpSheetPrjOption = nullptr;
 }
-const cProjectWindowHooks FailingSheets = {OpenNothing, OpenNothing, nullptr, CloseDummies};
-const cProjectWindowHooks OpeningSheets = {OpenSystemDummy, OpenNothing, nullptr, CloseDummies};
+const cProjectWindowHooks FailingSheets = {nullptr, nullptr, OpenNothing, OpenNothing, nullptr, nullptr, nullptr, nullptr};
+const cProjectWindowHooks OpeningSheets = {nullptr, nullptr, OpenSystemDummy, OpenNothing, nullptr, nullptr, nullptr, nullptr};
 }  // namespace
 
 // The system settings and the project options hide the editor while their sheet is open; a
