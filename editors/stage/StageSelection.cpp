@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/EdStage.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/WndHelpers.h"
 
@@ -64,18 +65,18 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
     if (msg == WM_RBUTTONDOWN) {
         s.m_nSelAnchorX = cur.m_nX;
         s.m_nSelAnchorY = cur.m_nY;
-        s.m_nMode = 5;
+        s.m_nMode = ModeSelect;
         s.m_nSelIndex = -1;
         s.m_bDragging = 1;
         msg = WM_MOUSEMOVE;
     }
     if (msg == WM_MOUSEMOVE) {
-        if (s.m_nMode != 5 || !s.m_bDragging) return;
+        if (s.m_nMode != ModeSelect || !s.m_bDragging) return;
         s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
         s.m_nBrushH = std::abs(cur.m_nY - s.m_nSelAnchorY) + 1;
         return;
     }
-    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != 5) return;
+    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != ModeSelect) return;
     CopySelection();
     s.SetTool(s.m_nTool);
     RedrawPalettes();
@@ -86,7 +87,7 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
 void cWndStageEdit::CopySelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const cCursorCell& cur = *StageCursor.m_lpCur;
     s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
@@ -104,7 +105,7 @@ void cWndStageEdit::CopySelection()
 void cWndStageEdit::DeleteSelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const int all = IsShiftDown();
     const int layer = s.m_nLayer;
@@ -132,7 +133,7 @@ void cWndStageEdit::DeleteSelection()
 void cWndStageEdit::ReverseSelection()
 {
     const cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     if (IsShiftDown() || s.m_nLayer == 1) {
         const cStageLayer<cEdChara>& charas = Stage.m_vCharaLayer;
@@ -150,7 +151,7 @@ void cWndStageEdit::ReverseSelection()
 int cWndStageEdit::OnSelectionKey(WPARAM key)
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5 || (key != 'D' && key != 'Q' && key != 'R')) return 0;
+    if (s.m_nMode != ModeSelect || (key != 'D' && key != 'Q' && key != 'R')) return 0;
     PushUndoForEdit();
     WatchPlayer();
     switch (key) {

@@ -52,11 +52,6 @@ static int InitialY()
 cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
     : cDlg(templateId, parent, kind, registry, InitialX(), InitialY())
 {
-    m_aToolProc[0] = &cWndStageEdit::PenTool;
-    m_aToolProc[1] = &cWndStageEdit::LineTool;
-    m_aToolProc[2] = &cWndStageEdit::RectTool;
-    m_aToolProc[3] = &cWndStageEdit::FillTool;
-    m_aToolProc[4] = &cWndStageEdit::EditTool;
     SetEditMode(0);
     int width = kMaxViewW, height = kMaxViewH;
     if (Placement().m_bValid) {
