@@ -54,10 +54,10 @@ cSheetDatabase* DatabaseSheet()
     return StageWindow ? StageWindow->m_lpSheetDatabase : nullptr;
 }
 
-int CurPage()
+int CurPageAnimates()
 {
     cSheetDatabase* sheet = DatabaseSheet();
-    return sheet ? sheet->CurTab() : -1;
+    return sheet ? sheet->CurPageAnimates() : -1;
 }
 
 void RedrawPreview(int tick)
@@ -66,7 +66,7 @@ void RedrawPreview(int tick)
 }
 
 const cDatabaseWindowHooks WindowHooks = {OpenDatabase, CloseDatabase};
-const cDatabasePreviewHooks PreviewHooks = {CurPage, RedrawPreview};
+const cDatabasePreviewHooks PreviewHooks = {CurPageAnimates, RedrawPreview};
 }  // namespace
 
 void InstallDatabaseWindowHooks()

@@ -18,6 +18,7 @@
 #include "data/Database.h"
 #include "editors/project/DatabasePage.h"
 #include "editors/project/SheetDatabase.h"
+#include "tests/app/project/DatabaseTabs.h"
 #include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/StageEditIds.h"
