@@ -13,16 +13,6 @@ void SetScrollCtrlIds(int horizontalId, int verticalId)
     VScrollCtrlId = verticalId;
 }
 
-int GetHScrollCtrlId()
-{
-    return HScrollCtrlId;
-}
-
-int GetVScrollCtrlId()
-{
-    return VScrollCtrlId;
-}
-
 static void ResetBar(cgScroll& bar)
 {
     SCROLLINFO si = {};
