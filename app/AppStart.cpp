@@ -24,6 +24,7 @@
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageSettingNames.h"
 #include "editors/stage/WndStageEdit.h"
+#include "resources/CommonIds.h"
 #include "ui/BarHeights.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
@@ -86,7 +87,7 @@ static int StartAndRun(HINSTANCE instance)
 int EditorMain(HINSTANCE instance)
 {
     timeBeginPeriod(1);
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     LeaveDevelopmentFolder();
     SetReportLog(0, "EC_Editor.txt");
     char logPath[MAX_PATH] = "Report_Editor.txt";

@@ -16,6 +16,7 @@
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
+#include "resources/StageEditIds.h"
 #include "tests/editors/stage/PaletteWindowFixture.h"
 #include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
@@ -37,7 +38,7 @@ TEST_F(PaletteWindowTest, SixWindowsWithTheirTitlesShownByLayer)
     EXPECT_TRUE(IsWindowVisible(Palette(1, 2).m_hWnd));
     EXPECT_FALSE(IsWindowVisible(Palette(0, 0).m_hWnd));
     // A palette of the layer whose view flag is clear stays hidden.
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40149, 0);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_VIEW_STAGE, 0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 2).m_hWnd));
     StageEditState.SetLayer(0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 0).m_hWnd));
