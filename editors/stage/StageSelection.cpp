@@ -10,9 +10,6 @@
 #include "ui/WndHelpers.h"
 
 namespace {
-// Charas whose facing comes from their palette entry are left alone.
-const int kCharaGroupFacing = 5;
-
 struct cSelRect {
     int left, top, width, height;
 };
@@ -139,7 +136,8 @@ void cWndStageEdit::ReverseSelection()
         const cStageLayer<cEdChara>& charas = Stage.m_vCharaLayer;
         ForEachCell(SelectionRect(), [&](int, int, int cell) {
             const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
-            if (inherit.Size() > kCharaGroupFacing && inherit[kCharaGroupFacing]) return;
+            // A chara whose facing comes from its palette entry is left alone.
+            if (inherit.Size() > kCharaInheritFacing && inherit[kCharaInheritFacing]) return;
             Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
             StageEditState.NoteStageChange(1);
         });
