@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/RecordFile.h"
@@ -28,7 +29,6 @@
 #include "ui/BarHeights.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMutexName = "エディター";

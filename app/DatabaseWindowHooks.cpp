@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/MainLoop.h"
+#include "base/MessageBoxes.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgEffect.h"
 #include "editors/project/DlgSwordType.h"
@@ -11,7 +12,6 @@
 #include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The database container and its ten files.
 #include "data/Database.h"
 
+#include "base/MessageBoxes.h"
 #include "base/RecordFile.h"
 #include "data/LoadFailure.h"
 #include "data/PathTable.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kDatabaseSaveFailureFormat = "%s の保存に失敗しました！";
 

@@ -5,12 +5,12 @@
 #include <new>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/Inherit.h"
 #include "data/LayerGrowth.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
-#include "ui/MessageBoxes.h"
 
 cEdStage Stage;
 

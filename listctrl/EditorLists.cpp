@@ -1,6 +1,7 @@
 // The list instances outside the database pages and their line texts.
 #include "listctrl/EditorLists.h"
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "resources/CmdEditIds.h"
 #include "resources/DataEditIds.h"
@@ -8,7 +9,6 @@
 #include "resources/ListIds.h"
 #include "resources/StageSettingIds.h"
 #include "resources/WorldMapIds.h"
-#include "ui/MessageBoxes.h"
 
 // Flow ids and groups: 0 none ("-"), 1 to 26 the letters.
 static const int kFlowLetters = 26;

@@ -3,9 +3,9 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "resources/InputIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 cDlgMessage* MessageWnd = nullptr;

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
@@ -18,7 +19,6 @@
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgCharaFlow* CharaFlowDlg = nullptr;

@@ -3,10 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "editors/project/DatabasePageTable.h"
 #include "editors/stage/DatabaseHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDatabaseTitle = "データベース";

@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/Inherit.h"
 #include "editors/stage/PaletteKinds.h"
@@ -16,7 +17,6 @@
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/InputDlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 // The clipboard holders: one entry of each kind, made anew at each copy. Without the memory

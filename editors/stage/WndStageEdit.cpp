@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -25,7 +26,6 @@
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
