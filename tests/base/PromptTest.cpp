@@ -34,6 +34,29 @@ std::string SelectedFolderName(HWND dialog)
     return text;
 }
 
+// A message box the dialog's thread shows over the dialog, or null.
+HWND BoxOver(HWND dialog)
+{
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    return FindThreadWindow(thread, "#32770", [&](HWND w) {
+        return w != dialog && GetWindow(w, GW_OWNER) == dialog && IsWindowVisible(w);
+    });
+}
+
+// A dialog that is still open when it should have closed is closed with the boxes over it,
+// so that the test fails instead of waiting for ever.
+void CloseLeftOpen(HWND dialog)
+{
+    if (WaitUntil([&] { return !IsWindow(dialog); }, 20000)) return;
+    for (int i = 0; i < 3; i++) {
+        HWND box = BoxOver(dialog);
+        if (!box) break;
+        PressDialogButton(box, IDOK);
+        WaitUntil([&] { return !IsWindow(box); }, 5000);
+    }
+    PressDialogButton(dialog, IDCANCEL);
+}
+
 // Paths as the dialogs give them may differ in case from the folder's own spelling.
 std::string Lower(std::string s)
 {
@@ -147,7 +170,10 @@ TEST(RealPrompts, TheOpenDialogOfNumberedFilesTakesATypedName)
     const char filter[] = "StageFile ( *.stg4_ )\0*.stg4_*\0";
     char file[MAX_PATH];
     {
-        cDialogAnswerer answerer("ステージを開く", [](HWND dialog) { TypeFileNameAndEnter(dialog, "big"); });
+        cDialogAnswerer answerer("ステージを開く", [](HWND dialog) {
+            TypeFileNameAndEnter(dialog, "big");
+            CloseLeftOpen(dialog);
+        });
         ASSERT_EQ(1, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "ステージを開く", filter,
                                     "stg4_*", 0, nullptr));
         EXPECT_EQ(1, answerer.Answered());
@@ -158,18 +184,12 @@ TEST(RealPrompts, TheOpenDialogOfNumberedFilesTakesATypedName)
     {
         cDialogAnswerer answerer("ステージを開く", [&](HWND dialog) {
             TypeFileNameAndEnter(dialog, "none");
-            // The box the dialog's thread shows over the dialog.
-            const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
             HWND box = nullptr;
-            WaitUntil(
-                [&] {
-                    box = FindThreadWindow(thread, "#32770", [&](HWND w) {
-                        return w != dialog && GetWindow(w, GW_OWNER) == dialog && IsWindowVisible(w);
-                    });
-                    return box != nullptr;
-                },
-                20000);
-            if (!box) return;
+            WaitUntil([&] { return (box = BoxOver(dialog)) != nullptr; }, 20000);
+            if (!box) {
+                CloseLeftOpen(dialog);
+                return;
+            }
             char text[512] = "";
             GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
             told = std::string(text).find("ファイルが見つかりません") != std::string::npos;
