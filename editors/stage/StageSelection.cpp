@@ -97,8 +97,10 @@ void cWndStageEdit::CopySelection()
     SetArrowCursor();
 }
 
-// Emptying cells that were empty already changes nothing the stage is saved for. Emptying
-// the player's cell is noted for the status bar.
+// A cell that is empty already is left as it is: emptying it changes nothing the stage is
+// saved for, and on a cleared layer it would build memory for nothing (or, without memory,
+// report a failure for an action that changed nothing). Emptying the player's cell is noted
+// for the status bar.
 void cWndStageEdit::DeleteSelection()
 {
     cStageEditState& s = StageEditState;
@@ -108,25 +110,34 @@ void cWndStageEdit::DeleteSelection()
     const int layer = s.m_nLayer;
     int changed = 0;
     ForEachCell(SelectionRect(), [&](int, int, int cell) {
-        if (all || layer == 0) {
-            changed |= IsPresent(Stage.m_vBlockLayer, cell);
-            Stage.m_vBlockLayer[(size_t)cell].Erase();
+        if ((all || layer == 0) && IsPresent(Stage.m_vBlockLayer, cell)) {
+            if (cEdBlock* block = Stage.m_vBlockLayer.TryWrite((size_t)cell)) {
+                block->Erase();
+                changed = 1;
+            }
         }
-        if (all || layer == 1) {
-            if (HoldsPlayer(Stage.m_vCharaLayer, cell)) m_bPlayerTouched = 1;
-            changed |= IsPresent(Stage.m_vCharaLayer, cell);
-            Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
+        if ((all || layer == 1) && IsPresent(Stage.m_vCharaLayer, cell)) {
+            const int player = HoldsPlayer(Stage.m_vCharaLayer, cell);
+            if (player) NotePlayerBefore();
+            if (cEdChara* chara = Stage.m_vCharaLayer.TryWrite((size_t)cell)) {
+                if (player) m_bPlayerTouched = 1;
+                chara->InitEmpty();
+                changed = 1;
+            }
         }
-        if (all || layer == 2) {
-            changed |= IsPresent(Stage.m_vItemLayer, cell);
-            Stage.m_vItemLayer[(size_t)cell].Erase();
+        if ((all || layer == 2) && IsPresent(Stage.m_vItemLayer, cell)) {
+            if (cEdItem* item = Stage.m_vItemLayer.TryWrite((size_t)cell)) {
+                item->Erase();
+                changed = 1;
+            }
         }
     });
     s.NoteStageChange(changed);
     SetArrowCursor();
 }
 
-// Empty chara cells turn too: their facing is part of the record.
+// Empty chara cells turn too: their facing is part of the record. A cell whose chunk finds
+// no memory does not turn, and marks nothing.
 void cWndStageEdit::ReverseSelection()
 {
     const cStageEditState& s = StageEditState;
@@ -138,7 +149,9 @@ void cWndStageEdit::ReverseSelection()
             const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
             // A chara whose facing comes from its palette entry is left alone.
             if (inherit.Size() > kCharaInheritFacing && inherit[kCharaInheritFacing]) return;
-            Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
+            cEdChara* chara = Stage.m_vCharaLayer.TryWrite((size_t)cell);
+            if (!chara) return;
+            chara->ToggleFacing();
             StageEditState.NoteStageChange(1);
         });
     }

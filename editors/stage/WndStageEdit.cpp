@@ -19,6 +19,7 @@
 #include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WorldMapHooks.h"
 #include "resources/PaletteIds.h"
@@ -170,7 +171,7 @@ void cWndStageEdit::OnDestroyWindow()
     EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
     // The data windows edit the project's default entries in place; they live in PrjOption.
     const char* options = PathTable.GetStr(kPathPrjOption);
-    if (!PrjOption.SaveFile(options)) ErrorBox(kDatabaseSaveFailureFormat, options);
+    if (!PrjOption.SaveFile(options)) TellSaveFailure(options, GetLastError());
     if (StageWindow == this) StageWindow = nullptr;
 }
 

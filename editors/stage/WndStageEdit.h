@@ -135,6 +135,8 @@ public:
     // Around the puts of an edit that may write charas: the player's cell before it, and
     // after the puts a note in the status bar when the edit moved or removed the player.
     void WatchPlayer();
+    // Before the first chara put of an edit: the player's cell as the edit found it.
+    void NotePlayerBefore();
     void TellPlayerMove();
     // The status bar: the cursor cell and the note of the last edit.
     void ShowStatus();

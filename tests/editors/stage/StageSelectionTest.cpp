@@ -245,6 +245,17 @@ TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
              LeftDrag(6, 6, 8, 6);
          },
          "座標 (8,6)", moved, 8, 6},
+        {"Shift pressed during a pen drag that began on the block layer", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             BlockBrush(1, 1, 30);
+             CharaBrush(1, 1, 60, 1);
+             Mouse(WM_LBUTTONDOWN, 6, 6, MK_LBUTTON);
+             Shift = 1;
+             Mouse(WM_MOUSEMOVE, 2, 2, MK_LBUTTON | MK_SHIFT);
+             Shift = 0;
+         },
+         "座標 (2,2)", moved, 0, 0},
         {"blocks put on the player's cell", true, false,
          [&] {
              StageEditState.SetLayer(0);
