@@ -7,14 +7,14 @@
 // own, so that the peaks are its own.
 #include <gtest/gtest.h>
 
-#include <psapi.h>
-
 #include <cstdio>
 #include <functional>
+#include <ostream>
 
 #include "sound/vox/HeaderBudget.h"
 #include "sound/vox/OggPlayer.h"
 #include "tests/sound/HostileOgg.h"
+#include "tests/sound/ProcessMemory.h"
 #include "tests/sound/vox/MovingHeap.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,15 +34,6 @@ double ThreadSeconds()
     return seconds(kernel) + seconds(user);
 }
 
-PROCESS_MEMORY_COUNTERS MemoryCounters()
-{
-    PROCESS_MEMORY_COUNTERS counters;
-    memset(&counters, 0, sizeof(counters));
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-    return counters;
-}
-
 struct cHostileCase {
     const char* name;
     std::function<bool()> write;  // writes kFile
@@ -51,6 +42,12 @@ struct cHostileCase {
     size_t heapMB;    // the decoder's peak heap
     size_t memoryMB;  // the rise of the process's peak working set and commit
 };
+
+// The case's name where a test's parameter is printed (ctest's names).
+void PrintTo(const cHostileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::function<bool()> Writes(std::function<Bytes()> make)
 {
