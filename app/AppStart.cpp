@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/RecordFile.h"
@@ -24,10 +25,10 @@
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageSettingNames.h"
 #include "editors/stage/WndStageEdit.h"
+#include "resources/CommonIds.h"
 #include "ui/BarHeights.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMutexName = "エディター";
@@ -86,7 +87,7 @@ static int StartAndRun(HINSTANCE instance)
 int EditorMain(HINSTANCE instance)
 {
     timeBeginPeriod(1);
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     LeaveDevelopmentFolder();
     SetReportLog(0, "EC_Editor.txt");
     char logPath[MAX_PATH] = "Report_Editor.txt";

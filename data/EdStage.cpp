@@ -5,20 +5,18 @@
 #include <new>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/Inherit.h"
 #include "data/LayerGrowth.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
-#include "ui/MessageBoxes.h"
 
 cEdStage Stage;
 
 namespace {
 // Entries of the stage palette take from the global stage's lists.
 const int StagePaletteRegistered = (SetStagePaletteLists(&Stage.m_vBlock, &Stage.m_vChara, &Stage.m_vItem), 1);
-
-const int kCharaGroupOperation = 1;  // inheritance group "操作"
 
 // A short palette list gets its blank entry and the project's default entry, which takes
 // from its source as a new stage palette entry does.
@@ -483,7 +481,7 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
-    if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
+    if ((int)incoming.m_bbInherit.size() > kCharaInheritOperation) incoming.m_bbInherit[kCharaInheritOperation] = 0;
     const cEdChara& target = cells[(size_t)index];
     if (SameCell(target, incoming)) return 0;
     const bool targetPlayer = target.IsPlacedPlayer();

@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
 #include "base/Thread.h"
 #include "data/EdStage.h"
 #include "data/LayerGrowth.h"
 #include "data/PathTable.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kStageRecoveredFormat =
     "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";

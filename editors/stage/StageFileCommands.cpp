@@ -8,6 +8,7 @@
 #include <new>
 
 #include "base/FileDialog.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "data/CommonPalette.h"
@@ -24,7 +25,6 @@
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/WndHelpers.h"
 #include "ui/WndRegistry.h"

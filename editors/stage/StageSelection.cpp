@@ -5,13 +5,11 @@
 #include <cstdlib>
 
 #include "data/EdStage.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/WndHelpers.h"
 
 namespace {
-// Charas whose facing comes from their palette entry are left alone.
-const int kCharaGroupFacing = 5;
-
 struct cSelRect {
     int left, top, width, height;
 };
@@ -64,18 +62,18 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
     if (msg == WM_RBUTTONDOWN) {
         s.m_nSelAnchorX = cur.m_nX;
         s.m_nSelAnchorY = cur.m_nY;
-        s.m_nMode = 5;
+        s.m_nMode = ModeSelect;
         s.m_nSelIndex = -1;
         s.m_bDragging = 1;
         msg = WM_MOUSEMOVE;
     }
     if (msg == WM_MOUSEMOVE) {
-        if (s.m_nMode != 5 || !s.m_bDragging) return;
+        if (s.m_nMode != ModeSelect || !s.m_bDragging) return;
         s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
         s.m_nBrushH = std::abs(cur.m_nY - s.m_nSelAnchorY) + 1;
         return;
     }
-    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != 5) return;
+    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != ModeSelect) return;
     CopySelection();
     s.SetTool(s.m_nTool);
     RedrawPalettes();
@@ -86,7 +84,7 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
 void cWndStageEdit::CopySelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const cCursorCell& cur = *StageCursor.m_lpCur;
     s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
@@ -104,7 +102,7 @@ void cWndStageEdit::CopySelection()
 void cWndStageEdit::DeleteSelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const int all = IsShiftDown();
     const int layer = s.m_nLayer;
@@ -132,13 +130,14 @@ void cWndStageEdit::DeleteSelection()
 void cWndStageEdit::ReverseSelection()
 {
     const cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     if (IsShiftDown() || s.m_nLayer == 1) {
         const cStageLayer<cEdChara>& charas = Stage.m_vCharaLayer;
         ForEachCell(SelectionRect(), [&](int, int, int cell) {
             const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
-            if (inherit.Size() > kCharaGroupFacing && inherit[kCharaGroupFacing]) return;
+            // A chara whose facing comes from its palette entry is left alone.
+            if (inherit.Size() > kCharaInheritFacing && inherit[kCharaInheritFacing]) return;
             Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
             StageEditState.NoteStageChange(1);
         });
@@ -150,7 +149,7 @@ void cWndStageEdit::ReverseSelection()
 int cWndStageEdit::OnSelectionKey(WPARAM key)
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5 || (key != 'D' && key != 'Q' && key != 'R')) return 0;
+    if (s.m_nMode != ModeSelect || (key != 'D' && key != 'Q' && key != 'R')) return 0;
     PushUndoForEdit();
     WatchPlayer();
     switch (key) {

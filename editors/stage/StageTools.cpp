@@ -6,10 +6,10 @@
 #include <new>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/LineWalk.h"
 #include "editors/stage/WndStageEdit.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 const char* const kPlayerMovedNote = "主人公を移動しました";

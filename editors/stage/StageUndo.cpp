@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
-#include "ui/MessageBoxes.h"
 
 static uint64_t SystemFreeMemory()
 {

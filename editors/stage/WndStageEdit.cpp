@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -25,7 +26,6 @@
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
@@ -52,11 +52,6 @@ static int InitialY()
 cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
     : cDlg(templateId, parent, kind, registry, InitialX(), InitialY())
 {
-    m_aToolProc[0] = &cWndStageEdit::PenTool;
-    m_aToolProc[1] = &cWndStageEdit::LineTool;
-    m_aToolProc[2] = &cWndStageEdit::RectTool;
-    m_aToolProc[3] = &cWndStageEdit::FillTool;
-    m_aToolProc[4] = &cWndStageEdit::EditTool;
     SetEditMode(0);
     int width = kMaxViewW, height = kMaxViewH;
     if (Placement().m_bValid) {

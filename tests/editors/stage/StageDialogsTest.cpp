@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -24,7 +25,6 @@
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FailingNew.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 std::vector<unsigned char> StageBytes()

@@ -135,7 +135,7 @@ TEST_F(StageToolsTest, KeysDQAndRActOnTheSelectionAfterTheirUndoStep)
             EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(0, 1)).m_bFaceRight);
         }
         // The step takes the whole edit back.
-        SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40052, 0);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
         EXPECT_EQ(111, BlockAt(1, 1));
         EXPECT_EQ(211, CharaAt(1, 1));
         EXPECT_EQ(311, ItemAt(1, 1));
