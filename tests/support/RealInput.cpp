@@ -102,7 +102,21 @@ bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LON
         pump();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
-    WaitForSingleObject(thread, 5000);
+    // The typist reads its argument to its last line, and may still wait on a window of this
+    // thread: the loop goes on until it has ended.
+    const DWORD end = GetTickCount();
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10, QS_ALLINPUT) != WAIT_OBJECT_0 &&
+           GetTickCount() - end < 120000)
+        pump();
     CloseHandle(thread);
-    return true;
+    return *done != 0;
+}
+
+bool Answers(HWND hwnd, DWORD ms)
+{
+    if (!hwnd || !IsWindow(hwnd)) return true;
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, ms, &result)) return true;
+    // Destroyed while the message waited: the window closed, it did not hang.
+    return !IsWindow(hwnd);
 }
