@@ -262,6 +262,51 @@ TEST_F(FocusWorldEventPaletteTest, ACopiedTemplateIsPastedByTheEditorsPopupMenu)
     EXPECT_EQ((std::vector<std::string>{"村", "橋"}), TemplateNames());
 }
 
+namespace {
+// Chooses the open popup's last item ("削除") with the keys.
+void CALLBACK ChooseLastPopupItem(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, id);
+    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+}  // namespace
+
+// The context-menu key (or Shift+F10) in the template list opens its popup for the current
+// template, not for the line under the mouse pointer.
+TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
+{
+    OpenEditor();
+    Command(IDM_WM_LAYER_EVENT);
+    ASSERT_NE(nullptr, WorldEventPalette);
+    const struct {
+        int current, pointed;
+        std::vector<std::string> names;
+    } cases[] = {{1, 0, {"城"}}, {0, 1, {"橋"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        WorldMap.m_vEventPalette.Reset(2);
+        WorldMap.m_vEventPalette[0] = Template("城");
+        WorldMap.m_vEventPalette[1] = Template("橋");
+        WorldEventPalette->DataToCtrls();
+        SelectLine(c.current);
+        HWND list = PaletteList();
+        SetFocus(list);
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, (WPARAM)c.pointed, (LPARAM)&item);
+        POINT pointer = {item.left + 20, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &pointer);
+        SetCursorPos(pointer.x, pointer.y);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastPopupItem);
+        SendMessageA(list, WM_CONTEXTMENU, (WPARAM)list, -1);
+        KillTimer(nullptr, timer);
+        Pump();
+        EXPECT_EQ(c.names, TemplateNames());
+    }
+}
+
 TEST_F(WorldEventPaletteTest, TheOptionBoxesShowAndWriteTheirOptions)
 {
     EditConfig.m_bEventEditPlaced = 1;
