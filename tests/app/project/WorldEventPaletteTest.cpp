@@ -292,8 +292,10 @@ TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
         WorldMap.m_vEventPalette[1] = Template("橋");
         WorldEventPalette->DataToCtrls();
         SelectLine(c.current);
+        Pump();  // what the layer change left to do, before the keyboard goes to the list
         HWND list = PaletteList();
         SetFocus(list);
+        ASSERT_EQ(list, GetFocus());
         RECT item = {};
         SendMessageA(list, LB_GETITEMRECT, (WPARAM)c.pointed, (LPARAM)&item);
         POINT pointer = {item.left + 20, (item.top + item.bottom) / 2};
