@@ -126,6 +126,18 @@ const cStrings Single3 = {"p", "q", "r"};
 
 class FocusListKeysTest : public FrameworkTest {};
 
+namespace {
+// The sample dialog modeless, its lists of types 1 (mode 1) and 2 (mode 0) filled.
+void OpenModeless(cDlgListSample& dlg)
+{
+    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
+    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
+    dlg.m_vMulti = ToVec(Multi5);
+    dlg.m_vSingle = ToVec(Single3);
+    dlg.Create(0, 1);
+}
+}  // namespace
+
 TEST_F(FocusListKeysTest, KeysAndPopupCommandsActOnlyInTheFocusedList)
 {
     // The multiple list inserts and deletes (type 1), the single one news and clears
@@ -195,23 +207,11 @@ TEST_F(FocusListKeysTest, OneKeyPressRunsOneCommandWithTheDefaultIds)
     EXPECT_EQ(cStrings({"a", "", "c", "d", "e"}), outcomes[1].multi);
 }
 
-namespace {
-// Chooses the popup's last item ("削除") with the keys once the menu is open.
-void CALLBACK ChooseLastItem(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    KillTimer(nullptr, id);
-    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-}
-}  // namespace
-
 TEST_F(FocusListKeysTest, TheRealPopupMenuDeletesTheLineUnderTheClick)
 {
     cKeyRun run({IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1}, {0, 0, 0, 0});
     std::vector<cOutcome> outcomes = run.Run({[](cDlgListSample& d) {
-        SetTimer(nullptr, 0, 20, ChooseLastItem);
+        SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
         POINT pt = LinePoint(d.m_cgMulti.m_Ctrl.m_hWnd, 3);
         EXPECT_EQ(1, d.m_cgMulti.m_Ctrl.PopupAt(pt));
         MSG msg;  // the chosen item's command
@@ -235,7 +235,7 @@ std::function<void(cDlgListSample&)> KeyboardPopup(eFocus focus, int current, in
         SetFocus(list.m_hWnd);
         const POINT pointer = LinePoint(list.m_hWnd, pointed);
         SetCursorPos(pointer.x, pointer.y);
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastItem);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
         SendMessageA(list.m_hWnd, WM_CONTEXTMENU, (WPARAM)list.m_hWnd, -1);
         KillTimer(nullptr, timer);
         MSG msg;  // the chosen item's command
@@ -317,11 +317,7 @@ TEST_F(RealInputListKeysTest, KeysTypedIntoAModalDialogReachTheFocusedListOnce)
 TEST_F(FocusListKeysTest, AListsAcceleratorTableActsOnlyForItsFocusedList)
 {
     cDlgListSample dlg;
-    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
-    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
-    dlg.m_vMulti = ToVec(Multi5);
-    dlg.m_vSingle = ToVec(Single3);
-    dlg.Create(0, 1);
+    OpenModeless(dlg);
     UserSelect(dlg.m_cgMulti.m_Ctrl, {1}, 1);
     struct {
         eFocus focus;
@@ -357,11 +353,7 @@ TEST_F(FocusListKeysTest, AListsAcceleratorTableActsOnlyForItsFocusedList)
 TEST_F(RealInputListKeysTest, TheContextMenuKeysOpenThePopupOfTheCurrentLine)
 {
     cDlgListSample dlg;
-    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
-    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
-    dlg.m_vMulti = ToVec(Multi5);
-    dlg.m_vSingle = ToVec(Single3);
-    dlg.Create(0, 1);
+    OpenModeless(dlg);
     ASSERT_NE(nullptr, dlg.m_hWnd);
     typedef std::vector<std::pair<WORD, DWORD>> cKeys;
     const cKeys apps = {{VK_APPS, 0}, {VK_APPS, KEYEVENTF_KEYUP}};
@@ -383,7 +375,7 @@ TEST_F(RealInputListKeysTest, TheContextMenuKeysOpenThePopupOfTheCurrentLine)
         const POINT pointer = LinePoint(list.m_hWnd, 0);
         SetCursorPos(pointer.x, pointer.y);
         dlg.m_vHandled.clear();
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastItem);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
         for (const auto& key : *c.keys) SendKey(key.first, key.second);
         // The program's loop; a little longer once the command came, for a second one.
         DWORD start = GetTickCount(), settled = 0;

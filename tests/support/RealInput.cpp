@@ -92,6 +92,15 @@ VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
     EndMenu();
 }
 
+VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, id);
+    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
                      const std::function<void()>& pump)
 {

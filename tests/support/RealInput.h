@@ -29,6 +29,9 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 // menu as soon as it shows and counts it in MenusClosed.
 extern int MenusClosed;
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);
+// A thread timer with this procedure chooses the last item of a menu as soon as it shows (Up,
+// then Enter), once, and ends itself.
+VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD);
 
 // Runs typist on a thread of its own while this thread pumps its windows (pump, then a wait of
 // at most 10 ms for input) until *done is set or ms have passed, then pumps on until the thread

@@ -18,6 +18,7 @@
 #include "resources/ListIds.h"
 #include "resources/WorldMapIds.h"
 #include "tests/app/project/WorldMapFixture.h"
+#include "tests/support/RealInput.h"
 #include "ui/InputDlg.h"
 
 namespace {
@@ -262,18 +263,6 @@ TEST_F(FocusWorldEventPaletteTest, ACopiedTemplateIsPastedByTheEditorsPopupMenu)
     EXPECT_EQ((std::vector<std::string>{"村", "橋"}), TemplateNames());
 }
 
-namespace {
-// Chooses the open popup's last item ("削除") with the keys.
-void CALLBACK ChooseLastPopupItem(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    KillTimer(nullptr, id);
-    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-}
-}  // namespace
-
 // The context-menu key (or Shift+F10) in the template list opens its popup for the current
 // template, not for the line under the mouse pointer.
 TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
@@ -301,7 +290,7 @@ TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
         POINT pointer = {item.left + 20, (item.top + item.bottom) / 2};
         ClientToScreen(list, &pointer);
         SetCursorPos(pointer.x, pointer.y);
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastPopupItem);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
         SendMessageA(list, WM_CONTEXTMENU, (WPARAM)list, -1);
         KillTimer(nullptr, timer);
         Pump();
