@@ -17,12 +17,12 @@
 #pragma once
 #include <cstdint>
 
+#include "base/MessageBoxes.h"
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "listctrl/CtrlListBase.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 
 // The line text of one element: (output, vector index, element); the second form takes
 // references, for the text functions of other subsystems written that way.

@@ -3,9 +3,9 @@
 // and acts only in the list whose list box has the focus.
 #include "listctrl/CtrlListBase.h"
 
+#include "base/MessageBoxes.h"
 #include "resources/ListIds.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
@@ -17,14 +18,11 @@
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgCharaFlow* CharaFlowDlg = nullptr;
 
 namespace {
-// The flag of m_bbInherit that stands for the flows as a whole.
-const int kFlowInheritGroup = 36;
 const int kPreviewSize = 32;
 // The memo's length in characters.
 const int kMemoLength = 200;
@@ -135,7 +133,7 @@ void cDlgCharaFlow::BindInherit()
     // The flag lives in the copy's vector, which a new copy may replace: the binding that the
     // dialog's control list points to takes the new descriptor in place.
     cgCheck<unsigned char>& box = m_vInherit[0];
-    box.m_Desc = CheckDesc<unsigned char>(IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kFlowInheritGroup]);
+    box.m_Desc = CheckDesc<unsigned char>(IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kCharaInheritFlows]);
     if (m_bInit) AttachCtrl(box);
 }
 

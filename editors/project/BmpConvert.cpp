@@ -8,11 +8,11 @@
 
 #include "base/BmpFile.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Palette.h"
 #include "base/Path.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kBmpLoadFailedFormat = "%s のロードに失敗！";
 const char* const kBmpNot256Format = "%s は256色ではありません！";

@@ -38,6 +38,12 @@ public:
     virtual void LoadSelection() = 0;
     // Enables, disables and re-ranges the dependent controls after a change.
     virtual void UpdateControls() {}
+    // 1 for a page with an animated sample, which the idle step runs at 60 frames a second
+    // while the page is current.
+    virtual int Animates() const { return 0; }
+    // The idle step's redraw: the animated sample, advanced one tick with tick set; a page
+    // without one draws itself.
+    virtual void Preview(int) { OnDraw(); }
 
     // Name edit 1002 and string edits of paths.
     cVec<cgEditStr> m_cgEditStr;

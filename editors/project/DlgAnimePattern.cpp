@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "draw/CellDraw.h"
 #include "editors/project/AnimeSample.h"
 #include "editors/project/PictureCanvas.h"
@@ -11,7 +12,6 @@
 #include "resources/DatabaseIds.h"
 #include "resources/ListIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cEdAnime* EditAnime = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -17,7 +18,6 @@
 #include "resources/StageSettingIds.h"
 #include "sound/BgmManager.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/NameList.h"
 #include "ui/WndHelpers.h"

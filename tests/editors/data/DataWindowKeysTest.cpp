@@ -85,7 +85,7 @@ DWORD WINAPI Type(void* argument)
 
 struct cReopenCase {
     const char* name;
-    int kind;       // DataKindChara or DataKindItem
+    int kind;       // kEntryChara or kEntryItem
     int lastPage;   // the tab clicked before the window closes
     WORD close;     // the key that closes it
     // What Space did on the control Tab reached: the flow page's "挿入" adds a flow, the
@@ -95,9 +95,9 @@ struct cReopenCase {
 };
 
 const cReopenCase ReopenCases[] = {
-    {"chara window on tab 4, closed with Esc", DataKindChara, 3, VK_ESCAPE, 1, 2},
-    {"chara window on tab 4, closed with Enter", DataKindChara, 3, VK_RETURN, 1, 2},
-    {"item window on tab 2, closed with Esc", DataKindItem, 1, VK_ESCAPE, 0, 3},
+    {"chara window on tab 4, closed with Esc", kEntryChara, 3, VK_ESCAPE, 1, 2},
+    {"chara window on tab 4, closed with Enter", kEntryChara, 3, VK_RETURN, 1, 2},
+    {"item window on tab 2, closed with Esc", kEntryItem, 1, VK_ESCAPE, 0, 3},
 };
 
 class RealInputDataWindowTest : public DataWindowTest {
@@ -137,10 +137,10 @@ protected:
     // The chara window of an entry with one flow, open on its flow page, in front.
     bool OpenOnTheFlowPage()
     {
-        StageEditState.SetLayer(DataKindChara);
+        StageEditState.SetLayer(kEntryChara);
         CommonPalette.m_vChara[2].m_vFlow.resize(1);
         LastCharaPage = 3;
-        if (!OpenData(DataKindChara, kEditCommonPalette, 2)) return false;
+        if (!OpenData(kEntryChara, kEditCommonPalette, 2)) return false;
         Front();
         return CharaFlowDlg && CharaFlowDlg->m_hWnd;
     }

@@ -16,6 +16,7 @@
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
+#include "resources/StageEditIds.h"
 #include "tests/editors/stage/PaletteWindowFixture.h"
 #include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
@@ -37,7 +38,7 @@ TEST_F(PaletteWindowTest, SixWindowsWithTheirTitlesShownByLayer)
     EXPECT_TRUE(IsWindowVisible(Palette(1, 2).m_hWnd));
     EXPECT_FALSE(IsWindowVisible(Palette(0, 0).m_hWnd));
     // A palette of the layer whose view flag is clear stays hidden.
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40149, 0);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_VIEW_STAGE, 0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 2).m_hWnd));
     StageEditState.SetLayer(0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 0).m_hWnd));
@@ -162,6 +163,42 @@ TEST_F(PaletteWindowTest, ToolAndModeButtonsKeepTwinsInStep)
     StageEditState.SetLayer(1);
     EXPECT_TRUE(Palette(0, 1).IsButtonChecked(IDM_TOOL_EDIT));
     EXPECT_TRUE(Palette(1, 1).IsButtonChecked(IDM_TOOL_EDIT));
+}
+
+// The tool buttons, in the order of their images: each chooses its tool and the mode the map
+// view takes, and becomes the one checked tool button of the twin (the window clicked keeps
+// its own through the check group); a number past the tools keeps the mode.
+TEST_F(PaletteWindowTest, EveryToolButtonChoosesItsToolAndMode)
+{
+    OpenWindow();
+    struct ToolCase {
+        int id;
+        int tool;
+        int mode;
+    };
+    const ToolCase cases[] = {{IDM_TOOL_PEN, 0, 0},
+                              {IDM_TOOL_LINE, 1, 1},
+                              {IDM_TOOL_RECT, 2, 2},
+                              {IDM_TOOL_FILL, 3, 3},
+                              {IDM_TOOL_EDIT, 4, 3}};
+    cWndPalette& common = Palette(0, 0);
+    cWndPalette& stage = Palette(1, 0);
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        TBBUTTON button = {};
+        ASSERT_TRUE(SendMessageA(stage.m_hToolBar, TB_GETBUTTON, c.tool, (LPARAM)&button));
+        EXPECT_EQ(c.id, button.idCommand);
+        EXPECT_EQ(c.tool, button.iBitmap);
+        SendMessageA(common.m_hWnd, WM_COMMAND, c.id, 0);
+        EXPECT_EQ(c.tool, StageEditState.m_nTool);
+        EXPECT_EQ(c.mode, StageEditState.m_nMode);
+        for (const ToolCase& other : cases)
+            EXPECT_EQ(other.id == c.id, stage.IsButtonChecked(other.id) != 0) << other.id;
+    }
+    StageEditState.SetTool(5);
+    EXPECT_EQ(3, StageEditState.m_nMode);
+    StageEditState.SetTool(-1);
+    EXPECT_EQ(3, StageEditState.m_nMode);
 }
 
 // The clipboard's source carries the dotted frame in its own window only.

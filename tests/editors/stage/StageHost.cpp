@@ -13,6 +13,7 @@
 #include <new>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
@@ -22,7 +23,6 @@
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 int HostEditMode = 0;
