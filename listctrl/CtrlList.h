@@ -12,7 +12,8 @@
 //    WM_COMMAND to OnAccelCommand, then OnMenuCommand; its buttons to the commands below;
 //    after a command that returned 1, UpdateCtrlsExcept(wParam, &binding.m_Ctrl); after a
 //    change of another bound control, write it and StoreTarget(); at the end RedrawList();
-// 4. on a right click, PopupAt(screen point) (or SelectAtPoint and cWnd::PopupMenu);
+// 4. its WM_CONTEXTMENU to OnContextMenu (a right click: PopupAt, the context-menu key or
+//    Shift+F10: the popup of the current line);
 // 5. CtrlsToData() in its store step.
 #pragma once
 #include <cstdint>

@@ -2,7 +2,6 @@
 #include "editors/data/DlgCharaFlow.h"
 
 #include <prsht.h>
-#include <windowsx.h>
 
 #include <new>
 
@@ -199,7 +198,7 @@ LRESULT cDlgCharaFlow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             End(0);
         return 1;
     case WM_CONTEXTMENU:
-        OnContextMenu((HWND)wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnContextMenu(wParam, lParam);
         return 1;
     case WM_NOTIFY: {
         const NMHDR* header = (const NMHDR*)lParam;
@@ -275,16 +274,17 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (changed) Changed();
 }
 
-void cDlgCharaFlow::OnContextMenu(HWND sender, POINT pt)
+void cDlgCharaFlow::OnContextMenu(WPARAM wParam, LPARAM lParam)
 {
-    // The popup of the list that was right-clicked, while it takes input.
+    // The popup of the list that was right-clicked or had the keyboard, while it takes input.
+    const HWND sender = (HWND)wParam;
     if (!sender || !IsWindowEnabled(sender)) return;
     cCtrlListBase* const lists[] = {&m_cgFlowList.m_Ctrl, &m_cgCondList.m_Ctrl,
                                     &m_cgKeyCondList.m_Ctrl, &m_cgCmdList.m_Ctrl};
     // A line that the click makes current comes back as LBN_SELCHANGE, which loads its flow.
     for (cCtrlListBase* list : lists) {
         if (list->m_hWnd != sender) continue;
-        list->PopupAt(pt);
+        list->OnContextMenu(wParam, lParam);
         return;
     }
 }

@@ -302,11 +302,9 @@ LRESULT cDlgStageBasic::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 {
     const LRESULT result = WndProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        m_cgBackList.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        m_cgBackList.m_Ctrl.OnContextMenu(wParam, lParam);
         return 1;
-    }
     case WM_DESTROY:
         BgmManager.Stop();
         if (StageWindow) StageWindow->OnStageSettingsClosed();

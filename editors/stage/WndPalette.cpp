@@ -45,12 +45,13 @@ cEdWndPos& Placement(int side, int kind)
     return EditConfig.m_WndPos[kWndPosBlockCommon + 2 * ValidKind(kind) + ValidSide(side)];
 }
 
-// The bottom of the work area the window stands on (the primary one before it exists).
-int WorkAreaBottom(HWND hwnd)
+// The height of the work area the window stands on (the primary one before it exists).
+int WorkAreaHeight(HWND hwnd)
 {
     RECT rc = {};
     if (hwnd) GetWindowRect(hwnd, &rc);
-    return WorkAreaNear(rc).bottom;
+    const RECT work = WorkAreaNear(rc);
+    return work.bottom - work.top;
 }
 }  // namespace
 
@@ -119,6 +120,8 @@ void cWndPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     CheckRightClickButton(StageEditState.m_nRClickMode);
     UpdateStyle();
     Resize();
+    // Its size settled with the bars, the window opens on the work area whole.
+    KeepOnWorkArea(m_hWnd);
     AddCtrl(m_cgCanvas);
     m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
     m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
@@ -159,18 +162,13 @@ int cWndPalette::Rows() const
 }
 
 // The tallest client area shows every row between toolbar and status bar, and no more than
-// the work area holds.
+// the work area holds with the window's frame around it. The window stays where it stands.
 void cWndPalette::FitHeight()
 {
     int height = Rows() * kCell + m_nViewY + (m_bStatus ? StatusBarHeight : 0);
-    const int bottom = WorkAreaBottom(m_hWnd);
-    if (bottom > 0 && height > bottom) height = bottom;
+    const int room = WorkAreaHeight(m_hWnd) - m_nFrameT - m_nFrameB;
+    if (room > 0 && height > room) height = room;
     m_rcMax.bottom = height;
-    if (m_hWnd) {
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        if (rc.top < 0) MoveTo(rc.left, 8);
-    }
 }
 
 // The user's height, as far as the rows reach: a list that grows shows more rows again.
@@ -347,6 +345,14 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
         break;
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE:
+        // Another screen: the height it allows, and the window on it.
+        if (m_bInit && (msg == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA)) {
+            Resize();
+            KeepOnWorkArea(m_hWnd);
+        }
+        return 0;
     case WM_CONTEXTMENU:
         // A right click opens its popup at its release; this is the keyboard's (no point).
         if (lParam == -1 && m_bInit)

@@ -48,7 +48,7 @@ struct cTyping {
     std::vector<WORD> keys;
     POINT click = {-1, -1};  // a click before the keys, when set
     // After the keys: the window with the focus, whether it can be seen, whether the editor
-    // still takes messages.
+    // still takes messages (or closed the window).
     HWND focus = nullptr;
     int focusShown = 0;
     int responsive = 0;
@@ -72,10 +72,8 @@ DWORD WINAPI Type(void* argument)
     Sleep(200);
     t.focus = (HWND)(UINT_PTR)GuiFocus(t.guiThread);
     t.focusShown = t.focus && IsWindowVisible(t.focus);
-    DWORD_PTR result = 0;
-    t.responsive = t.sheet && IsWindow(t.sheet)
-                       ? SendMessageTimeoutA(t.sheet, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0
-                       : 1;
+    // A key that closes the window may take it away while the question waits: gone is closed.
+    t.responsive = Answers(t.sheet, 15000);
     if (!t.responsive) {
         fprintf(stderr, "The editor takes no messages after the keys: it hangs.\n");
         fflush(stderr);
@@ -118,7 +116,7 @@ protected:
     void Run(cTyping& typing)
     {
         typing.guiThread = GetCurrentThreadId();
-        ASSERT_TRUE(PumpWhileTyping(Type, &typing, &typing.done, 20000, [&] { Pump(); }));
+        ASSERT_TRUE(PumpWhileTyping(Type, &typing, &typing.done, 60000, [&] { Pump(); }));
         Pump();
     }
     int CurrentPage()

@@ -247,6 +247,86 @@ TEST_F(PaletteWindowTest, StoredPlacementsOffTheScreenArePulledBackOntoIt)
 }
 
 namespace {
+RECT WindowRect(HWND window)
+{
+    RECT rc = {};
+    GetWindowRect(window, &rc);
+    return rc;
+}
+
+RECT WorkArea()
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+}  // namespace
+
+// A palette that the user pushed partly off the screen stays there through the window's own
+// changes: its list growing by a row, the close of the stage settings. A growing palette
+// grows downward from where it stands.
+TEST_F(PaletteWindowTest, TheUsersPlacementStaysThroughThePalettesOwnChanges)
+{
+    NameList(CommonPalette.m_vBlock, 16);  // two full rows
+    OpenWindow();
+    cWndPalette& palette = Palette(0, 0);
+    const RECT work = WorkArea();
+    const struct {
+        const char* name;
+        int x, y;  // where the user leaves the window, from the work area's bottom-right
+    } places[] = {{"past the right and bottom edges", -60, -40}, {"past the bottom edge", -400, -30}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        SetWindowPos(palette.m_hWnd, nullptr, work.right + place.x, work.bottom + place.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT left = WindowRect(palette.m_hWnd);
+        ASSERT_GT(left.bottom, work.bottom);
+        // Entries appended until the list takes one more row.
+        const int rows = palette.Rows();
+        for (int i = 0; i < 8 && palette.Rows() == rows; i++)
+            SendMessageA(palette.m_hWnd, WM_COMMAND, IDM_PLT_APPEND_NEW, 0);
+        ASSERT_EQ(rows + 1, palette.Rows());
+        RECT now = WindowRect(palette.m_hWnd);
+        EXPECT_EQ(left.left, now.left);
+        EXPECT_EQ(left.top, now.top);
+        EXPECT_EQ(left.bottom + 32, now.bottom);  // the new row, below
+        Wnd().OnStageSettingsClosed();
+        now = WindowRect(palette.m_hWnd);
+        EXPECT_EQ(left.left, now.left);
+        EXPECT_EQ(left.top, now.top);
+    }
+}
+
+// The tallest palette, of a list longer than the screen, fits the work area with its frame,
+// and a change of the screen brings a palette left off it back, as it brings any window
+// placed when it opened.
+TEST_F(PaletteWindowTest, TheTallestPaletteFitsTheWorkAreaAndAScreenChangeBringsItBack)
+{
+    NameList(CommonPalette.m_vBlock, 999);
+    EditConfig.m_WndPos[kWndPosBlockCommon].Set(40, 300, 256, 5000);
+    OpenWindow();
+    cWndPalette& palette = Palette(0, 0);
+    const RECT work = WorkArea();
+    RECT rc = WindowRect(palette.m_hWnd);
+    EXPECT_LE(rc.bottom - rc.top, work.bottom - work.top);
+    EXPECT_GE(rc.top, work.top);
+    EXPECT_LE(rc.bottom, work.bottom);
+
+    const std::vector<HWND> windows = {palette.m_hWnd, Wnd().m_hWnd};
+    for (HWND window : windows) {
+        SCOPED_TRACE(Title(window));
+        SetWindowPos(window, nullptr, work.right - 30, work.bottom - 20, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageA(window, WM_DISPLAYCHANGE, 24, MAKELPARAM(work.right, work.bottom));
+        rc = WindowRect(window);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+    }
+}
+
+namespace {
 // The data windows the palette asked for, by kind, mode and edited entry; none opens.
 struct cOpened {
     int kind, mode, index;

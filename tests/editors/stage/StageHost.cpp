@@ -125,4 +125,8 @@ void StopMainWindow()
     StageWindow = nullptr;
     if (IsWindow(Host.m_hWnd)) DestroyWindow(Host.m_hWnd);
     Host.m_hWnd = nullptr;
+    // Nothing points at the host once it is gone: a check that ends the program, or a request
+    // of the editors, finds no main window, as before StartMainWindow.
+    SetMainWindowHandle(nullptr);
+    SetMainWindowHooks(nullptr);
 }
