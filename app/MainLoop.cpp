@@ -55,8 +55,7 @@ int AppIdle()
     if (!StageWindow) return 1;
     // The animated previews of the database window pace the step at 60 frames a second;
     // otherwise the step runs once per arriving message.
-    const int page = DatabaseWindowPage();
-    if (page >= 0 && page < kAnimePreviewPages) {
+    if (DatabaseWindowAnimates() > 0) {
         while (!WaitFrame(60)) Sleep(1);
     } else {
         WaitMessage();
@@ -75,7 +74,7 @@ int AppIdle()
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
     RedrawDataWindows();
-    if (DatabaseWindowPage() >= 0) RedrawDatabaseWindow(1);
+    if (DatabaseWindowAnimates() >= 0) RedrawDatabaseWindow(1);
     // A twin whose list an edit of the other palette changed is redrawn here too.
     if (StageWindow)
         for (int tool = 0; tool < ToolCharaGroup; tool++)

@@ -7,9 +7,6 @@ extern int AppActive;
 // Set when the editor is restored: the next idle pass gives the focus back to the editor.
 extern int RestoreFocusRequest;
 
-// The pages whose animated samples run at 60 frames a second: anime sets and animes.
-const int kAnimePreviewPages = 2;
-
 // Runs until WM_QUIT; then shuts down and returns the quit code.
 int RunMessageLoop();
 // One idle pass; 1 keeps the loop running.

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/DlgEffect.h"
@@ -21,7 +22,6 @@
 #include "resources/BmpConvertIds.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -118,10 +118,10 @@ int ConfirmWorldMapClose(cProjectWindowSlots& slots)
     return editor->ConfirmSave();
 }
 
-int DatabasePage(const cProjectWindowSlots& slots)
+int DatabasePageAnimates(const cProjectWindowSlots& slots)
 {
     cSheetDatabase* sheet = DatabaseSheet(slots);
-    return sheet ? sheet->CurTab() : -1;
+    return sheet ? sheet->CurPageAnimates() : -1;
 }
 
 void RedrawDatabase(cProjectWindowSlots& slots, int tick)
@@ -129,9 +129,9 @@ void RedrawDatabase(cProjectWindowSlots& slots, int tick)
     if (cSheetDatabase* sheet = DatabaseSheet(slots)) sheet->RedrawPreview(tick);
 }
 
-const cProjectWindowHooks ProjectWindows = {OpenDatabase,      OpenWorldMap,   OpenSystemSettings,
-                                            OpenProjectOption, RunConvertTool, ConfirmWorldMapClose,
-                                            DatabasePage,      RedrawDatabase};
+const cProjectWindowHooks ProjectWindows = {OpenDatabase,         OpenWorldMap,   OpenSystemSettings,
+                                            OpenProjectOption,    RunConvertTool, ConfirmWorldMapClose,
+                                            DatabasePageAnimates, RedrawDatabase};
 }  // namespace
 
 void InstallProjectEditorHooks()

@@ -79,10 +79,10 @@ void CloseProjectWindows(cProjectWindowSlots& slots)
         CloseSlot(slots, window);
 }
 
-int DatabaseWindowPage()
+int DatabaseWindowAnimates()
 {
-    if (!StageWindow || !Hooks || !Hooks->DatabasePage) return -1;
-    return Hooks->DatabasePage(StageWindow->m_ProjectSlots);
+    if (!StageWindow || !Hooks || !Hooks->DatabasePageAnimates) return -1;
+    return Hooks->DatabasePageAnimates(StageWindow->m_ProjectSlots);
 }
 
 void RedrawDatabaseWindow(int tick)

@@ -47,9 +47,10 @@ struct cProjectWindowHooks {
     // The open world map editor's save question before the stage editor goes: 1 when the
     // editor may be deleted (none is open, or its map was saved or discarded), 0 to stay.
     int (*ConfirmWorldMapClose)(cProjectWindowSlots& slots);
-    // The database window's current page, -1 without one; the idle step's redraw of it, whose
-    // animated sample advances by tick.
-    int (*DatabasePage)(const cProjectWindowSlots& slots);
+    // Whether the database window's current page has an animated sample, which runs at 60
+    // frames a second (1), or not (0); -1 without a database window. The idle step's redraw
+    // of that page, whose animated sample advances by tick.
+    int (*DatabasePageAnimates)(const cProjectWindowSlots& slots);
     void (*RedrawDatabase)(cProjectWindowSlots& slots, int tick);
 };
 
@@ -65,9 +66,9 @@ int OpenProjectWindow(int window, cWndStageEdit* stageWindow);
 int ConfirmWorldMapClose(cProjectWindowSlots& slots);
 // Deletes every window the slots hold and clears them.
 void CloseProjectWindows(cProjectWindowSlots& slots);
-// The idle step's view of the stage editor window's database window: its current page (-1
-// without one) and the redraw of that page.
-int DatabaseWindowPage();
+// The idle step's view of the stage editor window's database window: whether its current
+// page animates (1) or not (0), -1 without one; and the redraw of that page.
+int DatabaseWindowAnimates();
 void RedrawDatabaseWindow(int tick);
 
 // What a project window calls when it closes: the stage editor window, when there is one,

@@ -41,8 +41,6 @@ int ToolLayer(int tool);
 
 class cWndStageEdit : public cDlg {
 public:
-    typedef void (cWndStageEdit::*ToolProc)(UINT msg);
-
     cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry);
     ~cWndStageEdit() override;
 
@@ -122,8 +120,8 @@ public:
     void DrawRectPreview(cDib& canvas);
     void DrawSelectionRect(cDib& canvas);
 
-    // The mouse messages of the map view; the drawing tools act through m_aToolProc
-    // (StageTools.cpp). The cursor cell follows the message's own position.
+    // The mouse messages of the map view; the drawing tools act through the handlers of
+    // StageToolTable (StageTools.cpp). The cursor cell follows the message's own position.
     void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     void PenTool(UINT msg);
     void LineTool(UINT msg);
@@ -135,6 +133,8 @@ public:
     // Around the puts of an edit that may write charas: the player's cell before it, and
     // after the puts a note in the status bar when the edit moved or removed the player.
     void WatchPlayer();
+    // Before the first chara put of an edit: the player's cell as the edit found it.
+    void NotePlayerBefore();
     void TellPlayerMove();
     // The status bar: the cursor cell and the note of the last edit.
     void ShowStatus();
@@ -195,7 +195,6 @@ public:
     // The editor in front, which the shell's activation and restore follow: 0 this window, 1
     // the world map editor it opened.
     int32_t m_nEditMode = 0;
-    ToolProc m_aToolProc[5];
     int32_t m_nScrollX = 0;
     int32_t m_nScrollY = 0;
     // The fill's targets: the cell it started from, of the current layer's kind.

@@ -11,18 +11,19 @@
 #include "tests/support/QueueSettle.h"
 
 namespace {
-int Page = -1;
+// The database window as the idle step asks it: -1 none, 0 a still page, 1 an animated one.
+int Animates = -1;
 int Redraws = 0;
-int CurPage(const cProjectWindowSlots&)
+int CurPageAnimates(const cProjectWindowSlots&)
 {
-    return Page;
+    return Animates;
 }
 void RedrawPreview(cProjectWindowSlots&, int tick)
 {
     Redraws += tick;
 }
-// A database window that shows Page.
-const cProjectWindowHooks Hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CurPage, RedrawPreview};
+// A database window whose current page animates as Animates says.
+const cProjectWindowHooks Hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CurPageAnimates, RedrawPreview};
 
 // Timed: windows of tests running beside it would end its waits early, so it runs alone.
 class TimedIdleStepTest : public StageWindowTest {
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         StageWindowTest::SetUp();
-        Page = -1;
+        Animates = -1;
         Redraws = 0;
         m_lpPrevious = SetProjectWindowHooks(&Hooks);
         SetFrameClock(nullptr);
@@ -71,32 +72,29 @@ protected:
 
 TEST_F(TimedIdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
 {
-    for (int page : {0, 1}) {
-        Page = page;
-        Redraws = 0;
-        TimedPass(3000);
-        // Later passes wait for the next frame, about 16 ms, never for a message.
-        const DWORD start = GetTickCount();
-        for (int i = 0; i < 6; i++) EXPECT_GT(1000u, TimedPass(3000)) << "page " << page;
-        const DWORD took = GetTickCount() - start;
-        EXPECT_LE(6u * 16u - 16u, took) << "page " << page;
-        EXPECT_EQ(7, Redraws);
-    }
+    Animates = 1;
+    TimedPass(3000);
+    // Later passes wait for the next frame, about 16 ms, never for a message.
+    const DWORD start = GetTickCount();
+    for (int i = 0; i < 6; i++) EXPECT_GT(1000u, TimedPass(3000));
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LE(6u * 16u - 16u, took);
+    EXPECT_EQ(7, Redraws);
 }
 
 TEST_F(TimedIdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
 {
-    Page = 2;
+    Animates = 0;
     EXPECT_LE(250u, TimedPass(400));
     EXPECT_EQ(1, Redraws);  // the open database window is still redrawn
-    Page = -1;
+    Animates = -1;
     EXPECT_LE(250u, TimedPass(400));
     EXPECT_EQ(1, Redraws);
 }
 
 TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 {
-    Page = 0;
+    Animates = 1;
     cWndStageEdit* window = StageWindow;
     StageWindow = nullptr;
     EXPECT_GT(1000u, TimedPass(3000));
@@ -106,7 +104,7 @@ TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 
 TEST_F(TimedIdleStepTest, ARestoreRequestIsConsumed)
 {
-    Page = 0;
+    Animates = 1;
     SetFocus(MainWindowHandle);
     ASSERT_EQ(MainWindowHandle, GetFocus());
     RestoreFocusRequest = 1;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "base/MainWindowHandle.h"
+#include "base/MessageBoxes.h"
 #include "data/LoadFailure.h"
 #include "data/WorldMap.h"
 #include "editors/project/WorldMapEditState.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
-#include "ui/MessageBoxes.h"
 
 // Closing the program with the editor open asks the map's own question after "終了しますか？":
 // cancel, or a discard whose file cannot be read, keeps the program and the editor.

@@ -12,6 +12,7 @@
 #include "editors/project/DatabasePage.h"
 #include "editors/project/SheetDatabase.h"
 #include "editors/stage/WndStageEdit.h"
+#include "tests/editors/project/DatabaseTabs.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 

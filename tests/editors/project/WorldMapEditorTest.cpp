@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/LoadFailure.h"
@@ -21,7 +22,6 @@
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
 #include "tests/support/QueueSettle.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 

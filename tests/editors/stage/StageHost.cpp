@@ -14,6 +14,7 @@
 #include <new>
 
 #include "base/MainWindowHandle.h"
+#include "base/MessageBoxes.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
@@ -22,7 +23,6 @@
 #include "tests/editors/stage/StageHost.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 int HostIdlePaused = 0;
@@ -128,4 +128,8 @@ void StopMainWindow()
     StageWindow = nullptr;
     if (IsWindow(Host.m_hWnd)) DestroyWindow(Host.m_hWnd);
     Host.m_hWnd = nullptr;
+    // Nothing points at the host once it is gone: a check that ends the program, or a request
+    // of the editors, finds no main window, as before StartMainWindow.
+    SetMainWindowHandle(nullptr);
+    SetShellHooks(nullptr);
 }

@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageWindowFixture.h"
@@ -219,4 +221,17 @@ TEST_F(StageWindowTest, TheWindowKeepsItsPlacementForTheNextOne)
     EXPECT_EQ(120, rc.left);
     EXPECT_EQ(80, rc.top);
     EditConfig.m_WndPos[kWndPosStageEdit].Init();
+}
+
+// Once the host is gone nothing points at it: no main window handle for a check that ends the
+// program, no hooks for the editors' requests.
+TEST_F(StageWindowTest, AStoppedHostLeavesNoHandleAndNoHooks)
+{
+    OpenWindow();
+    ASSERT_NE(nullptr, MainWindowHandle);
+    const HWND host = MainWindowHandle;
+    StopMainWindow();
+    EXPECT_FALSE(IsWindow(host));
+    EXPECT_EQ(nullptr, MainWindowHandle);
+    EXPECT_EQ(nullptr, SetShellHooks(nullptr));
 }

@@ -4,8 +4,8 @@
 
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
+#include "base/MessageBoxes.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "ui/MessageBoxes.h"
 
 // The owner is the active window: runs alone.
 TEST(FocusMessageBoxes, ErrorBoxFormatsWithTheErrorCaption)
