@@ -1,7 +1,9 @@
-// Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll beside the
-// time it plays (the ratio is the decoder's head room), the conversion of a large format-1
-// MIDI file into its single-track image beside a plain read of the same file, and the peak
-// heap of the largest MIDI file the reader takes beside the file's size.
+// Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll and its decoder
+// process beside the same decode in this process (the decode core linked directly) and beside
+// the time it plays; the start of a preview of the starter's tune (Load to the first block of
+// samples, as the player's thread takes it) and of a decoder process; the conversion of a large
+// format-1 MIDI file into its single-track image beside a plain read of the same file, and the
+// peak heap of the largest MIDI file the reader takes beside the file's size.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include "bench/HeapCount.h"
 #include "sound/MidiFile.h"
 #include "sound/Vox.h"
+#include "sound/vox/OggDecoder.h"
 #include "starter/MidiBytes.h"
+#include "starter/SoundFiles.h"
 
 namespace {
 const int kRounds = 3;
@@ -53,6 +57,16 @@ std::vector<uint8_t> LargeMidi(int tracks, int events)
     return file;
 }
 
+// Decodes the opened sound to its end; the frames decoded.
+template <class Decoder>
+unsigned DecodeToEnd(Decoder& decoder, std::vector<short>& block)
+{
+    unsigned decoded = 0;
+    int n;
+    while ((n = decoder.Decode(block.data(), 4096)) > 0) decoded += (unsigned)n;
+    return decoded;
+}
+
 int OggFigures()
 {
     std::string path = BesideProgram("Sixty.ogg");
@@ -62,9 +76,10 @@ int OggFigures()
         return 1;
     }
     cVoxPlayer* player = vox.GetPlayer(0);
+    cOggDecoder local;
     int channels = 0, rate = 0;
     unsigned frames = 0;
-    double best = 1e9;
+    double best = 1e9, bestLocal = 1e9;
     std::vector<short> block(4096 * 2);
     for (int round = 0; round < kRounds; round++) {
         double t0 = Now();
@@ -73,20 +88,80 @@ int OggFigures()
             return 1;
         }
         player->GetInfo(&channels, &rate, &frames);
-        unsigned decoded = 0;
-        int n;
-        while ((n = player->Decode(block.data(), 4096)) > 0) decoded += (unsigned)n;
-        best = std::min(best, Now() - t0);
-        if (decoded != frames) {
-            printf("decoded %u of %u frames\n", decoded, frames);
+        unsigned decoded = DecodeToEnd(*player, block);
+        double t1 = Now();
+        if (!local.Open(path.c_str())) return 1;
+        unsigned decodedLocal = DecodeToEnd(local, block);
+        double t2 = Now();
+        best = std::min(best, t1 - t0);
+        bestLocal = std::min(bestLocal, t2 - t1);
+        if (decoded != frames || decodedLocal != frames) {
+            printf("decoded %u and %u of %u frames\n", decoded, decodedLocal, frames);
             return 1;
         }
     }
     double seconds = (double)frames / rate;
     printf("Ogg Vorbis: %.1f s of sound, %d Hz, %d channels, %.0f KB, best of %d rounds\n", seconds,
            rate, channels, FileSize(path.c_str()) / 1024.0, kRounds);
-    printf("decode:     %8.3f s   plays in %8.3f s   head room %.0f times\n", best, seconds,
-           seconds / best);
+    printf("decode, in process:       %8.3f s   plays in %8.3f s   head room %.0f times\n", bestLocal, seconds,
+           seconds / bestLocal);
+    printf("decode, decoder process:  %8.3f s   %.2f times the decode in process\n", best, best / bestLocal);
+    return 0;
+}
+
+// The start of a preview of the starter's tune: Load, then the first block of samples (an
+// eighth of a second) as the player's thread reads it, through a process waiting since the
+// last file; beside it the open and first block in this process, and the start of a decoder
+// process for a new player.
+int PreviewStartFigures()
+{
+    const char* path = "sound_bench_tune.ogg";
+    if (!WriteBytes(path, MakeTuneOgg())) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    cVox vox;
+    if (!vox.Init()) return 1;
+    const int blockFrames = kFreeOggRate / 8;
+    std::vector<short> block((size_t)blockFrames * 2);
+    double bestStart = 1e9, bestLocal = 1e9, bestProcess = 1e9, worstStart = 0;
+    int loaded = 0;
+    for (int round = 0; round < kRounds; round++) {
+        // A new player: its decoder process starts with it, and its first open waits for it.
+        double t0 = Now();
+        if (!vox.CreatePlayers(1)) return 1;
+        cVoxPlayer* player = vox.GetPlayer(0);
+        if (!player->Open(path)) {
+            printf("%s did not open\n", path);
+            return 1;
+        }
+        bestProcess = std::min(bestProcess, Now() - t0);
+        for (int preview = 0; preview < 4; preview++) {
+            double t1 = Now();
+            // Load needs an output device; without one, the open alone.
+            player->Unload();
+            bool device = player->Load(path) != 0;
+            if (!device && !player->Open(path)) return 1;
+            loaded += device;
+            int got = 0, n;
+            while (got < blockFrames && (n = player->Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+            double start = Now() - t1;
+            if (got != blockFrames) return 1;
+            bestStart = std::min(bestStart, start);
+            worstStart = std::max(worstStart, start);
+        }
+        double t2 = Now();
+        cOggDecoder local;
+        if (!local.Open(path)) return 1;
+        int got = 0, n;
+        while (got < blockFrames && (n = local.Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+        bestLocal = std::min(bestLocal, Now() - t2);
+    }
+    DeleteFileA(path);
+    printf("preview start, the starter's tune (%s):\n", loaded ? "Load with the output device" : "no output device: Open");
+    printf("  to the first block:     %8.2f ms best  %8.2f ms worst   in process %6.2f ms\n", bestStart * 1000,
+           worstStart * 1000, bestLocal * 1000);
+    printf("  a new player's first open, its decoder process started: %8.2f ms\n", bestProcess * 1000);
     return 0;
 }
 
@@ -178,6 +253,7 @@ int LargestMidiFigures()
 int main()
 {
     int failed = OggFigures();
+    failed |= PreviewStartFigures();
     failed |= MidiFigures();
     failed |= LargestMidiFigures();
     return failed;

@@ -1,6 +1,7 @@
-// cOggPlayer: the player object of Vox.dll. It decodes an Ogg Vorbis file held in memory with
-// libvorbis and plays it on the wave output device from a thread of its own that keeps a few
-// blocks of decoded samples queued, starting the file again for each repeat.
+// cOggPlayer: the player object of Vox.dll. The file is decoded in a decoder process of its own
+// (DecoderClient.h); the player plays the samples that come back on the wave output device
+// from a thread of its own that keeps a few blocks queued. Nothing here waits on a decode
+// beyond the protocol's time limit, and Stop and Unload wait on none at all.
 #pragma once
 #include <windows.h>
 #include <mmsystem.h>
@@ -8,8 +9,7 @@
 #include <vector>
 
 #include "sound/VoxPlayer.h"
-
-struct OggVorbis_File;
+#include "sound/vox/DecoderClient.h"
 
 class cOggPlayer final : public cVoxPlayer {
 public:
@@ -26,12 +26,8 @@ public:
     int IsPlaying() override;
     void Release() override;
 
-    // The file in memory as the decoder reads it.
-    struct cMemory {
-        const unsigned char* m_lpBytes;
-        size_t m_nSize;
-        size_t m_nAt;
-    };
+    // The eVoxFailure of the last failed Load or Open.
+    int Failure() const { return m_nFailure; }
 
 private:
     static const int kBlockCount = 4;
@@ -41,25 +37,14 @@ private:
     void CloseDevice();
     static unsigned __stdcall ThreadProc(void* player);
     void Run();
-    // Decodes the next block's worth of frames into block, starting the file again while
-    // repeats remain; the frames put in.
+    // Fills block with the next samples of the stream; the frames put in, 0 at its end, -1
+    // when the player is being stopped.
     int FillBlock(int block);
-    // Decodes up to frames sample frames as the device takes them; 0 at the end.
-    int ReadFrames(short* samples, int frames);
 
-    std::vector<unsigned char> m_File;
-    cMemory m_Memory = {};
-    OggVorbis_File* m_lpDecoder = nullptr;
-    int m_nFileChannels = 0;
-    int m_nChannels = 0;  // as the device gets them: the file's, at most 2
-    int m_nRate = 0;
-    unsigned m_nFrames = 0;
+    cDecoderClient m_Decoder;
     int m_nLoop = 0;
-    // Repeats still to play, and the frames decoded since the file last started.
-    int m_nRepeatsLeft = 0;
-    unsigned m_nPassFrames = 0;
-    bool m_bDecoderEnded = false;
-    bool m_bDecoderFailed = false;  // until the next Open
+    bool m_bStreamStarted = false;  // Decode's stream, since the last open
+    int m_nFailure = kVoxNoFailure;
 
     HWAVEOUT m_hWave = nullptr;
     HANDLE m_hDone = nullptr;  // set by the device as blocks come back
@@ -71,3 +56,6 @@ private:
     int m_nBlockFrames = 0;
     volatile LONG m_bPlaying = 0;
 };
+
+// The function the library reports a sound's failure to (VoxSetFailureReport), null for none.
+extern VoxFailureReport FailureReport;
