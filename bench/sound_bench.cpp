@@ -21,6 +21,7 @@
 
 namespace {
 const int kRounds = 3;
+const int kDecodeRounds = 9;
 
 std::string BesideProgram(const char* name)
 {
@@ -81,7 +82,9 @@ int OggFigures()
     unsigned frames = 0;
     double best = 1e9, bestLocal = 1e9;
     std::vector<short> block(4096 * 2);
-    for (int round = 0; round < kRounds; round++) {
+    // More rounds than elsewhere: the two decodes alternate, so that a busy moment of the
+    // machine falls on both alike.
+    for (int round = 0; round < kDecodeRounds; round++) {
         double t0 = Now();
         if (!player->Open(path.c_str())) {
             printf("%s did not open\n", path.c_str());
@@ -102,7 +105,7 @@ int OggFigures()
     }
     double seconds = (double)frames / rate;
     printf("Ogg Vorbis: %.1f s of sound, %d Hz, %d channels, %.0f KB, best of %d rounds\n", seconds,
-           rate, channels, FileSize(path.c_str()) / 1024.0, kRounds);
+           rate, channels, FileSize(path.c_str()) / 1024.0, kDecodeRounds);
     printf("decode, in process:       %8.3f s   plays in %8.3f s   head room %.0f times\n", bestLocal, seconds,
            seconds / bestLocal);
     printf("decode, decoder process:  %8.3f s   %.2f times the decode in process\n", best, best / bestLocal);
@@ -124,7 +127,7 @@ int PreviewStartFigures()
     if (!vox.Init()) return 1;
     const int blockFrames = kFreeOggRate / 8;
     std::vector<short> block((size_t)blockFrames * 2);
-    double bestStart = 1e9, bestLocal = 1e9, bestProcess = 1e9, worstStart = 0;
+    std::vector<double> loads, starts, locals, processes;
     int loaded = 0;
     for (int round = 0; round < kRounds; round++) {
         // A new player: its decoder process starts with it, and its first open waits for it.
@@ -135,33 +138,37 @@ int PreviewStartFigures()
             printf("%s did not open\n", path);
             return 1;
         }
-        bestProcess = std::min(bestProcess, Now() - t0);
-        for (int preview = 0; preview < 4; preview++) {
+        processes.push_back(Now() - t0);
+        for (int preview = 0; preview < 8; preview++) {
             double t1 = Now();
             // Load needs an output device; without one, the open alone.
             player->Unload();
             bool device = player->Load(path) != 0;
             if (!device && !player->Open(path)) return 1;
             loaded += device;
+            loads.push_back(Now() - t1);
             int got = 0, n;
             while (got < blockFrames && (n = player->Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
-            double start = Now() - t1;
             if (got != blockFrames) return 1;
-            bestStart = std::min(bestStart, start);
-            worstStart = std::max(worstStart, start);
+            starts.push_back(Now() - t1);
         }
         double t2 = Now();
         cOggDecoder local;
         if (!local.Open(path)) return 1;
         int got = 0, n;
         while (got < blockFrames && (n = local.Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
-        bestLocal = std::min(bestLocal, Now() - t2);
+        locals.push_back(Now() - t2);
     }
     DeleteFileA(path);
-    printf("preview start, the starter's tune (%s):\n", loaded ? "Load with the output device" : "no output device: Open");
-    printf("  to the first block:     %8.2f ms best  %8.2f ms worst   in process %6.2f ms\n", bestStart * 1000,
-           worstStart * 1000, bestLocal * 1000);
-    printf("  a new player's first open, its decoder process started: %8.2f ms\n", bestProcess * 1000);
+    for (std::vector<double>* figures : {&loads, &starts, &locals, &processes}) std::sort(figures->begin(), figures->end());
+    auto ms = [](const std::vector<double>& figures, size_t at) { return figures[std::min(at, figures.size() - 1)] * 1000; };
+    printf("preview start, the starter's tune, %zu previews (%s):\n", starts.size(),
+           loaded ? "Load with the output device" : "no output device: Open");
+    printf("  Load to the first block: %7.2f ms best  %7.2f ms median  %7.2f ms worst   (Load alone %.2f ms median)\n",
+           ms(starts, 0), ms(starts, starts.size() / 2), ms(starts, starts.size()), ms(loads, loads.size() / 2));
+    printf("  in process, open to the first block: %7.2f ms median\n", ms(locals, locals.size() / 2));
+    printf("  a new player's first open, its decoder process started: %7.2f ms median\n",
+           ms(processes, processes.size() / 2));
     return 0;
 }
 

@@ -92,12 +92,15 @@ int cVox::Play(int slot, const char* path, int loop)
         m_nPlaying = slot;
         return 1;
     }
-    // The dialog shows one text for every failure: the main log says which it was. A library
-    // that does not say opens the file once more to tell.
-    const char* why = !Winmm().WaveOutDevices() ? kNoOutputDeviceLogText
-                      : m_lpFailure             ? VoxFailureLogText(m_lpFailure(player))
-                      : player->Open(path)      ? kUnplayableLogText
-                                                : kUnreadableLogText;
+    // The dialog shows one text for every failure: the main log says which it was. A failure
+    // of the library's decoder came before the device was asked; a library that does not say
+    // why opens the file once more to tell.
+    const int failure = m_lpFailure ? m_lpFailure(player) : kVoxNoFailure;
+    const char* why = IsDecoderFailure(failure)     ? VoxFailureLogText(failure)
+                      : !Winmm().WaveOutDevices()    ? kNoOutputDeviceLogText
+                      : m_lpFailure                  ? VoxFailureLogText(failure)
+                      : player->Open(path)           ? kUnplayableLogText
+                                                     : kUnreadableLogText;
     player->Unload();
     LogLine("Ogg %s Load %s", path, why);
     m_nPlaying = -1;

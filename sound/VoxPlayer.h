@@ -47,9 +47,15 @@ enum eVoxFailure {
     kVoxDecoderNotStarted = 7, // no decoder process could be started
 };
 
+// Whether the failure was the decoder process's rather than the file's or the device's.
+inline bool IsDecoderFailure(int failure)
+{
+    return failure >= kVoxDecoderCrashed && failure <= kVoxDecoderNotStarted;
+}
+
 // Exports of the library beside "CreateVox", which a binding may do without:
 // "VoxFailure" gives the eVoxFailure of a player's last failed Load or Open (kVoxNoFailure after
-// one that succeeded); "VoxSetFailureReport" names a function the library calls, from the
+// one that succeeded), or of a failure that ended the sound since; "VoxSetFailureReport" names a function the library calls, from the
 // player's own thread, when a sound that plays ends by a failure (null: none).
 typedef int (*VoxFailureFunction)(cVoxPlayer* player);
 typedef void (*VoxFailureReport)(cVoxPlayer* player, int failure);

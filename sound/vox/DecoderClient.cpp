@@ -8,6 +8,8 @@ namespace {
 // which it may not have let go yet (what the decoder leaves behind on some failures adds up),
 // makes way for a fresh one.
 const SIZE_T kRetireMemory = (SIZE_T)64 << 20;
+// How long a reader looks for the next record before it sleeps.
+const LONGLONG kSpinMs = 2;
 // The formats a record may give: what the decoder makes of the rates and channels it takes.
 const int32_t kMaxRate = 192000;
 
@@ -115,6 +117,17 @@ cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start)
 {
     cDecoderSection* section = m_lpProcess->Section();
     if (m_Records.Publish()) WakeIfAsleep(&section->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
+    // The next record is mostly a fraction of a millisecond away: looked for while the thread
+    // yields, it costs no round trip through the system, which a sleep on the event costs
+    // twice (about a millisecond under Wine) for every record of a decode.
+    LARGE_INTEGER frequency, now, spun;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&spun);
+    do {
+        if (m_Records.Available() != 0) return kWaitMore;
+        SwitchToThread();
+        QueryPerformanceCounter(&now);
+    } while ((now.QuadPart - spun.QuadPart) * 1000 < frequency.QuadPart * kSpinMs);
     InterlockedExchange(&section->m_bClientSleeps, 1);
     if (m_Records.Available() != 0) return kWaitMore;
     DWORD elapsed = Since(start);

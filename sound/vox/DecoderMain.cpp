@@ -7,8 +7,9 @@
 //
 // VELMORA_VOX_DECODER_FAULT, which only the tests set, makes it fail on purpose: "open:WHAT" at
 // the next open, "stream:WHAT" after the first record of samples of a stream, WHAT being
-// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end) or
-// "garbage" (a record the protocol does not allow).
+// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end), or
+// one of "type", "overlong", "format", "future", "part" and "counter" (records the protocol does
+// not allow, below).
 #include <windows.h>
 
 #include <cstdlib>
@@ -88,6 +89,7 @@ private:
     void Send(const cDecoderMessage& message, const void* payload, size_t bytes);
     void Sleep();
     void Fail(eFaultWhen when);
+    static void Flood();
 
     cDecoderSection* m_lpSection;
     HANDLE m_hWake;
@@ -97,8 +99,10 @@ private:
     cFault m_Fault;
     cOggDecoder m_Decoder;
     std::vector<short> m_Samples;
+    uint32_t m_nOpen = 0;
     uint32_t m_nStream = 0;
     bool m_bStreaming = false;
+    bool m_bFlooding = false;
 };
 
 void cDecoderServer::Run()
@@ -166,9 +170,10 @@ void cDecoderServer::TakeCommand()
 
 void cDecoderServer::Open(uint32_t serial, HANDLE file)
 {
+    m_nOpen = serial;
     m_bStreaming = false;
     m_Decoder.Close();
-    if (m_Fault.m_When == kFaultAtOpen) Fail(kFaultAtOpen);
+    Fail(kFaultAtOpen);
     bool opened = file && m_Decoder.OpenFile(file);
     if (file) CloseHandle(file);
     if (!opened) {
@@ -196,7 +201,8 @@ void cDecoderServer::SendSamples()
     }
     if (frames) {
         Send({kRecordSamples, m_nStream, frames, 0}, m_Samples.data(), (size_t)frames * channels * sizeof(short));
-        if (m_Fault.m_When == kFaultInStream) Fail(kFaultInStream);
+        if (m_bFlooding) Flood();
+        Fail(kFaultInStream);
     }
     if (ended) {
         Send({kRecordEnd, m_nStream, 0, m_Decoder.Failed() ? 1u : 0u}, nullptr, 0);
@@ -216,24 +222,47 @@ void cDecoderServer::Send(const cDecoderMessage& message, const void* payload, s
     WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
 }
 
+// Takes 32 MB and writes to it: memory of the process's own, as a decoder gone wrong takes it.
+void cDecoderServer::Flood()
+{
+    const size_t chunk = 32 << 20;
+    char* block = static_cast<char*>(VirtualAlloc(nullptr, chunk, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (block) memset(block, 1, chunk);
+}
+
 // The faults the tests ask for.
 void cDecoderServer::Fail(eFaultWhen when)
 {
     if (m_Fault.m_When != when) return;
-    if (strcmp(m_Fault.m_What, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
-    if (strcmp(m_Fault.m_What, "hang") == 0) ::Sleep(INFINITE);
-    if (strcmp(m_Fault.m_What, "flood") == 0) {
-        for (;;) {
-            const size_t chunk = 4 << 20;
-            char* block = static_cast<char*>(malloc(chunk));
-            if (block) memset(block, 1, chunk);
+    const char* what = m_Fault.m_What;
+    if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
+    // A flood at the open takes memory without end; in a stream, it takes a lot with every
+    // record and goes on answering, so that only the memory cap ends it.
+    if (strcmp(what, "flood") == 0) {
+        if (when == kFaultInStream) {
+            m_bFlooding = true;
+            return;
         }
+        for (;;) Flood();
     }
-    if (strcmp(m_Fault.m_What, "garbage") == 0) {
-        const uint32_t nonsense[4] = {0x7F, 1, 0xFFFFFFFF, 0};
-        Send({kRecordSamples, m_nStream, kMaxRecordFrames * 64, 0}, nonsense, sizeof(nonsense));
-        ::Sleep(INFINITE);
+    // What the protocol does not allow: a record of no known type, samples past the bound of a
+    // record, a format of more channels than the device gets, a record for a serial not yet
+    // sent, part of a record, and a counter past the ring.
+    const uint32_t nonsense[4] = {0x7F, 1, 0xFFFFFFFF, 0};
+    if (strcmp(what, "type") == 0) Send({0x7F, m_nStream, 0, 0}, nullptr, 0);
+    if (strcmp(what, "overlong") == 0) Send({kRecordSamples, m_nStream, kMaxRecordFrames + 1, 0}, nonsense, sizeof(nonsense));
+    if (strcmp(what, "format") == 0) {
+        cDecoderFormat format = {3, 22050, 100};
+        Send({kRecordFormat, m_nOpen, sizeof(format), 0}, &format, sizeof(format));
     }
+    if (strcmp(what, "future") == 0) Send({kRecordEnd, (m_nOpen > m_nStream ? m_nOpen : m_nStream) + 100, 0, 0}, nullptr, 0);
+    if (strcmp(what, "part") == 0 || strcmp(what, "counter") == 0) {
+        LONG64 written = InterlockedCompareExchange64(&m_lpSection->m_nRecordsWritten, 0, 0);
+        InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
+        WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+    }
+    // "hang", and after any of the above: no more.
+    ::Sleep(INFINITE);
 }
 }  // namespace
 

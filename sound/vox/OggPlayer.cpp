@@ -45,7 +45,7 @@ unsigned char cOggPlayer::Open(const char* path)
 {
     Close();
     bool opened = m_Decoder.Open(path);
-    m_nFailure = opened ? kVoxNoFailure : m_Decoder.Failure();
+    InterlockedExchange(&m_nFailure, opened ? kVoxNoFailure : m_Decoder.Failure());
     return opened ? 1 : 0;
 }
 
@@ -56,7 +56,7 @@ unsigned char cOggPlayer::Load(const char* path)
     WAVEFORMATEX format = PcmFormat(m_Decoder.Channels(), m_Decoder.Rate());
     if (waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) != MMSYSERR_NOERROR) {
         Close();
-        m_nFailure = kVoxUnplayable;
+        InterlockedExchange(&m_nFailure, kVoxUnplayable);
         return 0;
     }
     return 1;
@@ -94,6 +94,7 @@ int cOggPlayer::Decode(short* samples, int frames)
         if (!m_Decoder.Start(0)) return 0;
     }
     int n = m_Decoder.Read(samples, frames, nullptr);
+    if (n <= 0 && m_Decoder.Failure() != kVoxNoFailure) InterlockedExchange(&m_nFailure, m_Decoder.Failure());
     return n > 0 ? n : 0;
 }
 
@@ -225,7 +226,10 @@ int cOggPlayer::FillBlock(int block)
         if (n == 0) {
             // The stream ended; by a failure of the decoder process, the editor hears why.
             int failure = m_Decoder.Failure();
-            if (failure != kVoxNoFailure && FailureReport) FailureReport(this, failure);
+            if (failure != kVoxNoFailure) {
+                InterlockedExchange(&m_nFailure, failure);
+                if (FailureReport) FailureReport(this, failure);
+            }
             break;
         }
         frames += n;

@@ -26,7 +26,7 @@ public:
     int IsPlaying() override;
     void Release() override;
 
-    // The eVoxFailure of the last failed Load or Open.
+    // The eVoxFailure of the last Load or Open, or of the failure that ended its sound since.
     int Failure() const { return m_nFailure; }
 
 private:
@@ -44,7 +44,7 @@ private:
     cDecoderClient m_Decoder;
     int m_nLoop = 0;
     bool m_bStreamStarted = false;  // Decode's stream, since the last open
-    int m_nFailure = kVoxNoFailure;
+    volatile LONG m_nFailure = kVoxNoFailure;
 
     HWAVEOUT m_hWave = nullptr;
     HANDLE m_hDone = nullptr;  // set by the device as blocks come back

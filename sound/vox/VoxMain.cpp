@@ -1,5 +1,6 @@
 // The library's exports: a new player object, null when none can be made; why a player's last
-// Load or Open failed; and the function a failure that ends a playing sound is reported to.
+// Load or Open failed, or the sound it opened ended before its time; and the function a
+// failure that ends a playing sound is reported to.
 #include <new>
 
 #include "sound/vox/OggPlayer.h"
