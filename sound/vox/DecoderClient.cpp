@@ -22,9 +22,16 @@ DWORD Since(DWORD start)
 
 bool cDecoderClient::Take()
 {
-    if (m_lpProcess && (m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes())) {
-        m_Host.GiveUp();
-        m_lpProcess = nullptr;
+    if (m_lpProcess) {
+        // A command that waited past the time limit unread: the process hangs in what a sound
+        // that was stopped left it doing, and the next file would wait the limit for nothing.
+        int64_t unread = (int64_t)kCommandRingBytes - m_Commands.Free();
+        bool hangs = unread > 0 && unread <= (int64_t)kCommandRingBytes && Since(m_nUnreadSince) >= kDecoderAnswerMs;
+        if (hangs) m_lpProcess->End(kVoxDecoderTimedOut);
+        if (hangs || m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes()) {
+            m_Host.GiveUp();
+            m_lpProcess = nullptr;
+        }
     }
     if (m_lpProcess) return true;
     const DWORD start = GetTickCount();
@@ -72,6 +79,8 @@ void cDecoderClient::Fail(int failure)
 bool cDecoderClient::Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes)
 {
     if (!m_lpProcess) return false;
+    // The age of what the process has not read counts from the oldest command it has not read.
+    if (m_Commands.Free() == (int64_t)kCommandRingBytes) m_nUnreadSince = GetTickCount();
     if (!m_Commands.Write({type, serial, bytes, value}, payload, bytes)) {
         // A ring that stays full is a process that no longer reads.
         Fail(m_Commands.Free() < 0 ? kVoxDecoderMalformed : kVoxDecoderTimedOut);

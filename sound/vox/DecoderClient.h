@@ -64,6 +64,7 @@ private:
     cRingWriter m_Commands{nullptr, 1, nullptr, nullptr};
     cRingReader m_Records{nullptr, 1, nullptr, nullptr};
     uint32_t m_nSerial = 0;  // of the last open or stream
+    DWORD m_nUnreadSince = 0;  // when the oldest command the process has not read went out
     uint32_t m_nOpen = 0;
     uint32_t m_nStream = 0;
     bool m_bOpen = false;

@@ -7,6 +7,8 @@
 namespace {
 // How often the keeper reads the memory of a running process.
 const DWORD kWatchMs = 20;
+// How long the host's end waits for the keeper to end a process it is starting.
+const DWORD kStartEndMs = 10000;
 }  // namespace
 
 // What the host and its keeper thread share: the keeper may outlive the host while it starts a
@@ -109,15 +111,14 @@ cDecoderHost::cDecoderHost()
     HMODULE library = nullptr;
     bool held = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&KeepInLibrary),
                                    &library);
-    HANDLE thread = held && shared->m_hWake && shared->m_hReady
-                        ? CreateThread(nullptr, 64 << 10, KeepInLibrary, shared, 0, nullptr)
-                        : nullptr;
-    if (!thread) {
+    m_hKeeper = held && shared->m_hWake && shared->m_hReady
+                    ? CreateThread(nullptr, 64 << 10, KeepInLibrary, shared, 0, nullptr)
+                    : nullptr;
+    if (!m_hKeeper) {
         if (held) FreeLibrary(library);
         delete shared;
         return;
     }
-    CloseHandle(thread);
     m_lpShared = shared;
 }
 
@@ -132,6 +133,11 @@ cDecoderHost::~cDecoderHost()
     SetEvent(m_lpShared->m_hWake);
     delete process;
     m_lpShared->Drop();
+    // A process the keeper is starting is ended by the keeper once it has started. The end of
+    // the editor would cut that start short, and Wine leaves a process cut short in its start
+    // waiting for ever: the keeper is given the time a start takes.
+    WaitForSingleObject(m_hKeeper, kStartEndMs);
+    CloseHandle(m_hKeeper);
 }
 
 cDecoderProcess* cDecoderHost::Take(DWORD ms)

@@ -11,7 +11,7 @@ class cDecoderHost {
 public:
     // Starts the keeper, which starts the first process at once.
     cDecoderHost();
-    // Ends the process and the keeper, without waiting for a process being started.
+    // Ends the process and the keeper; a process being started is waited for and ended.
     ~cDecoderHost();
     cDecoderHost(const cDecoderHost&) = delete;
     cDecoderHost& operator=(const cDecoderHost&) = delete;
@@ -26,4 +26,5 @@ public:
 
 private:
     cShared* m_lpShared = nullptr;
+    HANDLE m_hKeeper = nullptr;
 };

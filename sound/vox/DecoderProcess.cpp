@@ -27,8 +27,10 @@ bool DecoderPath(char* path, size_t size)
     return true;
 }
 
-// Starts the program suspended, inheriting the handles given and no others.
-bool CreateSuspended(const char* program, char* commandLine, HANDLE* handles, int count, PROCESS_INFORMATION* info)
+// Starts the program, inheriting the handles given and no others. It is not started suspended:
+// a caller ended between the start and the resume would leave it waiting for ever, where a
+// process that runs sees its parent end.
+bool CreateInheriting(const char* program, char* commandLine, HANDLE* handles, int count, PROCESS_INFORMATION* info)
 {
     SIZE_T size = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
@@ -45,7 +47,7 @@ bool CreateSuspended(const char* program, char* commandLine, HANDLE* handles, in
     startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
     startup.lpAttributeList = attributes;
     ok = ok && CreateProcessA(program, commandLine, nullptr, nullptr, TRUE,
-                              CREATE_SUSPENDED | CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                              CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr,
                               nullptr, &startup.StartupInfo, info);
     DeleteProcThreadAttributeList(attributes);
     return ok;
@@ -85,11 +87,10 @@ cDecoderProcess* cDecoderProcess::Start(HANDLE job)
                  (unsigned long long)(uintptr_t)handles[3]);
         PROCESS_INFORMATION info;
         memset(&info, 0, sizeof(info));
-        ok = CreateSuspended(program, line, handles, 4, &info);
+        ok = CreateInheriting(program, line, handles, 4, &info);
         if (ok) {
             // Where jobs do not nest, the process runs without one: it still watches its parent.
             if (job) AssignProcessToJobObject(job, info.hProcess);
-            ResumeThread(info.hThread);
             CloseHandle(info.hThread);
             process->m_hProcess = info.hProcess;
         }

@@ -1,35 +1,7 @@
-// The player of Vox.dll: a decoder process decodes, waveOut plays.
+// The player of Vox.dll: a decoder process decodes, a playback plays.
 #include "sound/vox/OggPlayer.h"
 
-#include <process.h>
-
-#include <cstring>
-
-VoxFailureReport FailureReport = nullptr;
-
-namespace {
-// Each block holds this fraction of a second; four keep half a second queued.
-const int kBlocksPerSecond = 8;
-const int kMaxBlockFrames = 192000 / kBlocksPerSecond;
-
-WAVEFORMATEX PcmFormat(int channels, int rate)
-{
-    WAVEFORMATEX format;
-    memset(&format, 0, sizeof(format));
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = (WORD)channels;
-    format.nSamplesPerSec = (DWORD)rate;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = (WORD)(channels * 2);
-    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
-    return format;
-}
-}  // namespace
-
-cOggPlayer::cOggPlayer()
-{
-    memset(m_Blocks, 0, sizeof(m_Blocks));
-}
+#include "sound/vox/WavePlayback.h"
 
 cOggPlayer::~cOggPlayer()
 {
@@ -69,7 +41,7 @@ void cOggPlayer::Unload()
 
 void cOggPlayer::Close()
 {
-    CloseDevice();
+    StopPlayback();
     m_Decoder.Close();
     m_bStreamStarted = false;
 }
@@ -88,7 +60,7 @@ void cOggPlayer::GetInfo(int* channels, int* rate, unsigned* frames)
 
 int cOggPlayer::Decode(short* samples, int frames)
 {
-    if (!m_Decoder.IsOpen() || !samples || frames <= 0 || m_hThread) return 0;
+    if (!m_Decoder.IsOpen() || !samples || frames <= 0 || m_lpPlayback) return 0;
     if (!m_bStreamStarted) {
         m_bStreamStarted = true;
         if (!m_Decoder.Start(0)) return 0;
@@ -100,140 +72,26 @@ int cOggPlayer::Decode(short* samples, int frames)
 
 int cOggPlayer::IsPlaying()
 {
-    return m_bPlaying != 0;
+    return m_lpPlayback && m_lpPlayback->IsPlaying() ? 1 : 0;
 }
 
 void cOggPlayer::Play()
 {
-    CloseDevice();
+    StopPlayback();
     if (!m_Decoder.IsOpen() || m_Decoder.DecoderFailed()) return;
-    const int channels = m_Decoder.Channels();
-    WAVEFORMATEX format = PcmFormat(channels, m_Decoder.Rate());
-    m_hDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    m_hStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!m_hDone || !m_hStop ||
-        waveOutOpen(&m_hWave, WAVE_MAPPER, &format, (DWORD_PTR)m_hDone, 0, CALLBACK_EVENT) !=
-            MMSYSERR_NOERROR) {
-        m_hWave = nullptr;
-        CloseDevice();
-        return;
-    }
     // Decode's stream, if any, gives way to the play's.
     m_bStreamStarted = false;
-    if (!m_Decoder.Start(m_nLoop)) {
-        CloseDevice();
-        return;
-    }
-    m_nBlockFrames = m_Decoder.Rate() / kBlocksPerSecond;
-    if (m_nBlockFrames < 64) m_nBlockFrames = 64;
-    if (m_nBlockFrames > kMaxBlockFrames) m_nBlockFrames = kMaxBlockFrames;
-    for (int i = 0; i < kBlockCount; i++) {
-        m_BlockData[i].assign((size_t)m_nBlockFrames * channels, 0);
-        memset(&m_Blocks[i], 0, sizeof(WAVEHDR));
-        m_Blocks[i].lpData = reinterpret_cast<LPSTR>(m_BlockData[i].data());
-        m_Blocks[i].dwBufferLength = (DWORD)(m_BlockData[i].size() * sizeof(short));
-        m_bQueued[i] = false;
-        if (waveOutPrepareHeader(m_hWave, &m_Blocks[i], sizeof(WAVEHDR)) != MMSYSERR_NOERROR) {
-            CloseDevice();
-            return;
-        }
-    }
-    InterlockedExchange(&m_bPlaying, 1);
-    uintptr_t thread = _beginthreadex(nullptr, 0, ThreadProc, this, 0, nullptr);
-    if (!thread) {
-        InterlockedExchange(&m_bPlaying, 0);
-        CloseDevice();
-        return;
-    }
-    m_hThread = reinterpret_cast<HANDLE>(thread);
+    m_lpPlayback = cWavePlayback::Start(&m_Decoder, m_nLoop, this, &m_nFailure);
 }
 
 void cOggPlayer::Stop()
 {
-    CloseDevice();
+    StopPlayback();
     m_Decoder.Halt();
 }
 
-// Ends the thread, takes the blocks back from the device and closes it. The thread waits on
-// nothing but the device and the decoder's records, and on the stop event beside them.
-void cOggPlayer::CloseDevice()
+void cOggPlayer::StopPlayback()
 {
-    if (m_hThread) {
-        SetEvent(m_hStop);
-        WaitForSingleObject(m_hThread, INFINITE);
-        CloseHandle(m_hThread);
-        m_hThread = nullptr;
-    }
-    InterlockedExchange(&m_bPlaying, 0);
-    if (m_hWave) {
-        waveOutReset(m_hWave);
-        for (int i = 0; i < kBlockCount; i++)
-            if (m_Blocks[i].dwFlags & WHDR_PREPARED)
-                waveOutUnprepareHeader(m_hWave, &m_Blocks[i], sizeof(WAVEHDR));
-        waveOutClose(m_hWave);
-        m_hWave = nullptr;
-    }
-    for (HANDLE* event : {&m_hDone, &m_hStop}) {
-        if (*event) CloseHandle(*event);
-        *event = nullptr;
-    }
-}
-
-unsigned __stdcall cOggPlayer::ThreadProc(void* player)
-{
-    static_cast<cOggPlayer*>(player)->Run();
-    return 0;
-}
-
-void cOggPlayer::Run()
-{
-    bool stopped = false;
-    for (int i = 0; i < kBlockCount && !stopped; i++) {
-        int frames = FillBlock(i);
-        stopped = frames < 0;
-        if (frames <= 0) break;
-        m_bQueued[i] = waveOutWrite(m_hWave, &m_Blocks[i], sizeof(WAVEHDR)) == MMSYSERR_NOERROR;
-    }
-    HANDLE events[2] = {m_hStop, m_hDone};
-    while (!stopped) {
-        int queued = 0;
-        for (int i = 0; i < kBlockCount && !stopped; i++) {
-            if (m_bQueued[i] && (m_Blocks[i].dwFlags & WHDR_DONE)) {
-                m_bQueued[i] = false;
-                int frames = FillBlock(i);
-                stopped = frames < 0;
-                if (frames > 0)
-                    m_bQueued[i] = waveOutWrite(m_hWave, &m_Blocks[i], sizeof(WAVEHDR)) == MMSYSERR_NOERROR;
-            }
-            if (m_bQueued[i]) queued++;
-        }
-        if (stopped || !queued) break;  // stopped, or the sound has ended
-        // The device signals each returned block; the time-out covers a signal that was taken
-        // before the block's flag was seen.
-        if (WaitForMultipleObjects(2, events, FALSE, 100) == WAIT_OBJECT_0) break;
-    }
-    InterlockedExchange(&m_bPlaying, 0);
-}
-
-int cOggPlayer::FillBlock(int block)
-{
-    const int channels = m_Decoder.Channels();
-    short* out = m_BlockData[block].data();
-    int frames = 0;
-    while (frames < m_nBlockFrames) {
-        int n = m_Decoder.Read(out + (size_t)frames * channels, m_nBlockFrames - frames, m_hStop);
-        if (n < 0) return -1;
-        if (n == 0) {
-            // The stream ended; by a failure of the decoder process, the editor hears why.
-            int failure = m_Decoder.Failure();
-            if (failure != kVoxNoFailure) {
-                InterlockedExchange(&m_nFailure, failure);
-                if (FailureReport) FailureReport(this, failure);
-            }
-            break;
-        }
-        frames += n;
-    }
-    m_Blocks[block].dwBufferLength = (DWORD)((size_t)frames * channels * sizeof(short));
-    return frames;
+    if (m_lpPlayback) m_lpPlayback->Stop();
+    m_lpPlayback = nullptr;
 }

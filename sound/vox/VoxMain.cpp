@@ -4,6 +4,7 @@
 #include <new>
 
 #include "sound/vox/OggPlayer.h"
+#include "sound/vox/WavePlayback.h"
 
 extern "C" __declspec(dllexport) cVoxPlayer* CreateVox()
 {
