@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/RecordFile.h"
@@ -22,12 +23,13 @@
 #include "data/ProjectLoad.h"
 #include "data/StatusTables.h"
 #include "editors/stage/StageEditState.h"
+#include "editors/stage/StageFileCommands.h"
 #include "editors/stage/StageSettingNames.h"
 #include "editors/stage/WndStageEdit.h"
+#include "resources/CommonIds.h"
 #include "ui/BarHeights.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMutexName = "エディター";
@@ -86,7 +88,7 @@ static int StartAndRun(HINSTANCE instance)
 int EditorMain(HINSTANCE instance)
 {
     timeBeginPeriod(1);
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     LeaveDevelopmentFolder();
     SetReportLog(0, "EC_Editor.txt");
     char logPath[MAX_PATH] = "Report_Editor.txt";
@@ -115,11 +117,14 @@ static cStr StoredStagePath(const char* path)
     return buffer;
 }
 
-// The project load reaches the stage edit state through these.
+// The project load reaches the stage edit state through these. The stage the last run left
+// open is a loaded stage like any other: its surplus players go, told, before the history
+// starts.
 static void SetOpenStage(int open, const char* path)
 {
     StageEditState.m_bStageOpen = open;
     StageEditState.m_strPath = StoredStagePath(path);
+    if (open) KeepOnePlayerTold(nullptr);
 }
 
 static void AllocInitialUndo(int count, int pitch, int height)
@@ -174,23 +179,17 @@ int AppInit()
 }
 
 // A file that cannot be written at the end of the run is named to the user, who may still
-// copy what they need before the next start.
-static void ReportSaveFailure(const char* path)
-{
-    Log(kDatabaseSaveFailureFormat, path);
-    ErrorBox(kDatabaseSaveFailureFormat, path);
-}
-
+// copy what they need before the next start; the main log says why.
 void AppExit()
 {
     timeEndPeriod(1);
     if (AppInitialised) {
         EditConfig.m_strStagePath = StageEditState.m_strPath;
         const char* path = PathTable.GetStr(kPathEditConfig);
-        if (!EditConfig.SaveFile(path)) ReportSaveFailure(path);
+        if (!EditConfig.SaveFile(path)) TellSaveFailure(path, GetLastError());
     }
     const char* names = PathTable.GetStr(kPathGValInfo);
-    if (!SaveVectorFile(GValInfo, names)) ReportSaveFailure(names);
+    if (!SaveVectorFile(GValInfo, names)) TellSaveFailure(names, GetLastError());
     ReleaseSoundPlayers();
     UnhookKeyboard();
 }

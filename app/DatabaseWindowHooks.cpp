@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/MainLoop.h"
+#include "base/MessageBoxes.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgEffect.h"
 #include "editors/project/DlgSwordType.h"
@@ -11,7 +12,6 @@
 #include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -54,10 +54,10 @@ cSheetDatabase* DatabaseSheet()
     return StageWindow ? StageWindow->m_lpSheetDatabase : nullptr;
 }
 
-int CurPage()
+int CurPageAnimates()
 {
     cSheetDatabase* sheet = DatabaseSheet();
-    return sheet ? sheet->CurTab() : -1;
+    return sheet ? sheet->CurPageAnimates() : -1;
 }
 
 void RedrawPreview(int tick)
@@ -66,7 +66,7 @@ void RedrawPreview(int tick)
 }
 
 const cDatabaseWindowHooks WindowHooks = {OpenDatabase, CloseDatabase};
-const cDatabasePreviewHooks PreviewHooks = {CurPage, RedrawPreview};
+const cDatabasePreviewHooks PreviewHooks = {CurPageAnimates, RedrawPreview};
 }  // namespace
 
 void InstallDatabaseWindowHooks()

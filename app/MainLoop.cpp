@@ -27,9 +27,9 @@ const cDatabasePreviewHooks* SetDatabasePreviewHooks(const cDatabasePreviewHooks
     return previous;
 }
 
-static int DatabasePage()
+static int DatabasePageAnimates()
 {
-    return DatabaseHooks && DatabaseHooks->CurPage ? DatabaseHooks->CurPage() : -1;
+    return DatabaseHooks && DatabaseHooks->CurPageAnimates ? DatabaseHooks->CurPageAnimates() : -1;
 }
 
 static int EndLoop(int code)
@@ -69,8 +69,7 @@ int AppIdle()
     if (!StageWindow) return 1;
     // The animated previews of the database window pace the step at 60 frames a second;
     // otherwise the step runs once per arriving message.
-    const int page = DatabasePage();
-    if (page >= 0 && page < kAnimePreviewPages) {
+    if (DatabasePageAnimates() > 0) {
         while (!WaitFrame(60)) Sleep(1);
     } else {
         WaitMessage();
@@ -89,7 +88,7 @@ int AppIdle()
     for (cWnd* wnd : windows)
         if (WndRegistry.HasWnd(wnd)) wnd->OnIdle();
     RedrawDataWindows();
-    if (DatabasePage() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
+    if (DatabasePageAnimates() >= 0 && DatabaseHooks->RedrawPreview) DatabaseHooks->RedrawPreview(1);
     // A twin whose list an edit of the other palette changed is redrawn here too.
     if (StageWindow)
         for (int tool = 0; tool < ToolCharaGroup; tool++)

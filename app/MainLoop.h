@@ -10,15 +10,14 @@ extern int RestoreFocusRequest;
 // How the idle step reaches the database window of the stage editor: the window registers
 // these when it exists, so the loop paces its animated previews without depending on it.
 struct cDatabasePreviewHooks {
-    // The database window's current page, -1 when the stage editor holds none.
-    int (*CurPage)();
+    // Whether the database window's current page has an animated sample, which runs at 60
+    // frames a second (1), or not (0); -1 when the stage editor holds no database window.
+    int (*CurPageAnimates)();
     // Advances the animated sample by one tick and redraws the current page.
     void (*RedrawPreview)(int tick);
 };
 // Installs hooks (null: none); returns the previous ones.
 const cDatabasePreviewHooks* SetDatabasePreviewHooks(const cDatabasePreviewHooks* hooks);
-// The pages whose animated samples run at 60 frames a second: anime sets and animes.
-const int kAnimePreviewPages = 2;
 
 // Runs until WM_QUIT; then shuts down and returns the quit code.
 int RunMessageLoop();

@@ -6,6 +6,7 @@
 
 #include "app/MainLoop.h"
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
@@ -14,7 +15,6 @@
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMainWindowClass = "Velmora4_Editor";

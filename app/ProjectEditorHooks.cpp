@@ -8,6 +8,7 @@
 
 #include "app/DatabaseWindowHooks.h"
 #include "app/WorldMapEditorHooks.h"
+#include "base/MessageBoxes.h"
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
@@ -15,7 +16,6 @@
 #include "editors/stage/WndStageEdit.h"
 #include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 void RunConvertTool(cWndStageEdit* stageWindow)

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/project/DlgWorldEvent.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapEditState.h"
@@ -11,7 +12,6 @@
 #include "listctrl/ListElementDialogs.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 // Every other registered window is hidden and disabled while the editor is open.

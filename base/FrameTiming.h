@@ -7,7 +7,8 @@ int CountFps(int count);
 // True when the next frame may run; then the following one is due 1000 / fps ms from now.
 // fps 0: always true.
 bool WaitFrame(int fps);
-// Stores the current time; called once at start-up.
+// Stores the current time, which nothing reads; start-up does not call it, since the frame
+// limiter starts its clock at its first WaitFrame.
 void ResetFrameClock();
 // The editor creates no graphics device: nothing to release.
 void ReleaseGfx();

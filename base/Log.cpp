@@ -2,6 +2,7 @@
 // writers on different threads are serialised.
 #include "base/Log.h"
 
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +19,18 @@ cStr MainLogPath;
 cStr ReportLogPath;
 bool ReportLogCreated = false;
 
-// The worker that measures the processor clock of the system report.
+// The worker that measures the processor clock of the system report. While it measures, the
+// report is pending: the main log's writers wait until the report is written, so that its lines
+// stay together right after the banner and no other line waits in memory meanwhile.
 HANDLE ReportWorker = nullptr;
+bool ReportPending = false;
+std::condition_variable ReportWritten;
+
+// Waits (with LogMutex held by lock) until no system report is pending.
+void AwaitReport(std::unique_lock<std::mutex>& lock)
+{
+    ReportWritten.wait(lock, [] { return !ReportPending; });
+}
 
 // Writes texts as they stand to the end of the main log (text mode: CR LF on disk).
 int WriteMainLog(const char* text, const char* more = "")
@@ -73,7 +84,8 @@ int Log(const char* format, ...)
     va_start(args, format);
     cStr text = FormatStrV(format, args);
     va_end(args);
-    std::lock_guard<std::mutex> lock(LogMutex);
+    std::unique_lock<std::mutex> lock(LogMutex);
+    AwaitReport(lock);
     return AppendMainLog(text);
 }
 
@@ -83,7 +95,8 @@ int LogLine(const char* format, ...)
     va_start(args, format);
     cStr text = FormatStrV(format, args);
     va_end(args);
-    std::lock_guard<std::mutex> lock(LogMutex);
+    std::unique_lock<std::mutex> lock(LogMutex);
+    AwaitReport(lock);
     if (!AppendMainLog(text)) return 0;
     AppendReportLog(text.GetStr());
     return 1;
@@ -137,16 +150,11 @@ void GatherSystemFacts(cSystemFacts& facts)
     facts.disk = GetFreeDiskSpace(nullptr);
 }
 
-cStr FormatCpuLine(const cSystemFacts& f)
-{
-    return FormatStr("CPU : %s %s %d\n", f.cpu.vendor, f.cpu.brand, (int)(f.cpu.clock * 0.000001));
-}
-
-// The report's lines after the processor's.
-cStr FormatMemoryLines(const cSystemFacts& f)
+cStr FormatSystemReport(const cSystemFacts& f)
 {
     const double mb = 1048576.0;
-    cStr report;
+    cStr report = FormatStr("OS : %s\n", f.os);
+    report += FormatStr("CPU : %s %s %d\n", f.cpu.vendor, f.cpu.brand, (int)(f.cpu.clock * 0.000001));
     report += FormatStr("Mem Total : %.3fMB\n", (double)f.mem.dwTotalPhys / mb);
     report += FormatStr("Mem Free : %3.fMB\n", (double)f.mem.dwAvailPhys / mb);
     report += FormatStr("Vir Total : %.3fMB\n", (double)f.mem.dwTotalVirtual / mb);
@@ -155,25 +163,31 @@ cStr FormatMemoryLines(const cSystemFacts& f)
     return report;
 }
 
-cStr FormatSystemReport(const cSystemFacts& f)
-{
-    cStr report = FormatStr("OS : %s\n", f.os);
-    report += FormatCpuLine(f);
-    report += FormatMemoryLines(f);
-    return report;
-}
-
-// The clock takes a second of busy waiting: the worker spends it, then adds the processor
-// line wherever the log stands.
-DWORD WINAPI MeasureAndWriteCpuLine(void* argument)
+// The clock takes a second of busy waiting: the worker spends it, then writes the whole report
+// and lets the writers that waited for it go on.
+DWORD WINAPI MeasureAndWriteReport(void* argument)
 {
     cSystemFacts* facts = static_cast<cSystemFacts*>(argument);
     facts->cpu.clock = GetCpuClock();
-    const cStr line = FormatCpuLine(*facts);
+    const cStr report = FormatSystemReport(*facts);
     delete facts;
-    std::lock_guard<std::mutex> lock(LogMutex);
-    WriteMainLog(line.GetStr());
+    {
+        std::lock_guard<std::mutex> lock(LogMutex);
+        WriteMainLog(report.GetStr());
+        ReportPending = false;
+    }
+    ReportWritten.notify_all();
     return 0;
+}
+
+// The main log can be opened for writing (it is not written).
+bool MainLogWritable()
+{
+    if (MainLogPath.empty()) return false;
+    FILE* file = fopen(MainLogPath.GetStr(), "rt+");
+    if (!file) return false;
+    fclose(file);
+    return true;
 }
 }  // namespace
 
@@ -196,16 +210,17 @@ int StartSystemReport()
     GatherSystemFacts(*facts);
     {
         std::lock_guard<std::mutex> lock(LogMutex);
-        if (!WriteMainLog(FormatStr("OS : %s\n", facts->os).GetStr(), FormatMemoryLines(*facts).GetStr())) {
+        if (!MainLogWritable()) {
             delete facts;
             return 0;
         }
+        ReportPending = true;
     }
     // Below normal: the second of busy waiting gives way to the start-up it runs beside.
-    HANDLE worker = CreateThread(nullptr, 0, MeasureAndWriteCpuLine, facts, CREATE_SUSPENDED, nullptr);
+    HANDLE worker = CreateThread(nullptr, 0, MeasureAndWriteReport, facts, CREATE_SUSPENDED, nullptr);
     if (!worker) {
         // No second thread to be had: measured here instead.
-        MeasureAndWriteCpuLine(facts);
+        MeasureAndWriteReport(facts);
         return 1;
     }
     SetThreadPriority(worker, THREAD_PRIORITY_BELOW_NORMAL);

@@ -7,7 +7,8 @@ extern int ReportLogEnabled;
 
 // Creates (or truncates) the main log and remembers its path; 0 when it cannot be created.
 int CreateLog(const char* path);
-// Appends one formatted line to the main log; 0 when the log cannot be opened.
+// Appends one formatted line to the main log; 0 when the log cannot be opened. While a system
+// report is measured (StartSystemReport) the line waits for the report, at most that second.
 int Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Like Log, and passes the same text to Report; safe from any thread.
 int LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -22,11 +23,12 @@ int ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The system report: OS, CPU, memory and free disk lines appended to the main log.
 int WriteSystemReport();
 // The same report with the processor clock measured on a worker below normal priority, so
-// the caller does not wait the second it takes: every other line is written at once, and
-// the processor line follows when the clock is known, after whatever was logged meanwhile.
+// the caller does not wait the second it takes. The worker writes the whole report once the
+// clock is known; a line logged meanwhile (from any thread) waits in its Log or LogLine call
+// until then and follows the report, which so stays whole right after the banner.
 // 0 when the main log cannot be written.
 int StartSystemReport();
-// Waits until the processor line of StartSystemReport is in the main log; nothing when none runs.
+// Waits until the report of StartSystemReport is in the main log; nothing when none runs.
 void FinishSystemReport();
 // The worker measuring the clock, null when none was started or it has been waited for.
 HANDLE SystemReportWorker();

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
+#include "base/SystemError.h"
 
 int32_t DataVersion = kCurrentDataVersion;
 int32_t FileVersion = kCurrentDataVersion;
@@ -547,33 +548,58 @@ cSafeFileWriter::~cSafeFileWriter()
     Abandon();
 }
 
+// A failure leaves its reason in GetLastError for the caller's report.
 FILE* cSafeFileWriter::Open(const char* path)
 {
     Abandon();
-    if (!path || !*path) return nullptr;
+    if (!path || !*path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return nullptr;
+    }
     // A read-only file is not replaced (the platform's move would replace it regardless).
     DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
+    }
     m_strPath = path;
     m_strTemp.Format("%s.tmp", path);
-    if (m_strTemp.size() >= MAX_PATH) return nullptr;
+    if (m_strTemp.size() >= MAX_PATH) {
+        m_strTemp.clear();
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return nullptr;
+    }
     m_lpFile = OpenRecordFileWrite(m_strTemp.GetStr());
+    if (!m_lpFile) {
+        cKeepLastError keep;
+        Abandon();
+    }
     return m_lpFile;
 }
 
+// The reason of the first step that failed is what GetLastError gives afterwards: the
+// removal of the new file would replace it.
 int cSafeFileWriter::Commit(int ok)
 {
     if (!m_lpFile) return 0;
     FILE* file = m_lpFile;
     m_lpFile = nullptr;
-    if (!EndFileWrite(file)) ok = 0;
-    if (fflush(file) != 0) ok = 0;
-    if (fclose(file) != 0) ok = 0;
-    if (ok && !MoveFileExA(m_strTemp.GetStr(), m_strPath.GetStr(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    DWORD error = ok ? 0 : GetLastError();
+    auto step = [&](bool done) {
+        if (done || !ok) return;
+        error = GetLastError();
         ok = 0;
-    if (!ok) DeleteFileA(m_strTemp.GetStr());
+    };
+    step(EndFileWrite(file) != 0);
+    step(fflush(file) == 0);
+    step(fclose(file) == 0);
+    if (ok)
+        step(MoveFileExA(m_strTemp.GetStr(), m_strPath.GetStr(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+             0);
+    if (!ok) {
+        DeleteFileA(m_strTemp.GetStr());
+        SetLastError(error);
+    }
     m_strTemp.clear();
     return ok;
 }

@@ -22,7 +22,8 @@ public:
     // Opens the new file with DataVersion at its head; null on failure.
     FILE* Open(const char* path);
     // Closes the new file and replaces the target with it; 1 on success. With ok 0 (or after
-    // any failure) the new file is removed and the target stays untouched.
+    // any failure) the new file is removed and the target stays untouched. After a failure of
+    // either, GetLastError gives the reason of the step that failed.
     int Commit(int ok);
 
 private:

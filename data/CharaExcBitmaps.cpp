@@ -1,7 +1,7 @@
 // Loading the dedicated chara bitmaps.
 #include "data/CharaExcBitmaps.h"
 
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 const char* const kCharaExcLoadFailureFormat = "%s の読み込みに失敗！";
 

@@ -1,14 +1,12 @@
 // The database container and its ten files.
 #include "data/Database.h"
 
+#include "base/MessageBoxes.h"
 #include "base/RecordFile.h"
 #include "data/LoadFailure.h"
 #include "data/PathTable.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kDatabaseSaveFailureFormat = "%s の保存に失敗しました！";
-
-cEdDatabase Database;
 
 namespace {
 // Every list keeps at least one entry: for the lists whose entry 0 stands for "none", that
@@ -18,43 +16,80 @@ const int kMinEntries = 1;
 // The names of the default animes: entry 0 is the placeholder "none".
 const char* const kDefaultAnimeNames[2] = {"なし", "アクションA"};
 
-// Appends default entries up to the minimum; names, when given, name the appended entries by
-// their index, as the defaults have them.
+// The record type of a list member.
+template <class M>
+struct cListMember;
 template <class T>
-void EnsureMinimum(cVec<T>& list, const char* const* names = nullptr)
-{
-    for (int i = list.Size(); i < kMinEntries; i++) {
-        list.emplace_back();
-        if (names) list.back().m_strName = names[i];
-    }
-}
+struct cListMember<cVec<T> cEdDatabase::*> {
+    typedef T Record;
+};
 
-// Read into a copy, so a file that fails half way leaves the list as it was; the copy
-// starts from the list because entries read over keep the fields an older file lacks.
-template <class T>
-int LoadList(cVec<T>& list, int pathIndex, const char* const* names = nullptr)
-{
-    const char* path = PathTable.GetStr(pathIndex);
-    cVec<T> loaded(list);
-    if (!LoadVectorFile(loaded, path)) {
-        ShowLoadFailure(path);
-        return 0;
-    }
-    EnsureMinimum(loaded, names);
-    list.swap(loaded);
-    return 1;
-}
+// The operations of one list, for the table's line of the member.
+template <auto List>
+struct cListOps {
+    typedef typename cListMember<decltype(List)>::Record T;
 
-template <class T>
-int SaveList(cVec<T>& list, int pathIndex, cStr& failed)
+    // Appends default entries up to the minimum; names, when given, name the appended
+    // entries by their index, as the defaults have them.
+    static void EnsureMinimumOf(cVec<T>& list, const char* const* names)
+    {
+        for (int i = list.Size(); i < kMinEntries; i++) {
+            list.emplace_back();
+            if (names) list.back().m_strName = names[i];
+        }
+    }
+    static void Copy(cEdDatabase& to, const cEdDatabase& from) { to.*List = from.*List; }
+    static bool Equal(const cEdDatabase& a, const cEdDatabase& b) { return a.*List == b.*List; }
+    static void SetDefaults(cEdDatabase& db, const cDatabaseList& line)
+    {
+        cVec<T>& list = db.*List;
+        list.Reset(line.m_nDefaults);
+        if (line.m_lpNames)
+            for (int i = 0; i < line.m_nDefaults; i++) list[(size_t)i].m_strName = line.m_lpNames[i];
+    }
+    // Read into a copy, so a file that fails half way leaves the list as it was; the copy
+    // starts from the list because entries read over keep the fields an older file lacks.
+    static int Load(cEdDatabase& db, const cDatabaseList& line, const char* path)
+    {
+        cVec<T> loaded(db.*List);
+        if (!LoadVectorFile(loaded, path)) return 0;
+        EnsureMinimumOf(loaded, line.m_lpNames);
+        (db.*List).swap(loaded);
+        return 1;
+    }
+    static int Save(cEdDatabase& db, const char* path) { return SaveVectorFile(db.*List, path); }
+    static void EnsureMinimum(cEdDatabase& db, const cDatabaseList& line)
+    {
+        EnsureMinimumOf(db.*List, line.m_lpNames);
+    }
+};
+
+template <auto List>
+constexpr cDatabaseList ListOf(int path, int defaults, const char* const* names = nullptr)
 {
-    const char* path = PathTable.GetStr(pathIndex);
-    if (SaveVectorFile(list, path)) return 1;
-    if (!failed.empty()) failed += "\n";
-    failed += path;
-    return 0;
+    typedef cListOps<List> Ops;
+    return cDatabaseList{path, defaults, names, &Ops::Copy, &Ops::Equal, &Ops::SetDefaults,
+                         &Ops::Load, &Ops::Save, &Ops::EnsureMinimum};
 }
 }  // namespace
+
+const cDatabaseList DatabaseListTable[] = {
+    ListOf<&cEdDatabase::m_vAnimeSet>(kPathAnimeSet, 1),
+    ListOf<&cEdDatabase::m_vAnime>(kPathAnime, 2, kDefaultAnimeNames),
+    ListOf<&cEdDatabase::m_vBmpCharaExc>(kPathBmpCharaExc, 2),
+    ListOf<&cEdDatabase::m_vSwordType>(kPathSwordType, 1),
+    ListOf<&cEdDatabase::m_vEffect>(kPathEffect, 2),
+    ListOf<&cEdDatabase::m_vCharaEffect>(kPathCharaEffect, 2),
+    ListOf<&cEdDatabase::m_vScrEffect>(kPathScrEffect, 2),
+    ListOf<&cEdDatabase::m_vPicture>(kPathPicture, 2),
+    ListOf<&cEdDatabase::m_vSound>(kPathSound, 2),
+    ListOf<&cEdDatabase::m_vBgm>(kPathBgm, 2),
+};
+
+const int DatabaseListCount = (int)(sizeof(DatabaseListTable) / sizeof(DatabaseListTable[0]));
+
+// Made after the table its constructor reads.
+cEdDatabase Database;
 
 cEdDatabase::cEdDatabase()
 {
@@ -71,26 +106,15 @@ cEdDatabase::cEdDatabase(const cEdDatabase& o) : cRecord(o)
 cEdDatabase& cEdDatabase::operator=(const cEdDatabase& o)
 {
     cRecord::operator=(o);
-    m_vAnimeSet = o.m_vAnimeSet;
-    m_vAnime = o.m_vAnime;
-    m_vBmpCharaExc = o.m_vBmpCharaExc;
-    m_vSwordType = o.m_vSwordType;
-    m_vEffect = o.m_vEffect;
-    m_vCharaEffect = o.m_vCharaEffect;
-    m_vScrEffect = o.m_vScrEffect;
-    m_vPicture = o.m_vPicture;
-    m_vSound = o.m_vSound;
-    m_vBgm = o.m_vBgm;
+    for (const cDatabaseList& line : DatabaseListTable) line.m_lpfnCopy(*this, o);
     return *this;
 }
 
 bool cEdDatabase::operator==(const cEdDatabase& o) const
 {
-    return m_vAnimeSet == o.m_vAnimeSet && m_vAnime == o.m_vAnime &&
-           m_vBmpCharaExc == o.m_vBmpCharaExc && m_vSwordType == o.m_vSwordType &&
-           m_vEffect == o.m_vEffect && m_vCharaEffect == o.m_vCharaEffect &&
-           m_vScrEffect == o.m_vScrEffect && m_vPicture == o.m_vPicture &&
-           m_vSound == o.m_vSound && m_vBgm == o.m_vBgm;
+    for (const cDatabaseList& line : DatabaseListTable)
+        if (!line.m_lpfnEqual(*this, o)) return false;
+    return true;
 }
 
 void cEdDatabase::RegisterFields(int)
@@ -101,33 +125,18 @@ void cEdDatabase::RegisterFields(int)
 void cEdDatabase::SetDefaults()
 {
     Clear();
-    m_vAnimeSet.Reset(1);
-    m_vAnime.Reset(2);
-    m_vAnime[0].m_strName = kDefaultAnimeNames[0];
-    m_vAnime[1].m_strName = kDefaultAnimeNames[1];
-    m_vBmpCharaExc.Reset(2);
-    m_vSwordType.Reset(1);
-    m_vEffect.Reset(2);
-    m_vCharaEffect.Reset(2);
-    m_vScrEffect.Reset(2);
-    m_vPicture.Reset(2);
-    m_vSound.Reset(2);
-    m_vBgm.Reset(2);
+    for (const cDatabaseList& line : DatabaseListTable) line.m_lpfnSetDefaults(*this, line);
 }
 
 int cEdDatabase::LoadAll()
 {
-    if (!LoadList(m_vAnimeSet, kPathAnimeSet) ||
-        !LoadList(m_vAnime, kPathAnime, kDefaultAnimeNames) ||
-        !LoadList(m_vBmpCharaExc, kPathBmpCharaExc) ||
-        !LoadList(m_vSwordType, kPathSwordType) ||
-        !LoadList(m_vEffect, kPathEffect) ||
-        !LoadList(m_vCharaEffect, kPathCharaEffect) ||
-        !LoadList(m_vScrEffect, kPathScrEffect) ||
-        !LoadList(m_vPicture, kPathPicture) ||
-        !LoadList(m_vSound, kPathSound) ||
-        !LoadList(m_vBgm, kPathBgm))
-        return 0;
+    for (const cDatabaseList& line : DatabaseListTable) {
+        const char* path = PathTable.GetStr(line.m_nPath);
+        if (!line.m_lpfnLoad(*this, line, path)) {
+            ShowLoadFailure(path);
+            return 0;
+        }
+    }
     ResetFirstEffects();
     return 1;
 }
@@ -136,16 +145,14 @@ int cEdDatabase::SaveAll()
 {
     Validate();
     cStr failed;
-    int ok = SaveList(m_vAnimeSet, kPathAnimeSet, failed);
-    ok &= SaveList(m_vAnime, kPathAnime, failed);
-    ok &= SaveList(m_vBmpCharaExc, kPathBmpCharaExc, failed);
-    ok &= SaveList(m_vSwordType, kPathSwordType, failed);
-    ok &= SaveList(m_vEffect, kPathEffect, failed);
-    ok &= SaveList(m_vCharaEffect, kPathCharaEffect, failed);
-    ok &= SaveList(m_vScrEffect, kPathScrEffect, failed);
-    ok &= SaveList(m_vPicture, kPathPicture, failed);
-    ok &= SaveList(m_vSound, kPathSound, failed);
-    ok &= SaveList(m_vBgm, kPathBgm, failed);
+    int ok = 1;
+    for (const cDatabaseList& line : DatabaseListTable) {
+        const char* path = PathTable.GetStr(line.m_nPath);
+        if (line.m_lpfnSave(*this, path)) continue;
+        ok = 0;
+        if (!failed.empty()) failed += "\n";
+        failed += path;
+    }
     if (!ok) ErrorBox(kDatabaseSaveFailureFormat, failed.GetStr());
     return ok;
 }
@@ -159,15 +166,6 @@ void cEdDatabase::ResetFirstEffects()
 
 void cEdDatabase::Validate()
 {
-    EnsureMinimum(m_vAnimeSet);
-    EnsureMinimum(m_vAnime, kDefaultAnimeNames);
-    EnsureMinimum(m_vBmpCharaExc);
-    EnsureMinimum(m_vSwordType);
-    EnsureMinimum(m_vEffect);
-    EnsureMinimum(m_vCharaEffect);
-    EnsureMinimum(m_vScrEffect);
-    EnsureMinimum(m_vPicture);
-    EnsureMinimum(m_vSound);
-    EnsureMinimum(m_vBgm);
+    for (const cDatabaseList& line : DatabaseListTable) line.m_lpfnEnsureMinimum(*this, line);
     ResetFirstEffects();
 }

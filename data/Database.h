@@ -48,3 +48,23 @@ public:
 };
 
 extern cEdDatabase Database;
+
+// One line per list of the database (DatabaseListTable, Database.cpp), in the order of its
+// files: the list's file and how a new database fills it. Copy, comparison, defaults, load,
+// save and validation go over the lines in order.
+struct cDatabaseList {
+    int m_nPath;                     // ePath of the list's "data\" file
+    int m_nDefaults;                 // the entries of a new database
+    const char* const* m_lpNames;    // their names; null: the default record's
+    void (*m_lpfnCopy)(cEdDatabase& to, const cEdDatabase& from);
+    bool (*m_lpfnEqual)(const cEdDatabase& a, const cEdDatabase& b);
+    void (*m_lpfnSetDefaults)(cEdDatabase& db, const cDatabaseList& line);
+    // 1 when the file was read whole; otherwise the list keeps what it held.
+    int (*m_lpfnLoad)(cEdDatabase& db, const cDatabaseList& line, const char* path);
+    int (*m_lpfnSave)(cEdDatabase& db, const char* path);
+    // Appends default entries up to the minimum every list keeps.
+    void (*m_lpfnEnsureMinimum)(cEdDatabase& db, const cDatabaseList& line);
+};
+
+extern const cDatabaseList DatabaseListTable[];
+extern const int DatabaseListCount;

@@ -4,11 +4,11 @@
 #include <shlwapi.h>
 #include <cstring>
 
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "data/PathTable.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kDefaultDataQuestion =
     "データが存在しません！デフォルトデータを作成しますか？\n";

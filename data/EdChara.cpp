@@ -141,12 +141,13 @@ int cEdChara::LoadStored(FILE* file)
 
 // In order: each step sees the values the earlier ones left. The three flag insertions open
 // the defence (168), body hit range (201) and auto-scroll (210) groups, switched on so that
-// old entries keep taking what their source gave them before.
+// old entries keep taking what their source gave them before; each goes where its group
+// stood before the groups below it that came later.
 void cEdChara::Migrate()
 {
     if (FileVersion < 168) {
         m_nDefence = 0;
-        InsertInheritFlag(m_bbInherit, kInheritGroups, 27, 1);
+        InsertInheritFlag(m_bbInherit, kInheritGroups, kCharaInheritDefence - 2, 1);
     }
     if (FileVersion < 196) {
         m_cStartEffectRun = 0;
@@ -154,12 +155,12 @@ void cEdChara::Migrate()
     }
     if (FileVersion < 201) {
         m_cBodyHitRange = 0;
-        InsertInheritFlag(m_bbInherit, kInheritGroups, 24, 1);
+        InsertInheritFlag(m_bbInherit, kInheritGroups, kCharaInheritBodyHitRange - 1, 1);
     }
     if (FileVersion < 206 && m_cBodyHitRange >= 2) m_cBodyHitRange++;
     if (FileVersion < 210) {
         m_bScrollSync = 0;
-        InsertInheritFlag(m_bbInherit, kInheritGroups, 21, 1);
+        InsertInheritFlag(m_bbInherit, kInheritGroups, kCharaInheritScrollSync, 1);
     }
     // Before 219 the shot sheet was numbered from 0.
     if (FileVersion < 219 && m_cGraphicKind == 3) m_sGraphic = (int16_t)std::min(m_sGraphic + 1, 119);
@@ -239,84 +240,84 @@ void cEdChara::ApplyInherit()
 void cEdChara::CopyInheritGroup(const cEdChara& s, int group)
 {
     switch (group) {
-    case 0: m_strName = s.m_strName; break;
-    case 1:
+    case kCharaInheritName: m_strName = s.m_strName; break;
+    case kCharaInheritOperation:
         m_cOperation = s.m_cOperation;
         m_cPlayerNo = s.m_cPlayerNo;
         break;
-    case 2: m_cForce = s.m_cForce; break;
-    case 3: m_cCharaId = s.m_cCharaId; break;
-    case 4:
+    case kCharaInheritForce: m_cForce = s.m_cForce; break;
+    case kCharaInheritId: m_cCharaId = s.m_cCharaId; break;
+    case kCharaInheritCond:
         m_vCond = s.m_vCond;
         m_cCondJudge = s.m_cCondJudge;
         m_bCondLatch = s.m_bCondLatch;
         break;
-    case 5: m_bFaceRight = s.m_bFaceRight; break;
-    case 6: m_cClones = s.m_cClones; break;
-    case 7:
+    case kCharaInheritFacing: m_bFaceRight = s.m_bFaceRight; break;
+    case kCharaInheritClones: m_cClones = s.m_cClones; break;
+    case kCharaInheritOffsetX:
         m_sOffsetX = s.m_sOffsetX;
         m_sCloneStepX = s.m_sCloneStepX;
         m_bMirrorX = s.m_bMirrorX;
         break;
-    case 8:
+    case kCharaInheritOffsetY:
         m_sOffsetY = s.m_sOffsetY;
         m_sCloneStepY = s.m_sCloneStepY;
         m_bMirrorY = s.m_bMirrorY;
         break;
-    case 9:
+    case kCharaInheritGraphic:
         m_cGraphicKind = s.m_cGraphicKind;
         m_sGraphic = s.m_sGraphic;
         m_sGraphicShift = s.m_sGraphicShift;
         break;
-    case 10: m_sAnimeSet = s.m_sAnimeSet; break;
-    case 11: m_cZ = s.m_cZ; break;
-    case 12: m_bTransparent = s.m_bTransparent; break;
-    case 13:
+    case kCharaInheritAnimeSet: m_sAnimeSet = s.m_sAnimeSet; break;
+    case kCharaInheritZ: m_cZ = s.m_cZ; break;
+    case kCharaInheritTransparent: m_bTransparent = s.m_bTransparent; break;
+    case kCharaInheritStartEffect:
         m_sStartEffect = s.m_sStartEffect;
         m_cStartEffectRun = s.m_cStartEffectRun;
         m_bStartEffectLoop = s.m_bStartEffectLoop;
         break;
-    case 14:
+    case kCharaInheritDeathEffect:
         m_sDeathEffect = s.m_sDeathEffect;
         m_cDeathEffectRun = s.m_cDeathEffectRun;
         break;
-    case 15:
+    case kCharaInheritMark:
         m_cMarkMode = s.m_cMarkMode;
         m_sMark = s.m_sMark;
         break;
-    case 16: m_bFixedDir = s.m_bFixedDir; break;
-    case 17: m_cFlying = s.m_cFlying; break;
-    case 18:
+    case kCharaInheritFixedDir: m_bFixedDir = s.m_bFixedDir; break;
+    case kCharaInheritFlying: m_cFlying = s.m_cFlying; break;
+    case kCharaInheritInvincible:
         m_cInvincible = s.m_cInvincible;
         m_cInvincibleFx = s.m_cInvincibleFx;
         break;
-    case 19: m_bBlock = s.m_bBlock; break;
-    case 20: m_cGiant = s.m_cGiant; break;
-    case 21: m_bScrollSync = s.m_bScrollSync; break;
-    case 22:
+    case kCharaInheritBlock: m_bBlock = s.m_bBlock; break;
+    case kCharaInheritGiant: m_cGiant = s.m_cGiant; break;
+    case kCharaInheritScrollSync: m_bScrollSync = s.m_bScrollSync; break;
+    case kCharaInheritView:
         m_cViewShape = s.m_cViewShape;
         m_cViewRange = s.m_cViewRange;
         break;
-    case 23: m_nHP = s.m_nHP; break;
-    case 24: m_nSP = s.m_nSP; break;
-    case 25: m_cBodyHitRange = s.m_cBodyHitRange; break;
-    case 26: m_nBodyPower = s.m_nBodyPower; break;
-    case 27: m_cBodyImpact = s.m_cBodyImpact; break;
-    case 28: m_sBodyEffect = s.m_sBodyEffect; break;
-    case 29: m_nDefence = s.m_nDefence; break;
-    case 30: m_cImpactResist = s.m_cImpactResist; break;
-    case 31: m_sStopEase = s.m_sStopEase; break;
-    case 32:
+    case kCharaInheritHP: m_nHP = s.m_nHP; break;
+    case kCharaInheritSP: m_nSP = s.m_nSP; break;
+    case kCharaInheritBodyHitRange: m_cBodyHitRange = s.m_cBodyHitRange; break;
+    case kCharaInheritBodyPower: m_nBodyPower = s.m_nBodyPower; break;
+    case kCharaInheritBodyImpact: m_cBodyImpact = s.m_cBodyImpact; break;
+    case kCharaInheritBodyEffect: m_sBodyEffect = s.m_sBodyEffect; break;
+    case kCharaInheritDefence: m_nDefence = s.m_nDefence; break;
+    case kCharaInheritImpactResist: m_cImpactResist = s.m_cImpactResist; break;
+    case kCharaInheritStopEase: m_sStopEase = s.m_sStopEase; break;
+    case kCharaInheritAction:
         m_cActRange = s.m_cActRange;
         m_cActJudge = s.m_cActJudge;
         break;
-    case 33:
+    case kCharaInheritGroup:
         m_sGroup = s.m_sGroup;
         m_bGroup = s.m_bGroup;
         break;
-    case 34: m_nScore = s.m_nScore; break;
-    case 35: m_bHoldItem = s.m_bHoldItem; break;
-    case 36:
+    case kCharaInheritScore: m_nScore = s.m_nScore; break;
+    case kCharaInheritHoldItem: m_bHoldItem = s.m_bHoldItem; break;
+    case kCharaInheritFlows:
         // A source without flows still leaves the chara one default flow.
         m_vFlow = s.m_vFlow;
         if (m_vFlow.empty()) m_vFlow.emplace_back();

@@ -9,9 +9,53 @@
 #include "data/InheritFlags.h"
 #include "data/PaletteSizes.h"
 
+// The chara's inheritance groups: flag g of m_bbInherit takes group g from the source entry.
+// The basic page holds groups Name to OffsetY, the graphic page Graphic to View, the ability
+// page HP to HoldItem and the flow page Flows.
+enum eCharaInherit {
+    kCharaInheritName = 0,
+    kCharaInheritOperation,
+    kCharaInheritForce,
+    kCharaInheritId,
+    kCharaInheritCond,
+    kCharaInheritFacing,
+    kCharaInheritClones,
+    kCharaInheritOffsetX,
+    kCharaInheritOffsetY,
+    kCharaInheritGraphic,
+    kCharaInheritAnimeSet,
+    kCharaInheritZ,
+    kCharaInheritTransparent,
+    kCharaInheritStartEffect,
+    kCharaInheritDeathEffect,
+    kCharaInheritMark,
+    kCharaInheritFixedDir,
+    kCharaInheritFlying,
+    kCharaInheritInvincible,
+    kCharaInheritBlock,
+    kCharaInheritGiant,
+    kCharaInheritScrollSync,
+    kCharaInheritView,
+    kCharaInheritHP,
+    kCharaInheritSP,
+    kCharaInheritBodyHitRange,
+    kCharaInheritBodyPower,
+    kCharaInheritBodyImpact,
+    kCharaInheritBodyEffect,
+    kCharaInheritDefence,
+    kCharaInheritImpactResist,
+    kCharaInheritStopEase,
+    kCharaInheritAction,
+    kCharaInheritGroup,
+    kCharaInheritScore,
+    kCharaInheritHoldItem,
+    kCharaInheritFlows,
+    kCharaInheritCount
+};
+
 class cEdChara : public cRecord {
 public:
-    static constexpr int kInheritGroups = 37;
+    static constexpr int kInheritGroups = kCharaInheritCount;
 
     cEdChara();
     cEdChara(const cEdChara& o);

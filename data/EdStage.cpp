@@ -3,22 +3,21 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/Inherit.h"
 #include "data/LayerGrowth.h"
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
-#include "ui/MessageBoxes.h"
 
 cEdStage Stage;
 
 namespace {
 // Entries of the stage palette take from the global stage's lists.
 const int StagePaletteRegistered = (SetStagePaletteLists(&Stage.m_vBlock, &Stage.m_vChara, &Stage.m_vItem), 1);
-
-const int kCharaGroupOperation = 1;  // inheritance group "操作"
 
 // A short palette list gets its blank entry and the project's default entry, which takes
 // from its source as a new stage palette entry does.
@@ -417,34 +416,44 @@ int cEdStage::HasPlayer() const
     return x >= 0;
 }
 
-// The cells are looked at through a const view and taken for writing only where they change,
-// so the undo history records no more than that.
-int cEdStage::KeepOnePlayer()
+int cEdStage::PlayerCount() const
 {
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     int count = 0;
     for (size_t i = 0; i < cells.size(); i++)
         if (cells[i].IsPlacedPlayer()) count++;
+    return count;
+}
+
+// The cells are looked at through a const view and taken for writing only where they change,
+// so the undo history records no more than that.
+int cEdStage::KeepOnePlayer(cVec<int32_t>* removed)
+{
+    const cStageLayer<cEdChara>& cells = m_vCharaLayer;
+    const int count = PlayerCount();
     if (count < 2) return 0;
-    int toEmpty = count - 1;
+    int toEmpty = count - 1, emptied = 0;
     for (int y = 0; y < m_nHeight && toEmpty; y++)
         for (int x = 0; x < m_nWidth && toEmpty; x++) {
             const size_t i = (size_t)CellIndex(x, y);
-            if (cells[i].IsPlacedPlayer()) {
-                m_vCharaLayer[i].InitEmpty();
-                toEmpty--;
-            }
+            if (!cells[i].IsPlacedPlayer()) continue;
+            toEmpty--;
+            cEdChara* cell = m_vCharaLayer.TryWrite(i);
+            if (!cell) continue;
+            cell->InitEmpty();
+            emptied++;
+            if (removed) removed->push_back((int32_t)i);
         }
-    return count - 1;
+    return emptied;
 }
 
 // 0 when the layer had no memory for the cell: the write went nowhere (TakeFailedWrites).
 template <class T>
 static int WriteCell(cStageLayer<T>& layer, int index, const T& entry)
 {
-    T& cell = layer[(size_t)index];
-    if (layer.Cells().IndexOf(&cell) < 0) return 0;
-    cell = entry;
+    T* cell = layer.TryWrite((size_t)index);
+    if (!cell) return 0;
+    *cell = entry;
     return 1;
 }
 
@@ -476,22 +485,23 @@ int cEdStage::PutItem(int index, const cEdItem& item)
     return IsCellIndex(index) ? PutEntry(index, m_vItemLayer, item) : 0;
 }
 
+// Every cell the put writes (the target, the displaced player's new cell, the old player's
+// cell) is found and taken for writing before any of them changes: a cell whose chunk finds
+// no memory leaves the layer as it was.
 int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
 {
     if (!IsCellIndex(index)) return 0;
-    int result = kPutChanged;
     const cStageLayer<cEdChara>& cells = m_vCharaLayer;
     cEdChara incoming(chara);
     // A placed chara keeps its own operation, whatever its source says.
-    if ((int)incoming.m_bbInherit.size() > kCharaGroupOperation) incoming.m_bbInherit[kCharaGroupOperation] = 0;
-    const cEdChara& target = cells[(size_t)index];
-    if (SameCell(target, incoming)) return 0;
-    const bool targetPlayer = target.IsPlacedPlayer();
+    if ((int)incoming.m_bbInherit.size() > kCharaInheritOperation) incoming.m_bbInherit[kCharaInheritOperation] = 0;
+    if (SameCell(cells[(size_t)index], incoming)) return 0;
+    const bool targetPlayer = cells[(size_t)index].IsPlacedPlayer();
     const bool incomingPlayer = incoming.IsPlacedPlayer();
+    // The displaced player moves to the first empty cell of the stage; with none it goes,
+    // rather than overwrite another chara.
+    int to = -1;
     if (targetPlayer && !incomingPlayer) {
-        // The displaced player moves to the first empty cell of the stage; with none it
-        // goes, rather than overwrite another chara.
-        int to = -1;
         for (int y = 0; y < m_nHeight && to < 0; y++)
             for (int x = 0; x < m_nWidth; x++) {
                 const int i = CellIndex(x, y);
@@ -500,20 +510,30 @@ int cEdStage::PutChara(int index, const cEdChara& chara, int* player)
                     break;
                 }
             }
-        if (to >= 0) m_vCharaLayer[(size_t)to] = target;
+    }
+    // A new player replaces the old one, which becomes the blank entry.
+    int old = -1;
+    if (incomingPlayer && !targetPlayer) {
+        const int found = player ? *player : PlayerCell();
+        if (found >= 0 && found != index && IsCellIndex(found) && cells[(size_t)found].IsPlacedPlayer()) old = found;
+    }
+    cEdChara* target = m_vCharaLayer.TryWrite((size_t)index);
+    cEdChara* moved = to >= 0 ? m_vCharaLayer.TryWrite((size_t)to) : nullptr;
+    cEdChara* blanked = old >= 0 ? m_vCharaLayer.TryWrite((size_t)old) : nullptr;
+    if (!target || (to >= 0 && !moved) || (old >= 0 && !blanked)) return 0;
+
+    int result = kPutChanged;
+    if (targetPlayer && !incomingPlayer) {
+        if (moved) *moved = *target;
         if (player) *player = to;
         result |= kPutMovedPlayer;
     }
-    if (incomingPlayer && !targetPlayer) {
-        // The new player replaces the old one, which becomes the blank entry.
-        const int old = player ? *player : PlayerCell();
-        if (old >= 0 && old != index && IsCellIndex(old) && cells[(size_t)old].IsPlacedPlayer()) {
-            m_vCharaLayer[(size_t)old] = m_vChara.empty() ? cEdChara() : m_vChara[0];
-            result |= kPutMovedPlayer;
-        }
-        if (player) *player = index;
+    if (blanked) {
+        *blanked = m_vChara.empty() ? cEdChara() : m_vChara[0];
+        result |= kPutMovedPlayer;
     }
-    if (!WriteCell(m_vCharaLayer, index, incoming)) result &= ~kPutChanged;
+    if (incomingPlayer && !targetPlayer && player) *player = index;
+    *target = std::move(incoming);
     return result;
 }
 

@@ -93,8 +93,11 @@ public:
     int PutChara(int index, const cEdChara& chara, int* player = nullptr);
     int PutItem(int index, const cEdItem& item);
     int PutCharaAt(int x, int y, const cEdChara& chara) { return PutChara(CellIndex(x, y), chara); }
-    // Empties every player but the last in scan order; the number emptied.
-    int KeepOnePlayer();
+    // The placed players of the layer.
+    int PlayerCount() const;
+    // Empties every player but the last in scan order; the number emptied. removed, when
+    // given, receives the cell index of each in scan order.
+    int KeepOnePlayer(cVec<int32_t>* removed = nullptr);
     // 1 when a write into a layer since the last call found no memory for its cells: the
     // write went nowhere and the cell reads as before.
     int TakeFailedWrites();

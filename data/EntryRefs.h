@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "base/Vec.h"
+#include "data/EntryType.h"
 #include "data/PaletteSizes.h"
 
 class cEdBlock;
 class cEdChara;
 class cEdItem;
 
-// The entry types, as inheritance and palette references name them.
-enum eEntryType { kEntryBlock = 0, kEntryChara = 1, kEntryItem = 2 };
 // The palettes a reference kind names.
 enum ePaletteKind { kPaletteNone = 0, kPaletteCommon = 1, kPaletteStage = 2 };
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/MessageBoxes.h"
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "data/EntryRefs.h"
 #include "data/InheritFlags.h"
-#include "ui/MessageBoxes.h"
 
 // Group labels as the project options page of inheritance defaults shows them; each table
 // ends with an empty string. Group i is flag i of an entry's m_bbInherit.

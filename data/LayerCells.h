@@ -47,6 +47,13 @@ public:
     }
     // The cell for writing: a blank cell's chunk is built first (see cBlankCells::Write).
     T& Write(size_t i) { return m_bBlank ? m_Blank.Write(i) : m_vCells[i]; }
+    // The same, or null when the cell's chunk found no memory: the write would go nowhere
+    // (TakeFailedWrite says so).
+    T* TryWrite(size_t i)
+    {
+        T& cell = Write(i);
+        return IndexOf(&cell) < 0 ? nullptr : &cell;
+    }
     // 1 when a write since the last call found no memory for its cells.
     int TakeFailedWrite() { return m_Blank.TakeFailedWrite(); }
 

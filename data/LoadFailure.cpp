@@ -1,7 +1,7 @@
 // The load-failure message of the project's data files.
 #include "data/LoadFailure.h"
 
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 const char* const kLoadFailureFormat =
     "%s の読み込みに失敗しました！\nこのファイルが存在しない場合は「default」フォルダから"

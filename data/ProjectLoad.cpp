@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/MessageBoxes.h"
 #include "base/Palette.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
@@ -17,7 +18,6 @@
 #include "data/PrjOption.h"
 #include "data/StageFile.h"
 #include "data/WorldMap.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kPalettePath = "bmp\\plt\\Palette.bmp";
 const char* const kConvertPalettePath = "bmp\\plt\\Palette2.bmp";

@@ -4,13 +4,14 @@
 #include <windows.h>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
+#include "base/SystemError.h"
 #include "base/Thread.h"
 #include "data/EdStage.h"
 #include "data/LayerGrowth.h"
 #include "data/PathTable.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kStageRecoveredFormat =
     "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
@@ -287,16 +288,27 @@ const cStageSaveOps* SetStageSaveOps(const cStageSaveOps* ops)
     return previous == &RealSaveOps ? nullptr : previous;
 }
 
+// A failure leaves its reason in GetLastError for the caller's report: each clean-up after
+// it keeps that code.
 int SaveStageFile(cEdStage& stage, const char* path)
 {
-    if (!path || !*path) return 0;
+    if (!path || !*path) {
+        SetLastError(ERROR_INVALID_NAME);
+        return 0;
+    }
     // A read-only stage file is the user's: not replaced (the platform's move would).
     DWORD attributes = GetFileAttributesA(path);
     const bool hadFile = attributes != INVALID_FILE_ATTRIBUTES;
-    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) return 0;
+    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
     const cStr temp = NewFilePath(path);
     const cStr backup = BackupPath(path);
-    if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) return 0;
+    if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return 0;
+    }
 
     // A new file left behind by a save that was cut short is stale as well.
     SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
@@ -304,10 +316,18 @@ int SaveStageFile(cEdStage& stage, const char* path)
     if (!file) return 0;
     BeginFileWrite(file);
     int ok = WriteI32(file, DataVersion) && stage.Save(file);
-    ok = EndFileWrite(file) && ok;
-    ok = SaveOps->Close(file) && ok;
+    DWORD error = ok ? 0 : GetLastError();
+    if (!EndFileWrite(file) && ok) {
+        error = GetLastError();
+        ok = 0;
+    }
+    if (!SaveOps->Close(file) && ok) {
+        error = GetLastError();
+        ok = 0;
+    }
     if (!ok) {
         DeleteFileA(temp.GetStr());
+        SetLastError(error);
         return 0;
     }
 
@@ -316,11 +336,13 @@ int SaveStageFile(cEdStage& stage, const char* path)
         // A backup left by an earlier save is stale: the file being replaced is newer.
         SetFileAttributesA(backup.GetStr(), FILE_ATTRIBUTE_NORMAL);
         if (!MoveFileExA(path, backup.GetStr(), MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) {
+            cKeepLastError keep;
             DeleteFileA(temp.GetStr());
             return 0;
         }
     }
     if (!MoveFileExA(temp.GetStr(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        cKeepLastError keep;
         if (hadFile) MoveFileExA(backup.GetStr(), path, MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING);
         DeleteFileA(temp.GetStr());
         return 0;

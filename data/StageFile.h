@@ -55,7 +55,8 @@ int RecoverStageFile(const char* path);
 
 // Writes stage to path: the new file is written beside it and closed complete; only then
 // does the previous file move to "data\work\" and the new one take its place, and the
-// backup is removed last. 0 when any step fails; the previous file is then in place.
+// backup is removed last. 0 when any step fails; the previous file is then in place, and
+// GetLastError gives the failing step's reason.
 int SaveStageFile(cEdStage& stage, const char* path);
 
 // The file operations of the save, which tests replace to make a write fail.

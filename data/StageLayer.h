@@ -167,6 +167,13 @@ public:
         ReportBadIndex('V', index, Size(), (int)sizeof(T), FailDestroy);
         return empty() ? DefaultElement<T>() : m_Cells.Write(0);
     }
+    // The cell for writing as operator[] takes it, or null when its chunk found no memory:
+    // the write would go nowhere, and TakeFailedWrite says so.
+    T* TryWrite(size_t i)
+    {
+        T& cell = (*this)[i];
+        return m_Cells.IndexOf(&cell) < 0 ? nullptr : &cell;
+    }
 
     // ---- the whole layer
     // n blank cells: a clear when the count stays (recorded whole), else a change of size.
@@ -327,8 +334,10 @@ private:
             for (cCellRecord<T>& c : m_Open.m_vCells)
                 if (c.m_nIndex >= 0 && (size_t)c.m_nIndex < old.size())
                     old.Write((size_t)c.m_nIndex) = std::move(c.m_Value);
+            // A cell that reads empty stays as it is: blank cells build no memory for it.
             for (int32_t i : m_Open.m_vBlank)
-                if (i >= 0 && (size_t)i < old.size()) old.Write((size_t)i).m_sGraphic = 0;
+                if (i >= 0 && (size_t)i < old.size() && old.Get((size_t)i).m_sGraphic)
+                    old.Write((size_t)i).m_sGraphic = 0;
             m_Open.SetWhole(std::move(old));
         }
         m_Cells.swap(cells);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 cEdWorldMap WorldMap;
 

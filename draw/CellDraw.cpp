@@ -45,7 +45,7 @@ static void DrawCharaSheet(cDib& canvas, int x, int y, int kind, int number, int
     const int pair = number / kRows;
     if (number < 0 || pair >= kCharaSheetCount) return;
     int mirrored = 0, column = 0;
-    if (kind == DataKindChara) {
+    if (kind == kEntryChara) {
         if (!chara) return;
         column = StateOffset(*chara, offset);
         mirrored = chara->m_bFaceRight != 0;
@@ -73,7 +73,7 @@ static void DrawShot(cDib& canvas, int x, int y, int kind, int number, const cEd
         return;
     }
     int mirrored = 0;
-    if (kind == DataKindChara) {
+    if (kind == kEntryChara) {
         if (!chara) return;
         mirrored = chara->m_bFaceRight != 0;
     }
@@ -86,7 +86,7 @@ static void DrawCharaExc(cDib& canvas, int x, int y, int kind, int number, int o
 {
     if (number < 0 || number >= Database.m_vBmpCharaExc.Size()) return;
     int facing = 0;
-    if (kind == DataKindChara) {
+    if (kind == kEntryChara) {
         if (!chara) return;
         offset = StateOffset(*chara, offset);
         facing = chara->m_bFaceRight != 0;
@@ -155,19 +155,19 @@ void DrawDataMark(cDib& canvas, int x, int y, int markNumber, int half)
 
 void DrawBlockGraphic(cDib& canvas, int x, int y, const cEdBlock& block, int half)
 {
-    DrawDataGraphic(canvas, x, y, DataKindBlock, block.m_cGraphicKind, block.m_sGraphic,
+    DrawDataGraphic(canvas, x, y, kEntryBlock, block.m_cGraphicKind, block.m_sGraphic,
                     block.m_sFrame, nullptr, block.m_cMarkMode, block.m_sMark, half);
 }
 
 void DrawCharaGraphic(cDib& canvas, int x, int y, const cEdChara& chara, int half)
 {
-    DrawDataGraphic(canvas, x, y, DataKindChara, chara.m_cGraphicKind, chara.m_sGraphic,
+    DrawDataGraphic(canvas, x, y, kEntryChara, chara.m_cGraphicKind, chara.m_sGraphic,
                     chara.m_sGraphicShift, &chara, chara.m_cMarkMode, chara.m_sMark, half);
 }
 
 void DrawItemGraphic(cDib& canvas, int x, int y, const cEdItem& item, int half)
 {
-    DrawDataGraphic(canvas, x, y, DataKindItem, item.m_cGraphicKind, item.m_sGraphic,
+    DrawDataGraphic(canvas, x, y, kEntryItem, item.m_cGraphicKind, item.m_sGraphic,
                     item.m_sFrame, nullptr, item.m_cMarkMode, item.m_sMark, half);
 }
 

@@ -6,6 +6,7 @@
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
 #include "data/EdItem.h"
+#include "data/EntryType.h"
 
 // Graphic sources of a record.
 enum {
@@ -16,18 +17,11 @@ enum {
     GraphicCharaExc = 4
 };
 
-// Kinds of the record a picture is drawn for.
-enum {
-    DataKindBlock = 0,
-    DataKindChara = 1,
-    DataKindItem = 2
-};
-
 void DrawBlockGraphic(cDib& canvas, int x, int y, const cEdBlock& block, int half);
 void DrawCharaGraphic(cDib& canvas, int x, int y, const cEdChara& chara, int half);
 void DrawItemGraphic(cDib& canvas, int x, int y, const cEdItem& item, int half);
 // Every number comes from a record or a file: a sheet, cell or bitmap that does not exist
-// draws no picture rather than reading past what was loaded.
+// draws no picture rather than reading past what was loaded. kind: the eEntryType drawn.
 void DrawDataGraphic(cDib& canvas, int x, int y, int kind, int source, int number, int offset,
                      const cEdChara* chara, int markShown, int markNumber, int half);
 void DrawDataMark(cDib& canvas, int x, int y, int markNumber, int half);

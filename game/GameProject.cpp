@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
 #include "data/CharaExcBitmaps.h"
@@ -13,7 +14,6 @@
 #include "data/StageFile.h"
 #include "data/StatusTables.h"
 #include "data/WorldMap.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kGameStageMissingFormat = "ステージファイル %s が見つかりません！";
 

@@ -12,17 +12,18 @@
 //    WM_COMMAND to OnAccelCommand, then OnMenuCommand; its buttons to the commands below;
 //    after a command that returned 1, UpdateCtrlsExcept(wParam, &binding.m_Ctrl); after a
 //    change of another bound control, write it and StoreTarget(); at the end RedrawList();
-// 4. on a right click, PopupAt(screen point) (or SelectAtPoint and cWnd::PopupMenu);
+// 4. its WM_CONTEXTMENU to OnContextMenu (a right click: PopupAt, the context-menu key or
+//    Shift+F10: the popup of the current line);
 // 5. CtrlsToData() in its store step.
 #pragma once
 #include <cstdint>
 
+#include "base/MessageBoxes.h"
 #include "base/Str.h"
 #include "base/Vec.h"
 #include "listctrl/CtrlListBase.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 
 // The line text of one element: (output, vector index, element); the second form takes
 // references, for the text functions of other subsystems written that way.

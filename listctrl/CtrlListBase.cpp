@@ -2,6 +2,8 @@
 // load and store steps, and the teardown.
 #include "listctrl/CtrlListBase.h"
 
+#include "resources/ListIds.h"
+
 #include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
 
@@ -26,8 +28,10 @@ cCtrlListBase::cCtrlListBase()
 {
     m_nKind = CtrlList;
     m_strEndLine = cStr(std::string(kEndLineLength, '-'));
-    SetAccelIds(40009, 40001, 40007, 40002, 40033, 40008, 40032);
-    SetMenuIds(40038, 40039, 40040, 0, 40042, 40041, 40043);
+    SetAccelIds(IDM_LIST1_CUT, IDM_LIST1_COPY, IDM_LIST1_PASTE, IDM_LIST1_NEW, IDM_LIST1_INSERT,
+                IDM_LIST1_CLEAR, IDM_LIST1_DELETE);
+    SetMenuIds(IDM_POP1_CUT, IDM_POP1_COPY, IDM_POP1_PASTE, 0, IDM_POP1_INSERT, IDM_POP1_CLEAR,
+               IDM_POP1_DELETE);
 }
 
 cCtrlListBase::~cCtrlListBase()

@@ -110,6 +110,10 @@ public:
     // The owner's right click: selects the line under the point and, when the list has a
     // popup menu, opens it there for the owner window. 1 when a line was selected.
     int PopupAt(POINT screenPoint);
+    // The owner's WM_CONTEXTMENU: a right click (a screen point) goes to PopupAt; the
+    // context-menu key or Shift+F10 typed into this list (the point -1, -1, the list as the
+    // sender) opens the popup for the current line as it stands. 1 when the list took it.
+    int OnContextMenu(WPARAM wParam, LPARAM lParam);
 
     // Controls of the owner that edit the edit target: they are enabled only while the
     // current line shows an element, so no input goes where StoreTarget would drop it.
@@ -173,6 +177,8 @@ protected:
 private:
     static LRESULT CALLBACK CtrlListWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     int LineAtPoint(POINT screenPoint) const;
+    // Where the keyboard's popup stands: the current line, scrolled into view.
+    POINT CurrentLinePoint();
     int RunCommandId(WPARAM wParam, const uint16_t* ids);
     int RunCommand(int cmd);
     void LoadPopup(int menuId);

@@ -1,6 +1,7 @@
 // The database pages' list instances and line texts.
 #include "listctrl/DatabaseLists.h"
 
+#include "resources/DatabaseIds.h"
 #include "resources/ListIds.h"
 
 template <class R>
@@ -75,7 +76,7 @@ const cListKind<cEdAnimeSet> AnimeSetList = {
     ResourceList("AnimeSet", IDC_LIST_ANIME_SET, 0), AnimeSetToText, nullptr};
 const cListKind<cEdAnime> SetAnimeList = {
     {"SetAnime", IDC_LIST_ANIME, 0, 0, 4, 4, 0, 0, 1, NoListIds(),
-     PlacedEditor(kAnimePatternTemplate)},
+     PlacedEditor(IDD_ANIME_PATTERN)},
     SetAnimeToText,
     &cListElementDialogs::AnimePattern};
 const cListKind<cEdAnime> AnimeList = {ResourceList("Anime", IDC_LIST_ANIME, 1), AnimeToText,
@@ -91,7 +92,7 @@ const cListKind<cEdEffect> EffectList = {ResourceList("Effect", IDC_LIST_EFFECT,
                                          EffectToText, nullptr};
 const cListKind<cEdEffectFrame> EffectFrameList = {
     {"EffectFrame", IDC_LIST_FRAME, 1, 0, 1, 99, 0, 1, 1, SubListIds,
-     PlacedEditor(kEffectFrameTemplate)},
+     PlacedEditor(IDD_EFFECT_FRAME)},
     EffectFrameToText,
     &cListElementDialogs::EffectFrame};
 const cListKind<cEdCharaEffect> CharaEffectList = {
@@ -106,6 +107,6 @@ const cListKind<cEdSwordType> SwordTypeList = {
     ResourceList("SwordType", IDC_LIST_SWORD_TYPE, 0), SwordTypeToText, nullptr};
 const cListKind<cEdSwordPos> SwordPosList = {
     {"SwordPos", IDC_LIST_SWORD_POS, 1, 0, 1, 99, 0, 1, 1, SubListIds,
-     PlacedEditor(kSwordPosTemplate)},
+     PlacedEditor(IDD_SWORD_POS)},
     SwordPosToText,
     &cListElementDialogs::SwordPos};

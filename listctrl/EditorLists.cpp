@@ -1,9 +1,14 @@
 // The list instances outside the database pages and their line texts.
 #include "listctrl/EditorLists.h"
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
+#include "resources/CmdEditIds.h"
+#include "resources/DataEditIds.h"
+#include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
-#include "ui/MessageBoxes.h"
+#include "resources/StageSettingIds.h"
+#include "resources/WorldMapIds.h"
 
 // Flow ids and groups: 0 none ("-"), 1 to 26 the letters.
 static const int kFlowLetters = 26;
@@ -61,14 +66,14 @@ constexpr cListEditor NoEditor = {};
 // insert-and-edit anchor and parent, insert needs a line, select next after insert.
 constexpr cListEditor CondEditor(int ownerNo)
 {
-    return cListEditor{kCondTemplate, ListHideNone, 1, ownerNo, 1, 0, 1, 0, 0, 1};
+    return cListEditor{IDD_COND_KIND, ListHideNone, 1, ownerNo, 1, 0, 1, 0, 0, 1};
 }
-constexpr cListEditor KeyCondEditor = {kKeyCondTemplate, ListHideNone, 1, 0, 0, 0, 1, 1, 0, 1};
-constexpr cListEditor FlowCmdEditor = {kCmdSelectTemplate, ListHideNone, 1, 0, 1, 0, 0, 1, 1, 1};
-constexpr cListEditor ItemCmdEditor = {kCmdSelectItemTemplate, ListHideNone, 1, 0, 1, 1, 1, 1, 1,
+constexpr cListEditor KeyCondEditor = {IDD_KEY_COND, ListHideNone, 1, 0, 0, 0, 1, 1, 0, 1};
+constexpr cListEditor FlowCmdEditor = {IDD_CMD_SELECT, ListHideNone, 1, 0, 1, 0, 0, 1, 1, 1};
+constexpr cListEditor ItemCmdEditor = {IDD_CMD_SELECT_ITEM, ListHideNone, 1, 0, 1, 1, 1, 1, 1,
                                        1};
-constexpr cListEditor EventEditor = {kWorldEventTemplate, ListDisableAll, 1, 0, 0, 0, 0, 0, 0, 0};
-constexpr cListEditor BackEditor = {kStageBackTemplate, ListHideNone, 0, 0, 1, 0, 1, 0, 0, 1};
+constexpr cListEditor EventEditor = {IDD_WORLD_EVENT, ListDisableAll, 1, 0, 0, 0, 0, 0, 0, 0};
+constexpr cListEditor BackEditor = {IDD_STAGE_BACK, ListHideNone, 0, 0, 1, 0, 1, 0, 0, 1};
 
 // Every list here has the end line, first shown index 0 and never no current line.
 constexpr cListInstance EditorList(const char* name, int id, int multi, int number, int min,

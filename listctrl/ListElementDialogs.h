@@ -11,32 +11,19 @@
 #include "data/WorldEvent.h"
 #include "listctrl/CtrlList.h"
 
-// The templates of the element dialogs.
-enum {
-    kStageBackTemplate = 136,
-    kWorldEventTemplate = 161,
-    kCondTemplate = 170,
-    kKeyCondTemplate = 204,
-    kCmdSelectTemplate = 205,
-    kCmdSelectItemTemplate = 216,
-    kAnimePatternTemplate = 221,
-    kSwordPosTemplate = 223,
-    kEffectFrameTemplate = 236
-};
-
 struct cListElementDialogs {
     // Database pages: these dialogs reach their element through the database window.
-    ElementDlgMaker<cEdEffectFrame> EffectFrame;  // cDlgEffectFrame (236)
-    ElementDlgMaker<cEdSwordPos> SwordPos;        // cDlgSwordPos (223)
-    ElementDlgMaker<cEdAnime> AnimePattern;       // cDlgAnimePattern (221)
+    ElementDlgMaker<cEdEffectFrame> EffectFrame;  // cDlgEffectFrame (IDD_EFFECT_FRAME)
+    ElementDlgMaker<cEdSwordPos> SwordPos;        // cDlgSwordPos (IDD_SWORD_POS)
+    ElementDlgMaker<cEdAnime> AnimePattern;       // cDlgAnimePattern (IDD_ANIME_PATTERN)
     // These reach their element through the context record.
-    ElementDlgMaker<cEdCond> Cond;                // cDlgCond, the condition kind picker (170)
-    ElementDlgMaker<cEdKeyCond> KeyCond;          // cDlgKeyCond (204)
-    ElementDlgMaker<cEdCommand> CmdSelect;        // cDlgCmdSelect (205), chara flows
-    ElementDlgMaker<cEdCommand> CmdSelectItem;    // cDlgCmdSelectItem (216), item effects
-    ElementDlgMaker<cEdWorldEvent> WorldEvent;    // cDlgWorldEvent (161)
+    ElementDlgMaker<cEdCond> Cond;                // cDlgCond, the condition kind picker (IDD_COND_KIND)
+    ElementDlgMaker<cEdKeyCond> KeyCond;          // cDlgKeyCond (IDD_KEY_COND)
+    ElementDlgMaker<cEdCommand> CmdSelect;        // cDlgCmdSelect (IDD_CMD_SELECT), chara flows
+    ElementDlgMaker<cEdCommand> CmdSelectItem;    // cDlgCmdSelectItem (IDD_CMD_SELECT_ITEM), item effects
+    ElementDlgMaker<cEdWorldEvent> WorldEvent;    // cDlgWorldEvent (IDD_WORLD_EVENT)
     // Through the stage settings page.
-    ElementDlgMaker<cEdStageBack> StageBack;      // cDlgStageBack (136)
+    ElementDlgMaker<cEdStageBack> StageBack;      // cDlgStageBack (IDD_STAGE_BACK)
 };
 
 // Installs makers (null: none); returns the previous table.

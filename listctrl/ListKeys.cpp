@@ -3,9 +3,9 @@
 // and acts only in the list whose list box has the focus.
 #include "listctrl/CtrlListBase.h"
 
+#include "base/MessageBoxes.h"
 #include "resources/ListIds.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 
@@ -212,5 +212,44 @@ int cCtrlListBase::PopupAt(POINT screenPoint)
     if (m_hPopup)
         TrackPopupMenu(m_hPopup, TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, m_hOwner,
                        nullptr);
+    return 1;
+}
+
+// The keyboard's popup stands at the current line's left end, brought into view first, or at
+// the list's top-left corner when there is no current line.
+POINT cCtrlListBase::CurrentLinePoint()
+{
+    POINT pt = {0, 0};
+    RECT client = {};
+    ::GetClientRect(m_hWnd, &client);
+    const int line = m_nCurSel;
+    if (line >= 0 && line < GetCount()) {
+        RECT item = {};
+        if (Lb(LB_GETITEMRECT, (WPARAM)line, (LPARAM)&item) != LB_ERR &&
+            (item.top < client.top || item.bottom > client.bottom)) {
+            Lb(LB_SETTOPINDEX, (WPARAM)line);
+            m_nTopIndex = (int)Lb(LB_GETTOPINDEX);
+        }
+        if (Lb(LB_GETITEMRECT, (WPARAM)line, (LPARAM)&item) != LB_ERR) {
+            pt.x = item.left;
+            pt.y = item.bottom;
+        }
+    }
+    if (pt.y > client.bottom) pt.y = client.bottom;
+    ClientToScreen(m_hWnd, &pt);
+    return pt;
+}
+
+int cCtrlListBase::OnContextMenu(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd) return 0;
+    const POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    if (pt.x != -1 || pt.y != -1) return PopupAt(pt);
+    // The context-menu key or Shift+F10, typed into this list.
+    if ((HWND)wParam != m_hWnd || !IsWindowEnabled(m_hWnd) || !IsWindowVisible(m_hWnd))
+        return 0;
+    SetFocus(m_hWnd);  // the popup commands act only on the list with the focus
+    const POINT at = CurrentLinePoint();
+    if (m_hPopup) TrackPopupMenu(m_hPopup, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hOwner, nullptr);
     return 1;
 }

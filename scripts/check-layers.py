@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Holds every include of the sources to the layers in LAYERS.
 
-Reads LAYERS at the root of the tree, then every source file (.h .hpp .c .cpp .rc) that git
-lists, outside the folders LAYERS calls foreign, and fails on each include outside the rule of
-the includer's folder, naming file and line. A file belongs to the longest folder LAYERS names
-that holds it; tests/X without a line of its own is held to X's rule, and tests/X may always
-include what X may, X itself and tests/support. A bare include ("Name.h") is found beside the
-includer, then in the folders of the search line. An include in <...> that names a file of the
-tree from the root or a search folder is held to the same rule (the root is on the compiler's
-include path); any other is a system header. Includes in comments and in #if 0 are not read.
+Reads LAYERS at the root of the tree, then every source file (.h .hpp .c .cpp .rc) of the work
+tree that git tracks or would add (untracked and not ignored), outside the folders LAYERS calls
+foreign, and fails on each include outside the rule of the includer's folder, naming file and
+line. A file belongs to the longest folder LAYERS names that holds it; tests/X without a line of
+its own is held to X's rule, and tests/X may always include what X may, X itself and
+tests/support. A bare include ("Name.h") is found beside the includer, then in the folders of
+the search line. An include in <...> that names a file of the tree from the root or a search
+folder (the decoder's include folders among them) is held to the same rule (the root is on the
+compiler's include path); any other is a system header. Includes in comments and in #if 0 are
+not read.
 
 Usage: check-layers.py [ROOT]    (default: the tree this script is in)
        check-layers.py --self-test
@@ -100,6 +102,10 @@ class Layers:
                 best = 'tests/' + mirrored
         return best
 
+    def foreign_of(self, path):
+        """The foreign folder that holds path, None for none."""
+        return next((x for x in self.foreign if path.startswith(x + '/')), None)
+
     def expand(self, items, seen=()):
         out = []
         for item in items:
@@ -131,8 +137,12 @@ class Layers:
 
 
 def listed_files(root):
-    out = subprocess.run(['git', '-C', root, 'ls-files', '-z'], capture_output=True, check=True)
-    return [f for f in out.stdout.decode('utf-8').split('\0') if f]
+    """The files of the tree: those git tracks and those it would add (not ignored), as they
+    stand in the work tree (a tracked file deleted there is gone)."""
+    out = subprocess.run(['git', '-C', root, 'ls-files', '-z', '--cached', '--others', '--exclude-standard'],
+                         capture_output=True, check=True)
+    names = {f for f in out.stdout.decode('utf-8').split('\0') if f}
+    return [f for f in names if os.path.isfile(os.path.join(root, f))]
 
 
 def resolve_system(name, files, layers):
@@ -193,8 +203,8 @@ def check(root):
                 if target is None:
                     continue
             if not layers.permits(folder, target):
-                faults.append(f'{path}:{number}: {folder}/ may not include {m.group(1)} '
-                              f'({layers.folder_of(target) or "no folder of LAYERS"})')
+                owner = layers.folder_of(target) or layers.foreign_of(target) or 'no folder of LAYERS'
+                faults.append(f'{path}:{number}: {folder}/ may not include {m.group(1)} ({owner})')
     for fault in faults:
         print(fault)
     print(f'check-layers: {read} files read, {len(faults)} includes outside LAYERS')
@@ -203,17 +213,25 @@ def check(root):
 
 def self_test():
     """A small tree with includes that point up or name no file, plainly or in tricky forms:
-    each is found, and none in a comment or in #if 0."""
-    layers = 'low:\nhigh: low\nface = high/Face.h\nmid: low face\ntests/support: low\n'
+    each is found, and none in a comment or in #if 0. A foreign library's headers, reached in
+    <...> through its include folders, are refused where the layers do not allow the library;
+    a file git does not track yet is read, one it ignores is not."""
+    layers = ('low:\nhigh: low ext\nface = high/Face.h\nmid: low face\ntests/support: low\n'
+              'foreign: ext\nsearch: ext/vorbis/include ext/ogg/include\n')
     tree = {
         'LAYERS': layers,
+        '.gitignore': 'gen/\n',
         'low/A.h': '#pragma once\n',
         'low/B.cpp': '#include "low/A.h"\n#include "high/C.h"\n',
-        'high/C.h': '#include "low/A.h"\n',
+        'high/C.h': '#include "low/A.h"\n#include <vorbis/codec.h>\n#include <ogg/ogg.h>\n',
         'high/Face.h': '#pragma once\n',
         'mid/D.cpp': '#include "high/Face.h"\n#include "high/C.h"\n#include "low/Gone.h"\n',
+        'mid/V.cpp': '#include <vorbis/codec.h>\n#include <ogg/ogg.h>\n#include <ext/ogg/include/ogg/ogg.h>\n',
         'tests/high/T.cpp': '#include "high/C.h"\n#include "low/A.h"\n#include "tests/support/S.h"\n',
         'tests/support/S.h': '#pragma once\n',
+        'ext/vorbis/include/vorbis/codec.h': '#include "high/C.h"\n',
+        'ext/ogg/include/ogg/ogg.h': '#pragma once\n',
+        'low/Deleted.cpp': '#include "high/C.h"\n',
         'low/E.cpp': ('// #include "high/C.h"\n'
                       '/* a comment over lines\n#include "high/C.h"\n*/\n'
                       '#if 0\n#include "high/C.h"\n#ifdef X\n#endif\n#include "high/C.h"\n#else\n'
@@ -225,19 +243,31 @@ def self_test():
                       '#include "low/A.h" // "high/C.h"\n'
                       'const char* s = "/*";\n#include "high/C.h"\n'),
     }
+    # Made after git add: a new file not yet tracked, and one git ignores.
+    untracked = {
+        'low/New.cpp': '#include "high/C.h"\n',
+        'gen/Made.cpp': '#include "high/C.h"\n',
+    }
     expected = ['low/B.cpp:2:', 'low/E.cpp:13:', 'low/E.cpp:14:', 'low/E.cpp:16:', 'low/E.cpp:19:',
-                'mid/D.cpp:2:', 'mid/D.cpp:3:']
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in tree.items():
+                'low/New.cpp:1:', 'mid/D.cpp:2:', 'mid/D.cpp:3:', 'mid/V.cpp:1:', 'mid/V.cpp:2:',
+                'mid/V.cpp:3:']
+
+    def write(root, files):
+        for path, text in files.items():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), 'w', encoding='utf-8') as f:
                 f.write(text)
+
+    with tempfile.TemporaryDirectory() as root:
+        write(root, tree)
         subprocess.run(['git', 'init', '-q', root], check=True)
         subprocess.run(['git', '-C', root, 'add', '.'], check=True)
+        write(root, untracked)
+        os.remove(os.path.join(root, 'low/Deleted.cpp'))
         result = subprocess.run([sys.executable, __file__, root], capture_output=True, text=True)
     found = [line.split(' ', 1)[0] for line in result.stdout.splitlines() if not line.startswith('check-layers:')]
     if result.returncode != 1 or found != expected:
-        print('check-layers self-test failed: expected', expected, 'got', found, result.stdout)
+        print('check-layers self-test failed: expected', expected, 'got', found, result.stdout, result.stderr)
         return 1
     print('check-layers self-test: the fixture tree is refused as it should be')
     return 0

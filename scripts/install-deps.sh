@@ -9,10 +9,11 @@ SUDO=""
 # which the install below leaves out).
 # vorbis-tools (oggenc) and g++ (a tool that renders the starter tune on the build machine)
 # make the Ogg files (the decoder of Vox.dll is in the tree, third_party/); libasound2 gives Wine
-# the null output device the sound device tests play on.
+# the null output device the sound device tests play on; util-linux has the flock that the Wine
+# environment's lock takes (scripts/wine-lock.sh).
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 fonts-wine xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3
-      vorbis-tools g++ libasound2)
+      vorbis-tools g++ libasound2 util-linux)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

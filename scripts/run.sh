@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor in its project folder.
+# Installs what is missing, builds the editor and the programs it needs (the target "editor";
+# the tests and benchmarks are left to scripts/test.sh), and starts the editor in its project
+# folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" editor
 . "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start

@@ -1,6 +1,7 @@
 # Sourced by the run and test scripts: the Wine prefix in the build tree, the Japanese locale,
 # a display (Xvfb when there is none) and a persistent wineserver, so that each program
-# starts in a fraction of a second. Call wine_env_stop when done. One environment at a time
+# starts in a fraction of a second. Call wine_env_stop when done (a trap may call it before
+# wine_env_start has returned: it ends only what this shell holds). One environment at a time
 # uses a build tree's prefix: another one's start waits for its stop (scripts/wine-lock.sh).
 build=${VELMORA_BUILD:-$root/build}
 export WINEPREFIX="$build/wineprefix"
@@ -14,7 +15,7 @@ velmora_xvfb_pid=""
 
 wine_env_start() {
   mkdir -p "$build"
-  velmora_claim_prefix "$build/wine-env.lock"
+  velmora_claim_prefix "$build/wine-env.lock" || return 1
   if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display itself and writes its number once it accepts connections, so
     # runs that start at the same moment never share (and later lose) one display.
@@ -65,8 +66,11 @@ wine_env_start() {
   fi
 }
 
+# Ends what this shell's environment runs: the prefix's programs only while this shell holds the
+# prefix (a shell stopped while it still waits for another environment leaves that one alone),
+# and the Xvfb it started.
 wine_env_stop() {
-  wineserver -k 2>/dev/null || true
+  velmora_stop_prefix "$build/wine-env.lock" || true
   if [ -n "$velmora_xvfb_pid" ]; then kill "$velmora_xvfb_pid" 2>/dev/null || true; fi
-  velmora_release_prefix "$build/wine-env.lock"
+  velmora_xvfb_pid=""
 }

@@ -190,16 +190,6 @@ void cPixelCanvas::Remap(int x, int y, int w, int h, const uint8_t* map)
         }
 }
 
-void cPixelCanvas::MirrorX(int x, int y, int w, int h)
-{
-    for (int j = y; j < y + h; j++)
-        for (int a = x, b = x + w - 1; a < b; a++, b--) {
-            uint8_t pa = Get(a, j), pb = Get(b, j);
-            Set(a, j, pb);
-            Set(b, j, pa);
-        }
-}
-
 void cPixelCanvas::Blit(const cPixelCanvas& source, int sx, int sy, int w, int h, int dx, int dy,
                         bool transparent)
 {

@@ -37,7 +37,6 @@ public:
     void Replace(int x, int y, int w, int h, uint8_t from, uint8_t to);
     // Maps every pixel of the rectangle through map (256 entries).
     void Remap(int x, int y, int w, int h, const uint8_t* map);
-    void MirrorX(int x, int y, int w, int h);
 
     // Copies a rectangle of source; with transparent, pixels of index 0 are skipped.
     void Blit(const cPixelCanvas& source, int sx, int sy, int w, int h, int dx, int dy,

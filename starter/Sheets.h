@@ -46,5 +46,4 @@ cPixelCanvas DrawBackground(eBackground kind);
 
 enum eToolBar { ToolBarPalette, ToolBarTestPlay, ToolBarPen, ToolBarPltEdit, ToolBarWorldPalette };
 // Images of 16 x 15 pixels side by side on the button face colour.
-int ToolBarImageCount(eToolBar bar);
 cPixelCanvas DrawToolBar(eToolBar bar);

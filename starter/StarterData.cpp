@@ -32,26 +32,31 @@ const char* DefaultPath(int dataIndex)
     return PathTable.GetStr(dataIndex + 1);
 }
 
-template <class T>
-int SaveDefaultList(cVec<T>& list, int dataIndex, cStr* failed)
+// Writes the "default" twin of a "data" entry through save, unless it exists already.
+template <class Save>
+int SaveDefaultFile(int dataIndex, cStr* failed, Save save)
 {
     const char* path = DefaultPath(dataIndex);
     if (Exists(path)) return 1;
-    if (SaveVectorFile(list, path)) return 1;
+    if (save(path)) return 1;
     if (failed) *failed = path;
     return 0;
+}
+
+template <class T>
+int SaveDefaultList(cVec<T>& list, int dataIndex, cStr* failed)
+{
+    return SaveDefaultFile(dataIndex, failed, [&](const char* path) { return SaveVectorFile(list, path); });
 }
 
 // A record as its constructor leaves it: the defaults.
 template <class T>
 int SaveDefaultRecord(int dataIndex, cStr* failed)
 {
-    const char* path = DefaultPath(dataIndex);
-    if (Exists(path)) return 1;
-    std::unique_ptr<T> record(new T());
-    if (record->SaveFile(path)) return 1;
-    if (failed) *failed = path;
-    return 0;
+    return SaveDefaultFile(dataIndex, failed, [](const char* path) {
+        std::unique_ptr<T> record(new T());
+        return record->SaveFile(path);
+    });
 }
 
 int SaveDefaultVarNames(cStr* failed)
@@ -97,16 +102,12 @@ int SaveDefaultDatabase(cStr* failed)
     cEdDatabase db;
     db.SetDefaults();
     db.Validate();
-    return SaveDefaultList(db.m_vAnimeSet, kPathAnimeSet, failed) &&
-           SaveDefaultList(db.m_vAnime, kPathAnime, failed) &&
-           SaveDefaultList(db.m_vBmpCharaExc, kPathBmpCharaExc, failed) &&
-           SaveDefaultList(db.m_vSwordType, kPathSwordType, failed) &&
-           SaveDefaultList(db.m_vEffect, kPathEffect, failed) &&
-           SaveDefaultList(db.m_vCharaEffect, kPathCharaEffect, failed) &&
-           SaveDefaultList(db.m_vScrEffect, kPathScrEffect, failed) &&
-           SaveDefaultList(db.m_vPicture, kPathPicture, failed) &&
-           SaveDefaultList(db.m_vSound, kPathSound, failed) &&
-           SaveDefaultList(db.m_vBgm, kPathBgm, failed);
+    for (int i = 0; i < DatabaseListCount; i++) {
+        const cDatabaseList& line = DatabaseListTable[i];
+        if (!SaveDefaultFile(line.m_nPath, failed, [&](const char* path) { return line.m_lpfnSave(db, path); }))
+            return 0;
+    }
+    return 1;
 }
 
 int FillMissing(const cStr& source, const cStr& dest, cStr* failed)

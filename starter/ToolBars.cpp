@@ -1,5 +1,7 @@
 // The toolbar bitmaps of the stage editor, the palette windows and the world map editor:
 // 16 x 15 images side by side on the button face colour.
+#include <vector>
+
 #include "starter/ArtKit.h"
 #include "starter/Sheets.h"
 
@@ -93,25 +95,20 @@ void EventIcon(cPixelCanvas& c, int x)
     c.FillPolygon({{x + 5.0, 2}, {x + 14.0, 5}, {x + 5.0, 8}}, Shade(RampRed, 9));
 }
 
-struct cBarDef {
-    int count;
-    IconDrawer icons[5];
-};
-const cBarDef kBars[] = {
-    {3, {BlockIcon, CharaIcon, ItemIcon}},
-    {2, {PlayIcon, PlayAllIcon}},
-    {5, {PenIcon, LineIcon, RectIcon, FillIcon, EditIcon}},
-    {2, {RClickEditIcon, RClickMenuIcon}},
-    {2, {ChipIcon, EventIcon}},
+// The images of each bar, in the order of eToolBar; a bar is as wide as its images.
+const std::vector<IconDrawer> kBars[] = {
+    {BlockIcon, CharaIcon, ItemIcon},
+    {PlayIcon, PlayAllIcon},
+    {PenIcon, LineIcon, RectIcon, FillIcon, EditIcon},
+    {RClickEditIcon, RClickMenuIcon},
+    {ChipIcon, EventIcon},
 };
 }  // namespace
 
-int ToolBarImageCount(eToolBar bar) { return kBars[bar].count; }
-
 cPixelCanvas DrawToolBar(eToolBar bar)
 {
-    const cBarDef& def = kBars[bar];
-    cPixelCanvas c(16 * def.count, 15, kButtonFace);
-    for (int i = 0; i < def.count; i++) def.icons[i](c, i * 16);
+    const std::vector<IconDrawer>& icons = kBars[bar];
+    cPixelCanvas c(16 * (int)icons.size(), 15, kButtonFace);
+    for (size_t i = 0; i < icons.size(); i++) icons[i](c, (int)i * 16);
     return c;
 }

@@ -2,8 +2,8 @@
 // selected value.
 #include "ui/CtrlCombo.h"
 
+#include "base/MessageBoxes.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 
 int CountTableTexts(const cStr* table)
 {

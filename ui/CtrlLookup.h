@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "base/Vec.h"
-#include "ui/MessageBoxes.h"
 
 // A missing id is a defect of the dialog, not of the user's data: it is reported and the
 // program ends through its main window; callers that go on receive null.

@@ -4,7 +4,7 @@
 
 #include <prsht.h>
 
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 #include "ui/WndRegistry.h"
 

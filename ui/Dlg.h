@@ -18,10 +18,8 @@ enum {
     RunDisableOthers = 4
 };
 
-// The ids of the view scroll bar items; start-up sets 1008 and 1009.
+// The ids of the view scroll bar items; start-up sets IDC_VIEW_HSCROLL and IDC_VIEW_VSCROLL.
 void SetScrollCtrlIds(int horizontalId, int verticalId);
-int GetHScrollCtrlId();
-int GetVScrollCtrlId();
 
 extern const char* const kDlgProp;  // "DLG_CLASS"
 

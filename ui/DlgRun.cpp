@@ -1,8 +1,8 @@
 // cDlg runs: modal and modeless, ending, and the run flags that hide or disable the other
 // registered windows meanwhile.
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 static void ApplyRunFlags(cWndRegistry* registry, int runFlags, int flag)

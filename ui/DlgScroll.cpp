@@ -4,23 +4,15 @@
 
 #include <algorithm>
 
-static int HScrollCtrlId = 1008;
-static int VScrollCtrlId = 1009;
+#include "resources/CommonIds.h"
+
+static int HScrollCtrlId = IDC_VIEW_HSCROLL;
+static int VScrollCtrlId = IDC_VIEW_VSCROLL;
 
 void SetScrollCtrlIds(int horizontalId, int verticalId)
 {
     HScrollCtrlId = horizontalId;
     VScrollCtrlId = verticalId;
-}
-
-int GetHScrollCtrlId()
-{
-    return HScrollCtrlId;
-}
-
-int GetVScrollCtrlId()
-{
-    return VScrollCtrlId;
 }
 
 static void ResetBar(cgScroll& bar)

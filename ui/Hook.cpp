@@ -3,7 +3,7 @@
 
 #include <imm.h>
 
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 const char* const kHookProp = "cHook";
 int HookCtrlDown = 0;

@@ -3,10 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 cDlgInputVal* InputValDlg = nullptr;
 cDlgInputStr* InputStrDlg = nullptr;

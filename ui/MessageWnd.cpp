@@ -3,9 +3,9 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "resources/InputIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 cDlgMessage* MessageWnd = nullptr;
@@ -17,11 +17,6 @@ cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, cWnd* placeWnd, in
 
 cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, int x, int y)
     : cDlg(IDD_MESSAGE, owner, WndDialog, registry, x, y)
-{
-}
-
-cDlgMessage::cDlgMessage(cWnd* owner, cWndRegistry* registry, cCtrl* anchor, int center)
-    : cDlg(IDD_MESSAGE, owner, WndDialog, registry, anchor, center)
 {
 }
 
@@ -88,14 +83,6 @@ void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
 {
     SafeDelete(MessageWnd);
     Open(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
-}
-
-void OpenMessageWndNear(cWnd* owner, cWndRegistry* registry, const char* text,
-                        const char* caption, cCtrl* anchor, int center, int waitCursor)
-{
-    SafeDelete(MessageWnd);
-    Open(new (std::nothrow) cDlgMessage(owner, registry, anchor, center), text, caption,
-         waitCursor);
 }
 
 void CloseMessageWnd()

@@ -11,7 +11,6 @@ class cDlgMessage : public cDlg {
 public:
     cDlgMessage(cWnd* owner, cWndRegistry* registry, cWnd* placeWnd, int center);
     cDlgMessage(cWnd* owner, cWndRegistry* registry, int x, int y);
-    cDlgMessage(cWnd* owner, cWndRegistry* registry, cCtrl* anchor, int center);
     ~cDlgMessage() override;
     void Setup(const char* text, const char* caption, int waitCursor);
 
@@ -29,8 +28,6 @@ void OpenMessageWnd(cWnd* owner, cWndRegistry* registry, const char* text, const
                     cWnd* placeWnd, int center, int waitCursor);
 void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
                       const char* caption, int x, int y, int waitCursor);
-void OpenMessageWndNear(cWnd* owner, cWndRegistry* registry, const char* text,
-                        const char* caption, cCtrl* anchor, int center, int waitCursor);
 // Closes and deletes the message window, if one is open, and sets the arrow cursor.
 void CloseMessageWnd();
 

@@ -3,8 +3,8 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "ui/Dlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 #include "ui/WorkArea.h"
 

@@ -142,6 +142,12 @@ LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_KEEPSIZE:
         KeepSize();
         return 1;
+    case WM_DISPLAYCHANGE:
+        OnScreenChange();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) OnScreenChange();
+        return 0;
     case WM_ACTIVATEAPP:
         return 1;
     case WM_PAINT: {

@@ -73,8 +73,13 @@ public:
     // Geometry.
     void GetPos(int* out) const;
     cRect* GetClientRect(cRect* out) const;
+    // Moves the window where asked, also partly off the screen: the placement a user gave a
+    // window is left alone by the window's own later moves. Place keeps it on the work area.
     void MoveTo(int x, int y);
     void SetClientSize(int cx, int cy);
+    // The first placement: beside the place window or anchor, at the initial position, or
+    // where the dialog manager put it, on the work area of its monitor. Such a window is
+    // kept there when the screen or its work area changes.
     void Place();
     void UpdateStyle();
     void AddStyle(DWORD bits);
@@ -139,7 +144,10 @@ public:
 
 private:
     int m_bKeepSizePosted = 0;
+    int m_bOnWorkArea = 0;  // placed on the work area by Place
     void Clear();
+    // A change of the screen or of its work area: the window (and the registry's sheets) on it.
+    void OnScreenChange();
     void CheckClientLimits();
     void KeepFrameInLimits(const WINDOWPOS* pos);
     void KeepSize();

@@ -5,6 +5,7 @@
 
 #include "ui/BarHeights.h"
 #include "ui/Ctrl.h"
+#include "ui/WndRegistry.h"
 #include "ui/WorkArea.h"
 
 void cWnd::SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW,
@@ -118,13 +119,6 @@ cRect* cWnd::GetClientRect(cRect* out) const
 
 void cWnd::MoveTo(int x, int y)
 {
-    // A top-level window stays on the work area, wherever it was asked to stand (a placement
-    // stored for another screen, a neighbour at the screen's edge).
-    if (m_hWnd && !(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) {
-        const POINT kept = KeptOnWorkArea(x, y, m_rcWindow.right, m_rcWindow.bottom);
-        x = kept.x;
-        y = kept.y;
-    }
     SetWindowPos(m_hWnd, nullptr, x, y, m_rcWindow.right, m_rcWindow.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     m_nPosX = x;
@@ -167,6 +161,7 @@ static int HalfClientHeight(HWND hwnd)
 
 void cWnd::Place()
 {
+    m_bOnWorkArea = m_hWnd && !(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD);
     int x = 0, y = 0;
     HWND basis = nullptr;
     if (m_lpPlaceWnd)
@@ -191,6 +186,8 @@ void cWnd::Place()
         return;
     }
 
+    // The window opens on the work area, wherever it was asked to stand (a placement stored
+    // for another screen, a neighbour at the screen's edge).
     const POINT kept = KeptOnWorkArea(x, y, m_rcWindow.right, m_rcWindow.bottom);
     x = kept.x;
     y = kept.y;
@@ -199,6 +196,12 @@ void cWnd::Place()
         m_nInitY = y;
     }
     MoveTo(x, y);
+}
+
+void cWnd::OnScreenChange()
+{
+    if (m_bOnWorkArea && m_hWnd) KeepOnWorkArea(m_hWnd);
+    if (m_lpRegistry) m_lpRegistry->KeepSheetsOnWorkArea();
 }
 
 void cWnd::UpdateStyle()

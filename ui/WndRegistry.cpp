@@ -4,6 +4,7 @@
 #include "ui/Sheet.h"
 #include "ui/Wnd.h"
 #include "ui/WndHelpers.h"
+#include "ui/WorkArea.h"
 
 cWndRegistry WndRegistry;
 
@@ -179,6 +180,12 @@ int cWndRegistry::PreTranslate(MSG* msg)
         if (sheet && SendMessageA(sheet, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) return 1;
     }
     return 0;
+}
+
+void cWndRegistry::KeepSheetsOnWorkArea()
+{
+    for (const cSheetEntry& entry : m_lSheet)
+        if (entry.m_lpSheet->m_hWnd) KeepOnWorkArea(entry.m_lpSheet->m_hWnd);
 }
 
 void cWndRegistry::ShowAll(int flag)

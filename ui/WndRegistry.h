@@ -36,6 +36,8 @@ public:
     // 1 when the message was consumed and must not be translated or dispatched.
     int PreTranslate(MSG* msg);
     void ShowAll(int flag);
+    // Moves every sheet that stands partly off the work area of its monitor onto it.
+    void KeepSheetsOnWorkArea();
     void EnableAll(int flag);
 
     cList<cWnd*> m_lWnd;

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/data/DataSheet.h"
 #include "editors/data/DlgCharaFlow.h"
 #include "editors/data/DlgCharaGroup.h"
@@ -16,7 +17,6 @@
 #include "listctrl/EditorLists.h"
 #include "listctrl/ListElementDialogs.h"
 #include "resources/DataEditIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The first page of a data window: inheritance source, appearance conditions, write-back.
 #include "editors/data/DataFirstPage.h"
 
-#include <windowsx.h>
 #include <prsht.h>
 
 #include <algorithm>
@@ -146,12 +145,10 @@ int cDataFirstPage<T>::OnFirstPageMessage(UINT msg, WPARAM wParam, LPARAM lParam
         StageEditState.m_vCondClip = list.m_vClip;
         NotifyDataWindowClosed(cDataKind<T>::kKind);
         return 1;
-    case WM_CONTEXTMENU: {
+    case WM_CONTEXTMENU:
         if ((HWND)wParam != list.m_hWnd) return 0;
-        POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        list.PopupAt(pt);
+        list.OnContextMenu(wParam, lParam);
         return 1;
-    }
     case WM_NOTIFY: {
         if (!lParam) break;
         const UINT code = ((const NMHDR*)lParam)->code;

@@ -39,7 +39,7 @@ template <>
 struct cDataKind<cEdBlock> : cDataKindPlaces<cEdBlock> {
     // What a page's copy of an entry needs besides the entry: nothing.
     static void PrepareCopy(cEdBlock&) {}
-    static const int kKind = DataKindBlock;
+    static const int kKind = kEntryBlock;
     static const int kLayerMask = LayerMaskBlock;
     static int& LastPage() { return LastBlockPage; }
     static const char* Title() { return "ブロックデータ"; }
@@ -53,7 +53,7 @@ struct cDataKind<cEdChara> : cDataKindPlaces<cEdChara> {
     {
         if (chara.m_vFlow.empty()) chara.m_vFlow.push_back(cEdFlow());
     }
-    static const int kKind = DataKindChara;
+    static const int kKind = kEntryChara;
     static const int kLayerMask = LayerMaskChara;
     static int& LastPage() { return LastCharaPage; }
     static const char* Title() { return "キャラデータ"; }
@@ -62,7 +62,7 @@ struct cDataKind<cEdChara> : cDataKindPlaces<cEdChara> {
 template <>
 struct cDataKind<cEdItem> : cDataKindPlaces<cEdItem> {
     static void PrepareCopy(cEdItem&) {}
-    static const int kKind = DataKindItem;
+    static const int kKind = kEntryItem;
     static const int kLayerMask = LayerMaskItem;
     static int& LastPage() { return LastItemPage; }
     static const char* Title() { return "アイテムデータ"; }

@@ -229,9 +229,9 @@ cSheet* OpenDataSheet(int kind, cWnd* opener, cSheet** slot)
 {
     if (!slot) return nullptr;
     switch (kind) {
-    case DataKindBlock: return MakeDataSheet<cSheetBlock>(opener, slot);
-    case DataKindChara: return MakeDataSheet<cSheetChara>(opener, slot);
-    case DataKindItem: return MakeDataSheet<cSheetItem>(opener, slot);
+    case kEntryBlock: return MakeDataSheet<cSheetBlock>(opener, slot);
+    case kEntryChara: return MakeDataSheet<cSheetChara>(opener, slot);
+    case kEntryItem: return MakeDataSheet<cSheetItem>(opener, slot);
     }
     return nullptr;
 }

@@ -15,11 +15,11 @@
 #pragma once
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "base/Vec.h"
 #include "editors/data/CharaPageHost.h"
 #include "editors/data/DataKind.h"
 #include "editors/data/DataPage.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
 

@@ -247,7 +247,7 @@ void cDlgBlock::DrawPreview(cgPicture& picture)
 {
     if (!m_bInit || !m_hWnd) return;
     DrawPreviewPicture(picture.m_Ctrl, [this](cDib& canvas) {
-        DrawDataGraphic(canvas, 0, 0, DataKindBlock, m_Graphic.Kind(), Edit(kEditGraphic).GetValue(),
+        DrawDataGraphic(canvas, 0, 0, kEntryBlock, m_Graphic.Kind(), Edit(kEditGraphic).GetValue(),
                         Edit(kEditPattern).GetValue(), nullptr, m_Graphic.MarkMode(),
                         Edit(kEditMark).GetValue(), 0);
     });

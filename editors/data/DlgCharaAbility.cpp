@@ -13,22 +13,22 @@
 cDlgCharaAbility* CharaAbilityPage = nullptr;
 
 namespace {
-// The page's groups: flags 23 to 35 of the chara's inheritance flags.
+// The page's inheritance groups: HP to HoldItem.
 enum { kGroupAction = 9, kGroupGroup = 10, kGroupScore = 11, kGroupHoldItem = 12 };
 const cInheritGroup CharaAbilityGroups[13] = {
-    {23, IDC_CA_INHERIT_HP, {IDC_CHARA_HP}},
-    {24, IDC_CA_INHERIT_SP, {IDC_CHARA_SP}},
-    {25, IDC_CA_INHERIT_HIT_RANGE, {IDC_CHARA_HIT_RANGE}},
-    {26, IDC_CA_INHERIT_POWER, {IDC_CHARA_POWER}},
-    {27, IDC_CA_INHERIT_IMPACT, {IDC_CHARA_IMPACT}},
-    {28, IDC_CA_INHERIT_EFFECT, {IDC_CHARA_BODY_EFFECT}},
-    {29, IDC_CA_INHERIT_DEFENCE, {IDC_CHARA_DEFENCE}},
-    {30, IDC_CA_INHERIT_RESIST, {IDC_CHARA_RESIST}},
-    {31, IDC_CA_INHERIT_STOP_EASE, {IDC_CHARA_STOP_EASE}},
-    {32, IDC_CA_INHERIT_ACTION, {IDC_CHARA_ACT_RANGE, IDC_CHARA_ACT_JUDGE}},
-    {33, IDC_CA_INHERIT_GROUP, {IDC_CHARA_HAS_GROUP, IDC_CHARA_GROUP}},
-    {34, IDC_CA_INHERIT_SCORE, {IDC_CHARA_SCORE}},
-    {35, IDC_CA_INHERIT_HOLD_ITEM, {IDC_CHARA_HOLD_ITEM}},
+    {kCharaInheritHP, IDC_CA_INHERIT_HP, {IDC_CHARA_HP}},
+    {kCharaInheritSP, IDC_CA_INHERIT_SP, {IDC_CHARA_SP}},
+    {kCharaInheritBodyHitRange, IDC_CA_INHERIT_HIT_RANGE, {IDC_CHARA_HIT_RANGE}},
+    {kCharaInheritBodyPower, IDC_CA_INHERIT_POWER, {IDC_CHARA_POWER}},
+    {kCharaInheritBodyImpact, IDC_CA_INHERIT_IMPACT, {IDC_CHARA_IMPACT}},
+    {kCharaInheritBodyEffect, IDC_CA_INHERIT_EFFECT, {IDC_CHARA_BODY_EFFECT}},
+    {kCharaInheritDefence, IDC_CA_INHERIT_DEFENCE, {IDC_CHARA_DEFENCE}},
+    {kCharaInheritImpactResist, IDC_CA_INHERIT_RESIST, {IDC_CHARA_RESIST}},
+    {kCharaInheritStopEase, IDC_CA_INHERIT_STOP_EASE, {IDC_CHARA_STOP_EASE}},
+    {kCharaInheritAction, IDC_CA_INHERIT_ACTION, {IDC_CHARA_ACT_RANGE, IDC_CHARA_ACT_JUDGE}},
+    {kCharaInheritGroup, IDC_CA_INHERIT_GROUP, {IDC_CHARA_HAS_GROUP, IDC_CHARA_GROUP}},
+    {kCharaInheritScore, IDC_CA_INHERIT_SCORE, {IDC_CHARA_SCORE}},
+    {kCharaInheritHoldItem, IDC_CA_INHERIT_HOLD_ITEM, {IDC_CHARA_HOLD_ITEM}},
 };
 // The groups only a computer chara has.
 const int ComputerGroups[] = {kGroupAction, kGroupGroup, kGroupScore, kGroupHoldItem};

@@ -2,10 +2,10 @@
 #include "editors/data/DlgCharaFlow.h"
 
 #include <prsht.h>
-#include <windowsx.h>
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "data/EntryRefs.h"
@@ -18,14 +18,11 @@
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
 #include "resources/ListIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgCharaFlow* CharaFlowDlg = nullptr;
 
 namespace {
-// The flag of m_bbInherit that stands for the flows as a whole.
-const int kFlowInheritGroup = 36;
 const int kPreviewSize = 32;
 // The memo's length in characters.
 const int kMemoLength = 200;
@@ -136,7 +133,7 @@ void cDlgCharaFlow::BindInherit()
     // The flag lives in the copy's vector, which a new copy may replace: the binding that the
     // dialog's control list points to takes the new descriptor in place.
     cgCheck<unsigned char>& box = m_vInherit[0];
-    box.m_Desc = CheckDesc<unsigned char>(IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kFlowInheritGroup]);
+    box.m_Desc = CheckDesc<unsigned char>(IDC_FLOW_INHERIT, &m_Data.m_bbInherit[kCharaInheritFlows]);
     if (m_bInit) AttachCtrl(box);
 }
 
@@ -201,7 +198,7 @@ LRESULT cDlgCharaFlow::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             End(0);
         return 1;
     case WM_CONTEXTMENU:
-        OnContextMenu((HWND)wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnContextMenu(wParam, lParam);
         return 1;
     case WM_NOTIFY: {
         const NMHDR* header = (const NMHDR*)lParam;
@@ -277,16 +274,17 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (changed) Changed();
 }
 
-void cDlgCharaFlow::OnContextMenu(HWND sender, POINT pt)
+void cDlgCharaFlow::OnContextMenu(WPARAM wParam, LPARAM lParam)
 {
-    // The popup of the list that was right-clicked, while it takes input.
+    // The popup of the list that was right-clicked or had the keyboard, while it takes input.
+    const HWND sender = (HWND)wParam;
     if (!sender || !IsWindowEnabled(sender)) return;
     cCtrlListBase* const lists[] = {&m_cgFlowList.m_Ctrl, &m_cgCondList.m_Ctrl,
                                     &m_cgKeyCondList.m_Ctrl, &m_cgCmdList.m_Ctrl};
     // A line that the click makes current comes back as LBN_SELCHANGE, which loads its flow.
     for (cCtrlListBase* list : lists) {
         if (list->m_hWnd != sender) continue;
-        list->PopupAt(pt);
+        list->OnContextMenu(wParam, lParam);
         return;
     }
 }

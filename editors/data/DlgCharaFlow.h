@@ -91,7 +91,7 @@ private:
     // Whether the "継承" box of the chara window is ticked.
     int IsInherited() const;
     // WM_CONTEXTMENU: the popup menu of the list that sent it.
-    void OnContextMenu(HWND sender, POINT pt);
+    void OnContextMenu(WPARAM wParam, LPARAM lParam);
     // The values of the controls into the current flow and the flow into the flow list.
     void StoreFlowControls();
     void StepEntry(int step);

@@ -108,7 +108,8 @@ void cDlgCharaGroup::FirstPlacement()
         y = stage.top - height;
     else if (stage.bottom + height <= work.bottom)
         y = stage.bottom;
-    MoveTo(stage.left + 8, y);
+    const POINT kept = KeptOnWorkArea(stage.left + 8, y, own.right - own.left, height);
+    MoveTo(kept.x, kept.y);
 }
 
 void cDlgCharaGroup::OnDraw()

@@ -3,13 +3,13 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/data/DlgCondDistance.h"
 #include "editors/data/DlgCondState.h"
 #include "editors/data/DlgCondStatus.h"
 #include "editors/data/DlgCondVar.h"
 #include "resources/DataEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 cDlgCond* CondPickerDlg = nullptr;
 

@@ -3,10 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/GraphicSlots.h"
 #include "resources/DataEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgGraphic* GraphicDlg = nullptr;

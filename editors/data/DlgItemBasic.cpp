@@ -148,7 +148,7 @@ void cDlgItemBasic::DrawPreview(cgPicture& picture)
 {
     if (!m_bInit || !m_hWnd) return;
     DrawPreviewPicture(picture.m_Ctrl, [this](cDib& canvas) {
-        DrawDataGraphic(canvas, 0, 0, DataKindItem, m_Graphic.Kind(), m_Graphic.m_lpNumber->GetValue(),
+        DrawDataGraphic(canvas, 0, 0, kEntryItem, m_Graphic.Kind(), m_Graphic.m_lpNumber->GetValue(),
                         m_Graphic.m_lpPattern->GetValue(), nullptr, m_Graphic.MarkMode(),
                         m_Graphic.m_lpMark->GetValue(), 0);
     });

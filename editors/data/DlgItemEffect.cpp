@@ -1,7 +1,6 @@
 // The item effect page.
 #include "editors/data/DlgItemEffect.h"
 
-#include <windowsx.h>
 
 #include "data/Database.h"
 #include "data/EntryOptionTables.h"
@@ -153,8 +152,7 @@ LRESULT cDlgItemEffect::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         return 1;
     case WM_CONTEXTMENU:
         if ((HWND)wParam == list.m_hWnd) {
-            POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            list.PopupAt(pt);
+            list.OnContextMenu(wParam, lParam);
             handled = 1;
         }
         break;

@@ -3,11 +3,11 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 cDlgKeyCond* KeyCondDlg = nullptr;
 

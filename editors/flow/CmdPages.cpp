@@ -1,9 +1,9 @@
 // Finding a kind's page and running it with the command put back after anything but OK.
 #include "editors/flow/CmdPages.h"
 
+#include "base/MessageBoxes.h"
 #include "data/CommandKinds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 const cCmdPage* FindCmdPage(int set, int kind)
 {

@@ -1,8 +1,6 @@
 // The flow operation page.
 #include "editors/flow/DlgCmdFlowOp.h"
 
-#include <windowsx.h>
-
 #include "data/CommandOptionTables.h"
 #include "data/CondTables.h"
 #include "editors/flow/CondLine.h"
@@ -113,8 +111,7 @@ LRESULT cDlgCmdFlowOp::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     if (msg == WM_CONTEXTMENU && m_bInit) {
         cCtrlList<cEdCond>& list = m_cgCondList.m_Ctrl;
         if ((HWND)wParam == list.m_hWnd) {
-            POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            list.PopupAt(pt);
+            list.OnContextMenu(wParam, lParam);
             return 1;
         }
     }

@@ -1,11 +1,11 @@
 // The movement pages: their bindings, the defaults of a new command and their rules.
 #include "editors/flow/DlgCmdMove.h"
 
+#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "data/Database.h"
 #include "editors/flow/MoveRatio.h"
 #include "resources/CmdEditIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NameList.h"
 
 // MoveDirModeTable, DirectionTable, TargetTypeTable, SpeedModeTable and CircleSpeedModeTable

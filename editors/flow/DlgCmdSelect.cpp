@@ -3,10 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/flow/CmdPages.h"
 #include "resources/CmdEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 cDlgCmdSelect* CmdSelectDlg = nullptr;

@@ -6,10 +6,10 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/MessageBoxes.h"
 #include "base/Numeric.h"
 #include "base/Str.h"
 #include "editors/flow/ExprTables.h"
-#include "ui/MessageBoxes.h"
 
 int32_t ExprErrorFlag = 0;
 

@@ -1,6 +1,7 @@
 // Variable renames and the name lists of the variable combo boxes.
 #include "editors/flow/VarRename.h"
 
+#include "base/MessageBoxes.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -9,7 +10,6 @@
 #include "editors/stage/StageEditState.h"
 #include "ui/Dlg.h"
 #include "ui/InputDlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NameList.h"
 #include "ui/WndRegistry.h"
 

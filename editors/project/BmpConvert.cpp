@@ -8,11 +8,11 @@
 
 #include "base/BmpFile.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Palette.h"
 #include "base/Path.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kBmpLoadFailedFormat = "%s のロードに失敗！";
 const char* const kBmpNot256Format = "%s は256色ではありません！";
@@ -110,9 +110,11 @@ void BuildOutputHead(uint8_t* head, const cInputBmp& bmp)
     if (GetU32(info + 36) > 256) PutU32(info + 36, 0);
 }
 
-// The new files are named after the process that writes them: one whose process has ended
-// was left by a conversion that never finished, and only such files are ever removed.
-const char* const kNewFileFormat = "cnv-velmora-%lu-%u.tmp";
+// The new files are named after the machine and the process that write them: one of this
+// machine whose process has ended was left by a conversion that never finished, and only such
+// files are ever removed. Another machine sharing the folder may be writing its own: whether
+// its process runs cannot be told from here, so they stay.
+const char* const kNewFileFormat = "cnv-velmora-%s-%lu-%u.tmp";
 unsigned NextNewFile = 0;
 
 // The folder of path without its closing backslash, "." for none.
@@ -133,7 +135,7 @@ cStr NewFileBeside(const char* output)
     const DWORD process = GetCurrentProcessId();
     // Made with CREATE_NEW: a name another file has already is never taken over.
     for (int tries = 0; tries < 0x10000; tries++) {
-        const cStr name = FormatStr(kNewFileFormat, (unsigned long)process, NextNewFile++);
+        const cStr name = FormatStr(kNewFileFormat, ConvertMachineName().GetStr(), (unsigned long)process, NextNewFile++);
         const cStr path = FormatStr("%s\\%s", folder.GetStr(), name.GetStr());
         if (path.size() >= MAX_PATH) return cStr();
         HANDLE file = CreateFileA(path.GetStr(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -160,14 +162,18 @@ int ProcessEnded(DWORD id)
     return ended;
 }
 
-// The id of the process a new file of the converter names; 0 for any other name.
+// The id of the process a new file of the converter on this machine names; 0 for any other
+// name, a new file of another machine's converter among them.
 DWORD NewFileProcess(const char* name)
 {
+    const cStr machine = ConvertMachineName();
+    const cStr prefix = FormatStr("cnv-velmora-%s-", machine.GetStr());
+    if (strncmp(name, prefix.GetStr(), prefix.size()) != 0) return 0;
     unsigned long process = 0;
     unsigned number = 0;
-    if (sscanf(name, kNewFileFormat, &process, &number) != 2) return 0;
+    if (sscanf(name + prefix.size(), "%lu-%u.tmp", &process, &number) != 2) return 0;
     // Only the very name the converter makes: no other digits, case or tail.
-    if (FormatStr(kNewFileFormat, process, number) != cStr(name)) return 0;
+    if (FormatStr(kNewFileFormat, machine.GetStr(), process, number) != cStr(name)) return 0;
     return (DWORD)process;
 }
 
@@ -199,6 +205,19 @@ int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
     return 1;
 }
 }  // namespace
+
+cStr ConvertMachineName()
+{
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = "";
+    DWORD size = sizeof(name);
+    if (!GetComputerNameA(name, &size)) name[0] = '\0';
+    cStr out;
+    for (const char* c = name; *c; c++) {
+        const bool plain = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '-';
+        out += plain ? *c : '_';
+    }
+    return out.empty() ? cStr("_") : out;
+}
 
 int RemoveStaleConvertFiles(const char* folder)
 {

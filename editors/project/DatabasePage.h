@@ -38,6 +38,12 @@ public:
     virtual void LoadSelection() = 0;
     // Enables, disables and re-ranges the dependent controls after a change.
     virtual void UpdateControls() {}
+    // 1 for a page with an animated sample, which the idle step runs at 60 frames a second
+    // while the page is current.
+    virtual int Animates() const { return 0; }
+    // The idle step's redraw: the animated sample, advanced one tick with tick set; a page
+    // without one draws itself.
+    virtual void Preview(int) { OnDraw(); }
 
     // Name edit 1002 and string edits of paths.
     cVec<cgEditStr> m_cgEditStr;
@@ -135,14 +141,12 @@ public:
     {
         LRESULT result = WndProc(hwnd, msg, wParam, lParam);
         switch (msg) {
-        case WM_CONTEXTMENU: {
-            POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+        case WM_CONTEXTMENU:
             if ((HWND)wParam == m_cgList.m_Ctrl.m_hWnd)
-                m_cgList.m_Ctrl.PopupAt(pt);
+                m_cgList.m_Ctrl.OnContextMenu(wParam, lParam);
             else
-                PopupSubList((HWND)wParam, pt);
+                PopupSubList(wParam, lParam);
             return 1;
-        }
         case WM_NOTIFY: {
             const NMHDR* hdr = (const NMHDR*)lParam;
             if (hdr->code == (UINT)PSN_SETACTIVE) {
@@ -193,7 +197,8 @@ protected:
     virtual void AfterTopListAccel(WPARAM wParam) { ShowTarget(wParam); }
     // Accelerator or popup commands of the page's other lists.
     virtual void OnSubListAccel(WPARAM) {}
-    virtual void PopupSubList(HWND, POINT) {}
+    // WM_CONTEXTMENU of a window other than the top list.
+    virtual void PopupSubList(WPARAM, LPARAM) {}
     // The tail of every command once initialised: the dependent controls, then the
     // write-back of a changed control into the edit record and the working entry.
     virtual void CommandTail(WPARAM wParam)
@@ -280,9 +285,9 @@ protected:
         if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam))
             this->m_cgList.m_Ctrl.StoreTarget();
     }
-    void PopupSubList(HWND list, POINT pt) override
+    void PopupSubList(WPARAM wParam, LPARAM lParam) override
     {
-        if (list == m_cgSubList.m_Ctrl.m_hWnd) m_cgSubList.m_Ctrl.PopupAt(pt);
+        if ((HWND)wParam == m_cgSubList.m_Ctrl.m_hWnd) m_cgSubList.m_Ctrl.OnContextMenu(wParam, lParam);
     }
 
 private:

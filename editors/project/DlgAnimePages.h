@@ -13,8 +13,9 @@ public:
     // Puts back a shown picture number or start cell that a range change altered.
     void OnIdle() override;
     void UpdateControls() override;
+    int Animates() const override { return 1; }
     // The sample, advanced by one tick of the preview with tick set.
-    void Preview(int tick);
+    void Preview(int tick) override;
 
     cgList<cEdAnime> m_cgAnimeList;  // the set's four animes
     cVec<cgEditVal<int>> m_cgEditVal;
@@ -51,7 +52,8 @@ public:
 
     void OnIdle() override;
     void UpdateControls() override;
-    void Preview(int tick);
+    int Animates() const override { return 1; }
+    void Preview(int tick) override;
 
     cAnimeSample m_Sample;
 

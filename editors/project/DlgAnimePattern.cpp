@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "draw/CellDraw.h"
 #include "editors/project/AnimeSample.h"
 #include "editors/project/PictureCanvas.h"
@@ -11,7 +12,6 @@
 #include "resources/DatabaseIds.h"
 #include "resources/ListIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cEdAnime* EditAnime = nullptr;
@@ -103,11 +103,9 @@ LRESULT cDlgAnimePattern::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 {
     LRESULT result = cDlgPlain::OnMessage(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        m_cgFrameList.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        m_cgFrameList.m_Ctrl.OnContextMenu(wParam, lParam);
         return 1;
-    }
     case WM_DRAWITEM:
         if (wParam == IDC_PAT_SAMPLE)
             return PaintCanvas(m_cgPicture[0].m_Ctrl.m_Canvas, (const DRAWITEMSTRUCT*)lParam);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/FileDialog.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "data/EditConfig.h"
 #include "editors/project/BmpConvert.h"
 #include "listctrl/EditorLists.h"
 #include "resources/BmpConvertIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 cDlgBmpConvert* BmpConvertDlg = nullptr;

@@ -1,12 +1,12 @@
 // The file pages of the database window and their previews.
 #include "editors/project/DlgFilePages.h"
 
+#include "base/MessageBoxes.h"
 #include "data/CharaExcBitmaps.h"
 #include "data/EntryOptionTables.h"
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
 #include "sound/SoundMessages.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kCharaExcRebuildFailedText = "キャラの専用bmpの生成に失敗しました！";
 

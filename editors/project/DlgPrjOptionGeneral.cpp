@@ -121,8 +121,8 @@ int cDlgPrjOptionGeneral::BrowseGameProgram()
 void cDlgPrjOptionGeneral::OpenDefaultData(int id)
 {
     switch (id) {
-    case IDC_PO_DEFAULT_BLOCK: OpenDefaultDataWindow(DataKindBlock, this, m_DataSlots); break;
-    case IDC_PO_DEFAULT_CHARA: OpenDefaultDataWindow(DataKindChara, this, m_DataSlots); break;
-    case IDC_PO_DEFAULT_ITEM: OpenDefaultDataWindow(DataKindItem, this, m_DataSlots); break;
+    case IDC_PO_DEFAULT_BLOCK: OpenDefaultDataWindow(kEntryBlock, this, m_DataSlots); break;
+    case IDC_PO_DEFAULT_CHARA: OpenDefaultDataWindow(kEntryChara, this, m_DataSlots); break;
+    case IDC_PO_DEFAULT_ITEM: OpenDefaultDataWindow(kEntryItem, this, m_DataSlots); break;
     }
 }

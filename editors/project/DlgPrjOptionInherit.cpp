@@ -6,11 +6,11 @@
 
 #include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
 #include "editors/project/SheetPrjOption.h"
 #include "resources/PrjOptionIds.h"
-#include "ui/MessageBoxes.h"
 
 const char* const kInheritCountText = "継承データの数が一致しません！(バグかデータファイルが破損しているかどちらか)";
 

@@ -272,12 +272,9 @@ LRESULT cDlgWorldEvent::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_PAINT:
         DrawPreview();
         return 1;
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
-        if (m_cgPageList.m_Ctrl.PopupAt(pt)) return 1;
+    case WM_CONTEXTMENU:
+        if (m_cgPageList.m_Ctrl.OnContextMenu(wParam, lParam)) return 1;
         break;
-    }
     }
     return r;
 }

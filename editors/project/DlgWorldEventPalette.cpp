@@ -155,12 +155,9 @@ LRESULT cDlgWorldEventPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPA
     case WM_CLOSE:
         // The palette goes with the editor or with a change of layer.
         return 1;
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (pt.x == -1 && pt.y == -1) GetCursorPos(&pt);
-        m_cgEventList.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        m_cgEventList.m_Ctrl.OnContextMenu(wParam, lParam);
         break;
-    }
     default:
         if (!r) return 0;
     }

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/EditConfig.h"
 #include "data/LoadFailure.h"
@@ -22,7 +23,6 @@
 #include "editors/stage/WorldMapHooks.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgWorldMap* WorldMapWindow = nullptr;

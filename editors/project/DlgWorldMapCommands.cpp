@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/WorldMap.h"
@@ -14,7 +15,6 @@
 #include "editors/stage/StageEditState.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 static int ConfirmClear(HWND owner, const char* text)
 {

@@ -6,6 +6,7 @@
 
 #include "base/FileDialog.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/GraphicSlots.h"
 #include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
@@ -13,7 +14,6 @@
 #include "resources/CommonIds.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 
 cDlgWorldMapSetting::cDlgWorldMapSetting(cWnd* editor, cWndRegistry* registry)
     : cDlg(IDD_WORLD_MAP_SETTING, editor, WndDialog, registry),

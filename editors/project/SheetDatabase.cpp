@@ -3,14 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
-#include "editors/project/DlgAnimePages.h"
-#include "editors/project/DlgEffect.h"
-#include "editors/project/DlgFilePages.h"
-#include "editors/project/DlgKindEffects.h"
-#include "editors/project/DlgSwordType.h"
+#include "editors/project/DatabasePageTable.h"
 #include "editors/stage/DatabaseHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDatabaseTitle = "データベース";
@@ -29,49 +25,21 @@ cSheetDatabase::~cSheetDatabase()
     // the editor back to the stage editor.
     if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
-    SafeDelete(m_lpDlgAnimeSet);
-    SafeDelete(m_lpDlgAnime);
-    SafeDelete(m_lpDlgBmpCharaExc);
-    SafeDelete(m_lpDlgSwordType);
-    SafeDelete(m_lpDlgEffect);
-    SafeDelete(m_lpDlgCharaEffect);
-    SafeDelete(m_lpDlgScrEffect);
-    SafeDelete(m_lpDlgPicture);
-    SafeDelete(m_lpDlgSound);
-    SafeDelete(m_lpDlgBgm);
+    for (cDlg*& page : m_vPages) SafeDelete(page);
     m_vPages.clear();
 }
 
-namespace {
-// A page made, or null after the out-of-memory message.
-template <class P>
-P* MakePage(P*& slot, int templateId, cWnd* owner, cWndRegistry* registry)
-{
-    slot = new (std::nothrow) P(templateId, owner, registry);
-    if (!slot) OutOfMemory();
-    return slot;
-}
-}  // namespace
-
 int cSheetDatabase::CreatePages()
 {
-    cWndRegistry* registry = m_lpRegistry;
-    if (!MakePage(m_lpDlgAnimeSet, IDD_DB_ANIME_SET, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgAnime, IDD_DB_ANIME, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgBmpCharaExc, IDD_DB_BMP_CHARA_EXC, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgSwordType, IDD_DB_SWORD_TYPE, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgEffect, IDD_DB_EFFECT, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgCharaEffect, IDD_DB_CHARA_EFFECT, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgScrEffect, IDD_DB_SCR_EFFECT, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgPicture, IDD_DB_PICTURE, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgSound, IDD_DB_SOUND, m_lpOwner, registry) ||
-        !MakePage(m_lpDlgBgm, IDD_DB_BGM, m_lpOwner, registry))
-        return 0;
-    cDlg* const pages[kDatabaseTabs] = {m_lpDlgAnimeSet,   m_lpDlgAnime,     m_lpDlgBmpCharaExc,
-                                        m_lpDlgSwordType,  m_lpDlgEffect,    m_lpDlgCharaEffect,
-                                        m_lpDlgScrEffect,  m_lpDlgPicture,   m_lpDlgSound,
-                                        m_lpDlgBgm};
-    m_vPages.assign(pages, pages + kDatabaseTabs);
+    for (int tab = 0; tab < DatabasePageCount; tab++) {
+        const cDatabasePage& line = DatabasePageTable[tab];
+        cDlgDatabaseFrame* page = line.m_lpfnMake(line.m_nTemplateId, m_lpOwner, m_lpRegistry);
+        if (!page) {
+            OutOfMemory();
+            return 0;
+        }
+        m_vPages.push_back(page);
+    }
     if (!Create()) return 0;
     SetWindowTextA(m_hWnd, kDatabaseTitle);
     return 1;
@@ -98,15 +66,15 @@ int cSheetDatabase::CurTab() const
     return GetCurPage();
 }
 
+int cSheetDatabase::CurPageAnimates() const
+{
+    const cDlgDatabaseFrame* page = Page(CurTab());
+    return page ? page->Animates() : -1;
+}
+
 void cSheetDatabase::RedrawPreview(int tick)
 {
-    const int tab = CurTab();
-    if (tab == TabAnimeSet && m_lpDlgAnimeSet)
-        m_lpDlgAnimeSet->Preview(tick);
-    else if (tab == TabAnime && m_lpDlgAnime)
-        m_lpDlgAnime->Preview(tick);
-    else if (cDlgDatabaseFrame* page = Page(tab))
-        page->OnDraw();
+    if (cDlgDatabaseFrame* page = Page(CurTab())) page->Preview(tick);
 }
 
 void cSheetDatabase::OnPagesClosed()

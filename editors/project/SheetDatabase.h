@@ -7,31 +7,6 @@
 
 class cWndStageEdit;
 class cDlgDatabaseFrame;
-class cDlgAnimeSet;
-class cDlgAnime;
-class cDlgBmpCharaExc;
-class cDlgSwordType;
-class cDlgEffect;
-class cDlgCharaEffect;
-class cDlgScrEffect;
-class cDlgPicture;
-class cDlgSound;
-class cDlgBgm;
-
-// The tabs, in order.
-enum eDatabaseTab {
-    TabAnimeSet = 0,
-    TabAnime,
-    TabBmpCharaExc,
-    TabSwordType,
-    TabEffect,
-    TabCharaEffect,
-    TabScrEffect,
-    TabPicture,
-    TabSound,
-    TabBgm,
-    kDatabaseTabs
-};
 
 extern const char* const kDatabaseTitle;  // "データベース"
 
@@ -46,34 +21,34 @@ public:
     // (previews stop); then the pages go.
     ~cSheetDatabase() override;
 
-    // Makes the ten pages and the sheet window on tab 0; 0 when the window could not be made
-    // (the failure has been shown).
+    // Makes the pages of DatabasePageTable and the sheet window on tab 0; 0 when the window
+    // could not be made (the failure has been shown).
     int CreatePages();
     // Every page stores its working copy once (the dedicated chara bitmaps are rebuilt), then
     // the ten files are written; 1 when all were written. A file that could not be written
     // has been named to the user.
     int SaveAll();
-    // The idle step's redraw: the animated sample of tab 0 or 1 (advanced one tick with tick
-    // set), or the current page's own drawing.
+    // The idle step's redraw: the current page's animated sample (advanced one tick with tick
+    // set), or the page's own drawing.
     void RedrawPreview(int tick);
     // The current tab; -1 when the window is gone or has been closed.
     int CurTab() const;
+    // Whether the current page has an animated sample (1) or not (0); -1 when the window is
+    // gone or has been closed.
+    int CurPageAnimates() const;
     // The pages' windows have closed: the stage editor takes over again, unless it let the
     // sheet go itself (ForgetStageWindow).
     void OnPagesClosed();
     void ForgetStageWindow() { m_lpStageWnd = nullptr; }
     cDlgDatabaseFrame* Page(int tab) const;
-
-    cDlgAnimeSet* m_lpDlgAnimeSet = nullptr;
-    cDlgAnime* m_lpDlgAnime = nullptr;
-    cDlgBmpCharaExc* m_lpDlgBmpCharaExc = nullptr;
-    cDlgSwordType* m_lpDlgSwordType = nullptr;
-    cDlgEffect* m_lpDlgEffect = nullptr;
-    cDlgCharaEffect* m_lpDlgCharaEffect = nullptr;
-    cDlgScrEffect* m_lpDlgScrEffect = nullptr;
-    cDlgPicture* m_lpDlgPicture = nullptr;
-    cDlgSound* m_lpDlgSound = nullptr;
-    cDlgBgm* m_lpDlgBgm = nullptr;
+    // The page of a class, or null before the pages are made.
+    template <class P>
+    P* PageOf() const
+    {
+        for (cDlg* page : m_vPages)
+            if (P* found = dynamic_cast<P*>(page)) return found;
+        return nullptr;
+    }
 
 private:
     cWndStageEdit* m_lpStageWnd;

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
@@ -10,7 +11,6 @@
 #include "editors/project/DlgPrjOptionInherit.h"
 #include "resources/PrjOptionIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kPrjOptionTitle = "プロジェクトオプション";

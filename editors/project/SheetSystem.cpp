@@ -3,13 +3,13 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/EdSystem.h"
 #include "data/PathTable.h"
 #include "editors/project/DlgSystemPages.h"
 #include "resources/SystemSettingsIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 const char* const kSystemSettingsTitle = "システムの設定";

@@ -121,9 +121,9 @@ int OpenDefaultDataWindow(int kind, cWnd* opener, cDataWindowSlots& slots)
     if (!IsKind(kind)) return 0;
     CloseDataWindow(slots, kind);
     switch (kind) {
-    case DataKindBlock: StageEditState.m_lpEditBlock = &PrjOption.m_DefaultBlock; break;
-    case DataKindChara: StageEditState.m_lpEditChara = &PrjOption.m_DefaultChara; break;
-    case DataKindItem: StageEditState.m_lpEditItem = &PrjOption.m_DefaultItem; break;
+    case kEntryBlock: StageEditState.m_lpEditBlock = &PrjOption.m_DefaultBlock; break;
+    case kEntryChara: StageEditState.m_lpEditChara = &PrjOption.m_DefaultChara; break;
+    case kEntryItem: StageEditState.m_lpEditItem = &PrjOption.m_DefaultItem; break;
     }
     return OpenDataWindow(kind, kEditDefaultData, opener, slots);
 }
@@ -145,9 +145,9 @@ void NotifyDataWindowClosed(int kind)
         return;
     }
     switch (kind) {
-    case DataKindBlock: StageWindow->OnBlockDataClosed(); break;
-    case DataKindChara: StageWindow->OnCharaDataClosed(); break;
-    case DataKindItem: StageWindow->OnItemDataClosed(); break;
+    case kEntryBlock: StageWindow->OnBlockDataClosed(); break;
+    case kEntryChara: StageWindow->OnCharaDataClosed(); break;
+    case kEntryItem: StageWindow->OnItemDataClosed(); break;
     default: EnableAfterDataWindow(); break;
     }
 }

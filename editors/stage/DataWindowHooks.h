@@ -18,7 +18,7 @@
 class cSheet;
 class cWnd;
 
-// The kinds of data window: DataKindBlock, DataKindChara, DataKindItem (draw/CellDraw.h).
+// The kinds of data window: kEntryBlock, kEntryChara, kEntryItem (draw/CellDraw.h).
 const int kDataWindowKinds = 3;
 
 struct cDataWindowSlots {
@@ -76,8 +76,8 @@ void RedrawStageMap();
 // stays disabled.
 void DisableForDataWindow();
 void EnableAfterDataWindow();
-// The undo step of a write through a placed entry's data window (DataKindBlock,
-// DataKindChara, DataKindItem): the stage editor's push of the kind's layer, then the edit
+// The undo step of a write through a placed entry's data window (kEntryBlock,
+// kEntryChara, kEntryItem): the stage editor's push of the kind's layer, then the edit
 // target taken again through its layer, so that every step records the cell as it was
 // before its own write. Nothing without a stage editor window.
 void PushUndoForPlacedEntry(int kind);

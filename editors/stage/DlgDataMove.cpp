@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cDlgDataMove* DataMoveDlg = nullptr;

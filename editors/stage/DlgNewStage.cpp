@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include "base/FileDialog.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -18,7 +19,6 @@
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/WndRegistry.h"
 

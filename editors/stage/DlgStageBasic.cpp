@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/MessageBoxes.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -17,7 +18,6 @@
 #include "resources/StageSettingIds.h"
 #include "sound/BgmManager.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/NameList.h"
 #include "ui/WndHelpers.h"
@@ -302,11 +302,9 @@ LRESULT cDlgStageBasic::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 {
     const LRESULT result = WndProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        m_cgBackList.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        m_cgBackList.m_Ctrl.OnContextMenu(wParam, lParam);
         return 1;
-    }
     case WM_DESTROY:
         BgmManager.Stop();
         if (StageWindow) StageWindow->OnStageSettingsClosed();

@@ -1,12 +1,12 @@
 // The stage options dialog.
 #include "editors/stage/DlgStageOption.h"
 
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageSettingNames.h"
 #include "resources/CommonIds.h"
 #include "resources/StageDialogsIds.h"
-#include "ui/MessageBoxes.h"
 
 cDlgStageOption* StageOptionDlg = nullptr;
 const char* const kUndoRaiseRefused = "メモリ不足により、「元に戻せる回数」が変更できませんでした！";

@@ -66,15 +66,15 @@ inline cEntryPlaces<cEdItem> EntryPlacesOf<cEdItem>()
             o.m_nStagePutInheritItem, o.m_bbStagePutInheritItem};
 }
 
-// Calls f with the cEntryPlaces of the kind (DataKindBlock, DataKindChara, DataKindItem);
+// Calls f with the cEntryPlaces of the kind (kEntryBlock, kEntryChara, kEntryItem);
 // 0 and no call for any other kind.
 template <class F>
 int WithEntryPlaces(int kind, F&& f)
 {
     switch (kind) {
-    case DataKindBlock: f(EntryPlacesOf<cEdBlock>()); return 1;
-    case DataKindChara: f(EntryPlacesOf<cEdChara>()); return 1;
-    case DataKindItem: f(EntryPlacesOf<cEdItem>()); return 1;
+    case kEntryBlock: f(EntryPlacesOf<cEdBlock>()); return 1;
+    case kEntryChara: f(EntryPlacesOf<cEdChara>()); return 1;
+    case kEntryItem: f(EntryPlacesOf<cEdItem>()); return 1;
     }
     return 0;
 }

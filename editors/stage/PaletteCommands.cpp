@@ -7,15 +7,16 @@
 #include <new>
 #include <type_traits>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/Inherit.h"
 #include "editors/stage/PaletteKinds.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/InputDlg.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 // The clipboard holders: one entry of each kind, made anew at each copy. Without the memory
@@ -71,18 +72,6 @@ namespace {
 const int kPassedOn[] = {IDM_ACC_NEW_STAGE, IDM_ACC_OPEN_STAGE, IDM_ACC_SAVE, IDM_ACC_TESTPLAY,
                          IDM_ACC_REDO, IDM_ACC_UNDO, IDM_ACC_TESTPLAY_GAME};
 
-int ToolOf(int id)
-{
-    switch (id) {
-    case IDM_TOOL_PEN: return 0;
-    case IDM_TOOL_LINE: return 1;
-    case IDM_TOOL_RECT: return 2;
-    case IDM_TOOL_FILL: return 3;
-    case IDM_TOOL_EDIT: return 4;
-    }
-    return -1;
-}
-
 // A new stage palette entry takes, by default, from the common entry of its own index.
 template <class T>
 void SetNewStageSource(T& entry, int index)
@@ -102,7 +91,7 @@ void cWndPalette::OnCommand(WPARAM wParam, LPARAM lParam)
             if (m_lpStageWnd && m_lpStageWnd->m_hWnd) SendMessageA(m_lpStageWnd->m_hWnd, WM_COMMAND, id, 0);
             return;
         }
-    const int tool = ToolOf(id);
+    const int tool = StageToolOfCommand(id);
     if (tool >= 0) {
         s.SetTool(tool);
         SyncToolButtons(tool);

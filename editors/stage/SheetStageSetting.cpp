@@ -3,10 +3,10 @@
 
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/stage/DlgStageAdvanced.h"
 #include "editors/stage/DlgStageBasic.h"
 #include "resources/StageSettingIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cSheetStageSetting::cSheetStageSetting(int modeless, cWnd* owner, cWndRegistry* registry,

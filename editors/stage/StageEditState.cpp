@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 
@@ -98,8 +99,7 @@ void cStageEditState::NextLayer()
 void cStageEditState::SetTool(int tool)
 {
     m_nTool = tool;
-    if (tool >= 0 && tool <= 3) m_nMode = tool;
-    if (tool == 4) m_nMode = 3;
+    if (const cStageTool* entry = StageToolOf(tool)) m_nMode = entry->m_nMode;
 }
 
 void cStageEditState::SetRightClickMode(int mode)

@@ -8,8 +8,11 @@
 #include <new>
 
 #include "base/FileDialog.h"
+#include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
+#include "base/SystemError.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -18,13 +21,13 @@
 #include "data/StageFile.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
+#include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
 #include "editors/stage/WorldMapHooks.h"
 #include "resources/StageDialogsIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/MessageWnd.h"
 #include "ui/WndHelpers.h"
 #include "ui/WndRegistry.h"
@@ -41,6 +44,9 @@ const char* const kStageRenamedWarning =
     "ステージファイルを開き直さないとデータの上書き保存やテストプレイに失敗する可能性があります。";
 const char* const kPaletteLoadFailedFormat = "ステージパレットファイル %s の読み込みに失敗しました！";
 const char* const kKeptStagePath = "data\\work\\OpenStage.keep";
+const char* const kSurplusPlayersFormat =
+    "主人公が %d 体配置されていました。主人公は1体だけなので、%s の主人公を残し、"
+    "次の主人公を削除しました。\n%s";
 
 namespace {
 const char* const kWarningCaption = "警告";
@@ -112,11 +118,45 @@ int WriteStage(cWnd* wnd, const char* path)
 {
     OpenMessageWnd(wnd, &WndRegistry, kSavingText, kSavingCaption, wnd, 1, 1);
     const int ok = SaveStageFile(Stage, path);
+    const DWORD error = GetLastError();
     CloseMessageWnd();
-    if (!ok) ErrorBox(kDatabaseSaveFailureFormat, path);
+    if (!ok) TellSaveFailure(path, error);
     return ok;
 }
+
+// Cells listed by name in the surplus player warning; the rest are counted.
+const int kListedPlayerCells = 8;
+
+cStr CellName(int index)
+{
+    return FormatStr("(%d,%d)", index & (Stage.m_nPitch - 1), index >> Stage.m_nPitchShift);
+}
 }  // namespace
+
+void TellSaveFailure(const char* path, DWORD error)
+{
+    Log("%s %s", FormatStr(kDatabaseSaveFailureFormat, path).GetStr(), SystemErrorText(error).GetStr());
+    ErrorBox(kDatabaseSaveFailureFormat, path);
+}
+
+int KeepOnePlayerTold(HWND owner)
+{
+    cVec<int32_t> removed;
+    const int emptied = Stage.KeepOnePlayer(&removed);
+    if (!emptied) return 0;
+    StageEditState.m_bStageModified = 1;
+    cStr cells;
+    for (int i = 0; i < removed.Size() && i < kListedPlayerCells; i++) {
+        if (i) cells += " ";
+        cells += CellName(removed[(size_t)i]);
+    }
+    if (removed.Size() > kListedPlayerCells) cells += FormatStr(" ほか %d 体", removed.Size() - kListedPlayerCells);
+    const cStr text = FormatStr(kSurplusPlayersFormat, removed.Size() + 1, CellName(Stage.PlayerCell()).GetStr(),
+                                cells.GetStr());
+    Log("%s", text.GetStr());
+    MsgBoxOwner(owner, text.GetStr(), kWarningCaption, MB_OK);
+    return emptied;
+}
 
 cStr CurrentStageExt()
 {
@@ -127,7 +167,7 @@ int SaveCommonPaletteFile()
 {
     const char* path = PathTable.GetStr(kPathCommonPalette);
     if (!CommonPalette.SaveFile(path)) {
-        ErrorBox(kDatabaseSaveFailureFormat, path);
+        TellSaveFailure(path, GetLastError());
         return 0;
     }
     StageEditState.m_bCommonModified = 0;
@@ -146,7 +186,7 @@ int cStageKeeper::Keep()
     if (!StageEditState.m_bStageOpen) return 1;
     CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
     if (!Stage.SaveFile(kKeptStagePath)) {
-        ErrorBox(kDatabaseSaveFailureFormat, kKeptStagePath);
+        TellSaveFailure(kKeptStagePath, GetLastError());
         return 0;
     }
     m_bKept = 1;
@@ -173,9 +213,11 @@ int cWndStageEdit::OnFileCommand(int id)
             return 1;
         }
         if (m_lpDlgNewStage->DoModal(RunDisableOthers) == 1) {
+            // A template is a stage file like any other: its surplus players go as at an open.
+            StageEditState.m_bStageModified = 0;
+            KeepOnePlayerTold(m_hWnd);
             ReallocUndo();
             PostStageRebuild();
-            StageEditState.m_bStageModified = 0;
         } else if (m_lpDlgNewStage->m_bUndoFreed) {
             ReallocUndo();
         }
@@ -185,9 +227,10 @@ int cWndStageEdit::OnFileCommand(int id)
     case IDM_OPEN_STAGE:
         if (!ConfirmStageSave()) return 1;
         if (OpenStage()) {
+            StageEditState.m_bStageModified = 0;
+            KeepOnePlayerTold(m_hWnd);
             ReallocUndo();
             PostStageRebuild();
-            StageEditState.m_bStageModified = 0;
         }
         return 1;
     case IDM_ACC_SAVE:
@@ -282,10 +325,15 @@ int cWndStageEdit::OpenStage()
     return 1;
 }
 
+// Surplus players go before the save, as an edit the user is told of and can undo: the
+// stage is marked, so the file written holds what the editor shows.
 int cWndStageEdit::SaveStage(int overwrite)
 {
     if (!Stage.HasPlayer()) MsgBoxOwner(m_hWnd, kNoPlayerWarning, kWarningCaption, MB_OK);
-    Stage.KeepOnePlayer();
+    if (Stage.PlayerCount() > 1) {
+        PushUndoLayer(1);
+        KeepOnePlayerTold(m_hWnd);
+    }
     const cStr ext = CurrentStageExt();
     cStr& stagePath = StageEditState.m_strPath;
     char fileExt[MAX_PATH] = "";
@@ -369,7 +417,7 @@ int cWndStageEdit::OnSaveStagePalette()
     cFilter filter(kPaletteFilter);
     if (!SaveFileDialog(m_hWnd, path, "data\\plt4\\", kSaveToTitle, filter.m_szText, "plt4", 0)) return 0;
     if (!Stage.SavePalette(path)) {
-        ErrorBox(kDatabaseSaveFailureFormat, path);
+        TellSaveFailure(path, GetLastError());
         return 0;
     }
     return 1;

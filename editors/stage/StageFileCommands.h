@@ -3,6 +3,8 @@
 // before anything unsaved is dropped. The operations themselves are members of
 // cWndStageEdit (StageFileCommands.cpp); these are the texts and helpers they share.
 #pragma once
+#include <windows.h>
+
 #include "base/Str.h"
 
 extern const char* const kSaveQuestionCaption;    // "保存確認"
@@ -14,12 +16,23 @@ extern const char* const kStageRenamedWarning;    // "現在編集中のステ�
 extern const char* const kPaletteLoadFailedFormat;  // "ステージパレットファイル %s の読み込みに..."
 // Where the open stage waits while another file replaces it.
 extern const char* const kKeptStagePath;
+// "主人公が %d 体配置されていました。...": the count, the cell of the player kept, the cells
+// of those removed.
+extern const char* const kSurplusPlayersFormat;
 
 // The current stage extension: "stg4_772".
 cStr CurrentStageExt();
 // Writes the common palette to "data\CommonPalette.cplt4" and clears its modified flag; a
 // failed write is reported and keeps the flag. 1 when written.
 int SaveCommonPaletteFile();
+
+// A save that failed: "%s の保存に失敗しました！" for the user, and beside it in the main log
+// the system's reason, error as GetLastError gave it right after the failure.
+void TellSaveFailure(const char* path, DWORD error);
+// A stage holds one player: of several (a file may hold them) all but the last in scan order
+// are removed, the user is told which cells lost theirs (owner: the warning's owner), and
+// the stage is marked modified so that its file follows. The number removed.
+int KeepOnePlayerTold(HWND owner);
 
 // Keeps the open stage in a file while another one is read into Stage, so that a file that
 // cannot be read leaves the stage as it was.

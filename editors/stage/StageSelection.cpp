@@ -5,13 +5,11 @@
 #include <cstdlib>
 
 #include "data/EdStage.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/WndHelpers.h"
 
 namespace {
-// Charas whose facing comes from their palette entry are left alone.
-const int kCharaGroupFacing = 5;
-
 struct cSelRect {
     int left, top, width, height;
 };
@@ -64,18 +62,18 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
     if (msg == WM_RBUTTONDOWN) {
         s.m_nSelAnchorX = cur.m_nX;
         s.m_nSelAnchorY = cur.m_nY;
-        s.m_nMode = 5;
+        s.m_nMode = ModeSelect;
         s.m_nSelIndex = -1;
         s.m_bDragging = 1;
         msg = WM_MOUSEMOVE;
     }
     if (msg == WM_MOUSEMOVE) {
-        if (s.m_nMode != 5 || !s.m_bDragging) return;
+        if (s.m_nMode != ModeSelect || !s.m_bDragging) return;
         s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
         s.m_nBrushH = std::abs(cur.m_nY - s.m_nSelAnchorY) + 1;
         return;
     }
-    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != 5) return;
+    if (msg != WM_RBUTTONUP || !s.m_bDragging || s.m_nMode != ModeSelect) return;
     CopySelection();
     s.SetTool(s.m_nTool);
     RedrawPalettes();
@@ -86,7 +84,7 @@ void cWndStageEdit::OnSelectMouse(UINT msg)
 void cWndStageEdit::CopySelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const cCursorCell& cur = *StageCursor.m_lpCur;
     s.m_nBrushW = std::abs(cur.m_nX - s.m_nSelAnchorX) + 1;
@@ -99,47 +97,61 @@ void cWndStageEdit::CopySelection()
     SetArrowCursor();
 }
 
-// Emptying cells that were empty already changes nothing the stage is saved for. Emptying
-// the player's cell is noted for the status bar.
+// A cell that is empty already is left as it is: emptying it changes nothing the stage is
+// saved for, and on a cleared layer it would build memory for nothing (or, without memory,
+// report a failure for an action that changed nothing). Emptying the player's cell is noted
+// for the status bar.
 void cWndStageEdit::DeleteSelection()
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     const int all = IsShiftDown();
     const int layer = s.m_nLayer;
     int changed = 0;
     ForEachCell(SelectionRect(), [&](int, int, int cell) {
-        if (all || layer == 0) {
-            changed |= IsPresent(Stage.m_vBlockLayer, cell);
-            Stage.m_vBlockLayer[(size_t)cell].Erase();
+        if ((all || layer == 0) && IsPresent(Stage.m_vBlockLayer, cell)) {
+            if (cEdBlock* block = Stage.m_vBlockLayer.TryWrite((size_t)cell)) {
+                block->Erase();
+                changed = 1;
+            }
         }
-        if (all || layer == 1) {
-            if (HoldsPlayer(Stage.m_vCharaLayer, cell)) m_bPlayerTouched = 1;
-            changed |= IsPresent(Stage.m_vCharaLayer, cell);
-            Stage.m_vCharaLayer[(size_t)cell].InitEmpty();
+        if ((all || layer == 1) && IsPresent(Stage.m_vCharaLayer, cell)) {
+            const int player = HoldsPlayer(Stage.m_vCharaLayer, cell);
+            if (player) NotePlayerBefore();
+            if (cEdChara* chara = Stage.m_vCharaLayer.TryWrite((size_t)cell)) {
+                if (player) m_bPlayerTouched = 1;
+                chara->InitEmpty();
+                changed = 1;
+            }
         }
-        if (all || layer == 2) {
-            changed |= IsPresent(Stage.m_vItemLayer, cell);
-            Stage.m_vItemLayer[(size_t)cell].Erase();
+        if ((all || layer == 2) && IsPresent(Stage.m_vItemLayer, cell)) {
+            if (cEdItem* item = Stage.m_vItemLayer.TryWrite((size_t)cell)) {
+                item->Erase();
+                changed = 1;
+            }
         }
     });
     s.NoteStageChange(changed);
     SetArrowCursor();
 }
 
-// Empty chara cells turn too: their facing is part of the record.
+// Empty chara cells turn too: their facing is part of the record. A cell whose chunk finds
+// no memory does not turn, and marks nothing.
 void cWndStageEdit::ReverseSelection()
 {
     const cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5) return;
+    if (s.m_nMode != ModeSelect) return;
     SetWaitCursor();
     if (IsShiftDown() || s.m_nLayer == 1) {
         const cStageLayer<cEdChara>& charas = Stage.m_vCharaLayer;
         ForEachCell(SelectionRect(), [&](int, int, int cell) {
             const cInheritFlags& inherit = charas[(size_t)cell].m_bbInherit;
-            if (inherit.Size() > kCharaGroupFacing && inherit[kCharaGroupFacing]) return;
-            Stage.m_vCharaLayer[(size_t)cell].ToggleFacing();
+            // A chara whose facing comes from its palette entry is left alone.
+            if (inherit.Size() > kCharaInheritFacing && inherit[kCharaInheritFacing]) return;
+            cEdChara* chara = Stage.m_vCharaLayer.TryWrite((size_t)cell);
+            if (!chara) return;
+            chara->ToggleFacing();
             StageEditState.NoteStageChange(1);
         });
     }
@@ -150,7 +162,7 @@ void cWndStageEdit::ReverseSelection()
 int cWndStageEdit::OnSelectionKey(WPARAM key)
 {
     cStageEditState& s = StageEditState;
-    if (s.m_nMode != 5 || (key != 'D' && key != 'Q' && key != 'R')) return 0;
+    if (s.m_nMode != ModeSelect || (key != 'D' && key != 'Q' && key != 'R')) return 0;
     PushUndoForEdit();
     WatchPlayer();
     switch (key) {

@@ -6,10 +6,10 @@
 #include <new>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/LineWalk.h"
 #include "editors/stage/WndStageEdit.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 const char* const kPlayerMovedNote = "主人公を移動しました";
@@ -72,20 +72,31 @@ int FloodLayer(cStageLayer<T>& writable, int column, int row, const cVec<T>& bru
             stack.push_back(c);
         }
     }
-    if (regionCells * 2 >= layer.size()) writable.UnrecordedCells().BuildAll(BuildThreads());
-    int filled = 0;
-    for (int y = top; y <= bottom; y++) {
-        const uint8_t* rowMarks = region.data() + ((size_t)y << shift);
-        const int by = ((y - row) % brushH + brushH) % brushH;
-        int bx = ((0 - column) % brushW + brushW) % brushW;
-        for (int x = 0; x < width; x++, bx = bx + 1 == brushW ? 0 : bx + 1) {
-            if (!rowMarks[x]) continue;
-            const int i = by * brushW + bx;
-            if (i >= brush.Size()) continue;
-            put(x + (y << shift), brush[(size_t)i]);
-            filled++;
+    // f(cell, brush entry) for each cell of the region, in row-major order.
+    auto walk = [&](auto f) {
+        for (int y = top; y <= bottom; y++) {
+            const uint8_t* rowMarks = region.data() + ((size_t)y << shift);
+            const int by = ((y - row) % brushH + brushH) % brushH;
+            int bx = ((0 - column) % brushW + brushW) % brushW;
+            for (int x = 0; x < width; x++, bx = bx + 1 == brushW ? 0 : bx + 1) {
+                if (!rowMarks[x]) continue;
+                const int i = by * brushW + bx;
+                if (i < brush.Size()) f(x + (y << shift), brush[(size_t)i]);
+            }
         }
+    };
+    // Every cell of the region reads as the target: a put changes it only where its brush
+    // entry differs. Only when those cells make half the layer are its chunks built ahead.
+    if (regionCells * 2 >= layer.size()) {
+        size_t changing = 0;
+        walk([&](int, const T& entry) { changing += !SameCell(entry, target); });
+        if (changing * 2 >= layer.size()) writable.UnrecordedCells().BuildAll(BuildThreads());
     }
+    int filled = 0;
+    walk([&](int cell, const T& entry) {
+        put(cell, entry);
+        filled++;
+    });
     return filled;
 }
 
@@ -103,6 +114,7 @@ void cWndStageEdit::PutCell(int cell, int i)
     int changed = 0;
     if ((all || s.m_nLayer == 0) && i < s.m_vBrushBlock.Size()) changed |= Stage.PutBlock(cell, s.m_vBrushBlock[(size_t)i]);
     if ((all || s.m_nLayer == 1) && i < s.m_vBrushChara.Size()) {
+        NotePlayerBefore();
         const int put = Stage.PutChara(cell, s.m_vBrushChara[(size_t)i]);
         changed |= put;
         if (put & cEdStage::kPutMovedPlayer) m_bPlayerTouched = 1;
@@ -113,11 +125,17 @@ void cWndStageEdit::PutCell(int cell, int i)
 
 // One stage holds one player: a put over the player or of a new player moves it, which a
 // pasted selection or a brush with it in may do far from where the user looks. Only edits
-// that write charas look for it, once as they begin.
+// that write charas look for it, once, before their first chara is written: Shift may come
+// down in the middle of a pen drag that began on another layer.
 void cWndStageEdit::WatchPlayer()
 {
     m_bPlayerTouched = 0;
-    m_nPlayerBefore = (IsShiftDown() || StageEditState.m_nLayer == 1) ? Stage.PlayerCell() : -2;
+    m_nPlayerBefore = -2;
+}
+
+void cWndStageEdit::NotePlayerBefore()
+{
+    if (m_nPlayerBefore == -2) m_nPlayerBefore = Stage.PlayerCell();
 }
 
 void cWndStageEdit::TellPlayerMove()
@@ -263,6 +281,7 @@ int cWndStageEdit::FillBlocks(int column, int row)
 // one put before it, so the last cell of the region keeps the player.
 int cWndStageEdit::FillCharas(int column, int row)
 {
+    NotePlayerBefore();
     int player = Stage.PlayerCell();
     const int filled = FloodLayer(Stage.m_vCharaLayer, column, row, StageEditState.m_vBrushChara, m_FillChara,
                                   [&](int cell, const cEdChara& c) {

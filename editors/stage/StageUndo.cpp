@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
-#include "ui/MessageBoxes.h"
 
 static uint64_t SystemFreeMemory()
 {
@@ -80,7 +80,8 @@ void cStageEditState::ReapplyInherit(cBlockLayer& blocks, cCharaLayer& charas, c
 // Puts a step's cells back into the layer; what they replace becomes the step `to`, which
 // takes them back. A cell that was empty gets only the blank graphic number, which is all
 // that marks it empty: its other fields keep what the edit gave them.
-// 1 when it put back any cell.
+// 1 when it changed any cell: a cell that already reads as the step holds it is no change,
+// and neither is a write whose chunk found no memory (it went nowhere, and is told).
 template <class T>
 static int RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<T>& layer)
 {
@@ -100,23 +101,25 @@ static int RestoreLayer(cLayerRecord<T>& from, cLayerRecord<T>& to, cStageLayer<
     to.m_vCells.reserve(from.m_vCells.size());
     for (cCellRecord<T>& c : from.m_vCells) {
         if (c.m_nIndex < 0 || (size_t)c.m_nIndex >= cells.size()) continue;
-        T& cell = cells.Write((size_t)c.m_nIndex);
-        to.AddMoved(c.m_nIndex, std::move(cell));
-        cell = std::move(c.m_Value);
-        cell.ApplyInherit();
-        restored = 1;
+        T* cell = cells.TryWrite((size_t)c.m_nIndex);
+        if (!cell) continue;
+        if (!(*cell == c.m_Value)) restored = 1;
+        to.AddMoved(c.m_nIndex, std::move(*cell));
+        *cell = std::move(c.m_Value);
+        cell->ApplyInherit();
     }
     for (int32_t i : from.m_vBlank) {
         if (i < 0 || (size_t)i >= cells.size()) continue;
-        restored = 1;
         // An empty cell stays as it is: a blank layer builds no memory for it.
         if (!cells.Get((size_t)i).m_sGraphic) {
             to.AddBlank(i);
             continue;
         }
-        T& cell = cells.Write((size_t)i);
-        to.Add(i, cell);
-        cell.m_sGraphic = 0;
+        T* cell = cells.TryWrite((size_t)i);
+        if (!cell) continue;
+        to.Add(i, *cell);
+        cell->m_sGraphic = 0;
+        restored = 1;
     }
     from.Release();
     return restored;

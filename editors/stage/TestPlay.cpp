@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
@@ -14,7 +15,6 @@
 #include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 
 uint32_t TestPlayStartTime = 0;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "data/CommonPalette.h"
 #include "data/EditConfig.h"
@@ -13,6 +14,7 @@
 #include "draw/CellDraw.h"
 #include "editors/stage/EntryPlaces.h"
 #include "editors/stage/PaletteKinds.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
@@ -25,7 +27,6 @@ const char* const kTitles[2][3] = {
     {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"},
     {"[ステージ]ブロックパレット", "[ステージ]キャラパレット", "[ステージ]アイテムパレット"},
 };
-const int kToolIds[5] = {IDM_TOOL_PEN, IDM_TOOL_LINE, IDM_TOOL_RECT, IDM_TOOL_FILL, IDM_TOOL_EDIT};
 const int kModeIds[2] = {IDM_RCLICK_EDIT, IDM_RCLICK_MENU};
 const int kViewW = 256, kDefaultViewH = 960, kMinViewH = 32;
 
@@ -44,12 +45,13 @@ cEdWndPos& Placement(int side, int kind)
     return EditConfig.m_WndPos[kWndPosBlockCommon + 2 * ValidKind(kind) + ValidSide(side)];
 }
 
-// The bottom of the work area the window stands on (the primary one before it exists).
-int WorkAreaBottom(HWND hwnd)
+// The height of the work area the window stands on (the primary one before it exists).
+int WorkAreaHeight(HWND hwnd)
 {
     RECT rc = {};
     if (hwnd) GetWindowRect(hwnd, &rc);
-    return WorkAreaNear(rc).bottom;
+    const RECT work = WorkAreaNear(rc);
+    return work.bottom - work.top;
 }
 }  // namespace
 
@@ -118,6 +120,8 @@ void cWndPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     CheckRightClickButton(StageEditState.m_nRClickMode);
     UpdateStyle();
     Resize();
+    // Its size settled with the bars, the window opens on the work area whole.
+    KeepOnWorkArea(m_hWnd);
     AddCtrl(m_cgCanvas);
     m_cgCanvas.m_Ctrl.Move(m_nViewX, m_nViewY);
     m_cgCanvas.m_Ctrl.Resize(m_nViewW, m_nViewH);
@@ -133,16 +137,14 @@ void cWndPalette::AddToolBar()
                                  nullptr, 0, 16, 15, 16, 15, sizeof(TBBUTTON));
     if (!m_hToolBar) return;
     const BYTE group = TBSTYLE_CHECKGROUP;
-    cToolButton tools[5], separator[1], modes[2];
-    tools[0].Set(0, IDM_TOOL_PEN, TBSTATE_ENABLED, group, "普通");
-    tools[1].Set(1, IDM_TOOL_LINE, TBSTATE_ENABLED, group, "直線");
-    tools[2].Set(2, IDM_TOOL_RECT, TBSTATE_ENABLED, group, "矩形");
-    tools[3].Set(3, IDM_TOOL_FILL, TBSTATE_ENABLED, group, "塗り潰し");
-    tools[4].Set(4, IDM_TOOL_EDIT, TBSTATE_ENABLED, group, "パラメーターの編集");
+    std::vector<cToolButton> tools((size_t)StageToolCount);
+    for (int i = 0; i < StageToolCount; i++)
+        tools[(size_t)i].Set(i, StageToolTable[i].m_nCommandId, TBSTATE_ENABLED, group, StageToolTable[i].m_lpLabel);
+    cToolButton separator[1], modes[2];
     separator[0].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
     modes[0].Set(0, IDM_RCLICK_EDIT, TBSTATE_ENABLED, group, "右クリックでパレットデータの編集");
     modes[1].Set(1, IDM_RCLICK_MENU, TBSTATE_ENABLED, group, "右クリックでメニュー");
-    AddToolButtonsFromFile(tools, 5, "e_bmp\\ToolBar_Pen.bmp");
+    AddToolButtonsFromFile(tools.data(), StageToolCount, "e_bmp\\ToolBar_Pen.bmp");
     AddToolButtons(separator, 1);
     AddToolButtonsFromFile(modes, 2, "e_bmp\\ToolBar_PltEdit.bmp");
 }
@@ -160,18 +162,13 @@ int cWndPalette::Rows() const
 }
 
 // The tallest client area shows every row between toolbar and status bar, and no more than
-// the work area holds.
+// the work area holds with the window's frame around it. The window stays where it stands.
 void cWndPalette::FitHeight()
 {
     int height = Rows() * kCell + m_nViewY + (m_bStatus ? StatusBarHeight : 0);
-    const int bottom = WorkAreaBottom(m_hWnd);
-    if (bottom > 0 && height > bottom) height = bottom;
+    const int room = WorkAreaHeight(m_hWnd) - m_nFrameT - m_nFrameB;
+    if (room > 0 && height > room) height = room;
     m_rcMax.bottom = height;
-    if (m_hWnd) {
-        RECT rc = {};
-        GetWindowRect(m_hWnd, &rc);
-        if (rc.top < 0) MoveTo(rc.left, 8);
-    }
 }
 
 // The user's height, as far as the rows reach: a list that grows shows more rows again.
@@ -348,6 +345,14 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
         break;
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE:
+        // Another screen: the height it allows, and the window on it.
+        if (m_bInit && (msg == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA)) {
+            Resize();
+            KeepOnWorkArea(m_hWnd);
+        }
+        return 0;
     case WM_CONTEXTMENU:
         // A right click opens its popup at its release; this is the keyboard's (no point).
         if (lParam == -1 && m_bInit)
@@ -378,9 +383,10 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 // Tools and modes: the window clicked keeps its own state through its check group.
 void cWndPalette::CheckToolButton(int tool)
 {
-    if (!m_hToolBar || tool < 0 || tool > 4) return;
-    for (int i = 0; i < 5; i++)
-        SendMessageA(m_hToolBar, TB_SETSTATE, kToolIds[i], MAKELONG(TBSTATE_ENABLED | (i == tool ? TBSTATE_CHECKED : 0), 0));
+    if (!m_hToolBar || !StageToolOf(tool)) return;
+    for (int i = 0; i < StageToolCount; i++)
+        SendMessageA(m_hToolBar, TB_SETSTATE, StageToolTable[i].m_nCommandId,
+                     MAKELONG(TBSTATE_ENABLED | (i == tool ? TBSTATE_CHECKED : 0), 0));
 }
 
 void cWndPalette::CheckRightClickButton(int mode)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -18,6 +19,7 @@
 #include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
+#include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WorldMapHooks.h"
 #include "resources/PaletteIds.h"
@@ -25,7 +27,6 @@
 #include "ui/BarHeights.h"
 #include "ui/CtrlLookup.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 cWndStageEdit* StageWindow = nullptr;
@@ -52,11 +53,6 @@ static int InitialY()
 cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry)
     : cDlg(templateId, parent, kind, registry, InitialX(), InitialY())
 {
-    m_aToolProc[0] = &cWndStageEdit::PenTool;
-    m_aToolProc[1] = &cWndStageEdit::LineTool;
-    m_aToolProc[2] = &cWndStageEdit::RectTool;
-    m_aToolProc[3] = &cWndStageEdit::FillTool;
-    m_aToolProc[4] = &cWndStageEdit::EditTool;
     SetEditMode(0);
     int width = kMaxViewW, height = kMaxViewH;
     if (Placement().m_bValid) {
@@ -175,7 +171,7 @@ void cWndStageEdit::OnDestroyWindow()
     EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
     // The data windows edit the project's default entries in place; they live in PrjOption.
     const char* options = PathTable.GetStr(kPathPrjOption);
-    if (!PrjOption.SaveFile(options)) ErrorBox(kDatabaseSaveFailureFormat, options);
+    if (!PrjOption.SaveFile(options)) TellSaveFailure(options, GetLastError());
     if (StageWindow == this) StageWindow = nullptr;
 }
 

@@ -45,8 +45,6 @@ int ToolLayer(int tool);
 
 class cWndStageEdit : public cDlg {
 public:
-    typedef void (cWndStageEdit::*ToolProc)(UINT msg);
-
     cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry);
     ~cWndStageEdit() override;
 
@@ -124,8 +122,8 @@ public:
     void DrawRectPreview(cDib& canvas);
     void DrawSelectionRect(cDib& canvas);
 
-    // The mouse messages of the map view; the drawing tools act through m_aToolProc
-    // (StageTools.cpp). The cursor cell follows the message's own position.
+    // The mouse messages of the map view; the drawing tools act through the handlers of
+    // StageToolTable (StageTools.cpp). The cursor cell follows the message's own position.
     void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     void PenTool(UINT msg);
     void LineTool(UINT msg);
@@ -137,6 +135,8 @@ public:
     // Around the puts of an edit that may write charas: the player's cell before it, and
     // after the puts a note in the status bar when the edit moved or removed the player.
     void WatchPlayer();
+    // Before the first chara put of an edit: the player's cell as the edit found it.
+    void NotePlayerBefore();
     void TellPlayerMove();
     // The status bar: the cursor cell and the note of the last edit.
     void ShowStatus();
@@ -196,7 +196,6 @@ public:
     cSheetSystem* m_lpSheetSystem = nullptr;
     cSheetPrjOption* m_lpSheetPrjOption = nullptr;
     cDlgBmpConvert* m_lpDlgBmpConvert = nullptr;
-    ToolProc m_aToolProc[5];
     int32_t m_nScrollX = 0;
     int32_t m_nScrollY = 0;
     // The fill's targets: the cell it started from, of the current layer's kind.

@@ -3,6 +3,7 @@
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -13,7 +14,6 @@
 #include "editors/stage/WorldMapHooks.h"
 #include "resources/StageEditIds.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndHelpers.h"
 
 static const char* const kClearCaption = "データクリアの確認";

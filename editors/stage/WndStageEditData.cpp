@@ -36,15 +36,15 @@ void PushUndoForPlacedEntry(int kind)
 {
     if (!StageWindow) return;
     switch (kind) {
-    case DataKindBlock:
+    case kEntryBlock:
         StageWindow->PushUndo(LayerMaskBlock);
         RetakeCell(Stage.m_vBlockLayer, StageEditState.m_lpEditBlock);
         break;
-    case DataKindChara:
+    case kEntryChara:
         StageWindow->PushUndo(LayerMaskChara);
         RetakeCell(Stage.m_vCharaLayer, StageEditState.m_lpEditChara);
         break;
-    case DataKindItem:
+    case kEntryItem:
         StageWindow->PushUndo(LayerMaskItem);
         RetakeCell(Stage.m_vItemLayer, StageEditState.m_lpEditItem);
         break;
@@ -91,28 +91,28 @@ void cWndStageEdit::ReturnToPrevLayer()
 
 void cWndStageEdit::OnBlockDataClosed()
 {
-    OnDataClosed(DataKindBlock);
+    OnDataClosed(kEntryBlock);
 }
 
 void cWndStageEdit::OnCharaDataClosed()
 {
-    OnDataClosed(DataKindChara);
+    OnDataClosed(kEntryChara);
 }
 
 void cWndStageEdit::OnItemDataClosed()
 {
-    OnDataClosed(DataKindItem);
+    OnDataClosed(kEntryItem);
 }
 
 void cWndStageEdit::OnDataClosed(int kind)
 {
     const int mode = StageEditState.DataEditMode;
-    if (kind == DataKindBlock) ReturnToPrevLayer();
+    if (kind == kEntryBlock) ReturnToPrevLayer();
     EnableAfterDataWindow();
     if (mode != kEditDefaultData) {
         ShowPaletteWindows();
         RedrawPalettes();
-    } else if (kind == DataKindItem) {
+    } else if (kind == kEntryItem) {
         RedrawPalettes();
     }
     switch (mode) {

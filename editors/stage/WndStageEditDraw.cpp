@@ -10,6 +10,7 @@
 #include "data/EdStage.h"
 #include "draw/CellDraw.h"
 #include "editors/stage/LineWalk.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 
 void cWndStageEdit::OnDraw()
@@ -46,30 +47,30 @@ void cWndStageEdit::ShowStatus()
 void cWndStageEdit::DrawCursor(cDib& canvas)
 {
     const int mode = StageEditState.m_nMode;
-    if (!canvas.SetPen(0, 2, mode == 5 ? RGB(255, 0, 128) : RGB(128, 0, 255))) return;
+    if (!canvas.SetPen(0, 2, mode == ModeSelect ? RGB(255, 0, 128) : RGB(128, 0, 255))) return;
     const int x = (StageCursor.m_lpCur->m_nX - m_nScrollX) * 32;
     const int y = (StageCursor.m_lpCur->m_nY - m_nScrollY) * 32;
     const int dragging = StageEditState.m_bDragging && m_Mouse.leftDown;
     switch (mode) {
-    case 0:
+    case ModeBrush:
         canvas.Frame(x, y, StageEditState.m_nBrushW * 32, StageEditState.m_nBrushH * 32);
         break;
-    case 1:
+    case ModeLine:
         if (dragging)
             DrawLinePreview(canvas);
         else
             canvas.Frame(x, y, 32, 32);
         break;
-    case 2:
+    case ModeRect:
         if (dragging)
             DrawRectPreview(canvas);
         else
             canvas.Frame(x, y, 32, 32);
         break;
-    case 3:
+    case ModeCell:
         canvas.Frame(x, y, 32, 32);
         break;
-    case 5:
+    case ModeSelect:
         if (StageEditState.m_bDragging) DrawSelectionRect(canvas);
         break;
     }

@@ -6,6 +6,7 @@
 
 #include "base/CheckedAccess.h"
 #include "data/EdStage.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 
@@ -116,8 +117,8 @@ void cWndStageEdit::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
     MouseToCell(StageCursor.m_lpCur, pt);
     m_bLeftHeld = (wParam & MK_LBUTTON) != 0;
     // A press marks nothing itself: the tool's puts mark the stage when they change a cell.
-    const int tool = StageEditState.m_nTool;
-    if (StageEditState.m_nMode != 5 && tool >= 0 && tool < 5) (this->*m_aToolProc[tool])(msg);
+    const cStageTool* tool = StageToolOf(StageEditState.m_nTool);
+    if (StageEditState.m_nMode != ModeSelect && tool) (this->*tool->m_lpfnProc)(msg);
     if (msg == WM_RBUTTONDBLCLK)
         OpenCellData();
     else
@@ -156,21 +157,21 @@ void cWndStageEdit::OnIdle()
     if (!StageEditState.m_bDragging) return;
     MouseToCell(StageCursor.m_lpCur, pt);
     m_bLeftHeld = m_Mouse.leftDown;
-    const int tool = StageEditState.m_nTool;
-    if (StageEditState.m_nMode == 5) {
+    const cStageTool* tool = StageToolOf(StageEditState.m_nTool);
+    if (StageEditState.m_nMode == ModeSelect) {
         if (m_Mouse.rightPressed) {
             StageEditState.m_bDragging = 0;
             return;
         }
         if (m_Mouse.rightDown) OnSelectMouse(WM_MOUSEMOVE);
         if (m_Mouse.rightReleased) OnSelectMouse(WM_RBUTTONUP);
-    } else if (tool == 1 || tool == 2) {
+    } else if (tool && IsDragMode(tool->m_nMode)) {
         if (m_Mouse.leftPressed) {
             StageEditState.m_bDragging = 0;
             return;
         }
-        if (m_Mouse.leftDown) (this->*m_aToolProc[tool])(WM_MOUSEMOVE);
-        if (m_Mouse.leftReleased) (this->*m_aToolProc[tool])(WM_LBUTTONUP);
+        if (m_Mouse.leftDown) (this->*tool->m_lpfnProc)(WM_MOUSEMOVE);
+        if (m_Mouse.leftReleased) (this->*tool->m_lpfnProc)(WM_LBUTTONUP);
     }
     if (m_Mouse.leftDown || m_Mouse.rightDown) AutoScroll(&m_nScrollX, &m_nScrollY);
     OnDraw();

@@ -1,10 +1,10 @@
 // The stage editor opens the stage settings sheet.
 #include <new>
 
+#include "base/MessageBoxes.h"
 #include "editors/stage/SheetStageSetting.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 void cWndStageEdit::OpenStageSettings()

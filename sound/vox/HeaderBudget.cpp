@@ -1,9 +1,14 @@
-// The codebook walk of Vorbis setup headers and the header budget of a file open.
+// The walk of Vorbis setup headers, the header budget of a file open, and the stretches of a
+// file where the decoder's page search found no page; the hooks of CheckedVorbisfile.c.
 #include "sound/vox/HeaderBudget.h"
+
+#include <windows.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include <vorbis/codec.h>
 
@@ -69,16 +74,23 @@ uint64_t LatticeValues(uint32_t entries, uint32_t dimensions)
     return r;
 }
 
+// A book as the floors and residues after the books see it.
+struct cBook {
+    uint32_t dimensions;
+    uint32_t entries;
+    bool lookup;
+};
+
 // One codebook: its sync, dimensions and entries, the codeword lengths and the value lookup.
 // The rules on lengths are the decoder's: it refuses what this refuses.
-bool WalkCodebook(cBitReader& bits, uint64_t maxEntries, cSetupCodebooks* books)
+bool WalkCodebook(cBitReader& bits, uint64_t maxEntries, cSetupTables* tables, cBook* book)
 {
     uint32_t sync, dimensions, entries, ordered;
     if (!bits.Read(24, &sync) || sync != kCodebookSync) return false;
     if (!bits.Read(16, &dimensions) || !bits.Read(24, &entries) || !bits.Read(1, &ordered)) return false;
-    if (BitCount(dimensions) + BitCount(entries) > 24) return false;
-    books->m_nEntries += entries;
-    if (books->m_nEntries > maxEntries) return false;
+    if (BitCount(dimensions) + BitCount(entries) > 24 || entries > kMaxBookEntries) return false;
+    tables->m_nEntries += entries;
+    if (tables->m_nEntries > maxEntries) return false;
     if (ordered) {
         uint32_t length, run;
         if (!bits.Read(5, &length)) return false;
@@ -98,14 +110,94 @@ bool WalkCodebook(cBitReader& bits, uint64_t maxEntries, cSetupCodebooks* books)
                 if (!bits.Read(1, &used) || (used && !bits.Skip(5))) return false;
         }
     }
+    *book = {dimensions, entries, false};
     uint32_t lookup, valueBits, sequence;
     if (!bits.Read(4, &lookup)) return false;
     if (lookup == 0) return true;
     if (lookup > 2) return false;
     if (!bits.Skip(64) || !bits.Read(4, &valueBits) || !bits.Read(1, &sequence)) return false;
     uint64_t values = lookup == 1 ? LatticeValues(entries, dimensions) : (uint64_t)entries * dimensions;
-    books->m_nValues += (uint64_t)entries * dimensions;
+    tables->m_nValues += (uint64_t)entries * dimensions;
+    book->lookup = true;
     return bits.Skip(values * (valueBits + 1));
+}
+
+// Reads count bits that must name one of the books.
+bool ReadBook(cBitReader& bits, int count, uint32_t books, uint32_t* book)
+{
+    return bits.Read(count, book) && *book < books;
+}
+
+// A floor of type 0 (books of line spectral pairs) or 1 (a piecewise line), with the decoder's
+// checks on what the fields name.
+bool WalkFloor(cBitReader& bits, const std::vector<cBook>& books)
+{
+    const uint32_t count = (uint32_t)books.size();
+    uint32_t type, value, book;
+    if (!bits.Read(16, &type) || type > 1) return false;
+    if (type == 0) {
+        uint32_t order, rate, barkmap, numbooks;
+        if (!bits.Read(8, &order) || !bits.Read(16, &rate) || !bits.Read(16, &barkmap) || !bits.Skip(6 + 8) ||
+            !bits.Read(4, &numbooks))
+            return false;
+        if (order < 1 || rate < 1 || barkmap < 1) return false;
+        for (uint32_t i = 0; i <= numbooks; i++)
+            if (!ReadBook(bits, 8, count, &book) || !books[book].lookup || books[book].dimensions < 1) return false;
+        return true;
+    }
+    // The decoder's bound on a floor's points, the two ends aside.
+    const uint32_t kMaxPoints = 63;
+    uint32_t partitions, classes[31], maxClass = 0, dimensions[16];
+    if (!bits.Read(5, &partitions)) return false;
+    for (uint32_t i = 0; i < partitions; i++) {
+        if (!bits.Read(4, &classes[i])) return false;
+        maxClass = std::max(maxClass, classes[i] + 1);
+    }
+    for (uint32_t c = 0; c < maxClass; c++) {
+        uint32_t subclasses;
+        if (!bits.Read(3, &value) || !bits.Read(2, &subclasses)) return false;
+        dimensions[c] = value + 1;
+        if (subclasses && !ReadBook(bits, 8, count, &book)) return false;
+        for (uint32_t k = 0; k < 1u << subclasses; k++)
+            if (!bits.Read(8, &value) || value > count) return false;  // the book plus one, 0 for none
+    }
+    uint32_t rangeBits, points = 0;
+    if (!bits.Skip(2) || !bits.Read(4, &rangeBits)) return false;
+    for (uint32_t i = 0; i < partitions; i++) {
+        points += dimensions[classes[i]];
+        if (points > kMaxPoints || !bits.Skip((uint64_t)dimensions[classes[i]] * rangeBits)) return false;
+    }
+    return true;
+}
+
+// A residue of type 0, 1 or 2: its classes (partitions) and the book that codes a combination
+// of them per dimension, for which the decoder builds classes^dimensions blocks.
+bool WalkResidue(cBitReader& bits, const std::vector<cBook>& books, cSetupTables* tables)
+{
+    const uint32_t count = (uint32_t)books.size();
+    uint32_t type, classes, classBook, cascade, flag, high, book, stages = 0;
+    if (!bits.Read(16, &type) || type > 2) return false;
+    if (!bits.Skip(3 * 24) || !bits.Read(6, &classes) || !bits.Read(8, &classBook)) return false;
+    classes++;
+    for (uint32_t i = 0; i < classes; i++) {
+        if (!bits.Read(3, &cascade) || !bits.Read(1, &flag)) return false;
+        if (flag) {
+            if (!bits.Read(5, &high)) return false;
+            cascade |= high << 3;
+        }
+        for (; cascade; cascade >>= 1) stages += cascade & 1;
+    }
+    for (uint32_t i = 0; i < stages; i++)
+        if (!ReadBook(bits, 8, count, &book) || !books[book].lookup) return false;
+    if (classBook >= count) return false;
+    // The decoder refuses a class book whose entries cannot code every combination.
+    const cBook& phrases = books[classBook];
+    if (phrases.dimensions < 1 || !PowerFits(classes, phrases.dimensions, phrases.entries)) return false;
+    uint64_t parts = 1;
+    for (uint32_t i = 0; i < phrases.dimensions; i++) parts *= classes;
+    tables->m_nResidueParts += parts;
+    tables->m_nResidueValues += parts * phrases.dimensions;
+    return true;
 }
 
 // Whether the packet is the header of the type given ("vorbis" after the type byte).
@@ -113,19 +205,42 @@ bool IsHeader(const unsigned char* packet, size_t bytes, unsigned char type)
 {
     return bytes >= 7 && packet[0] == type && memcmp(packet + 1, "vorbis", 6) == 0;
 }
+
+uint64_t Left(uint64_t bound, uint64_t used)
+{
+    return used < bound ? bound - used : 0;
+}
 }  // namespace
 
-bool WalkSetupCodebooks(const unsigned char* packet, size_t bytes, uint64_t maxEntries,
-                        cSetupCodebooks* books)
+bool WalkSetupHeader(const unsigned char* packet, size_t bytes, uint64_t maxEntries, cSetupTables* tables)
 {
-    *books = cSetupCodebooks();
+    *tables = cSetupTables();
     if (!packet || !IsHeader(packet, bytes, 5)) return false;
     cBitReader bits(packet + 7, bytes - 7);
-    uint32_t count;
+    uint32_t count, value;
     if (!bits.Read(8, &count)) return false;
+    std::vector<cBook> books(count + 1);
+    for (cBook& book : books)
+        if (!WalkCodebook(bits, maxEntries, tables, &book)) return false;
+    // Time hooks: placeholders, each 0.
+    if (!bits.Read(6, &count)) return false;
     for (uint32_t i = 0; i <= count; i++)
-        if (!WalkCodebook(bits, maxEntries, books)) return false;
+        if (!bits.Read(16, &value) || value != 0) return false;
+    if (!bits.Read(6, &count)) return false;
+    for (uint32_t i = 0; i <= count; i++)
+        if (!WalkFloor(bits, books)) return false;
+    if (!bits.Read(6, &count)) return false;
+    for (uint32_t i = 0; i <= count; i++)
+        if (!WalkResidue(bits, books, tables)) return false;
     return true;
+}
+
+bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count)
+{
+    if (!packet || !IsHeader(packet, bytes, 3)) return false;
+    cBitReader bits(packet + 7, bytes - 7);
+    uint32_t vendor;
+    return bits.Read(32, &vendor) && bits.Skip(8ull * vendor) && bits.Read(32, count);
 }
 
 bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams)
@@ -156,17 +271,36 @@ cHeaderBudget::~cHeaderBudget()
 bool cHeaderBudget::Admit(const unsigned char* packet, size_t bytes)
 {
     cHeaderBudget* budget = CurrentBudget;
-    if (packet && IsHeader(packet, bytes, 1)) return !budget || ++budget->m_nLinks <= kMaxFileLinks;
-    if (!packet || !IsHeader(packet, bytes, 5)) return true;  // the decoder judges the rest
-    uint64_t entries = budget ? kMaxFileEntries - budget->m_nEntries : kMaxFileEntries;
-    uint64_t values = budget ? kMaxFileValues - budget->m_nValues : kMaxFileValues;
-    cSetupCodebooks books;
-    if (!WalkSetupCodebooks(packet, bytes, std::min(entries, kMaxSetupEntries), &books) ||
-        books.m_nValues > std::min(values, kMaxSetupValues))
+    const bool identification = packet && IsHeader(packet, bytes, 1), comment = packet && IsHeader(packet, bytes, 3),
+               setup = packet && IsHeader(packet, bytes, 5);
+    if (!identification && !comment && !setup) return true;  // the decoder judges the rest
+    if (bytes > kMaxPacketBytes) return false;
+    if (budget && (budget->m_nHeaderBytes += bytes) > kMaxFileHeaderBytes) return false;
+    if (identification) return !budget || ++budget->m_nLinks <= kMaxFileLinks;
+    if (comment) {
+        uint32_t count;
+        // A count the packet cannot hold is the decoder's to refuse.
+        return !CommentCount(packet, bytes, &count) || count <= kMaxComments;
+    }
+    const cSetupTables none, &used = budget ? budget->m_Tables : none;
+    cSetupTables tables;
+    if (!WalkSetupHeader(packet, bytes, std::min(Left(kMaxFileEntries, used.m_nEntries), kMaxSetupEntries), &tables))
         return false;
+    const struct {
+        uint64_t declared, setupBound, fileBound, used;
+    } bounds[] = {
+        {tables.m_nValues, kMaxSetupValues, kMaxFileValues, used.m_nValues},
+        {tables.m_nResidueParts, kMaxSetupResidueParts, kMaxFileResidueParts, used.m_nResidueParts},
+        {tables.m_nResidueValues, kMaxSetupResidueValues, kMaxFileResidueValues, used.m_nResidueValues},
+    };
+    for (const auto& bound : bounds)
+        if (bound.declared > std::min(bound.setupBound, Left(bound.fileBound, bound.used))) return false;
     if (budget) {
-        budget->m_nEntries += books.m_nEntries;
-        budget->m_nValues += books.m_nValues;
+        cSetupTables& total = budget->m_Tables;
+        total.m_nEntries += tables.m_nEntries;
+        total.m_nValues += tables.m_nValues;
+        total.m_nResidueParts += tables.m_nResidueParts;
+        total.m_nResidueValues += tables.m_nResidueValues;
     }
     return true;
 }
@@ -177,4 +311,92 @@ extern "C" int VoxCheckedHeaderin(vorbis_info* info, vorbis_comment* comment, og
     if (packet && packet->bytes > 0 && !cHeaderBudget::Admit(packet->packet, (size_t)packet->bytes))
         return OV_EBADHEADER;
     return vorbis_synthesis_headerin(info, comment, packet);
+}
+
+// The largest packet the Ogg layer gathers (CheckedVorbisfile.c).
+extern "C" const long VoxMaxPacketBytes = (long)kMaxPacketBytes;
+
+void cPagelessStretches::Note(int64_t from, int64_t to)
+{
+    if (from >= to) return;
+    // Every stretch that meets the new one joins it.
+    int kept = 0;
+    for (int i = 0; i < m_nCount; i++) {
+        const cStretch& s = m_Stretches[i];
+        if (s.to >= from && s.from <= to) {
+            from = std::min(from, s.from);
+            to = std::max(to, s.to);
+        } else {
+            m_Stretches[kept++] = s;
+        }
+    }
+    m_nCount = kept;
+    if (m_nCount == kMaxStretches) {
+        // Full: the shortest goes, unless the new one is shorter still.
+        int shortest = 0;
+        for (int i = 1; i < m_nCount; i++)
+            if (m_Stretches[i].to - m_Stretches[i].from < m_Stretches[shortest].to - m_Stretches[shortest].from)
+                shortest = i;
+        if (m_Stretches[shortest].to - m_Stretches[shortest].from >= to - from) return;
+        m_Stretches[shortest] = m_Stretches[--m_nCount];
+    }
+    m_Stretches[m_nCount++] = {from, to};
+}
+
+int64_t cPagelessStretches::End(int64_t at) const
+{
+    for (int i = 0; i < m_nCount; i++)
+        if (m_Stretches[i].from <= at && at < m_Stretches[i].to) return m_Stretches[i].to;
+    return at;
+}
+
+namespace {
+// The stretches of every file open, by the decoder's sync state of the file: a file opened on
+// one thread may be read on another.
+SRWLOCK PagelessLock = SRWLOCK_INIT;
+std::vector<std::pair<const void*, cPagelessStretches>> PagelessFiles;
+
+cPagelessStretches* PagelessOf(const void* file)
+{
+    for (auto& entry : PagelessFiles)
+        if (entry.first == file) return &entry.second;
+    return nullptr;
+}
+}  // namespace
+
+extern "C" long long VoxPagelessEnd(const void* file, long long at)
+{
+    AcquireSRWLockShared(&PagelessLock);
+    const cPagelessStretches* stretches = PagelessOf(file);
+    long long end = stretches ? stretches->End(at) : at;
+    ReleaseSRWLockShared(&PagelessLock);
+    return end;
+}
+
+extern "C" void VoxNotePageless(const void* file, long long from, long long to)
+{
+    AcquireSRWLockExclusive(&PagelessLock);
+    try {
+        cPagelessStretches* stretches = PagelessOf(file);
+        if (!stretches) {
+            PagelessFiles.push_back({file, cPagelessStretches()});
+            stretches = &PagelessFiles.back().second;
+        }
+        stretches->Note(from, to);
+    } catch (const std::bad_alloc&) {
+        // Without the note a later search reads the stretch again, as the decoder always did.
+    }
+    ReleaseSRWLockExclusive(&PagelessLock);
+}
+
+extern "C" void VoxForgetPageless(const void* file)
+{
+    AcquireSRWLockExclusive(&PagelessLock);
+    for (size_t i = 0; i < PagelessFiles.size(); i++)
+        if (PagelessFiles[i].first == file) {
+            PagelessFiles[i] = PagelessFiles.back();
+            PagelessFiles.pop_back();
+            break;
+        }
+    ReleaseSRWLockExclusive(&PagelessLock);
 }

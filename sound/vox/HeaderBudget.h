@@ -1,32 +1,64 @@
 // Bounds on what the Vorbis headers of a file make the decoder allocate. The decoder unpacks
 // each codebook of a setup header by allocating a byte per declared entry before it checks the
 // entries against the packet, and an ordered codebook declares up to 16M entries in a few
-// bits; when it starts decoding it adds a table of entries x dimensions values for each book
-// with a value lookup. Every header packet the Ogg layer hands the decoder passes
-// VoxCheckedHeaderin first (CheckedVorbisfile.c), which walks the codebooks of a setup header
-// in our own code and refuses the packet when they are malformed or declare more than a
-// preview needs; while a cHeaderBudget lives, every link of the file counts against one budget.
+// bits; when it starts decoding it sorts each book's used entries through arrays on the
+// stack, builds a table of entries x dimensions values for each book with a value lookup and,
+// for each residue, a block for every combination of partition classes its class book codes.
+// Every header packet the Ogg layer hands the decoder passes VoxCheckedHeaderin first
+// (CheckedVorbisfile.c), which walks the setup header's codebooks, floors and residues in our
+// own code and refuses the packet when they are malformed or declare more than a preview
+// needs, and bounds the comment header; while a cHeaderBudget lives, every link of the file
+// counts against one budget.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-// What the codebooks of one setup header declare.
-struct cSetupCodebooks {
-    uint64_t m_nEntries = 0;  // entries of every book, used or not
-    uint64_t m_nValues = 0;   // entries x dimensions of the books with a value lookup
+// What one setup header makes the decoder build.
+struct cSetupTables {
+    uint64_t m_nEntries = 0;         // entries of every book, used or not
+    uint64_t m_nValues = 0;          // entries x dimensions of the books with a value lookup
+    uint64_t m_nResidueParts = 0;    // classes^dimensions of each residue's class book, summed
+    uint64_t m_nResidueValues = 0;   // the same times the class book's dimensions
 };
 
-// The reference encoder's setup headers declare up to some 11000 entries and 61000 values:
-// these bounds leave a wide margin. The decoder keeps the tables it builds from every link's
-// books as long as the file is open, so the links of a file share one bound, which keeps
-// those tables below a hundred megabytes.
+// The reference encoder's setup headers (measured at qualities -1 to 10, 8 to 192 kHz, 1 to 6
+// channels) hold at most 6,561 entries in one book, 19,413 in all, 87,952 values, 3 residues
+// and 200 residue parts (400 values): the bounds leave a wide margin over all of them.
+//
+// One book: starting to decode sorts a book's used entries through 12 bytes of stack per
+// entry, on whichever thread opens, seeks or plays. 16,384 entries take 192 KB, a fifth of the
+// smallest stack a thread of ours gets (1 MB, the system's default; MinGW links programs with
+// 2 MB), and leave the rest for the decoder's own frames.
+const uint32_t kMaxBookEntries = 1 << 14;
+// A setup header's books together, and the links of a file together: the decoder keeps the
+// tables it builds from every link's books as long as the file is open, which keeps those
+// tables below a hundred megabytes.
 const uint64_t kMaxSetupEntries = 1 << 20;
 const uint64_t kMaxSetupValues = 1 << 22;
 const uint64_t kMaxFileEntries = 1 << 22;
 const uint64_t kMaxFileValues = 1 << 23;
+// Residue parts: each is a small block of its own, made at every start of a link's decoder
+// (the open starts each link's, and every repeat of a play the first's). 4,096 to a setup
+// header is twenty times the encoder's; 65,536 to a file lets the most links of the encoder's
+// largest setups open (256 x 200) and bounds the blocks one pass through a file makes.
+const uint64_t kMaxSetupResidueParts = 1 << 12;
+const uint64_t kMaxSetupResidueValues = 1 << 16;
+const uint64_t kMaxFileResidueParts = 1 << 16;
+const uint64_t kMaxFileResidueValues = 1 << 18;
 // Links of a chained file: the decoder reads every link's headers at the open, a level deeper
 // in its search for each.
 const int kMaxFileLinks = 256;
+
+// Packets: the Ogg layer gathers a packet over as many pages as it spans before anything can
+// judge it, and the decoder copies a comment header's texts once more. Large cover art makes
+// comments of some megabytes (16 MB must play); 32 MB is twice that. The audio packets of a
+// file are a few kilobytes. Comments: taggers write a few dozen; each costs the decoder a
+// block and two table slots.
+const size_t kMaxPacketBytes = 32u << 20;
+const uint32_t kMaxComments = 1 << 14;
+// Header bytes of all links together: the decoder keeps each link's comments while the file
+// is open.
+const uint64_t kMaxFileHeaderBytes = 64u << 20;
 
 // Pages that begin a stream, in the whole file: the decoder compares each one at the start of
 // a link with every one before it, so that a flood of them holds the open for minutes. A
@@ -37,15 +69,20 @@ const size_t kMaxFileStreams = 4 * kMaxFileLinks;
 // capture pattern and flags alone, damaged or not, as the decoder would come to them.
 bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams);
 
-// Walks the codebooks of a setup header packet (type 5, "vorbis", the book count, the
-// books); false when the packet is cut short or a book is malformed, or as soon as the books
-// declare more than maxEntries entries (the walk reads no further then).
-bool WalkSetupCodebooks(const unsigned char* packet, size_t bytes, uint64_t maxEntries,
-                        cSetupCodebooks* books);
+// Walks a setup header packet (type 5, "vorbis") through its codebooks, time hooks, floors
+// and residues; false when the packet is cut short or malformed there, when a book has more
+// than kMaxBookEntries entries, or as soon as the books declare more than maxEntries entries
+// in all (the walk reads no further then). The mappings and modes after the residues are left
+// to the decoder.
+bool WalkSetupHeader(const unsigned char* packet, size_t bytes, uint64_t maxEntries, cSetupTables* tables);
 
-// The header budget of one file open on this thread: the links of the file and the codebook
-// entries and values of all their setup headers. Without one, each setup header is bounded
-// alone.
+// Reads a comment header packet (type 3, "vorbis") as far as its count of comments; false when
+// it is cut short before.
+bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count);
+
+// The header budget of one file open on this thread: the links of the file, the bytes of
+// their headers, and the tables of all their setup headers. Without one, each header is
+// bounded alone.
 class cHeaderBudget {
 public:
     cHeaderBudget();
@@ -59,6 +96,24 @@ public:
 private:
     cHeaderBudget* m_lpOuter;
     int m_nLinks = 0;
-    uint64_t m_nEntries = 0;
-    uint64_t m_nValues = 0;
+    uint64_t m_nHeaderBytes = 0;
+    cSetupTables m_Tables;
+};
+
+// Stretches of a file where no Ogg page begins, as the decoder's page search found them (the
+// bytes it skipped), merged where they meet; at most kMaxStretches of the longest are kept.
+class cPagelessStretches {
+public:
+    static const int kMaxStretches = 16;
+
+    void Note(int64_t from, int64_t to);
+    // The end of the stretch that holds at; at itself when none does.
+    int64_t End(int64_t at) const;
+
+private:
+    struct cStretch {
+        int64_t from, to;
+    };
+    cStretch m_Stretches[kMaxStretches];
+    int m_nCount = 0;
 };

@@ -9,17 +9,18 @@
 #include "tests/support/QueueSettle.h"
 
 namespace {
-int Page = -1;
+// The database window as the idle step asks it: -1 none, 0 a still page, 1 an animated one.
+int Animates = -1;
 int Redraws = 0;
-int CurPage()
+int CurPageAnimates()
 {
-    return Page;
+    return Animates;
 }
 void RedrawPreview(int tick)
 {
     Redraws += tick;
 }
-const cDatabasePreviewHooks Hooks = {CurPage, RedrawPreview};
+const cDatabasePreviewHooks Hooks = {CurPageAnimates, RedrawPreview};
 
 // Timed: windows of tests running beside it would end its waits early, so it runs alone.
 class TimedIdleStepTest : public StageWindowTest {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         StageWindowTest::SetUp();
-        Page = -1;
+        Animates = -1;
         Redraws = 0;
         m_lpPrevious = SetDatabasePreviewHooks(&Hooks);
         SetFrameClock(nullptr);
@@ -68,32 +69,29 @@ protected:
 
 TEST_F(TimedIdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
 {
-    for (int page : {0, 1}) {
-        Page = page;
-        Redraws = 0;
-        TimedPass(3000);
-        // Later passes wait for the next frame, about 16 ms, never for a message.
-        const DWORD start = GetTickCount();
-        for (int i = 0; i < 6; i++) EXPECT_GT(1000u, TimedPass(3000)) << "page " << page;
-        const DWORD took = GetTickCount() - start;
-        EXPECT_LE(6u * 16u - 16u, took) << "page " << page;
-        EXPECT_EQ(7, Redraws);
-    }
+    Animates = 1;
+    TimedPass(3000);
+    // Later passes wait for the next frame, about 16 ms, never for a message.
+    const DWORD start = GetTickCount();
+    for (int i = 0; i < 6; i++) EXPECT_GT(1000u, TimedPass(3000));
+    const DWORD took = GetTickCount() - start;
+    EXPECT_LE(6u * 16u - 16u, took);
+    EXPECT_EQ(7, Redraws);
 }
 
 TEST_F(TimedIdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
 {
-    Page = 2;
+    Animates = 0;
     EXPECT_LE(250u, TimedPass(400));
     EXPECT_EQ(1, Redraws);  // the open database window is still redrawn
-    Page = -1;
+    Animates = -1;
     EXPECT_LE(250u, TimedPass(400));
     EXPECT_EQ(1, Redraws);
 }
 
 TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 {
-    Page = 0;
+    Animates = 1;
     cWndStageEdit* window = StageWindow;
     StageWindow = nullptr;
     EXPECT_GT(1000u, TimedPass(3000));
@@ -103,7 +101,7 @@ TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
 
 TEST_F(TimedIdleStepTest, ARestoreRequestIsConsumed)
 {
-    Page = 0;
+    Animates = 1;
     SetFocus(MainHwnd);
     ASSERT_EQ(MainHwnd, GetFocus());
     RestoreFocusRequest = 1;

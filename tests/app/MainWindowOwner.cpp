@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "editors/stage/WndStageEdit.h"
+#include "resources/CommonIds.h"
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
@@ -16,7 +17,7 @@
 void StartMainWindow()
 {
     InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     ASSERT_TRUE(RegisterMainWindowClass(instance));
     ASSERT_NE(nullptr, CreateMainWindow(instance));

@@ -186,9 +186,9 @@ TEST_F(StartupTest, StartsWithoutAStageAndWritesItsFilesAtShutdown)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
-// The clock of the system report is measured beside the start-up; by the end of the run the
-// report is whole: its lines in order after the banner, and the processor line, which comes
-// when the clock is known, after them, ending in its clock in MHz.
+// The clock of the system report is measured beside the start-up; the log holds the whole
+// report right after the banner, its seven lines in their order, the processor line ending in
+// its clock in MHz, whatever the start-up logged meanwhile.
 TEST_F(StartupTest, TheLogHoldsTheWholeSystemReport)
 {
     m_Prompts.AnswerMessage(IDYES);
@@ -204,13 +204,10 @@ TEST_F(StartupTest, TheLogHoldsTheWholeSystemReport)
     for (size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2)
         lines.push_back(text.substr(pos, end - pos));
     ASSERT_GE(lines.size(), 8u) << text;
-    const char* prefixes[] = {"App : ver 772", "OS : ",       "Mem Total : ", "Mem Free : ",
-                              "Vir Total : ",  "Vir Free : ", "HD Free : "};
-    for (size_t i = 0; i < 7; i++) EXPECT_EQ(0u, lines[i].compare(0, strlen(prefixes[i]), prefixes[i])) << lines[i];
-    size_t at = 7;
-    while (at < lines.size() && lines[at].compare(0, 6, "CPU : ") != 0) at++;
-    ASSERT_LT(at, lines.size()) << text;
-    const std::string& cpu = lines[at];
+    const char* prefixes[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ",
+                              "Mem Free : ",   "Vir Total : ", "Vir Free : ", "HD Free : "};
+    for (size_t i = 0; i < 8; i++) EXPECT_EQ(0u, lines[i].compare(0, strlen(prefixes[i]), prefixes[i])) << text;
+    const std::string& cpu = lines[2];
     const size_t blank = cpu.rfind(' ');
     ASSERT_NE(std::string::npos, blank);
     const std::string mhz = cpu.substr(blank + 1);

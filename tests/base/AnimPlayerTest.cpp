@@ -38,13 +38,13 @@ TEST(AnimPlayer, TicksFollowTheCodes)
         {"switch",
          Seqs({{{1, 2, 0}, {-3, 1, 0}}, {{8, 1, 0}, {9, 1, 0}, {-1, 0, 0}}}),
          {1, 8, 9, 9}},
-        // Mended: a switch to a missing sequence holds the last cell.
+        // A switch to a missing sequence holds the last cell.
         {"switch to a missing sequence", Seqs({{{1, 1, 0}, {2, 1, 0}, {-3, 7, 0}}}), {2, 2, 2, 2}},
-        // Mended: a switch to a sequence without steps holds as well.
+        // A switch to a sequence without steps holds as well.
         {"switch to an empty sequence", Seqs({{{1, 1, 0}, {-3, 1, 0}}, {}}), {1, 1, 1}},
-        // Mended: a sequence without its closing step stays on its last step.
+        // A sequence without its closing step stays on its last step.
         {"no closing step", Seqs({{{1, 1, 0}, {2, 2, 0}}}), {2, 2, 2, 2}},
-        // Mended: an empty sequence (an anime of no frames) shows cell 0.
+        // An empty sequence (an anime of no frames) shows cell 0.
         {"empty sequence", Seqs({{}}), {0, 0}},
         {"no sequences", AnimSeqList(), {0, 0}},
     };
@@ -99,7 +99,7 @@ TEST(AnimPlayer, HoldRefusesPlayUnlessForced)
     // No hold on this step: Play without force switches.
     EXPECT_EQ(1, player.Play(1, 0));
     EXPECT_EQ(2, player.GetCell());
-    // Mended: a missing sequence is refused and the current one plays on.
+    // A missing sequence is refused and the current one plays on.
     EXPECT_EQ(0, player.Play(3, 1));
     EXPECT_EQ(0, player.Play(-1, 1));
     EXPECT_EQ(1, player.GetSeq());

@@ -508,7 +508,7 @@ TEST_F(DibTest, AFailedLoadLeavesTheSurfaceEmpty)
     EXPECT_TRUE(dib.IsEmpty());
     EXPECT_EQ(nullptr, dib.m_hMaskDc);
 
-    // Mended: a path longer than the load block is refused, not cut to the name of another
+    // A path longer than the load block is refused, not cut to the name of another
     // file (here one whose path is exactly what the cut would leave).
     std::string cut = m_Folder.File("");
     ASSERT_LT(cut.size() + 5, (size_t)MAX_PATH);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/FileDialog.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -77,4 +79,67 @@ TEST(FileDialog, BrowseStartsOnTheAbsoluteFolder)
     EXPECT_STREQ("C:\\chosen", result);
     EXPECT_EQ(folder.Path() + "\\bmp", prompts.Seen()[0].text);
     EXPECT_EQ("フォルダ", prompts.Seen()[0].caption);
+}
+
+// A default extension of numbered files ("stg4_*") cannot be appended by the dialog: the
+// dialog takes the name as typed, and a name without its number stands for the newest
+// numbered file of that name. A full name, or a name the dialog cannot resolve, is given as
+// it is. Other default extensions leave the dialog's own check and the name alone.
+TEST(FileDialog, ANameTypedWithoutItsNumberOpensTheNewestNumberedFile)
+{
+    cTempFolder folder;
+    for (const char* name : {"big.stg4_754", "big.stg4_772", "big.stg4_7x9", "small.stg4_700", "note", "big.plt4"})
+        ASSERT_TRUE(WriteAll(name, {1}));
+    ASSERT_TRUE(CreateDirectoryA("dir.stg4_800", nullptr));
+    const struct {
+        const char* typed;
+        const char* defExt;
+        const char* given;  // what the caller gets
+    } cases[] = {
+        {"big", "stg4_*", "big.stg4_772"},
+        {"big.stg4", "stg4_*", "big.stg4_772"},
+        {"big.stg4_*", "stg4_*", "big.stg4_772"},
+        {"BIG", "stg4_*", "BIG.stg4_772"},
+        {"small", "stg4_*", "small.stg4_700"},
+        {"big.stg4_754", "stg4_*", "big.stg4_754"},
+        {"big.stg4_999", "stg4_*", "big.stg4_999"},
+        {"none", "stg4_*", "none"},
+        {"note", "stg4_*", "note"},
+        {"dir", "stg4_*", "dir"},
+        {"big", "plt4", "big"},
+        {"big", nullptr, "big"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.defExt ? c.defExt : "(none)");
+        cScriptedPrompts prompts;
+        prompts.AnswerFile(folder.File(c.typed));
+        char buffer[MAX_PATH];
+        ASSERT_EQ(1, OpenFileDialog(nullptr, buffer, MAX_PATH, "", "t", "", c.defExt, 0, nullptr));
+        EXPECT_EQ(folder.File(c.given), buffer);
+        const OPENFILENAMEA& ofn = prompts.Seen()[0].ofn;
+        const bool numbered = c.defExt && std::string(c.defExt) == "stg4_*";
+        EXPECT_EQ(numbered ? (kOpenDialogFlags & ~(DWORD)OFN_FILEMUSTEXIST) | OFN_ENABLEHOOK : kOpenDialogFlags,
+                  ofn.Flags);
+        EXPECT_EQ(std::string(numbered || !c.defExt ? "" : c.defExt), prompts.Seen()[0].defExt);
+        EXPECT_EQ(numbered, ofn.lpfnHook != nullptr);
+    }
+    // A buffer too short for the newest file's name keeps the name as it was given.
+    cScriptedPrompts prompts;
+    const std::string typed = folder.File("big");
+    prompts.AnswerFile(typed);
+    std::vector<char> shortBuffer(typed.size() + 5);
+    ASSERT_EQ(1, OpenFileDialog(nullptr, shortBuffer.data(), (int)shortBuffer.size(), "", "t", "", "stg4_*", 0,
+                                nullptr));
+    EXPECT_EQ(typed, shortBuffer.data());
+}
+
+TEST(FileDialog, OnlyAnExtensionEndingInUnderscoreStarIsNumbered)
+{
+    const struct {
+        const char* ext;
+        int numbered;
+    } cases[] = {{"stg4_*", 1}, {"a_*", 1}, {"_*", 0}, {"stg4", 0}, {"stg4_?", 0}, {"*_*", 0}, {"stg4*", 0},
+                 {"", 0},       {nullptr, 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.numbered, IsNumberedExt(c.ext)) << (c.ext ? c.ext : "null");
 }

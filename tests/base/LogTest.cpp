@@ -92,71 +92,56 @@ TEST_F(LogTest, TwoThreadsWriteWholeLines)
     EXPECT_EQ(2u * kLines, lines);
 }
 
+namespace {
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        lines.push_back(text.substr(pos, end - pos));
+    return lines;
+}
+
+// The banner and the seven report lines in their order, then the lines given.
+void ExpectReportThen(const std::string& text, std::vector<std::string> after)
+{
+    const std::vector<std::string> lines = Lines(text);
+    const char* report[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ",
+                            "Mem Free : ",   "Vir Total : ", "Vir Free : ", "HD Free : "};
+    ASSERT_EQ(8 + after.size(), lines.size()) << text;
+    for (size_t i = 0; i < 8; i++) EXPECT_EQ(0u, lines[i].compare(0, strlen(report[i]), report[i])) << text;
+    EXPECT_GT(atoi(lines[2].substr(lines[2].rfind(' ') + 1).c_str()), 0) << lines[2];
+    for (size_t i = 0; i < after.size(); i++) EXPECT_EQ(after[i], lines[8 + i]) << text;
+}
+}  // namespace
+
 TEST_F(LogTest, SystemReportHasItsSevenLines)
 {
     Log("App : ver %s", "772");
     ASSERT_EQ(1, WriteSystemReport());
-    std::string text = Text("Report_Editor.txt");
-    const char* prefixes[] = {"App : ver 772", "OS : ",       "CPU : ",     "Mem Total : ",
-                              "Mem Free : ",   "Vir Total : ", "Vir Free : ", "HD Free : "};
-    size_t pos = 0;
-    for (const char* prefix : prefixes) {
-        ASSERT_EQ(0u, text.compare(pos, strlen(prefix), prefix)) << text;
-        pos = text.find("\r\n", pos) + 2;
-    }
-    EXPECT_EQ(text.size(), pos);
+    const std::string text = Text("Report_Editor.txt");
+    ExpectReportThen(text, {});
+    EXPECT_EQ("\r\n", text.substr(text.size() - 2));
     EXPECT_NE(std::string::npos, text.find("MB\r\nMem Free"));
 }
 
-namespace {
-// The log's lines; the processor line taken out and handed back apart, with its place.
-std::vector<std::string> LinesBesideTheCpuLine(const std::string& text, std::string* cpu, size_t* cpuAt)
-{
-    std::vector<std::string> lines;
-    for (size_t pos = 0, end; (end = text.find("\r\n", pos)) != std::string::npos; pos = end + 2) {
-        const std::string line = text.substr(pos, end - pos);
-        if (line.compare(0, 6, "CPU : ") == 0) {
-            *cpu = line;
-            *cpuAt = lines.size();
-        } else {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-void ExpectPrefixes(const std::vector<std::string>& lines, std::vector<const char*> prefixes)
-{
-    ASSERT_EQ(prefixes.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); i++)
-        EXPECT_EQ(0u, lines[i].compare(0, strlen(prefixes[i]), prefixes[i])) << lines[i];
-}
-}  // namespace
-
-// While a worker below normal priority measures the clock, every line reaches the log at once,
-// the report's own lines first: a crash in that second still leaves them there. The
-// processor line comes when the clock is known, after the lines of the report.
-TEST_F(LogTest, LinesReachTheLogAtOnceWhileTheClockIsMeasured)
+// While a worker below normal priority measures the clock, a line logged from the caller's
+// thread or another one waits in its call until the whole report is written: the report's
+// lines stay together after the banner, and each line is on disk once its call returns.
+TEST_F(LogTest, LinesLoggedWhileTheClockIsMeasuredFollowTheWholeReport)
 {
     Log("App : ver %s", "772");
     ASSERT_EQ(1, StartSystemReport());
     ASSERT_NE(nullptr, SystemReportWorker());
     EXPECT_EQ(THREAD_PRIORITY_BELOW_NORMAL, GetThreadPriority(SystemReportWorker()));
-    Log("while %s", "measuring");
-    std::string cpu;
-    size_t cpuAt = 0;
-    std::vector<const char*> prefixes = {"App : ver 772", "OS : ",      "Mem Total : ", "Mem Free : ",
-                                         "Vir Total : ",  "Vir Free : ", "HD Free : ",   "while measuring"};
-    ExpectPrefixes(LinesBesideTheCpuLine(Text("Report_Editor.txt"), &cpu, &cpuAt), prefixes);
+    std::thread other([] { LogLine("from %s", "another thread"); });
+    other.join();
+    ExpectReportThen(Text("Report_Editor.txt"), {"from another thread"});
+    EXPECT_EQ(1, Log("while %s", "measuring"));
+    ExpectReportThen(Text("Report_Editor.txt"), {"from another thread", "while measuring"});
     FinishSystemReport();
     EXPECT_EQ(nullptr, SystemReportWorker());
     Log("after");
-    cpu.clear();
-    prefixes.push_back("after");
-    ExpectPrefixes(LinesBesideTheCpuLine(Text("Report_Editor.txt"), &cpu, &cpuAt), prefixes);
-    EXPECT_GE(cpuAt, 7u);  // after the report's other lines
-    EXPECT_LE(cpuAt, 8u);  // and before the line logged after the wait
-    EXPECT_GT(atoi(cpu.substr(cpu.rfind(' ') + 1).c_str()), 0) << cpu;
+    ExpectReportThen(Text("Report_Editor.txt"), {"from another thread", "while measuring", "after"});
 }
 
 // A log that cannot be opened (deleted after its creation) gets no report: no worker is

@@ -23,7 +23,7 @@ TEST(Numeric, RandomRangeStaysInsideEitherOrder)
         }
         EXPECT_EQ((size_t)(c.high - c.low + 1), seen.size()) << c.a << ".." << c.b;
     }
-    // Mended: the widest ranges no longer overflow into a division by zero.
+    // The widest ranges draw a value near their low end, without a division by zero.
     for (int i = 0; i < 50; i++) {
         int v = RandomRange(INT_MAX, INT_MIN);
         EXPECT_LE(v, INT_MIN + 32767);

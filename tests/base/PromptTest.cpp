@@ -34,6 +34,29 @@ std::string SelectedFolderName(HWND dialog)
     return text;
 }
 
+// A message box the dialog's thread shows over the dialog, or null.
+HWND BoxOver(HWND dialog)
+{
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    return FindThreadWindow(thread, "#32770", [&](HWND w) {
+        return w != dialog && GetWindow(w, GW_OWNER) == dialog && IsWindowVisible(w);
+    });
+}
+
+// A dialog that is still open when it should have closed is closed with the boxes over it,
+// so that the test fails instead of waiting for ever.
+void CloseLeftOpen(HWND dialog)
+{
+    if (WaitUntil([&] { return !IsWindow(dialog); }, 20000)) return;
+    for (int i = 0; i < 3; i++) {
+        HWND box = BoxOver(dialog);
+        if (!box) break;
+        PressDialogButton(box, IDOK);
+        WaitUntil([&] { return !IsWindow(box); }, 5000);
+    }
+    PressDialogButton(dialog, IDCANCEL);
+}
+
 // Paths as the dialogs give them may differ in case from the folder's own spelling.
 std::string Lower(std::string s)
 {
@@ -134,6 +157,53 @@ TEST(RealPrompts, TheOpenDialogGivesTheFileChosen)
     EXPECT_EQ(0, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "パレットを開く",
                                 kFilter, "plt4", 0, nullptr));
     EXPECT_EQ(1, answerer.Answered());
+}
+
+// The open dialog of numbered stage files takes a name typed without its number, finished
+// with Enter: the caller gets the newest file of that name. A typed name that stands for no
+// file is told over the dialog, which stays open for another name.
+TEST(RealPrompts, TheOpenDialogOfNumberedFilesTakesATypedName)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(WriteAll("big.stg4_754", {1}));
+    ASSERT_TRUE(WriteAll("big.stg4_772", {2}));
+    const char filter[] = "StageFile ( *.stg4_ )\0*.stg4_*\0";
+    char file[MAX_PATH];
+    {
+        cDialogAnswerer answerer("ステージを開く", [](HWND dialog) {
+            TypeFileNameAndEnter(dialog, "big");
+            CloseLeftOpen(dialog);
+        });
+        ASSERT_EQ(1, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "ステージを開く", filter,
+                                    "stg4_*", 0, nullptr));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_EQ(Lower(folder.File("big.stg4_772")), Lower(file));
+
+    bool told = false, stayed = false;
+    {
+        cDialogAnswerer answerer("ステージを開く", [&](HWND dialog) {
+            TypeFileNameAndEnter(dialog, "none");
+            HWND box = nullptr;
+            WaitUntil([&] { return (box = BoxOver(dialog)) != nullptr; }, 20000);
+            if (!box) {
+                CloseLeftOpen(dialog);
+                return;
+            }
+            char text[512] = "";
+            GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
+            told = std::string(text).find("ファイルが見つかりません") != std::string::npos;
+            PressDialogButton(box, IDOK);
+            WaitUntil([&] { return !IsWindow(box); }, 20000);
+            stayed = IsWindow(dialog) && IsWindowVisible(dialog);
+            PressDialogButton(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(0, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), "ステージを開く", filter,
+                                    "stg4_*", 0, nullptr));
+        EXPECT_EQ(1, answerer.Answered());
+    }
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(stayed);
 }
 
 TEST(RealPrompts, TheSaveDialogGivesTheNameTyped)

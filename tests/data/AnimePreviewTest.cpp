@@ -49,7 +49,7 @@ TEST(AnimePreview, AnAnimeWithoutFramesGivesNoSequence)
     cAnimPlayer player;
     BuildAnimePreview(Anime({{5, 1}}), player);
     ASSERT_EQ(player.GetSeqCount(), 1);
-    // Mended: the loop step alone would be shown as cell -2.
+    // An anime of no frames has no sequence: its loop step alone is never shown as cell -2.
     BuildAnimePreview(Anime({}), player);
     EXPECT_EQ(player.GetSeqCount(), 0);
     EXPECT_EQ(player.Tick(), 0);
@@ -70,7 +70,7 @@ TEST(AnimePreview, ANegativeCellIsNotTakenForAControlCode)
 
 TEST(AnimePreview, DisplayTimesFromDamagedFilesStayInRange)
 {
-    // Mended: the time in ticks would overflow, or a negative time stand as a duration.
+    // The time in ticks stops at the largest int, and a negative time lasts no tick.
     AnimSeqList seqs = MakeAnimePreview(Anime({{1, 0x7FFFFFFF}, {2, -0x7FFFFFFF}, {3, 2}}));
     ASSERT_EQ(seqs.Size(), 1);
     EXPECT_EQ(seqs[0][0].ticks, 0x7FFFFFFF);

@@ -1,6 +1,8 @@
 // The database container: defaults, load of the ten files with its failures, save.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/RecordFile.h"
 #include "data/Database.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -77,6 +79,36 @@ TEST_F(DatabaseTest, DefaultsBeforeLoading)
         EXPECT_EQ(2, db->m_vSound.Size());
         EXPECT_EQ(2, db->m_vBgm.Size());
         EXPECT_TRUE(*db == cEdDatabase());
+    }
+}
+
+// A database that differs in any one list is unequal, and assignment and the copy take that
+// list along.
+TEST_F(DatabaseTest, CopyAndComparisonTakeEveryList)
+{
+    const cEdDatabase edited = Edited();
+    const std::function<void(cEdDatabase&)> takes[] = {
+        [&](cEdDatabase& d) { d.m_vAnimeSet = edited.m_vAnimeSet; },
+        [&](cEdDatabase& d) { d.m_vAnime = edited.m_vAnime; },
+        [&](cEdDatabase& d) { d.m_vBmpCharaExc = edited.m_vBmpCharaExc; },
+        [&](cEdDatabase& d) { d.m_vSwordType = edited.m_vSwordType; },
+        [&](cEdDatabase& d) { d.m_vEffect = edited.m_vEffect; },
+        [&](cEdDatabase& d) { d.m_vCharaEffect = edited.m_vCharaEffect; },
+        [&](cEdDatabase& d) { d.m_vScrEffect = edited.m_vScrEffect; },
+        [&](cEdDatabase& d) { d.m_vPicture = edited.m_vPicture; },
+        [&](cEdDatabase& d) { d.m_vSound = edited.m_vSound; },
+        [&](cEdDatabase& d) { d.m_vBgm = edited.m_vBgm; },
+    };
+    for (size_t i = 0; i < sizeof(takes) / sizeof(takes[0]); i++) {
+        SCOPED_TRACE(kFiles[i]);
+        cEdDatabase one;
+        takes[i](one);
+        EXPECT_FALSE(one == cEdDatabase());
+        cEdDatabase assigned;
+        assigned = one;
+        EXPECT_TRUE(assigned == one);
+        const cEdDatabase copied(one);
+        EXPECT_TRUE(copied == one);
     }
 }
 

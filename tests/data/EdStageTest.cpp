@@ -2,6 +2,7 @@
 // that keep one player on the stage.
 #include <gtest/gtest.h>
 
+#include "data/BlankCells.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
@@ -372,7 +373,14 @@ TEST_F(EdStageTest, KeepOnePlayerLeavesTheLastInScanOrder)
     Stage.m_vCharaLayer[(size_t)Stage.CellIndex(5, 3)] = Chara(1, 0);
     Stage.m_vCharaLayer[(size_t)Stage.CellIndex(9, 3)] = Chara(2, 0);
     Stage.m_vCharaLayer[(size_t)Stage.CellIndex(19, 1)] = Chara(5, 0);
-    Stage.KeepOnePlayer();
+    EXPECT_EQ(3, Stage.PlayerCount());
+    cVec<int32_t> removed;
+    EXPECT_EQ(2, Stage.KeepOnePlayer(&removed));
+    // The cells that lost their player, in scan order.
+    EXPECT_EQ((cVec<int32_t>{Stage.CellIndex(19, 1), Stage.CellIndex(5, 3)}), removed);
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(0, Stage.KeepOnePlayer(&removed));
+    EXPECT_EQ(2, removed.Size());
     int x, y;
     Stage.FindPlayer(x, y);
     EXPECT_EQ(9, x);
@@ -419,6 +427,60 @@ TEST_F(EdStageTest, PlacingCharasKeepsOnePlayer)
     Stage.PutChara(Stage.m_vCharaLayer.Size(), Chara(7, 0));
     Stage.PutCharaAt(25, 0, Chara(7, 0));
     EXPECT_EQ(5, CharaAt(10, 10));
+}
+
+namespace {
+int FailCommits(size_t, int commit)
+{
+    return commit;
+}
+
+int CharaRead(int x, int y)
+{
+    return Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(x, y)).m_sGraphic;
+}
+}  // namespace
+
+// A put takes every cell it will write before it changes any: when one of them finds no
+// memory (a cleared layer whose chunk cannot be committed) the layer stays as it was, the put
+// reports no change and the failed write is there to be told. With memory the same put goes
+// through. A 20 x 15 stage has rows 0 to 7 in its first chunk, rows 8 to 14 in its second.
+TEST_F(EdStageTest, ACharaPutWithoutMemoryForAnyOfItsCellsChangesNothing)
+{
+    const struct {
+        const char* name;
+        int playerX, playerY;  // the player, put first with memory
+        int putX, putY, operation;
+        int afterX, afterY;  // the player after the put with memory
+    } cases[] = {
+        {"a new player whose own cell has no memory: the old one stays", 2, 2, 3, 10, 0, 3, 10},
+        {"a computer chara over the player, whose free cell has no memory", 3, 10, 3, 10, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage.Reset();
+        ASSERT_EQ(1, Stage.m_vCharaLayer.Reset(Stage.m_vCharaLayer.Size()));
+        ASSERT_EQ(cEdStage::kPutChanged, Stage.PutCharaAt(c.playerX, c.playerY, Chara(1, 0)));
+        ASSERT_EQ(1u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+        const BlankCellsFault previous = SetBlankCellsFault(FailCommits);
+        const int put = Stage.PutCharaAt(c.putX, c.putY, Chara(2, c.operation));
+        SetBlankCellsFault(previous);
+        EXPECT_EQ(0, put);
+        EXPECT_EQ(1, Stage.TakeFailedWrites());
+        EXPECT_EQ(Stage.CellIndex(c.playerX, c.playerY), Stage.PlayerCell());
+        EXPECT_EQ(1, Stage.PlayerCount());
+        EXPECT_EQ(1, CharaRead(c.playerX, c.playerY));
+        EXPECT_EQ(0, CharaRead(0, 0));
+        if (c.putX != c.playerX || c.putY != c.playerY) {
+            EXPECT_EQ(0, CharaRead(c.putX, c.putY));
+        }
+
+        EXPECT_NE(0, Stage.PutCharaAt(c.putX, c.putY, Chara(2, c.operation)));
+        EXPECT_EQ(0, Stage.TakeFailedWrites());
+        EXPECT_EQ(Stage.CellIndex(c.afterX, c.afterY), Stage.PlayerCell());
+        EXPECT_EQ(1, Stage.PlayerCount());
+        EXPECT_EQ(2, CharaRead(c.putX, c.putY));
+    }
 }
 
 // With no empty cell left the displaced player goes; no other chara is written over.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "base/Thread.h"
 #include "data/BlankCells.h"
 #include "data/Database.h"
@@ -15,7 +16,6 @@
 #include "tests/data/StageCells.h"
 #include "tests/data/StageFileBytes.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "ui/MessageBoxes.h"
 
 using namespace stagefile;
 

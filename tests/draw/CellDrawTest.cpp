@@ -28,31 +28,31 @@ void PrintTo(const CellCase& c, std::ostream* os)
 }
 
 const CellCase CellCases[] = {
-    {"block", DataKindBlock, GraphicBlock, 1, 0, 0, 0, 0, {10, 10}, kBlockColour, {40, 10}},
-    {"block half", DataKindBlock, GraphicBlock, 1, 0, 0, 0, 1, {20, 4}, kBlockColour, {4, 4}},
-    {"block showing a chara frame", DataKindBlock, GraphicChara, 1, 3, 0, 0, 0, {10, 10},
+    {"block", kEntryBlock, GraphicBlock, 1, 0, 0, 0, 0, {10, 10}, kBlockColour, {40, 10}},
+    {"block half", kEntryBlock, GraphicBlock, 1, 0, 0, 0, 1, {20, 4}, kBlockColour, {4, 4}},
+    {"block showing a chara frame", kEntryBlock, GraphicChara, 1, 3, 0, 0, 0, {10, 10},
      kCharaColour, {40, 10}},
     // Offsets from 20 on select the mirrored sheet.
-    {"block showing a mirrored frame", DataKindBlock, GraphicChara, 1, 23, 0, 0, 0, {10, 10},
+    {"block showing a mirrored frame", kEntryBlock, GraphicChara, 1, 23, 0, 0, 0, {10, 10},
      kCharaMirrorColour, {40, 10}},
-    {"chara facing", DataKindChara, GraphicChara, 1, 0, 1, 0, 0, {10, 10}, kCharaMirrorColour,
+    {"chara facing", kEntryChara, GraphicChara, 1, 0, 1, 0, 0, {10, 10}, kCharaMirrorColour,
      {40, 10}},
-    {"chara half", DataKindChara, GraphicChara, 1, 0, 0, 0, 1, {20, 4}, kCharaColour, {20, 20}},
-    {"item", DataKindItem, GraphicItem, 1, 0, 0, 0, 0, {10, 10}, kItemColour, {40, 10}},
-    {"item half", DataKindItem, GraphicItem, 1, 0, 0, 0, 1, {20, 4}, kItemMiniColour, {4, 4}},
-    {"shot", DataKindItem, GraphicShot, 1, 0, 0, 0, 0, {12, 12}, kShotColour, {4, 4}},
-    {"shot half", DataKindItem, GraphicShot, 1, 0, 0, 0, 1, {22, 6}, kShotColour, {10, 10}},
-    {"shot of a chara facing", DataKindChara, GraphicShot, 1, 0, 1, 0, 0, {12, 12},
+    {"chara half", kEntryChara, GraphicChara, 1, 0, 0, 0, 1, {20, 4}, kCharaColour, {20, 20}},
+    {"item", kEntryItem, GraphicItem, 1, 0, 0, 0, 0, {10, 10}, kItemColour, {40, 10}},
+    {"item half", kEntryItem, GraphicItem, 1, 0, 0, 0, 1, {20, 4}, kItemMiniColour, {4, 4}},
+    {"shot", kEntryItem, GraphicShot, 1, 0, 0, 0, 0, {12, 12}, kShotColour, {4, 4}},
+    {"shot half", kEntryItem, GraphicShot, 1, 0, 0, 0, 1, {22, 6}, kShotColour, {10, 10}},
+    {"shot of a chara facing", kEntryChara, GraphicShot, 1, 0, 1, 0, 0, {12, 12},
      kShotMirrorColour, {4, 4}},
     // A source outside the table draws only the mark; number 0 draws nothing at all.
-    {"unknown source", DataKindBlock, 9, 1, 0, 0, 1, 0, {10, 10}, kMarkColour, {40, 10}},
-    {"empty with a mark", DataKindBlock, GraphicBlock, 0, 0, 0, 1, 0, {40, 10}, kBlack, {10, 10}},
+    {"unknown source", kEntryBlock, 9, 1, 0, 0, 1, 0, {10, 10}, kMarkColour, {40, 10}},
+    {"empty with a mark", kEntryBlock, GraphicBlock, 0, 0, 0, 1, 0, {40, 10}, kBlack, {10, 10}},
     // Past the eighth chara sheet pair, and past the loaded sheet's columns.
-    {"chara past the sheets", DataKindBlock, GraphicChara, 120, 0, 0, 0, 0, {40, 10}, kBlack,
+    {"chara past the sheets", kEntryBlock, GraphicChara, 120, 0, 0, 0, 0, {40, 10}, kBlack,
      {10, 10}},
-    {"chara column past the sheet", DataKindBlock, GraphicChara, 1, 19, 0, 0, 0, {40, 10},
+    {"chara column past the sheet", kEntryBlock, GraphicChara, 1, 19, 0, 0, 0, {40, 10},
      kBlack, {10, 10}},
-    {"block past the sheet", DataKindBlock, GraphicBlock, 30, 0, 0, 0, 0, {40, 10}, kBlack,
+    {"block past the sheet", kEntryBlock, GraphicBlock, 30, 0, 0, 0, 0, {40, 10}, kBlack,
      {10, 10}},
 };
 
@@ -84,7 +84,7 @@ TEST_P(CellDrawTest, EachSourceDrawsFromItsSheet)
     ASSERT_TRUE(canvas.Create(64, 64, 32, 0));
     canvas.Fill(kBlack);
     DrawDataGraphic(canvas, 0, 0, c.kind, c.source, c.number, c.offset,
-                    c.kind == DataKindChara ? &chara : nullptr, c.mark, 1, c.half);
+                    c.kind == kEntryChara ? &chara : nullptr, c.mark, 1, c.half);
     EXPECT_EQ(c.colour, At(canvas, c.on)) << c.name;
     EXPECT_EQ(kBlack, At(canvas, c.off)) << c.name;
 }
@@ -127,7 +127,7 @@ protected:
         canvas.Create(64, 64, 32, 0);
         canvas.Fill(kBlack);
         DrawDataGraphic(canvas, 0, 0, kind, GraphicCharaExc, number, offset,
-                        kind == DataKindChara ? &chara : nullptr, 0, 0, half);
+                        kind == kEntryChara ? &chara : nullptr, 0, 0, half);
         const uint8_t* p =
             canvas.m_pBits + (size_t)pt.y * canvas.GetPitch() + (size_t)pt.x * 4;
         return RGB(p[2], p[1], p[0]);
@@ -139,19 +139,19 @@ protected:
 
 TEST_F(CharaExcDrawTest, DedicatedBitmapsDrawByFacingSizeAndBounds)
 {
-    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 1, 0, 1, 0, {10, 10}));  // facing is a chara's
-    EXPECT_EQ(kExcMirrorColour, Draw(DataKindChara, 1, 0, 1, 0, {30, 30}));
-    EXPECT_EQ(kBlack, Draw(DataKindChara, 1, 0, 1, 0, {40, 10}));       // shrunk into 32 x 32
-    EXPECT_EQ(kExcColour, Draw(DataKindChara, 1, 0, 0, 1, {20, 4}));
-    EXPECT_EQ(kBlack, Draw(DataKindChara, 1, 0, 0, 1, {4, 4}));
+    EXPECT_EQ(kExcColour, Draw(kEntryBlock, 1, 0, 1, 0, {10, 10}));  // facing is a chara's
+    EXPECT_EQ(kExcMirrorColour, Draw(kEntryChara, 1, 0, 1, 0, {30, 30}));
+    EXPECT_EQ(kBlack, Draw(kEntryChara, 1, 0, 1, 0, {40, 10}));       // shrunk into 32 x 32
+    EXPECT_EQ(kExcColour, Draw(kEntryChara, 1, 0, 0, 1, {20, 4}));
+    EXPECT_EQ(kBlack, Draw(kEntryChara, 1, 0, 0, 1, {4, 4}));
     // Giant cells of 64 pixels, eight a row: offset 15 lies on the second row, 16 past the
     // bitmap's 128 pixels.
-    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 1, 15, 0, 0, {10, 10}));
-    EXPECT_EQ(kBlack, Draw(DataKindBlock, 1, 16, 0, 0, {10, 10}));
+    EXPECT_EQ(kExcColour, Draw(kEntryBlock, 1, 15, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(kEntryBlock, 1, 16, 0, 0, {10, 10}));
     // A size below 1 is drawn in plain cells; numbers past the list draw nothing.
-    EXPECT_EQ(kExcColour, Draw(DataKindBlock, 2, 0, 0, 0, {10, 10}));
-    EXPECT_EQ(kBlack, Draw(DataKindBlock, 3, 0, 0, 0, {10, 10}));
-    EXPECT_EQ(kBlack, Draw(DataKindBlock, -1, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kExcColour, Draw(kEntryBlock, 2, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(kEntryBlock, 3, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kBlack, Draw(kEntryBlock, -1, 0, 0, 0, {10, 10}));
 }
 
 TEST_F(CharaExcDrawTest, ValidatedIndexesPastShortListsDrawNothing)
@@ -179,7 +179,7 @@ TEST_F(CharaExcDrawTest, ValidatedIndexesPastShortListsDrawNothing)
         }
     // With the entry there the same chara draws, past an anime set it cannot find.
     Database.m_vBmpCharaExc.resize(2);
-    EXPECT_EQ(kExcColour, Draw(DataKindBlock, chara.m_sGraphic, 0, 0, 0, {10, 10}));
+    EXPECT_EQ(kExcColour, Draw(kEntryBlock, chara.m_sGraphic, 0, 0, 0, {10, 10}));
     DrawCharaGraphic(canvas, 0, 0, chara, 0);
     const uint8_t* p = canvas.m_pBits + 10 * canvas.GetPitch() + 10 * 4;
     EXPECT_EQ(kExcColour, RGB(p[2], p[1], p[0]));

@@ -7,8 +7,8 @@
 #include "ListSampleDialog.h"
 #include "ListSampleIds.h"
 #include "ListTestSupport.h"
+#include "base/MessageBoxes.h"
 #include "ui/CtrlLookup.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include "FrameworkFixture.h"
 #include "ListSampleDialog.h"
@@ -124,6 +126,18 @@ const cStrings Single3 = {"p", "q", "r"};
 
 class FocusListKeysTest : public FrameworkTest {};
 
+namespace {
+// The sample dialog modeless, its lists of types 1 (mode 1) and 2 (mode 0) filled.
+void OpenModeless(cDlgListSample& dlg)
+{
+    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
+    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
+    dlg.m_vMulti = ToVec(Multi5);
+    dlg.m_vSingle = ToVec(Single3);
+    dlg.Create(0, 1);
+}
+}  // namespace
+
 TEST_F(FocusListKeysTest, KeysAndPopupCommandsActOnlyInTheFocusedList)
 {
     // The multiple list inserts and deletes (type 1), the single one news and clears
@@ -193,23 +207,11 @@ TEST_F(FocusListKeysTest, OneKeyPressRunsOneCommandWithTheDefaultIds)
     EXPECT_EQ(cStrings({"a", "", "c", "d", "e"}), outcomes[1].multi);
 }
 
-namespace {
-// Chooses the popup's last item ("削除") with the keys once the menu is open.
-void CALLBACK ChooseLastItem(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    KillTimer(nullptr, id);
-    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-}
-}  // namespace
-
 TEST_F(FocusListKeysTest, TheRealPopupMenuDeletesTheLineUnderTheClick)
 {
     cKeyRun run({IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1}, {0, 0, 0, 0});
     std::vector<cOutcome> outcomes = run.Run({[](cDlgListSample& d) {
-        SetTimer(nullptr, 0, 20, ChooseLastItem);
+        SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
         POINT pt = LinePoint(d.m_cgMulti.m_Ctrl.m_hWnd, 3);
         EXPECT_EQ(1, d.m_cgMulti.m_Ctrl.PopupAt(pt));
         MSG msg;  // the chosen item's command
@@ -218,6 +220,57 @@ TEST_F(FocusListKeysTest, TheRealPopupMenuDeletesTheLineUnderTheClick)
     ASSERT_EQ(1u, outcomes.size());
     EXPECT_EQ(std::vector<int>({IDM_POP1_DELETE}), outcomes[0].handled);
     EXPECT_EQ(cStrings({"a", "b", "c", "e"}), outcomes[0].multi);
+}
+
+namespace {
+// The context-menu key or Shift+F10 in a list as the system hands it on: WM_CONTEXTMENU from
+// the list box without a point, with the mouse pointer over another line.
+std::function<void(cDlgListSample&)> KeyboardPopup(eFocus focus, int current, int pointed)
+{
+    return [=](cDlgListSample& d) {
+        cCtrlListBase& list = focus == OnMulti ? (cCtrlListBase&)d.m_cgMulti.m_Ctrl
+                                               : (cCtrlListBase&)d.m_cgSingle.m_Ctrl;
+        UserSelect(list, {current}, current);
+        d.RedrawList();
+        SetFocus(list.m_hWnd);
+        const POINT pointer = LinePoint(list.m_hWnd, pointed);
+        SetCursorPos(pointer.x, pointer.y);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
+        SendMessageA(list.m_hWnd, WM_CONTEXTMENU, (WPARAM)list.m_hWnd, -1);
+        KillTimer(nullptr, timer);
+        MSG msg;  // the chosen item's command
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    };
+}
+}  // namespace
+
+// The keyboard's popup acts on the current line of the list that has the keyboard, not on the
+// line under the mouse pointer: its last item deletes (mode 1) or clears (mode 0) that line.
+TEST_F(FocusListKeysTest, TheKeyboardsPopupActsOnTheCurrentLine)
+{
+    cKeyRun run({IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1},
+                {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2});
+    const struct {
+        const char* name;
+        eFocus focus;
+        int current, pointed;
+        std::vector<int> handled;
+        cStrings multi, single;
+    } cases[] = {
+        {"multiple selection, line 3", OnMulti, 3, 0, {IDM_POP1_DELETE}, {"a", "b", "c", "e"}, Single3},
+        {"multiple selection, line 0", OnMulti, 0, 4, {IDM_POP1_DELETE}, {"b", "c", "d", "e"}, Single3},
+        {"single selection, line 2", OnSingle, 2, 0, {IDM_POP2_CLEAR}, Multi5, {"p", "q", ""}},
+    };
+    std::vector<std::function<void(cDlgListSample&)>> steps;
+    for (const auto& c : cases) steps.push_back(KeyboardPopup(c.focus, c.current, c.pointed));
+    const std::vector<cOutcome> outcomes = run.Run(steps);
+    ASSERT_EQ(std::size(cases), outcomes.size());
+    for (size_t i = 0; i < outcomes.size(); i++) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(cases[i].handled, outcomes[i].handled);
+        EXPECT_EQ(cases[i].multi, outcomes[i].multi);
+        EXPECT_EQ(cases[i].single, outcomes[i].single);
+    }
 }
 
 // Typed keys go to whichever window is in front: run alone.
@@ -264,11 +317,7 @@ TEST_F(RealInputListKeysTest, KeysTypedIntoAModalDialogReachTheFocusedListOnce)
 TEST_F(FocusListKeysTest, AListsAcceleratorTableActsOnlyForItsFocusedList)
 {
     cDlgListSample dlg;
-    dlg.m_MultiIds = {IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1};
-    dlg.m_SingleIds = {IDR_LIST_ACCEL_T2M0, IDR_LIST_MENU_T2M0, 0, 2};
-    dlg.m_vMulti = ToVec(Multi5);
-    dlg.m_vSingle = ToVec(Single3);
-    dlg.Create(0, 1);
+    OpenModeless(dlg);
     UserSelect(dlg.m_cgMulti.m_Ctrl, {1}, 1);
     struct {
         eFocus focus;
@@ -295,6 +344,55 @@ TEST_F(FocusListKeysTest, AListsAcceleratorTableActsOnlyForItsFocusedList)
         EXPECT_EQ(c.handled, dlg.m_vHandled);
         EXPECT_EQ(c.multi, FromVec(dlg.m_vMulti));
         EXPECT_EQ(c.single, FromVec(dlg.m_vSingle));
+    }
+    dlg.Destroy();
+}
+
+// The context-menu key and Shift+F10 typed into a list of a modeless dialog open that list's
+// popup for its current line, once, wherever the mouse pointer is.
+TEST_F(RealInputListKeysTest, TheContextMenuKeysOpenThePopupOfTheCurrentLine)
+{
+    cDlgListSample dlg;
+    OpenModeless(dlg);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    typedef std::vector<std::pair<WORD, DWORD>> cKeys;
+    const cKeys apps = {{VK_APPS, 0}, {VK_APPS, KEYEVENTF_KEYUP}};
+    const cKeys shiftF10 = {
+        {VK_SHIFT, 0}, {VK_F10, 0}, {VK_F10, KEYEVENTF_KEYUP}, {VK_SHIFT, KEYEVENTF_KEYUP}};
+    const struct {
+        const char* name;
+        const cKeys* keys;
+        cStrings multi;  // line 2 deleted each time
+    } cases[] = {{"the context-menu key", &apps, {"a", "b", "d", "e"}},
+                 {"Shift+F10", &shiftF10, {"a", "b", "e"}}};
+    cCtrlListBase& list = dlg.m_cgMulti.m_Ctrl;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Activate(dlg.m_hWnd);
+        UserSelect(list, {2}, 2);
+        dlg.RedrawList();
+        SetFocus(list.m_hWnd);
+        const POINT pointer = LinePoint(list.m_hWnd, 0);
+        SetCursorPos(pointer.x, pointer.y);
+        dlg.m_vHandled.clear();
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
+        for (const auto& key : *c.keys) SendKey(key.first, key.second);
+        // The program's loop; a little longer once the command came, for a second one.
+        DWORD start = GetTickCount(), settled = 0;
+        while (GetTickCount() - start < 30000) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (WndRegistry.PreTranslate(&msg)) continue;
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            if (!dlg.m_vHandled.empty() && !settled) settled = GetTickCount();
+            if (settled && GetTickCount() - settled > 300) break;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        KillTimer(nullptr, timer);
+        EXPECT_EQ(std::vector<int>({IDM_POP1_DELETE}), dlg.m_vHandled);
+        EXPECT_EQ(c.multi, FromVec(dlg.m_vMulti));
     }
     dlg.Destroy();
 }

@@ -56,11 +56,10 @@ LRESULT cDlgListSample::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     LRESULT result = WndProc(hwnd, msg, wParam, lParam);
     if (EndOnCloseOrWatchdog(*this, msg, wParam)) return 1;
     switch (msg) {
-    case WM_CONTEXTMENU: {
-        POINT pt = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
-        if (!m_cgMulti.m_Ctrl.PopupAt(pt)) m_cgSingle.m_Ctrl.PopupAt(pt);
+    case WM_CONTEXTMENU:
+        if (!m_cgMulti.m_Ctrl.OnContextMenu(wParam, lParam))
+            m_cgSingle.m_Ctrl.OnContextMenu(wParam, lParam);
         return 1;
-    }
     }
     return result;
 }

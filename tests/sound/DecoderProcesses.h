@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/sound/ProcessMemory.h"
+
 // The ids of the decoder processes (VoxDecoder.exe) that process parent started and that run.
 inline std::vector<DWORD> DecoderProcesses(DWORD parent = GetCurrentProcessId())
 {
@@ -75,15 +77,6 @@ inline int ThreadsOfThisProcess()
     return count;
 }
 
-inline PROCESS_MEMORY_COUNTERS MemoryOfThisProcess()
-{
-    PROCESS_MEMORY_COUNTERS counters;
-    memset(&counters, 0, sizeof(counters));
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-    return counters;
-}
-
 // Watches this process while it lives: the most threads it had beside the watcher's own, and
 // the most memory it took (the commit, and the working set, which is what Wine reports), from
 // what it had when the watch began.
@@ -93,19 +86,19 @@ public:
     {
         m_Thread = std::thread([this] {
             m_nThreads = ThreadsOfThisProcess();
-            m_nBaseMemory = MemoryOfThisProcess().PagefileUsage;
+            m_nBaseMemory = MemoryCounters().PagefileUsage;
             m_bStarted = true;
             while (!m_bDone) {
                 int threads = ThreadsOfThisProcess();
                 if (threads > m_nThreads) m_nThreads = threads;
-                SIZE_T memory = MemoryOfThisProcess().PagefileUsage;
+                SIZE_T memory = MemoryCounters().PagefileUsage;
                 if (memory > m_nMostMemory) m_nMostMemory = memory;
                 Sleep(5);
             }
         });
         while (!m_bStarted) Sleep(1);
         m_nBaseThreads = m_nThreads.load();
-        m_nBaseWorkingSet = MemoryOfThisProcess().PeakWorkingSetSize;
+        m_nBaseWorkingSet = MemoryCounters().PeakWorkingSetSize;
     }
     ~cProcessWatch() { Finish(); }
     void Finish()
@@ -119,7 +112,7 @@ public:
     SIZE_T AddedMemory() const { return m_nMostMemory > m_nBaseMemory ? m_nMostMemory - m_nBaseMemory : 0; }
     SIZE_T AddedWorkingSet() const
     {
-        SIZE_T peak = MemoryOfThisProcess().PeakWorkingSetSize;
+        SIZE_T peak = MemoryCounters().PeakWorkingSetSize;
         return peak > m_nBaseWorkingSet ? peak - m_nBaseWorkingSet : 0;
     }
 

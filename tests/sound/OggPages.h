@@ -2,6 +2,8 @@
 // page checksum made anew after a change (so that a changed byte reaches the decoder instead of
 // failing the page's check), the packets of the pages, and pages made of packets.
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -35,11 +37,21 @@ inline std::vector<cOggPage> OggPages(const std::vector<uint8_t>& bytes)
 // The checksum of Ogg pages: CRC-32 of polynomial 0x04C11DB7, not reflected, starting at 0.
 inline uint32_t OggChecksum(const uint8_t* bytes, size_t size)
 {
+    // A byte at a time, through the remainders of each byte value (the pages of megabytes the
+    // hostile files are made of).
+    static const struct cTable {
+        uint32_t m_Remainders[256];
+        cTable()
+        {
+            for (uint32_t value = 0; value < 256; value++) {
+                uint32_t crc = value << 24;
+                for (int bit = 0; bit < 8; bit++) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+                m_Remainders[value] = crc;
+            }
+        }
+    } table;
     uint32_t crc = 0;
-    for (size_t i = 0; i < size; i++) {
-        crc ^= (uint32_t)bytes[i] << 24;
-        for (int bit = 0; bit < 8; bit++) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
-    }
+    for (size_t i = 0; i < size; i++) crc = crc << 8 ^ table.m_Remainders[(crc >> 24 ^ bytes[i]) & 0xFF];
     return crc;
 }
 
@@ -154,6 +166,56 @@ inline std::vector<uint8_t> OggChain(const std::vector<std::vector<uint8_t>>& li
     for (const std::vector<uint8_t>& link : links) {
         std::vector<uint8_t> renumbered = WithOggSerial(link, serial++);
         file.insert(file.end(), renumbered.begin(), renumbered.end());
+    }
+    return file;
+}
+
+// The pages of one logical stream made of packets: the first packet alone on the first page,
+// which begins the stream, the other header packets (headers in all) on pages of their own
+// after it, then the rest on pages of up to 255 segments. A packet longer than what a page
+// has left goes on over the next pages; a page's granule position is the granule of the last
+// packet that ends on it (-1 where none does), and the last page ends the stream.
+inline std::vector<uint8_t> OggStreamPages(uint32_t serial, const std::vector<std::vector<uint8_t>>& packets,
+                                           const std::vector<int64_t>& granules, size_t headers)
+{
+    std::vector<uint8_t> file, lacing, body;
+    uint32_t sequence = 0;
+    int64_t granule = -1;
+    bool continued = false;  // the page being made begins with the rest of a packet
+    auto flush = [&](bool last) {
+        uint8_t flags = (uint8_t)((continued ? 1 : 0) | (sequence == 0 ? 2 : 0) | (last ? 4 : 0));
+        std::vector<uint8_t> page = {'O', 'g', 'g', 'S', 0, flags};
+        for (int i = 0; i < 8; i++) page.push_back((uint8_t)((uint64_t)granule >> (8 * i)));
+        page.resize(26);
+        PutLE32(page, 14, serial);
+        PutLE32(page, 18, sequence++);
+        page.push_back((uint8_t)lacing.size());
+        page.insert(page.end(), lacing.begin(), lacing.end());
+        page.insert(page.end(), body.begin(), body.end());
+        FixOggChecksum(page, {0, 27 + lacing.size(), body.size(), granule});
+        file.insert(file.end(), page.begin(), page.end());
+        lacing.clear();
+        body.clear();
+        granule = -1;
+        continued = false;
+    };
+    for (size_t p = 0; p < packets.size(); p++) {
+        const std::vector<uint8_t>& packet = packets[p];
+        size_t at = 0;
+        for (;;) {
+            size_t segment = std::min<size_t>(packet.size() - at, 255);
+            lacing.push_back((uint8_t)segment);
+            body.insert(body.end(), packet.begin() + (ptrdiff_t)at, packet.begin() + (ptrdiff_t)(at + segment));
+            at += segment;
+            if (segment < 255) break;  // a packet of a multiple of 255 bytes ends on a 0
+            if (lacing.size() == 255) {
+                flush(false);
+                continued = true;
+            }
+        }
+        granule = granules[p];
+        const bool last = p + 1 == packets.size();
+        if (last || p == 0 || p + 1 == headers || lacing.size() == 255) flush(last);
     }
     return file;
 }

@@ -4,8 +4,6 @@
 // goes on decoding the intact tune.
 #include <gtest/gtest.h>
 
-#include <psapi.h>
-
 #include <algorithm>
 #include <random>
 
@@ -13,6 +11,7 @@
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/OggPages.h"
+#include "tests/sound/ProcessMemory.h"
 #include "tests/sound/VorbisBits.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -29,15 +28,6 @@ size_t VendorLengthAt(const Bytes& ogg)
 {
     std::vector<cOggPage> pages = OggPages(ogg);
     return pages.size() > 1 ? pages[1].at + pages[1].header + 7 : 0;
-}
-
-PROCESS_MEMORY_COUNTERS MemoryCounters()
-{
-    PROCESS_MEMORY_COUNTERS counters;
-    memset(&counters, 0, sizeof(counters));
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-    return counters;
 }
 
 class VoxDllFuzz : public ::testing::Test {

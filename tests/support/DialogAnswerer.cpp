@@ -99,18 +99,36 @@ void ConfirmDialog(HWND dialog)
     PressDialogButton(dialog, IDOK);
 }
 
-void TypeFileNameAndConfirm(HWND dialog, const char* name)
+namespace {
+// The name field: a combo box's edit in the newer layout, a plain edit in the older.
+HWND FileNameField(HWND dialog)
 {
-    // The name field: a combo box's edit in the newer layout, a plain edit in the older.
-    HWND field = nullptr;
     for (int id : {cmb13, edt1}) {
         HWND item = GetDlgItem(dialog, id);
         if (!item) continue;
         HWND inner = FindChildWindow(item, IsNameEdit);
-        field = inner ? inner : item;
-        break;
+        return inner ? inner : item;
     }
-    if (!field) field = FindChildWindow(dialog, IsNameEdit);
+    return FindChildWindow(dialog, IsNameEdit);
+}
+}  // namespace
+
+void TypeFileNameAndConfirm(HWND dialog, const char* name)
+{
+    HWND field = FileNameField(dialog);
     if (field) SendMessageA(field, WM_SETTEXT, 0, (LPARAM)name);
     ConfirmDialog(dialog);
+}
+
+// The keys go through the dialog's own message loop, as typed keys do: Enter there presses
+// the dialog's default button.
+void TypeFileNameAndEnter(HWND dialog, const char* name)
+{
+    HWND field = FileNameField(dialog);
+    if (!field) return;
+    SendMessageA(field, WM_SETTEXT, 0, (LPARAM)"");
+    for (const char* c = name; *c; c++) PostMessageA(field, WM_CHAR, (WPARAM)(unsigned char)*c, 1);
+    WaitUntil([&] { return TextOf(field) == name; }, kWaitMs);
+    PostMessageA(field, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(field, WM_KEYUP, VK_RETURN, 0xC0000001);
 }

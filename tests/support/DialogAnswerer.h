@@ -44,5 +44,8 @@ private:
 void PressDialogButton(HWND dialog, int id);
 // Types a name into the file name field of a file dialog and presses its OK button.
 void TypeFileNameAndConfirm(HWND dialog, const char* name);
+// Types a name into the file name field of a file dialog key by key, as characters posted
+// to the field, and then Enter, as the user finishes a typed name.
+void TypeFileNameAndEnter(HWND dialog, const char* name);
 // Presses OK of a dialog, without typing.
 void ConfirmDialog(HWND dialog);

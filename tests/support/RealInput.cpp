@@ -92,6 +92,15 @@ VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
     EndMenu();
 }
 
+VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, id);
+    PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
                      const std::function<void()>& pump)
 {
@@ -102,7 +111,21 @@ bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LON
         pump();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
-    WaitForSingleObject(thread, 5000);
+    // The typist reads its argument to its last line, and may still wait on a window of this
+    // thread: the loop goes on until it has ended.
+    const DWORD end = GetTickCount();
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10, QS_ALLINPUT) != WAIT_OBJECT_0 &&
+           GetTickCount() - end < 120000)
+        pump();
     CloseHandle(thread);
-    return true;
+    return *done != 0;
+}
+
+bool Answers(HWND hwnd, DWORD ms)
+{
+    if (!hwnd || !IsWindow(hwnd)) return true;
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, ms, &result)) return true;
+    // Destroyed while the message waited: the window closed, it did not hang.
+    return !IsWindow(hwnd);
 }

@@ -29,9 +29,16 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 // menu as soon as it shows and counts it in MenusClosed.
 extern int MenusClosed;
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);
+// A thread timer with this procedure chooses the last item of a menu as soon as it shows (Up,
+// then Enter), once, and ends itself.
+VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD);
 
 // Runs typist on a thread of its own while this thread pumps its windows (pump, then a wait of
-// at most 10 ms for input) until *done is set or ms have passed, then lets the thread end.
-// Whether the thread started.
+// at most 10 ms for input) until *done is set or ms have passed, then pumps on until the thread
+// has ended. Whether the thread started and set *done in time.
 bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,
                      const std::function<void()>& pump);
+
+// Whether a window takes messages: it answers one within ms, or it is gone (a window that a key
+// closed may go while the question waits). From another thread than the window's.
+bool Answers(HWND hwnd, DWORD ms);

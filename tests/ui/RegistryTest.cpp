@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "CommonIds.h"
 #include "FrameworkFixture.h"
@@ -302,9 +303,29 @@ TEST_F(RegistryTest, CtrlTabAndCtrlPageKeysChangeTheSheetsPage)
 }
 
 namespace {
+// The characters a control received, and its own procedure.
+struct cCharReceiver {
+    WNDPROC original = nullptr;
+    std::vector<WPARAM> chars;
+};
+const char* const kReceiverProp = "VelmoraTestCharReceiver";
+
+LRESULT CALLBACK ReceiveChars(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cCharReceiver* receiver = (cCharReceiver*)GetPropA(hwnd, kReceiverProp);
+    if (!receiver) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (msg == WM_CHAR) receiver->chars.push_back(wParam);
+    return CallWindowProcA(receiver->original, hwnd, msg, wParam, lParam);
+}
+
+struct cHiddenPageTyping {
+    int translated = -1;
+    cCharReceiver receiver;
+};
+
 DWORD WINAPI TypeIntoHiddenPage(void* argument)
 {
-    int& translated = *(int*)argument;
+    cHiddenPageTyping& t = *(cHiddenPageTyping*)argument;
     cFormRecord record{"a", "1"};
     cSheetFw* sheet = nullptr;
     sheet = new cSheetFw(nullptr, &sheet, &record);
@@ -312,13 +333,23 @@ DWORD WINAPI TypeIntoHiddenPage(void* argument)
     // second is shown; a character addressed to it.
     HWND button = CreateWindowA("BUTTON", "&B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 60, 40,
                                 20, sheet->m_lpBasic->m_hWnd, (HMENU)4321, nullptr, nullptr);
+    SetPropA(button, kReceiverProp, &t.receiver);
+    t.receiver.original =
+        (WNDPROC)SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)ReceiveChars);
     sheet->SelectPage(1);
     MSG msg = {};
     msg.hwnd = button;
     msg.message = WM_CHAR;
     msg.wParam = 'x';
     msg.lParam = 1;
-    translated = WndRegistry.PreTranslate(&msg);
+    // As the main loop does with it.
+    t.translated = WndRegistry.PreTranslate(&msg);
+    if (!t.translated) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)t.receiver.original);
+    RemovePropA(button, kReceiverProp);
     SafeDelete(sheet);
     return 0;
 }
@@ -330,14 +361,15 @@ DWORD WINAPI TypeIntoHiddenPage(void* argument)
 // end fails the test instead of stopping it.
 TEST_F(RegistryTest, ACharacterForAControlOfAHiddenPageGoesStraightToIt)
 {
-    int translated = -1;
-    HANDLE thread = CreateThread(nullptr, 0, TypeIntoHiddenPage, &translated, 0, nullptr);
+    cHiddenPageTyping typing;
+    HANDLE thread = CreateThread(nullptr, 0, TypeIntoHiddenPage, &typing, 0, nullptr);
     ASSERT_NE(nullptr, thread);
-    if (WaitForSingleObject(thread, 10000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(thread, 60000) != WAIT_OBJECT_0) {
         fprintf(stderr, "PreTranslate did not return for a character of a hidden page.\n");
         fflush(stderr);
         TerminateProcess(GetCurrentProcess(), 3);
     }
     CloseHandle(thread);
-    EXPECT_EQ(0, translated);
+    EXPECT_EQ(0, typing.translated);
+    EXPECT_EQ(std::vector<WPARAM>({'x'}), typing.receiver.chars);
 }

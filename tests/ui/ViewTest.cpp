@@ -6,6 +6,7 @@
 #include "FrameworkFixture.h"
 #include "FrameworkIds.h"
 #include "SampleDialogs.h"
+#include "ui/CtrlLookup.h"
 #include "ui/Hook.h"
 #include "ui/WorkArea.h"
 
@@ -228,6 +229,50 @@ TEST_F(ViewTest, RequestedPositionsAreClampedToTheWorkArea)
         }
         dlg.Destroy();
     }
+}
+
+// Opened on the work area, a window is the user's afterwards: its own moves leave it partly
+// off the screen when asked; a change of the screen or of its work area brings it back, and
+// the registry's sheets with it.
+TEST_F(ViewTest, AfterItOpensAWindowMovesWhereAskedAndAScreenChangeBringsItBack)
+{
+    const RECT work = WorkAreaNear(RECT{0, 0, 1, 1});
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record, 100, 100);
+    dlg.Create(0, 0);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    cSheetFw* sheet = nullptr;
+    sheet = new cSheetFw(nullptr, &sheet, &record);
+    ASSERT_NE(nullptr, sheet->m_hWnd);
+    const int w = dlg.m_rcWindow.right, h = dlg.m_rcWindow.bottom;
+    const struct {
+        const char* name;
+        UINT msg;
+        WPARAM wParam;
+        bool bringsBack;
+    } changes[] = {
+        {"another screen", WM_DISPLAYCHANGE, 32, true},
+        {"another work area", WM_SETTINGCHANGE, SPI_SETWORKAREA, true},
+        {"another setting", WM_SETTINGCHANGE, SPI_SETBEEP, false},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        dlg.MoveTo(work.right - w / 2, work.bottom - h / 2);
+        EXPECT_EQ(work.right - w / 2, WindowRectOf(dlg.m_hWnd).left);
+        EXPECT_EQ(work.bottom - h / 2, dlg.m_nPosY);
+        SetWindowPos(sheet->m_hWnd, nullptr, work.left - 50, work.bottom - 20, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageA(dlg.m_hWnd, c.msg, c.wParam, 0);
+        for (HWND window : {dlg.m_hWnd, sheet->m_hWnd}) {
+            const RECT rc = WindowRectOf(window);
+            const bool on = rc.left >= work.left && rc.top >= work.top && rc.right <= work.right &&
+                            rc.bottom <= work.bottom;
+            EXPECT_EQ(c.bringsBack, on);
+        }
+    }
+    EXPECT_EQ(WindowRectOf(dlg.m_hWnd).left, dlg.m_nPosX);
+    SafeDelete(sheet);
+    dlg.Destroy();
 }
 
 // A window kept on the work area gives way at the right and bottom edges, then at the left

@@ -12,6 +12,7 @@
 #include "editors/stage/DatabaseHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "listctrl/ListElementDialogs.h"
+#include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
 #include "tests/editors/stage/StageWindowOwner.h"
@@ -213,7 +214,7 @@ void DatabaseWindowTest::AnswerCount(int n)
              [n](HWND dialog) {
                  HWND edit = FindWindowExA(dialog, nullptr, "Edit", nullptr);
                  SetWindowTextA(edit, std::to_string(n).c_str());
-                 PostMessageA(GetDlgItem(dialog, 1000), BM_CLICK, 0, 0);
+                 PostMessageA(GetDlgItem(dialog, IDC_OK), BM_CLICK, 0, 0);
              });
 }
 

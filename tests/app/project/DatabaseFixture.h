@@ -11,6 +11,7 @@
 
 #include "editors/project/DatabasePage.h"
 #include "editors/project/SheetDatabase.h"
+#include "tests/app/project/DatabaseTabs.h"
 #include "editors/stage/WndStageEdit.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"

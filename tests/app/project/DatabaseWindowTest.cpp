@@ -185,8 +185,8 @@ TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
     // The window stays open with its working copies; the other files are written.
     ASSERT_NE(nullptr, StageWindow->m_lpSheetDatabase);
     EXPECT_EQ(TabSound, Sheet().CurTab());
-    EXPECT_EQ("音", Sheet().m_lpDlgSound->m_vWork[1].m_strName);
-    EXPECT_EQ("bmp\\chara_sp\\none.bmp", Sheet().m_lpDlgBmpCharaExc->m_vWork[1].m_strPath);
+    EXPECT_EQ("音", Sheet().PageOf<cDlgSound>()->m_vWork[1].m_strName);
+    EXPECT_EQ("bmp\\chara_sp\\none.bmp", Sheet().PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_strPath);
     EXPECT_TRUE(FileExists(PathTable.GetStr(kPathAnimeSet)));
     EXPECT_TRUE(FileExists(PathTable.GetStr(kPathBgm)));
 
@@ -246,7 +246,7 @@ TEST_F(DatabaseWindowTest, EveryCommandLightsApplyAndEveryCommandDrawsTheListsAg
     OpenDatabase();
     ShowTab(TabSound);
     ShowTab(TabBgm);
-    HWND lists[2] = {Sheet().m_lpDlgSound->m_cgList.m_Ctrl.m_hWnd, Sheet().m_lpDlgBgm->m_cgList.m_Ctrl.m_hWnd};
+    HWND lists[2] = {Sheet().PageOf<cDlgSound>()->m_cgList.m_Ctrl.m_hWnd, Sheet().PageOf<cDlgBgm>()->m_cgList.m_Ctrl.m_hWnd};
     for (int i = 0; i < 2; i++) {
         RedrawSpies[i].list = lists[i];
         RedrawSpies[i].original = (WNDPROC)SetWindowLongPtrA(lists[i], GWLP_WNDPROC, (LONG_PTR)SpyOnRedraw);
@@ -386,6 +386,23 @@ TEST_F(DatabaseWindowTest, TheAnimePagesPaceTheIdleStepAtSixtyFramesASecond)
     EXPECT_EQ(0, ClockReads);
     EXPECT_EQ(ticks, AnimePreview.GetTickCount());
     SetFrameClock(nullptr);
+}
+
+// The window answers which of its pages animate: the anime set and anime pages alone; a
+// window that has closed answers none.
+TEST_F(DatabaseWindowTest, TheAnimePagesAloneAnimate)
+{
+    OpenDatabase();
+    for (int tab = 0; tab < kDatabaseTabs; tab++) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        EXPECT_EQ(tab == TabAnimeSet || tab == TabAnime ? 1 : 0, Sheet().CurPageAnimates());
+    }
+    // Until the registry deletes it, the closed sheet has no current page.
+    SendMessageA(SheetWnd(), PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    EXPECT_EQ(-1, Sheet().CurPageAnimates());
+    Pump();
+    EXPECT_EQ(nullptr, StageWindow->m_lpSheetDatabase);
 }
 
 namespace {

@@ -95,12 +95,12 @@ public:
 
 cSheet* OpenStandIn(int kind, cWnd* parent, cSheet** slot)
 {
-    void* target = kind == DataKindBlock ? (void*)StageEditState.m_lpEditBlock
-                   : kind == DataKindChara ? (void*)StageEditState.m_lpEditChara
+    void* target = kind == kEntryBlock ? (void*)StageEditState.m_lpEditBlock
+                   : kind == kEntryChara ? (void*)StageEditState.m_lpEditChara
                                              : (void*)StageEditState.m_lpEditItem;
     HWND options = StageWindow->m_lpSheetPrjOption->m_hWnd;
     Opened.push_back({kind, parent, slot, StageEditState.DataEditMode, target, IsWindowEnabled(options) ? 1 : 0});
-    if (kind == DataKindChara) StageEditState.m_lpEditChara->m_strName = "デフォルトキャラ";
+    if (kind == kEntryChara) StageEditState.m_lpEditChara->m_strName = "デフォルトキャラ";
     *slot = new cStandInSheet(parent, slot);
     return *slot;
 }
@@ -292,7 +292,7 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
     Click(general, IDC_PO_DEFAULT_BLOCK);
     EXPECT_EQ(kEditStagePalette, StageEditState.DataEditMode);
     EXPECT_TRUE(IsWindowEnabled(StageWindow->m_lpSheetPrjOption->m_hWnd));
-    EXPECT_EQ(nullptr, page->m_DataSlots.m_lpSheet[DataKindBlock]);
+    EXPECT_EQ(nullptr, page->m_DataSlots.m_lpSheet[kEntryBlock]);
 
     SetDataWindowHooks(&StandInWindows);
     cSheet** slots = page->m_DataSlots.m_lpSheet;
@@ -302,10 +302,10 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
         void* target;
         cSheet** slot;
     } cases[] = {
-        {IDC_PO_DEFAULT_BLOCK, DataKindBlock, &PrjOption.m_DefaultBlock, &slots[DataKindBlock]},
-        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &slots[DataKindChara]},
-        {IDC_PO_DEFAULT_ITEM, DataKindItem, &PrjOption.m_DefaultItem, &slots[DataKindItem]},
-        {IDC_PO_DEFAULT_CHARA, DataKindChara, &PrjOption.m_DefaultChara, &slots[DataKindChara]},
+        {IDC_PO_DEFAULT_BLOCK, kEntryBlock, &PrjOption.m_DefaultBlock, &slots[kEntryBlock]},
+        {IDC_PO_DEFAULT_CHARA, kEntryChara, &PrjOption.m_DefaultChara, &slots[kEntryChara]},
+        {IDC_PO_DEFAULT_ITEM, kEntryItem, &PrjOption.m_DefaultItem, &slots[kEntryItem]},
+        {IDC_PO_DEFAULT_CHARA, kEntryChara, &PrjOption.m_DefaultChara, &slots[kEntryChara]},
     };
     for (size_t i = 0; i < 4; i++) {
         const Case& c = cases[i];

@@ -18,6 +18,7 @@
 #include "resources/ListIds.h"
 #include "resources/WorldMapIds.h"
 #include "tests/app/project/WorldMapFixture.h"
+#include "tests/support/RealInput.h"
 #include "ui/InputDlg.h"
 
 namespace {
@@ -260,6 +261,41 @@ TEST_F(FocusWorldEventPaletteTest, ACopiedTemplateIsPastedByTheEditorsPopupMenu)
     SetFocus(PaletteList());
     SendMessageA(WorldEventPalette->m_hWnd, WM_COMMAND, (WPARAM)IDM_POP1_PASTE, 0);
     EXPECT_EQ((std::vector<std::string>{"村", "橋"}), TemplateNames());
+}
+
+// The context-menu key (or Shift+F10) in the template list opens its popup for the current
+// template, not for the line under the mouse pointer.
+TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
+{
+    OpenEditor();
+    Command(IDM_WM_LAYER_EVENT);
+    ASSERT_NE(nullptr, WorldEventPalette);
+    const struct {
+        int current, pointed;
+        std::vector<std::string> names;
+    } cases[] = {{1, 0, {"城"}}, {0, 1, {"橋"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        WorldMap.m_vEventPalette.Reset(2);
+        WorldMap.m_vEventPalette[0] = Template("城");
+        WorldMap.m_vEventPalette[1] = Template("橋");
+        WorldEventPalette->DataToCtrls();
+        SelectLine(c.current);
+        Pump();  // what the layer change left to do, before the keyboard goes to the list
+        HWND list = PaletteList();
+        SetFocus(list);
+        ASSERT_EQ(list, GetFocus());
+        RECT item = {};
+        SendMessageA(list, LB_GETITEMRECT, (WPARAM)c.pointed, (LPARAM)&item);
+        POINT pointer = {item.left + 20, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &pointer);
+        SetCursorPos(pointer.x, pointer.y);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
+        SendMessageA(list, WM_CONTEXTMENU, (WPARAM)list, -1);
+        KillTimer(nullptr, timer);
+        Pump();
+        EXPECT_EQ(c.names, TemplateNames());
+    }
 }
 
 TEST_F(WorldEventPaletteTest, TheOptionBoxesShowAndWriteTheirOptions)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "base/MessageBoxes.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/LoadFailure.h"
@@ -21,7 +22,6 @@
 #include "resources/WorldMapIds.h"
 #include "tests/app/project/WorldMapFixture.h"
 #include "tests/support/QueueSettle.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 

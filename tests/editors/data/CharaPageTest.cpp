@@ -127,7 +127,7 @@ protected:
     int OpenChara(int mode, int index = 2)
     {
         LastCharaPage = 0;
-        return OpenData(DataKindChara, mode, index) && CharaBasicPage && CharaBasicPage->m_hWnd;
+        return OpenData(kEntryChara, mode, index) && CharaBasicPage && CharaBasicPage->m_hWnd;
     }
     // The page shown, made on its first showing.
     HWND ShowPage(int page)

@@ -166,7 +166,7 @@ bool DataWindowTest::PumpUntil(const std::function<bool()>& done, int timeoutMs)
 
 int DataWindowTest::OpenBlock(int mode, int index)
 {
-    return OpenData(DataKindBlock, mode, index) && BlockPage && BlockPage->m_hWnd;
+    return OpenData(kEntryBlock, mode, index) && BlockPage && BlockPage->m_hWnd;
 }
 
 int DataWindowTest::OpenData(int kind, int mode, int index)

@@ -54,7 +54,7 @@ protected:
     // Opens the block window in a mode from its place: 0 the placed cell (kCellX, kCellY),
     // 1 and 2 the palette entry index through the opener, 3 the default block. 1 when open.
     int OpenBlock(int mode, int index = 2);
-    // The same for a window of any kind (DataKindBlock, DataKindChara, DataKindItem); 1 when
+    // The same for a window of any kind (kEntryBlock, kEntryChara, kEntryItem); 1 when
     // a window of the kind opened. A cell edit opens the current layer's entry, or another's.
     int OpenData(int kind, int mode, int index = 2);
     cSheetBlock* Sheet() const { return StageEditState.m_lpCurSheetBlock; }

@@ -48,7 +48,7 @@ struct cTyping {
     std::vector<WORD> keys;
     POINT click = {-1, -1};  // a click before the keys, when set
     // After the keys: the window with the focus, whether it can be seen, whether the editor
-    // still takes messages.
+    // still takes messages (or closed the window).
     HWND focus = nullptr;
     int focusShown = 0;
     int responsive = 0;
@@ -72,10 +72,8 @@ DWORD WINAPI Type(void* argument)
     Sleep(200);
     t.focus = (HWND)(UINT_PTR)GuiFocus(t.guiThread);
     t.focusShown = t.focus && IsWindowVisible(t.focus);
-    DWORD_PTR result = 0;
-    t.responsive = t.sheet && IsWindow(t.sheet)
-                       ? SendMessageTimeoutA(t.sheet, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0
-                       : 1;
+    // A key that closes the window may take it away while the question waits: gone is closed.
+    t.responsive = Answers(t.sheet, 15000);
     if (!t.responsive) {
         fprintf(stderr, "The editor takes no messages after the keys: it hangs.\n");
         fflush(stderr);
@@ -87,7 +85,7 @@ DWORD WINAPI Type(void* argument)
 
 struct cReopenCase {
     const char* name;
-    int kind;       // DataKindChara or DataKindItem
+    int kind;       // kEntryChara or kEntryItem
     int lastPage;   // the tab clicked before the window closes
     WORD close;     // the key that closes it
     // What Space did on the control Tab reached: the flow page's "挿入" adds a flow, the
@@ -97,9 +95,9 @@ struct cReopenCase {
 };
 
 const cReopenCase ReopenCases[] = {
-    {"chara window on tab 4, closed with Esc", DataKindChara, 3, VK_ESCAPE, 1, 2},
-    {"chara window on tab 4, closed with Enter", DataKindChara, 3, VK_RETURN, 1, 2},
-    {"item window on tab 2, closed with Esc", DataKindItem, 1, VK_ESCAPE, 0, 3},
+    {"chara window on tab 4, closed with Esc", kEntryChara, 3, VK_ESCAPE, 1, 2},
+    {"chara window on tab 4, closed with Enter", kEntryChara, 3, VK_RETURN, 1, 2},
+    {"item window on tab 2, closed with Esc", kEntryItem, 1, VK_ESCAPE, 0, 3},
 };
 
 class RealInputDataWindowTest : public DataWindowTest {
@@ -118,7 +116,7 @@ protected:
     void Run(cTyping& typing)
     {
         typing.guiThread = GetCurrentThreadId();
-        ASSERT_TRUE(PumpWhileTyping(Type, &typing, &typing.done, 20000, [&] { Pump(); }));
+        ASSERT_TRUE(PumpWhileTyping(Type, &typing, &typing.done, 60000, [&] { Pump(); }));
         Pump();
     }
     int CurrentPage()
@@ -139,10 +137,10 @@ protected:
     // The chara window of an entry with one flow, open on its flow page, in front.
     bool OpenOnTheFlowPage()
     {
-        StageEditState.SetLayer(DataKindChara);
+        StageEditState.SetLayer(kEntryChara);
         CommonPalette.m_vChara[2].m_vFlow.resize(1);
         LastCharaPage = 3;
-        if (!OpenData(DataKindChara, kEditCommonPalette, 2)) return false;
+        if (!OpenData(kEntryChara, kEditCommonPalette, 2)) return false;
         Front();
         return CharaFlowDlg && CharaFlowDlg->m_hWnd;
     }

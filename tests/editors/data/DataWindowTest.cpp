@@ -114,8 +114,8 @@ TEST_F(DataWindowTest, EachModeWritesBackToItsPlaceOnApplyAndCancelWritesNothing
         EXPECT_TRUE(cBlockStores::Now() == expected);
         // The deleted window is nobody's current window; its slot is empty.
         EXPECT_EQ(nullptr, StageEditState.m_lpCurSheetBlock);
-        EXPECT_EQ(nullptr, m_Slots.m_lpSheet[DataKindBlock]);
-        EXPECT_EQ(nullptr, m_lpStage->m_CellDataSlots.m_lpSheet[DataKindBlock]);
+        EXPECT_EQ(nullptr, m_Slots.m_lpSheet[kEntryBlock]);
+        EXPECT_EQ(nullptr, m_lpStage->m_CellDataSlots.m_lpSheet[kEntryBlock]);
         EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
         EXPECT_TRUE(IsWindowEnabled(m_lpOpener->m_hWnd));
         // A palette entry that was edited becomes the brush, placed from its palette: it
@@ -260,7 +260,7 @@ TEST_F(DataWindowTest, AWindowLeftInItsSlotClosesBeforeTheNextOpens)
     TypeText(Page(), IDC_DATA_NAME, "捨てる");
     ASSERT_TRUE(OpenBlock(kEditCommonPalette, 3));
     EXPECT_FALSE(IsWindow(first));
-    EXPECT_EQ(Sheet(), m_Slots.m_lpSheet[DataKindBlock]);
+    EXPECT_EQ(Sheet(), m_Slots.m_lpSheet[kEntryBlock]);
     EXPECT_EQ("コモン3", ItemText(Page(), IDC_DATA_NAME));
     EXPECT_EQ("コモン1", CommonPalette.m_vBlock[1].m_strName);
     EXPECT_EQ(1, WndRegistry.m_lSheet.Size());
@@ -272,10 +272,10 @@ TEST_F(DataWindowTest, AWindowLeftInItsSlotClosesBeforeTheNextOpens)
 TEST_F(DataWindowTest, WindowsWithoutEntriesOrHooksOpenNothingAndLeaveEverythingEnabled)
 {
     // An index outside the palette opens nothing.
-    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, 4, m_lpOpener, m_Slots));
-    EXPECT_EQ(0, OpenPaletteEntryWindow(DataKindBlock, 1, -1, m_lpOpener, m_Slots));
+    EXPECT_EQ(0, OpenPaletteEntryWindow(kEntryBlock, 1, 4, m_lpOpener, m_Slots));
+    EXPECT_EQ(0, OpenPaletteEntryWindow(kEntryBlock, 1, -1, m_lpOpener, m_Slots));
     SetDataWindowHooks(nullptr);
-    EXPECT_EQ(0, OpenDefaultDataWindow(DataKindBlock, m_lpOpener, m_Slots));
+    EXPECT_EQ(0, OpenDefaultDataWindow(kEntryBlock, m_lpOpener, m_Slots));
     Pump();
     EXPECT_EQ(0, WndRegistry.m_lSheet.Size());
     EXPECT_TRUE(IsWindowEnabled(m_lpStage->m_hWnd));
@@ -284,7 +284,7 @@ TEST_F(DataWindowTest, WindowsWithoutEntriesOrHooksOpenNothingAndLeaveEverything
     StageEditState.SetLayer(0);
     PlacedBlock() = cEdBlock();
     Stage.m_vItemLayer[(size_t)Stage.CellIndex(kCellX, kCellY)].m_sGraphic = 3;
-    EXPECT_FALSE(OpenData(DataKindItem, kEditPlaced));
+    EXPECT_FALSE(OpenData(kEntryItem, kEditPlaced));
     EXPECT_EQ(0, StageEditState.m_nLayer);
     InstallDataEditorHooks();
 }
@@ -372,13 +372,13 @@ TEST_F(DataWindowTest, AGraphicTakenFromASourceWithoutGraphicIsZero)
         std::function<int()> stored;
     };
     const cCase cases[] = {
-        {"block", DataKindBlock, 0, IDC_BLOCK_INHERIT_GRAPHIC,
+        {"block", kEntryBlock, 0, IDC_BLOCK_INHERIT_GRAPHIC,
          [] { return BlockPage ? BlockPage->m_hWnd : nullptr; },
          [] { return (int)Stage.m_vBlock[2].m_sGraphic; }},
-        {"chara", DataKindChara, 1, IDC_CG_INHERIT_GRAPHIC,
+        {"chara", kEntryChara, 1, IDC_CG_INHERIT_GRAPHIC,
          [] { return CharaGraphicPage ? CharaGraphicPage->m_hWnd : nullptr; },
          [] { return (int)Stage.m_vChara[2].m_sGraphic; }},
-        {"item", DataKindItem, 0, IDC_ITEM_INHERIT_GRAPHIC,
+        {"item", kEntryItem, 0, IDC_ITEM_INHERIT_GRAPHIC,
          [] { return ItemBasicPage ? ItemBasicPage->m_hWnd : nullptr; },
          [] { return (int)Stage.m_vItem[2].m_sGraphic; }},
     };
@@ -402,7 +402,7 @@ TEST_F(DataWindowTest, AGraphicTakenFromASourceWithoutGraphicIsZero)
         // A source with a graphic gives its number; the source is chosen on the first page.
         PropSheet_SetCurSel(SheetWnd(), nullptr, 0);
         Pump();
-        const HWND first = c.kind == DataKindChara ? CharaBasicPage->m_hWnd : page;
+        const HWND first = c.kind == kEntryChara ? CharaBasicPage->m_hWnd : page;
         SelectItem(first, IDC_DATA_INHERIT_ENTRY, 1);
         PropSheet_SetCurSel(SheetWnd(), nullptr, c.tab);
         Pump();
@@ -421,7 +421,7 @@ TEST_F(DataWindowTest, AWindowOpenedAtTheScreensEdgeStandsOnTheWorkArea)
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     SetWindowPos(m_lpOpener->m_hWnd, nullptr, work.right - 60, work.bottom - 60, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int kind : {DataKindBlock, DataKindChara, DataKindItem}) {
+    for (int kind : {kEntryBlock, kEntryChara, kEntryItem}) {
         SCOPED_TRACE(kind);
         StageEditState.SetLayer(kind);
         ASSERT_TRUE(OpenData(kind, kEditStagePalette, 2));

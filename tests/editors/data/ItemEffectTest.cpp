@@ -129,7 +129,7 @@ protected:
     // Opens the stage palette's item `index` and shows the effect page; its window.
     HWND OpenEffect(int index)
     {
-        if (!OpenPaletteEntryWindow(DataKindItem, 1, index, m_lpOpener, m_Slots)) return nullptr;
+        if (!OpenPaletteEntryWindow(kEntryItem, 1, index, m_lpOpener, m_Slots)) return nullptr;
         Pump();
         cSheetItem* sheet = StageEditState.m_lpCurSheetItem;
         if (!sheet || !ItemEffectPage) return nullptr;

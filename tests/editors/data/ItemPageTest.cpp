@@ -56,7 +56,7 @@ protected:
 
     int OpenItem(int mode, int index = 2)
     {
-        return OpenData(DataKindItem, mode, index) && ItemPage();
+        return OpenData(kEntryItem, mode, index) && ItemPage();
     }
 };
 

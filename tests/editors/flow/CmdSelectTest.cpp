@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
+#include "base/MessageBoxes.h"
 #include "data/CommandKinds.h"
 #include "editors/flow/CmdPages.h"
 #include "editors/flow/DlgCmdSelect.h"
 #include "editors/flow/DlgCmdWait.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 namespace {

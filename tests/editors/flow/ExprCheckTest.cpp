@@ -1,5 +1,5 @@
 // The code checker over a table of lines: what each shows, the flat lines it rebuilds and the
-// values "=" writes; the compatibility reduction; the mended traps; lines of any length.
+// values "=" writes; the compatibility reduction; the traps refused or computed; lines of any length.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -204,7 +204,7 @@ TEST(ExprCheck, CompatibilityFlagKeepsTheRightOperand)
     EXPECT_EQ(BadOperator("="), prompts.Seen()[0].text);
 }
 
-// Mended: an "=" without a variable or member on its left writes nowhere and is refused;
+// An "=" without a variable or member on its left writes nowhere and is refused;
 // an operator next to another carries no value and is refused; the most negative value
 // divided by -1 neither traps nor stops the check; random ranges of any width are drawn.
 TEST(ExprCheck, MendedTrapsAreRefusedOrComputed)

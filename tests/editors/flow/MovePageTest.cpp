@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "CmdEditFixture.h"
+#include "base/MessageBoxes.h"
 #include "data/CommandKinds.h"
 #include "editors/flow/DlgCmdMove.h"
 #include "editors/flow/MoveRatio.h"
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 

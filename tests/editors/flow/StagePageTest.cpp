@@ -470,11 +470,14 @@ TEST_F(PageFieldTest, StageAndGamePagesEnableTheirControlsByTheirChoices)
     CheckRules(cases);
 }
 
-// "参照" offers the stage files and takes the choice relative to the project folder; a choice
-// without a relative form and a cancelled chooser leave the path as it was.
+// "参照" offers the stage files and takes the choice relative to the project folder; a name
+// typed without its version takes the newest file of that name; a choice without a relative
+// form and a cancelled chooser leave the path as it was.
 TEST_F(PageFieldTest, StageClearChoosesItsStageFile)
 {
     cTempFolder folder;
+    ASSERT_TRUE(CreateDirectoryA("data", nullptr) && CreateDirectoryA("data\\stg4", nullptr));
+    ASSERT_TRUE(WriteAll("data\\stg4\\world-3.stg4_754", {1}) && WriteAll("data\\stg4\\world-3.stg4_772", {1}));
     struct cCase {
         const char* name;
         std::string chosen;
@@ -484,6 +487,8 @@ TEST_F(PageFieldTest, StageClearChoosesItsStageFile)
     const cCase cases[] = {
         {"inside the project", folder.File("data\\stg4\\world-2.stg4_772"), 1,
          ".\\data\\stg4\\world-2.stg4_772"},
+        {"a name typed without its version", folder.File("data\\stg4\\world-3"), 1,
+         ".\\data\\stg4\\world-3.stg4_772"},
         {"on another drive", "Q:\\games\\b.stg4_772", 1, "old.stg4_772"},
         {"cancelled", "", 0, "old.stg4_772"},
     };

@@ -413,11 +413,15 @@ TEST_F(BmpConvertTest, AnInputTooLargeForTheMemoryFailsAlone)
 }
 
 namespace {
-std::string NewFileName(DWORD process, unsigned number)
+// The start of the new files' names of a converter process of a machine (this one by default).
+std::string NewFilePrefix(DWORD process, const std::string& machine = ConvertMachineName())
 {
-    char name[64];
-    sprintf(name, "cnv-velmora-%lu-%u.tmp", (unsigned long)process, number);
-    return name;
+    return "cnv-velmora-" + machine + "-" + std::to_string(process) + "-";
+}
+
+std::string NewFileName(DWORD process, unsigned number, const std::string& machine = ConvertMachineName())
+{
+    return NewFilePrefix(process, machine) + std::to_string(number) + ".tmp";
 }
 
 // A process that stays until it is ended: this test program, started suspended.
@@ -446,8 +450,10 @@ struct cIdleProcess {
 };
 }  // namespace
 
-// The converter's new files are named after its process: those a process left that has ended
-// go, those of a running converter stay, and so does every file of another name.
+// The converter's new files are named after its machine and process: those a process of this
+// machine left that has ended go, those of a running converter stay, and so do those of
+// another machine sharing the folder (its process ids say nothing here) and every file of
+// another name.
 TEST_F(BmpConvertTest, NewFilesThatAnEndedConversionLeftAreRemoved)
 {
     cIdleProcess running, ended;
@@ -464,9 +470,12 @@ TEST_F(BmpConvertTest, NewFilesThatAnEndedConversionLeftAreRemoved)
         {NewFileName(endedId, 3), false},
         {NewFileName(GetCurrentProcessId(), 7), false},
         {NewFileName(runningId, 1), true},
+        {NewFileName(endedId, 4, "OTHER-PC"), true},     // another machine's live conversion
+        {NewFileName(GetCurrentProcessId(), 8, "OTHER-PC"), true},
+        {"cnv-velmora-" + std::to_string(endedId) + "-3.tmp", true},  // no machine named
         {"cnv1A2B.tmp", true},                           // another program's temporary file
-        {"cnv-velmora-" + std::to_string(endedId) + "-x.tmp", true},
-        {"cnv-velmora-" + std::to_string(endedId) + "-3.tmp.bmp", true},
+        {NewFilePrefix(endedId) + "x.tmp", true},
+        {NewFileName(endedId, 3) + ".bmp", true},
         {"a.bmp", true},
     };
     for (const File& f : files) ASSERT_TRUE(WriteAll(folder + f.name, {1, 2, 3})) << f.name;
@@ -494,7 +503,8 @@ TEST_F(BmpConvertTest, NewFilesThatAnEndedConversionLeftAreRemoved)
     f.height = 4;
     ASSERT_TRUE(WriteAll("bmp\\a.bmp", MakeBmp(f, TestRows(4, 4, 256), InputTableBytes(256))));
     EXPECT_EQ(1, ConvertBmpToPalette("bmp\\convert\\b.bmp", "bmp\\a.bmp"));
-    const std::string prefix = "bmp\\convert\\cnv-velmora-" + std::to_string(GetCurrentProcessId()) + "-";
+    const std::string prefix = "bmp\\convert\\" + NewFilePrefix(GetCurrentProcessId());
+    EXPECT_EQ(std::string::npos, ConvertMachineName().find_first_of("\\/:*?\"<>|. ")) << ConvertMachineName();
     EXPECT_EQ(prefix, opened.substr(0, prefix.size()));
     EXPECT_FALSE(FileExists(opened));
 }

@@ -300,8 +300,8 @@ TEST_F(DlgBmpConvertTest, ConvertRunsOverTheListAndAFailingFileStopsNoOther)
 // they are overwritten).
 TEST_F(DlgBmpConvertTest, NewFilesOfAnUnfinishedConversionGo)
 {
-    char name[64];
-    sprintf(name, "cnv-velmora-%lu-5.tmp", (unsigned long)GetCurrentProcessId());
+    const std::string name = "cnv-velmora-" + std::string(ConvertMachineName()) + "-" +
+                             std::to_string(GetCurrentProcessId()) + "-5.tmp";
     const std::string inOutput = std::string("bmp\\convert\\") + name, besideInput = std::string("bmp\\") + name;
     ASSERT_TRUE(WriteAll(inOutput, {1}));
     ASSERT_TRUE(WriteAll(besideInput, {1}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -20,7 +21,6 @@
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FailingNew.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 void NameList(cVec<cEdBlock>& list, int n, const char* prefix)

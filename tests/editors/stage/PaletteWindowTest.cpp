@@ -16,6 +16,7 @@
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
+#include "resources/StageEditIds.h"
 #include "tests/editors/stage/PaletteWindowFixture.h"
 #include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
@@ -37,7 +38,7 @@ TEST_F(PaletteWindowTest, SixWindowsWithTheirTitlesShownByLayer)
     EXPECT_TRUE(IsWindowVisible(Palette(1, 2).m_hWnd));
     EXPECT_FALSE(IsWindowVisible(Palette(0, 0).m_hWnd));
     // A palette of the layer whose view flag is clear stays hidden.
-    SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40149, 0);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_VIEW_STAGE, 0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 2).m_hWnd));
     StageEditState.SetLayer(0);
     EXPECT_FALSE(IsWindowVisible(Palette(1, 0).m_hWnd));
@@ -164,6 +165,42 @@ TEST_F(PaletteWindowTest, ToolAndModeButtonsKeepTwinsInStep)
     EXPECT_TRUE(Palette(1, 1).IsButtonChecked(IDM_TOOL_EDIT));
 }
 
+// The tool buttons, in the order of their images: each chooses its tool and the mode the map
+// view takes, and becomes the one checked tool button of the twin (the window clicked keeps
+// its own through the check group); a number past the tools keeps the mode.
+TEST_F(PaletteWindowTest, EveryToolButtonChoosesItsToolAndMode)
+{
+    OpenWindow();
+    struct ToolCase {
+        int id;
+        int tool;
+        int mode;
+    };
+    const ToolCase cases[] = {{IDM_TOOL_PEN, 0, 0},
+                              {IDM_TOOL_LINE, 1, 1},
+                              {IDM_TOOL_RECT, 2, 2},
+                              {IDM_TOOL_FILL, 3, 3},
+                              {IDM_TOOL_EDIT, 4, 3}};
+    cWndPalette& common = Palette(0, 0);
+    cWndPalette& stage = Palette(1, 0);
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        TBBUTTON button = {};
+        ASSERT_TRUE(SendMessageA(stage.m_hToolBar, TB_GETBUTTON, c.tool, (LPARAM)&button));
+        EXPECT_EQ(c.id, button.idCommand);
+        EXPECT_EQ(c.tool, button.iBitmap);
+        SendMessageA(common.m_hWnd, WM_COMMAND, c.id, 0);
+        EXPECT_EQ(c.tool, StageEditState.m_nTool);
+        EXPECT_EQ(c.mode, StageEditState.m_nMode);
+        for (const ToolCase& other : cases)
+            EXPECT_EQ(other.id == c.id, stage.IsButtonChecked(other.id) != 0) << other.id;
+    }
+    StageEditState.SetTool(5);
+    EXPECT_EQ(3, StageEditState.m_nMode);
+    StageEditState.SetTool(-1);
+    EXPECT_EQ(3, StageEditState.m_nMode);
+}
+
 // The clipboard's source carries the dotted frame in its own window only.
 TEST_F(PaletteWindowTest, TheClipboardFrameMarksItsSource)
 {
@@ -202,6 +239,86 @@ TEST_F(PaletteWindowTest, StoredPlacementsOffTheScreenArePulledBackOntoIt)
         SCOPED_TRACE(Title(window));
         RECT rc = {};
         GetWindowRect(window, &rc);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+    }
+}
+
+namespace {
+RECT WindowRect(HWND window)
+{
+    RECT rc = {};
+    GetWindowRect(window, &rc);
+    return rc;
+}
+
+RECT WorkArea()
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+}  // namespace
+
+// A palette that the user pushed partly off the screen stays there through the window's own
+// changes: its list growing by a row, the close of the stage settings. A growing palette
+// grows downward from where it stands.
+TEST_F(PaletteWindowTest, TheUsersPlacementStaysThroughThePalettesOwnChanges)
+{
+    NameList(CommonPalette.m_vBlock, 16);  // two full rows
+    OpenWindow();
+    cWndPalette& palette = Palette(0, 0);
+    const RECT work = WorkArea();
+    const struct {
+        const char* name;
+        int x, y;  // where the user leaves the window, from the work area's bottom-right
+    } places[] = {{"past the right and bottom edges", -60, -40}, {"past the bottom edge", -400, -30}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        SetWindowPos(palette.m_hWnd, nullptr, work.right + place.x, work.bottom + place.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT left = WindowRect(palette.m_hWnd);
+        ASSERT_GT(left.bottom, work.bottom);
+        // Entries appended until the list takes one more row.
+        const int rows = palette.Rows();
+        for (int i = 0; i < 8 && palette.Rows() == rows; i++)
+            SendMessageA(palette.m_hWnd, WM_COMMAND, IDM_PLT_APPEND_NEW, 0);
+        ASSERT_EQ(rows + 1, palette.Rows());
+        RECT now = WindowRect(palette.m_hWnd);
+        EXPECT_EQ(left.left, now.left);
+        EXPECT_EQ(left.top, now.top);
+        EXPECT_EQ(left.bottom + 32, now.bottom);  // the new row, below
+        Wnd().OnStageSettingsClosed();
+        now = WindowRect(palette.m_hWnd);
+        EXPECT_EQ(left.left, now.left);
+        EXPECT_EQ(left.top, now.top);
+    }
+}
+
+// The tallest palette, of a list longer than the screen, fits the work area with its frame,
+// and a change of the screen brings a palette left off it back, as it brings any window
+// placed when it opened.
+TEST_F(PaletteWindowTest, TheTallestPaletteFitsTheWorkAreaAndAScreenChangeBringsItBack)
+{
+    NameList(CommonPalette.m_vBlock, 999);
+    EditConfig.m_WndPos[kWndPosBlockCommon].Set(40, 300, 256, 5000);
+    OpenWindow();
+    cWndPalette& palette = Palette(0, 0);
+    const RECT work = WorkArea();
+    RECT rc = WindowRect(palette.m_hWnd);
+    EXPECT_LE(rc.bottom - rc.top, work.bottom - work.top);
+    EXPECT_GE(rc.top, work.top);
+    EXPECT_LE(rc.bottom, work.bottom);
+
+    const std::vector<HWND> windows = {palette.m_hWnd, Wnd().m_hWnd};
+    for (HWND window : windows) {
+        SCOPED_TRACE(Title(window));
+        SetWindowPos(window, nullptr, work.right - 30, work.bottom - 20, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageA(window, WM_DISPLAYCHANGE, 24, MAKELPARAM(work.right, work.bottom));
+        rc = WindowRect(window);
         EXPECT_GE(rc.left, work.left);
         EXPECT_GE(rc.top, work.top);
         EXPECT_LE(rc.right, work.right);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "data/EditConfig.h"
 #include "data/PrjOption.h"
 #include "editors/stage/DlgNewStage.h"
@@ -19,7 +20,6 @@
 #include "tests/editors/stage/StageToolsFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FailingNew.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 struct AccelCase {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -24,7 +25,6 @@
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FailingNew.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 std::vector<unsigned char> StageBytes()
@@ -208,6 +208,61 @@ TEST_F(StageDialogTest, NewStageWithoutAnOpenStageAsksNothingAndCancelChangesNot
     EXPECT_TRUE(m_Prompts.Seen().empty());
     EXPECT_EQ(1, StageEditState.m_bStageOpen);
     EXPECT_EQ(50, Stage.m_nWidth);
+}
+
+// A template is a stage file like any other: of several players it keeps the last in scan
+// order, the user is told which cells lost theirs, and the new stage is marked modified.
+TEST_F(StageDialogTest, ANewStageFromATemplateWithSurplusPlayersIsToldAndMarked)
+{
+    Stage.Reset();
+    Stage.SetSize(20, 15, 0, 0);
+    for (int x : {3, 6}) {
+        cEdChara& player = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, 4)];
+        player.m_sGraphic = 1;
+        player.m_cOperation = 0;
+    }
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\Default.stg4_772"));
+    Stage.Reset();
+    Stage.SetSize(40, 30, 0, 0);
+    StageEditState.m_bStageOpen = 0;
+    OpenWindow();
+    m_Prompts.AnswerMessage(IDOK);
+    {
+        cDialogScript script;
+        script.Add([] { return Dialog(NewStageDlg); }, [](HWND d) { PostClick(d, IDC_OK); });
+        Command(IDM_NEW_STAGE);
+    }
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(FormatStr(kSurplusPlayersFormat, 2, "(6,4)", "(3,4)").GetStr(), m_Prompts.Seen()[0].text);
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    Pump();
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+}
+
+// The template chooser takes a name typed without its version: the newest file of that name.
+TEST_F(StageDialogTest, TheTemplateChooserTakesANameTypedWithoutItsVersion)
+{
+    WriteTemplate("data\\stg4\\Mine.stg4_700", 20, 15, "older", 3);
+    WriteTemplate("data\\stg4\\Mine.stg4_772", 50, 40, "template", 4);
+    Stage.Reset();
+    Stage.SetSize(40, 30, 0, 0);
+    StageEditState.m_bStageOpen = 0;
+    OpenWindow();
+    m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\Mine"));
+    std::string chosen;
+    {
+        cDialogScript script;
+        script.Add([] { return Dialog(NewStageDlg); }, [](HWND d) { PostClick(d, IDC_NEW_TEMPLATE_BROWSE); });
+        script.Add([] { return Dialog(NewStageDlg); },
+                   [&](HWND d) {
+                       chosen = ItemText(d, IDC_NEW_TEMPLATE);
+                       PostClick(d, IDC_CANCEL);
+                   });
+        Command(IDM_NEW_STAGE);
+    }
+    EXPECT_EQ(".\\data\\stg4\\Mine.stg4_772", chosen);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
 // The dialog stays with the stage editor window that ran it and goes with that window: the

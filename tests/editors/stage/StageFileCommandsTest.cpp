@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "base/CheckedAccess.h"
+#include "base/Log.h"
 #include "base/Path.h"
 #include "base/Record.h"
+#include "base/SystemError.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
@@ -314,4 +316,146 @@ TEST_F(StageFileTest, StagePaletteSaveAndLoad)
     ASSERT_EQ(5u, Stage.m_vBlock.size());
     EXPECT_EQ("三", std::string(Stage.m_vBlock[3].m_strName.GetStr()));
     EXPECT_EQ(1, StageEditState.m_bStageModified);
+}
+
+namespace {
+// A player placed as a file may hold it, beside any other.
+void PlacePlayer(int x, int y)
+{
+    cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
+    c.m_sGraphic = 1;
+    c.m_cOperation = 0;
+}
+}  // namespace
+
+// A stage holds one player. A save of a stage that holds more (as a file may) keeps the last
+// in scan order, says which cells lost theirs, and counts as an edit: an unmodified stage is
+// written all the same, so that its file holds what the editor shows, and an undo brings the
+// removed players back.
+TEST_F(StageFileTest, ASaveOfSurplusPlayersSaysWhichGoAndWritesWhatTheEditorShows)
+{
+    PlacePlayer(30, 1);
+    PlacePlayer(7, 9);  // the fixture's player is at (2, 2)
+    StageOnDisk(kStagePath, Junk("old"));
+    OpenWindow();
+    Wnd().ReallocUndo();
+    ASSERT_LT(0, StageEditState.UndoSteps());
+    StageEditState.m_bStageModified = 0;
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_ACC_SAVE);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(FormatStr(kSurplusPlayersFormat, 3, "(7,9)", "(30,1) (2,2)").GetStr(), m_Prompts.Seen()[0].text);
+    EXPECT_EQ("警告", m_Prompts.Seen()[0].caption);
+    EXPECT_EQ(Stage.CellIndex(7, 9), Stage.PlayerCell());
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(StageBytes(), ReadAll(kStagePath));
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+
+    Command(IDM_UNDO);
+    EXPECT_EQ(3, Stage.PlayerCount());
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+}
+
+// A stage file that holds several players is told and marked as it opens: the stage keeps the
+// last player in scan order, and the close question will ask to save it. Past eight cells the
+// warning counts the rest.
+TEST_F(StageFileTest, AStageOpenedWithSurplusPlayersIsToldAndMarked)
+{
+    OpenWindow();
+    Stage.Reset();
+    Stage.SetSize(40, 30, 0, 0);
+    for (int x = 0; x <= 10; x++) PlacePlayer(x, 1);
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\many.stg4_772"));
+    Stage.Reset();
+    Stage.SetSize(40, 30, 0, 0);
+    PutPlayer(2, 2);
+    StageEditState.m_bStageModified = 0;
+    m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\many.stg4_772"));
+    m_Prompts.AnswerMessage(IDOK);
+    Command(IDM_OPEN_STAGE);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ(FormatStr(kSurplusPlayersFormat, 11, "(10,1)",
+                        "(0,1) (1,1) (2,1) (3,1) (4,1) (5,1) (6,1) (7,1) ほか 2 体")
+                  .GetStr(),
+              m_Prompts.Seen()[1].text);
+    EXPECT_EQ(Stage.CellIndex(10, 1), Stage.PlayerCell());
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    Pump();
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_EQ(".\\data\\stg4\\many.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_EQ(1, StageEditState.m_bStageModified);
+    EXPECT_EQ(0, StageEditState.m_nUndoCount);  // the history starts after the removal
+}
+
+// The open dialog of stage files takes a name typed without its version: the newest file of
+// that name opens; a full name opens as typed.
+TEST_F(StageFileTest, OpenTakesANameTypedWithoutItsVersion)
+{
+    OpenWindow();
+    Stage.m_strName = "older";
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\big.stg4_754"));
+    Stage.m_strName = "newest";
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\big.stg4_772"));
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"data\\stg4\\big", "newest", ".\\data\\stg4\\big.stg4_772"},
+        {"data\\stg4\\big.stg4_754", "older", ".\\data\\stg4\\big.stg4_754"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Stage.m_strName = "first";
+        StageEditState.m_bStageModified = 0;
+        m_Prompts.AnswerFile(m_Folder.File(c.typed));
+        Command(IDM_OPEN_STAGE);
+        EXPECT_EQ(c.name, std::string(Stage.m_strName.GetStr()));
+        EXPECT_EQ(c.path, std::string(StageEditState.m_strPath.GetStr()));
+        Pump();
+        ASSERT_NE(nullptr, StageWindow);
+    }
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// A save that fails tells the user the file, and the main log says why, in the system's words
+// with its code: the stage in place and through the dialog, the stage palette and the common
+// palette, each to a read-only file (the system's "access denied", 5).
+TEST_F(StageFileTest, AFailedSaveWritesTheSystemsReasonIntoTheMainLog)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    OpenWindow();
+    const struct {
+        const char* name;
+        int command;
+        const char* file;
+        const char* answer;  // the save dialog's
+    } cases[] = {
+        {"the stage in place", IDM_SAVE_STAGE, kStagePath, nullptr},
+        {"the stage through the dialog", IDM_SAVE_STAGE_AS, "data\\stg4\\b.stg4_772", "data\\stg4\\b.stg4_772"},
+        {"the stage palette", IDM_SAVE_STAGE_PALETTE, "data\\plt4\\p.plt4", "data\\plt4\\p.plt4"},
+        {"the common palette", IDM_SAVE_COMMON, kCommonPath, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageOnDisk(kStagePath, Junk("old"));
+        ASSERT_TRUE(WriteAll(c.file, Junk("kept")));
+        SetFileAttributesA(c.file, FILE_ATTRIBUTE_READONLY);
+        StageEditState.m_bStageModified = 1;
+        if (c.answer) m_Prompts.AnswerFile(c.answer);
+        m_Prompts.AnswerMessage(IDOK);
+        Command(c.command);
+        SetFileAttributesA(c.file, FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(Junk("kept"), ReadAll(c.file));
+        const std::string told = std::string(c.file) + " の保存に失敗しました！";
+        ASSERT_FALSE(m_Prompts.Seen().empty());
+        EXPECT_EQ(told, m_Prompts.Seen().back().text);
+        const std::vector<unsigned char> log = ReadAll("Report_Editor.txt");
+        const std::string logged(log.begin(), log.end());
+        EXPECT_NE(std::string::npos, logged.find(told + " " + SystemErrorText(ERROR_ACCESS_DENIED).GetStr()))
+            << logged;
+        EXPECT_NE(std::string::npos, SystemErrorText(ERROR_ACCESS_DENIED).find("(5)"));
+        DeleteFileA(c.file);
+    }
 }

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "base/CheckedAccess.h"
+#include "base/MessageBoxes.h"
 #include "data/StageFile.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
@@ -22,7 +23,6 @@
 #include "ui/CtrlLookup.h"
 #include "ui/Dlg.h"
 #include "ui/MainWindowHooks.h"
-#include "ui/MessageBoxes.h"
 #include "ui/WndRegistry.h"
 
 int HostEditMode = 0;
@@ -125,4 +125,8 @@ void StopMainWindow()
     StageWindow = nullptr;
     if (IsWindow(Host.m_hWnd)) DestroyWindow(Host.m_hWnd);
     Host.m_hWnd = nullptr;
+    // Nothing points at the host once it is gone: a check that ends the program, or a request
+    // of the editors, finds no main window, as before StartMainWindow.
+    SetMainWindowHandle(nullptr);
+    SetMainWindowHooks(nullptr);
 }

@@ -3,11 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "base/MessageBoxes.h"
 #include "data/EdStage.h"
 #include "editors/stage/StageEditState.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageToolsFixture.h"
-#include "ui/MessageBoxes.h"
 
 class StageOutOfMemoryTest : public StageToolsTest {
 protected:

@@ -159,10 +159,12 @@ TEST_F(StageOutOfMemoryTest, UndoAndRedoOfAFailedWriteWithoutMemoryTellNothing)
     ASSERT_EQ(3, StageEditState.m_nUndoCount);  // the press, the clear, the first press
     for (int command : {IDM_UNDO, IDM_REDO, IDM_UNDO}) {
         SCOPED_TRACE(command);
+        StageEditState.m_bStageModified = 0;
         SendMessageA(Wnd().m_hWnd, WM_COMMAND, command, 0);
         EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
         EXPECT_EQ(0, PresentBlocks());
         EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0, StageEditState.m_bStageModified);  // it put nothing back
     }
     EXPECT_EQ(2, StageEditState.m_nUndoCount);
     SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the clear: its layers need no memory
@@ -178,6 +180,7 @@ TEST_F(StageOutOfMemoryTest, ASelectionKeyOnABlankLayerWithoutMemoryIsToldOnce)
     StageEditState.SetLayer(1);
     cFaultOn fault(0, 1);
     const size_t seen = AwaitOutOfMemory();
+    StageEditState.m_bStageModified = 0;
     Mouse(WM_RBUTTONDOWN, 2, 2, MK_RBUTTON);
     Mouse(WM_MOUSEMOVE, 4, 3, MK_RBUTTON);
     Key('R');
@@ -185,7 +188,100 @@ TEST_F(StageOutOfMemoryTest, ASelectionKeyOnABlankLayerWithoutMemoryIsToldOnce)
     ExpectOutOfMemoryToldOnce(seen);
     EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(3, 3)).m_bFaceRight);
     EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+    EXPECT_EQ(0, StageEditState.m_bStageModified);  // every write went nowhere
     SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
     EXPECT_EQ(seen + 1, m_Prompts.Seen().size());
     EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+    EXPECT_EQ(0, StageEditState.m_bStageModified);
+}
+
+// Q and D over cells that are empty already change nothing: on a cleared layer without memory
+// they write nothing, so nothing fails, nothing is told and nothing is marked. D still cuts
+// the empty cells into the brush.
+TEST_F(StageOutOfMemoryTest, QAndDOverEmptyCellsOfABlankLayerWithoutMemoryTellNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
+    const struct {
+        const char* name;
+        WPARAM key;
+        int layer, shift;
+    } cases[] = {
+        {"Q on the blocks", 'Q', 0, 0},
+        {"Q on the charas", 'Q', 1, 0},
+        {"Q on the items", 'Q', 2, 0},
+        {"Q on all three", 'Q', 0, 1},
+        {"D on the charas", 'D', 1, 0},
+        {"D on all three", 'D', 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageEditState.SetLayer(c.layer);
+        StageEditState.m_bStageModified = 0;
+        const size_t seen = m_Prompts.Seen().size();
+        {
+            cFaultOn fault(0, 1);
+            Shift = c.shift;
+            SelectAndKey(2, 2, 5, 4, c.key);
+            Shift = 0;
+        }
+        ForgetCloseRequest();
+        EXPECT_EQ(seen, m_Prompts.Seen().size());
+        EXPECT_EQ(0, StageEditState.m_bStageModified);
+        EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0u, Stage.m_vCharaLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0u, Stage.m_vItemLayer.Cells().BuiltChunks());
+        EXPECT_EQ(0, Stage.TakeFailedWrites());
+        EXPECT_EQ(4, StageEditState.m_nBrushW);
+        EXPECT_EQ(3, StageEditState.m_nBrushH);
+    }
+}
+
+// A fill whose brush entry equals the cells it fills writes nothing: on a cleared layer it
+// builds none of the layer's memory. One that writes builds the layer once, side by side.
+TEST_F(StageOutOfMemoryTest, AFillThatWritesNothingBuildsNoneOfABlankLayer)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
+    StageEditState.SetTool(3);
+    const size_t chunks = (Stage.m_vBlockLayer.size() + 255) / 256;
+    const struct {
+        const char* name;
+        int graphic;
+        size_t built;
+        int marks;
+    } cases[] = {
+        {"an empty brush entry over empty cells", 0, 0, 0},
+        {"a block over empty cells", 8, chunks, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockBrush(1, 1, c.graphic);
+        StageEditState.m_bStageModified = 0;
+        Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, 4, 5);
+        EXPECT_EQ(c.built, Stage.m_vBlockLayer.Cells().BuiltChunks());
+        EXPECT_EQ(c.marks, StageEditState.m_bStageModified);
+        EXPECT_EQ(c.graphic ? Stage.m_nWidth * Stage.m_nHeight : 0, PresentBlocks());
+    }
+}
+
+// The clear after a write that went nowhere keeps the layer as it was for its undo: the cell
+// of that write reads empty and is not written again, so the kept layer builds no memory.
+TEST_F(StageOutOfMemoryTest, AClearAfterAFailedWriteKeepsTheBlankLayerUnbuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCleared());
+    StageEditState.SetTool(0);
+    const size_t seen = AwaitOutOfMemory();
+    {
+        cFaultOn fault(0, 1);
+        Mouse(WM_LBUTTONDOWN, 4, 5, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, 4, 5);
+    }
+    ExpectOutOfMemoryToldOnce(seen);
+    m_Prompts.AnswerMessage(IDYES);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_CLEAR_BLOCKS, 0);
+    SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);  // the layer the clear replaced
+    EXPECT_TRUE(Stage.m_vBlockLayer.IsBlank());
+    EXPECT_EQ(0u, Stage.m_vBlockLayer.Cells().BuiltChunks());
+    EXPECT_EQ(0, PresentBlocks());
+    EXPECT_EQ(seen + 2, m_Prompts.Seen().size());  // the clear's question alone
 }

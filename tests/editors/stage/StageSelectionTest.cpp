@@ -135,7 +135,7 @@ TEST_F(StageToolsTest, KeysDQAndRActOnTheSelectionAfterTheirUndoStep)
             EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)Stage.CellIndex(0, 1)).m_bFaceRight);
         }
         // The step takes the whole edit back.
-        SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40052, 0);
+        SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
         EXPECT_EQ(111, BlockAt(1, 1));
         EXPECT_EQ(211, CharaAt(1, 1));
         EXPECT_EQ(311, ItemAt(1, 1));
@@ -245,6 +245,17 @@ TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
              LeftDrag(6, 6, 8, 6);
          },
          "座標 (8,6)", moved, 8, 6},
+        {"Shift pressed during a pen drag that began on the block layer", true, false,
+         [&] {
+             StageEditState.SetLayer(0);
+             BlockBrush(1, 1, 30);
+             CharaBrush(1, 1, 60, 1);
+             Mouse(WM_LBUTTONDOWN, 6, 6, MK_LBUTTON);
+             Shift = 1;
+             Mouse(WM_MOUSEMOVE, 2, 2, MK_LBUTTON | MK_SHIFT);
+             Shift = 0;
+         },
+         "座標 (2,2)", moved, 0, 0},
         {"blocks put on the player's cell", true, false,
          [&] {
              StageEditState.SetLayer(0);

@@ -76,7 +76,7 @@ TEST_F(StageToolsTest, EachToolWritesItsCellsAfterItsUndoStep)
             ASSERT_GE(StageEditState.m_nUndoCount, 1);
             EXPECT_EQ(c.undoMask, StageEditState.m_vUndoMask[0]);
             // The step takes back exactly what the tool wrote.
-            SendMessageA(Wnd().m_hWnd, WM_COMMAND, 40052, 0);
+            SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_UNDO, 0);
             EXPECT_EQ(0, PresentBlocks());
         } else {
             EXPECT_EQ(0, StageEditState.m_nUndoCount);

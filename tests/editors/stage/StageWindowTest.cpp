@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/CheckedAccess.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
@@ -11,6 +12,7 @@
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/editors/stage/StageWindowOwner.h"
 #include "ui/CtrlLookup.h"
+#include "ui/MainWindowHooks.h"
 
 namespace {
 uint64_t Plenty()
@@ -219,4 +221,17 @@ TEST_F(StageWindowTest, TheWindowKeepsItsPlacementForTheNextOne)
     EXPECT_EQ(120, rc.left);
     EXPECT_EQ(80, rc.top);
     EditConfig.m_WndPos[kWndPosStageEdit].Init();
+}
+
+// Once the host is gone nothing points at it: no main window handle for a check that ends the
+// program, no hooks for the editors' requests.
+TEST_F(StageWindowTest, AStoppedHostLeavesNoHandleAndNoHooks)
+{
+    OpenWindow();
+    ASSERT_NE(nullptr, MainWindowHandle);
+    const HWND host = MainWindowHandle;
+    StopMainWindow();
+    EXPECT_FALSE(IsWindow(host));
+    EXPECT_EQ(nullptr, MainWindowHandle);
+    EXPECT_EQ(nullptr, SetMainWindowHooks(nullptr));
 }

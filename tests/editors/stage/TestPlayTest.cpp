@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -17,7 +18,6 @@
 #include "tests/editors/stage/TestPlayFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingNew.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 // The build folder: the test program lives in its "tests\editors\stage".

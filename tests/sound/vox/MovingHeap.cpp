@@ -21,7 +21,7 @@ struct cBlockHeader {
 SRWLOCK Lock = SRWLOCK_INIT;
 cBlockHeader* Held[kHeldMax];
 size_t HeldNext = 0;
-size_t Live = 0, Moves = 0, BadFrees = 0;
+size_t Live = 0, Moves = 0, BadFrees = 0, LiveBytes = 0, PeakBytes = 0;
 
 size_t Counted(const size_t& counter)
 {
@@ -45,6 +45,8 @@ void* MovingHeapMalloc(size_t size)
     header->mark = kLiveMark;
     AcquireSRWLockExclusive(&Lock);
     Live++;
+    LiveBytes += size;
+    if (LiveBytes > PeakBytes) PeakBytes = LiveBytes;
     ReleaseSRWLockExclusive(&Lock);
     return header + 1;
 }
@@ -70,6 +72,7 @@ void MovingHeapFree(void* block)
     header->mark = kFreedMark;
     memset(block, 0xDD, header->size);
     Live--;
+    LiveBytes -= header->size;
     cBlockHeader* oldest = Held[HeldNext];
     Held[HeldNext] = header;
     HeldNext = (HeldNext + 1) % kHeldMax;
@@ -104,4 +107,21 @@ size_t MovingHeapMoves()
 size_t MovingHeapBadFrees()
 {
     return Counted(BadFrees);
+}
+
+size_t MovingHeapLiveBytes()
+{
+    return Counted(LiveBytes);
+}
+
+size_t MovingHeapPeakBytes()
+{
+    return Counted(PeakBytes);
+}
+
+void MovingHeapResetPeak()
+{
+    AcquireSRWLockExclusive(&Lock);
+    PeakBytes = LiveBytes;
+    ReleaseSRWLockExclusive(&Lock);
 }

@@ -17,8 +17,13 @@ void MovingHeapFree(void* block);
 }
 
 // The blocks allocated and not yet freed, the reallocations so far, and the frees of blocks
-// this heap did not give out (or gave and took back already).
+// this heap did not give out (or gave and took back already). Blocks held back after their
+// free count as freed.
 size_t MovingHeapLiveBlocks();
+// The bytes of the live blocks, and the most they came to since the last reset of the peak.
+size_t MovingHeapLiveBytes();
+size_t MovingHeapPeakBytes();
+void MovingHeapResetPeak();
 size_t MovingHeapMoves();
 size_t MovingHeapBadFrees();
 #endif

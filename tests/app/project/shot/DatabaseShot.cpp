@@ -18,8 +18,10 @@
 #include "data/Database.h"
 #include "editors/project/DatabasePage.h"
 #include "editors/project/SheetDatabase.h"
+#include "tests/app/project/DatabaseTabs.h"
 #include "editors/stage/WndStageEdit.h"
 #include "listctrl/ListElementDialogs.h"
+#include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "sound/SoundStart.h"
 #include "ui/Dlg.h"
@@ -134,7 +136,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     SetListElementDialogs(&ElementDialogs);
     // The editor's start as EditorMain runs it, with the window opened before the loop.
     timeBeginPeriod(1);
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     char logPath[MAX_PATH] = "Report_Editor.txt";
     if (!CreateLog(logPath) || !TakeSingleInstance()) return 0;
     AppInstance = instance;

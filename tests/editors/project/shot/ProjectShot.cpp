@@ -14,6 +14,7 @@
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/SheetPrjOption.h"
 #include "editors/project/SheetSystem.h"
+#include "resources/CommonIds.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -31,7 +32,7 @@ void RunLoop()
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int)
 {
     InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     char what[32] = "";
     int page = 1;
     sscanf(args, "%31s %d", what, &page);

@@ -13,6 +13,7 @@
 #include "editors/stage/DlgStageBasic.h"
 #include "editors/stage/SheetStageSetting.h"
 #include "listctrl/ListElementDialogs.h"
+#include "resources/CommonIds.h"
 #include "resources/StageSettingIds.h"
 #include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
@@ -25,7 +26,7 @@ cSheetStageSetting* Sheet = nullptr;
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int)
 {
     InitCommonControls();
-    SetScrollCtrlIds(1008, 1009);
+    SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     FillStageDialogs(Dialogs);
     SetListElementDialogs(&Dialogs);
     for (int i = 0; i < 256; i++) EditorPalette[i] = RGBQUAD{(BYTE)(i * 5), (BYTE)(i * 3), (BYTE)i, 0};

@@ -4,8 +4,8 @@
 
 #include "base/CheckedAccess.h"
 #include "base/Log.h"
+#include "base/MessageBoxes.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "ui/MessageBoxes.h"
 
 // The owner is the active window: runs alone.
 TEST(FocusMessageBoxes, ErrorBoxFormatsWithTheErrorCaption)

@@ -1,5 +1,5 @@
 // Message boxes over the prompt seam.
-#include "ui/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 
 #include <cstdarg>
 
