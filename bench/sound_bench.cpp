@@ -1,7 +1,9 @@
-// Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll beside the
-// time it plays (the ratio is the decoder's head room), the conversion of a large format-1
-// MIDI file into its single-track image beside a plain read of the same file, and the peak
-// heap of the largest MIDI file the reader takes beside the file's size.
+// Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll and its decoder
+// process beside the same decode in this process (the decode core linked directly) and beside
+// the time it plays; the start of a preview of the starter's tune (Load to the first block of
+// samples, as the player's thread takes it) and of a decoder process; the conversion of a large
+// format-1 MIDI file into its single-track image beside a plain read of the same file, and the
+// peak heap of the largest MIDI file the reader takes beside the file's size.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,10 +15,13 @@
 #include "bench/HeapCount.h"
 #include "sound/MidiFile.h"
 #include "sound/Vox.h"
+#include "sound/vox/OggDecoder.h"
 #include "starter/MidiBytes.h"
+#include "starter/SoundFiles.h"
 
 namespace {
 const int kRounds = 3;
+const int kDecodeRounds = 9;
 
 std::string BesideProgram(const char* name)
 {
@@ -53,6 +58,16 @@ std::vector<uint8_t> LargeMidi(int tracks, int events)
     return file;
 }
 
+// Decodes the opened sound to its end; the frames decoded.
+template <class Decoder>
+unsigned DecodeToEnd(Decoder& decoder, std::vector<short>& block)
+{
+    unsigned decoded = 0;
+    int n;
+    while ((n = decoder.Decode(block.data(), 4096)) > 0) decoded += (unsigned)n;
+    return decoded;
+}
+
 int OggFigures()
 {
     std::string path = BesideProgram("Sixty.ogg");
@@ -62,31 +77,98 @@ int OggFigures()
         return 1;
     }
     cVoxPlayer* player = vox.GetPlayer(0);
+    cOggDecoder local;
     int channels = 0, rate = 0;
     unsigned frames = 0;
-    double best = 1e9;
+    double best = 1e9, bestLocal = 1e9;
     std::vector<short> block(4096 * 2);
-    for (int round = 0; round < kRounds; round++) {
+    // More rounds than elsewhere: the two decodes alternate, so that a busy moment of the
+    // machine falls on both alike.
+    for (int round = 0; round < kDecodeRounds; round++) {
         double t0 = Now();
         if (!player->Open(path.c_str())) {
             printf("%s did not open\n", path.c_str());
             return 1;
         }
         player->GetInfo(&channels, &rate, &frames);
-        unsigned decoded = 0;
-        int n;
-        while ((n = player->Decode(block.data(), 4096)) > 0) decoded += (unsigned)n;
-        best = std::min(best, Now() - t0);
-        if (decoded != frames) {
-            printf("decoded %u of %u frames\n", decoded, frames);
+        unsigned decoded = DecodeToEnd(*player, block);
+        double t1 = Now();
+        if (!local.Open(path.c_str())) return 1;
+        unsigned decodedLocal = DecodeToEnd(local, block);
+        double t2 = Now();
+        best = std::min(best, t1 - t0);
+        bestLocal = std::min(bestLocal, t2 - t1);
+        if (decoded != frames || decodedLocal != frames) {
+            printf("decoded %u and %u of %u frames\n", decoded, decodedLocal, frames);
             return 1;
         }
     }
     double seconds = (double)frames / rate;
     printf("Ogg Vorbis: %.1f s of sound, %d Hz, %d channels, %.0f KB, best of %d rounds\n", seconds,
-           rate, channels, FileSize(path.c_str()) / 1024.0, kRounds);
-    printf("decode:     %8.3f s   plays in %8.3f s   head room %.0f times\n", best, seconds,
-           seconds / best);
+           rate, channels, FileSize(path.c_str()) / 1024.0, kDecodeRounds);
+    printf("decode, in process:       %8.3f s   plays in %8.3f s   head room %.0f times\n", bestLocal, seconds,
+           seconds / bestLocal);
+    printf("decode, decoder process:  %8.3f s   %.2f times the decode in process\n", best, best / bestLocal);
+    return 0;
+}
+
+// The start of a preview of the starter's tune: Load, then the first block of samples (an
+// eighth of a second) as the player's thread reads it, through a process waiting since the
+// last file; beside it the open and first block in this process, and the start of a decoder
+// process for a new player.
+int PreviewStartFigures()
+{
+    const char* path = "sound_bench_tune.ogg";
+    if (!WriteBytes(path, MakeTuneOgg())) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    cVox vox;
+    if (!vox.Init()) return 1;
+    const int blockFrames = kFreeOggRate / 8;
+    std::vector<short> block((size_t)blockFrames * 2);
+    std::vector<double> loads, starts, locals, processes;
+    int loaded = 0;
+    for (int round = 0; round < kRounds; round++) {
+        // A new player: its decoder process starts with it, and its first open waits for it.
+        double t0 = Now();
+        if (!vox.CreatePlayers(1)) return 1;
+        cVoxPlayer* player = vox.GetPlayer(0);
+        if (!player->Open(path)) {
+            printf("%s did not open\n", path);
+            return 1;
+        }
+        processes.push_back(Now() - t0);
+        for (int preview = 0; preview < 8; preview++) {
+            double t1 = Now();
+            // Load needs an output device; without one, the open alone.
+            player->Unload();
+            bool device = player->Load(path) != 0;
+            if (!device && !player->Open(path)) return 1;
+            loaded += device;
+            loads.push_back(Now() - t1);
+            int got = 0, n;
+            while (got < blockFrames && (n = player->Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+            if (got != blockFrames) return 1;
+            starts.push_back(Now() - t1);
+        }
+        double t2 = Now();
+        cOggDecoder local;
+        if (!local.Open(path)) return 1;
+        int got = 0, n;
+        while (got < blockFrames && (n = local.Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+        locals.push_back(Now() - t2);
+    }
+    DeleteFileA(path);
+    for (std::vector<double>* figures : {&loads, &starts, &locals, &processes}) std::sort(figures->begin(), figures->end());
+    auto ms = [](const std::vector<double>& figures, size_t at) { return figures[std::min(at, figures.size() - 1)] * 1000; };
+    printf("preview start, the starter's tune, %zu previews (%s):\n", starts.size(),
+           loaded ? "Load with the output device" : "no output device: Open");
+    printf("  Load to the first block: %7.2f ms best  %7.2f ms median  %7.2f ms worst   (Load alone %.2f ms median)\n",
+           ms(starts, 0), ms(starts, starts.size() / 2), ms(starts, starts.size()), ms(loads, loads.size() / 2));
+    printf("  in process, open to the first block: %7.2f ms median\n", ms(locals, locals.size() / 2));
+    printf("  a new player's first open, its decoder process started: %7.2f ms median\n",
+           ms(processes, processes.size() / 2));
     return 0;
 }
 
@@ -178,6 +260,7 @@ int LargestMidiFigures()
 int main()
 {
     int failed = OggFigures();
+    failed |= PreviewStartFigures();
     failed |= MidiFigures();
     failed |= LargestMidiFigures();
     return failed;

@@ -9,6 +9,15 @@ extern const char* const kSoundLoadFailedText;  // "読み込み失敗！"
 extern const char* const kNoOutputDeviceLogText;  // "出力デバイスがない"
 extern const char* const kUnreadableLogText;      // "ファイルが読めないか壊れている"
 extern const char* const kUnplayableLogText;      // "出力デバイスが受け付けない形式"
+// Why the Ogg library's decoder process failed a file or a sound that played.
+extern const char* const kDecoderCrashedLogText;     // "デコーダーが異常終了した"
+extern const char* const kDecoderTimedOutLogText;    // "デコーダーが時間内に応答しない"
+extern const char* const kDecoderMemoryLogText;      // "デコーダーがメモリの上限を超えた"
+extern const char* const kDecoderMalformedLogText;   // "デコーダーの応答が不正"
+extern const char* const kDecoderNotStartedLogText;  // "デコーダーを起動できない"
+
+// The log text of an eVoxFailure (sound/VoxPlayer.h); kUnreadableLogText for one unknown.
+const char* VoxFailureLogText(int failure);
 
 // The text in an error box (caption "エラー") through the prompt seam.
 int SoundErrorBox(const char* text);

@@ -1,12 +1,45 @@
 // The Ogg binding: "Vox.dll" loaded by name, its players made by "CreateVox".
 #include "sound/Vox.h"
 
+#include <mutex>
+#include <string>
+#include <utility>
+
 #include "base/Log.h"
 #include "sound/SoundMessages.h"
 #include "sound/Winmm.h"
 
 const char* const kVoxInitFailedText = "oggの初期化に失敗！";
 const char* VoxLibraryName = "Vox.dll";
+
+namespace {
+// The file each player last started, for the line of a failure the library reports from the
+// player's thread.
+std::mutex PlayedLock;
+std::vector<std::pair<cVoxPlayer*, std::string>> Played;
+
+void SetPlayed(cVoxPlayer* player, const char* path)
+{
+    std::lock_guard<std::mutex> lock(PlayedLock);
+    for (auto it = Played.begin(); it != Played.end(); ++it)
+        if (it->first == player) {
+            Played.erase(it);
+            break;
+        }
+    if (path) Played.emplace_back(player, path);
+}
+
+void ReportFailure(cVoxPlayer* player, int failure)
+{
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(PlayedLock);
+        for (const auto& played : Played)
+            if (played.first == player) path = played.second;
+    }
+    LogLine("Ogg %s Play %s", path.c_str(), VoxFailureLogText(failure));
+}
+}  // namespace
 
 int cVox::Init()
 {
@@ -18,6 +51,12 @@ int cVox::Init()
         SoundErrorBox(kVoxInitFailedText);
         return 0;
     }
+    // The library's word on failures, where it gives one.
+    m_lpFailure = reinterpret_cast<VoxFailureFunction>(
+        reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxFailure")));
+    VoxSetFailureReportFunction setReport = reinterpret_cast<VoxSetFailureReportFunction>(
+        reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxSetFailureReport")));
+    if (setReport) setReport(ReportFailure);
     return 1;
 }
 
@@ -48,14 +87,20 @@ int cVox::Play(int slot, const char* path, int loop)
     player->Unload();
     if (player->Load(path)) {
         player->SetLoop(loop ? kVoxLoopEndless : 0);
+        SetPlayed(player, path);
         player->Play();
         m_nPlaying = slot;
         return 1;
     }
-    // The dialog shows one text for every failure: the main log says which it was.
-    const char* why = !Winmm().WaveOutDevices() ? kNoOutputDeviceLogText
-                      : player->Open(path)      ? kUnplayableLogText
-                                                : kUnreadableLogText;
+    // The dialog shows one text for every failure: the main log says which it was. A failure
+    // of the library's decoder came before the device was asked; a library that does not say
+    // why opens the file once more to tell.
+    const int failure = m_lpFailure ? m_lpFailure(player) : kVoxNoFailure;
+    const char* why = IsDecoderFailure(failure)     ? VoxFailureLogText(failure)
+                      : !Winmm().WaveOutDevices()    ? kNoOutputDeviceLogText
+                      : m_lpFailure                  ? VoxFailureLogText(failure)
+                      : player->Open(path)           ? kUnplayableLogText
+                                                     : kUnreadableLogText;
     player->Unload();
     LogLine("Ogg %s Load %s", path, why);
     m_nPlaying = -1;
@@ -72,7 +117,10 @@ void cVox::Stop()
 void cVox::ReleasePlayers()
 {
     for (cVoxPlayer* player : m_Players)
-        if (player) player->Release();
+        if (player) {
+            player->Release();
+            SetPlayed(player, nullptr);
+        }
     m_Players.clear();
     m_nPlaying = -1;
 }
@@ -81,6 +129,7 @@ int cVox::Release()
 {
     ReleasePlayers();
     m_lpCreate = nullptr;
+    m_lpFailure = nullptr;
     if (!m_hModule) return 0;
     int result = FreeLibrary(m_hModule) ? 1 : 0;
     m_hModule = nullptr;

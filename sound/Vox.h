@@ -27,7 +27,8 @@ public:
     int CreatePlayers(int n);
     // Stops what plays and plays path in slot; 0 when the slot has no player or the file
     // does not load (the main log then says why: no output device, a file that cannot be
-    // read, or a sound the device does not take).
+    // read, a sound the device does not take, or how the library's decoder failed). A sound
+    // that a failure of the decoder ends while it plays gets its line in the main log too.
     int Play(int slot, const char* path, int loop);
     void Stop();
     // Releases the players and frees the library; the system's result of freeing it, 0 when
@@ -49,4 +50,5 @@ private:
     int m_nPlaying = -1;
     HMODULE m_hModule = nullptr;
     CreateVoxFunction m_lpCreate = nullptr;
+    VoxFailureFunction m_lpFailure = nullptr;  // null for a library without the export
 };

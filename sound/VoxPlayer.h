@@ -34,3 +34,29 @@ protected:
 typedef cVoxPlayer* (*CreateVoxFunction)();
 
 const int kVoxLoopEndless = 0x7FFFFFFF;
+
+// Why a player's last Load or Open failed, or why its sound ended before its time.
+enum eVoxFailure {
+    kVoxNoFailure = 0,
+    kVoxUnreadable = 1,        // not a file, not Ogg Vorbis, or refused by the decoder
+    kVoxUnplayable = 2,        // no output device takes its format
+    kVoxDecoderCrashed = 3,    // the decoder process ended
+    kVoxDecoderTimedOut = 4,   // the decoder process did not answer in time
+    kVoxDecoderMemory = 5,     // the decoder process went past its memory cap
+    kVoxDecoderMalformed = 6,  // the decoder process sent what the protocol does not allow
+    kVoxDecoderNotStarted = 7, // no decoder process could be started
+};
+
+// Whether the failure was the decoder process's rather than the file's or the device's.
+inline bool IsDecoderFailure(int failure)
+{
+    return failure >= kVoxDecoderCrashed && failure <= kVoxDecoderNotStarted;
+}
+
+// Exports of the library beside "CreateVox", which a binding may do without:
+// "VoxFailure" gives the eVoxFailure of a player's last failed Load or Open (kVoxNoFailure after
+// one that succeeded), or of a failure that ended the sound since; "VoxSetFailureReport" names a function the library calls, from the
+// player's own thread, when a sound that plays ends by a failure (null: none).
+typedef int (*VoxFailureFunction)(cVoxPlayer* player);
+typedef void (*VoxFailureReport)(cVoxPlayer* player, int failure);
+typedef void (*VoxSetFailureReportFunction)(VoxFailureReport report);

@@ -1,19 +1,18 @@
-// cOggPlayer: the player object of Vox.dll. It decodes an Ogg Vorbis file held in memory with
-// libvorbis and plays it on the wave output device from a thread of its own that keeps a few
-// blocks of decoded samples queued, starting the file again for each repeat.
+// cOggPlayer: the player object of Vox.dll. The file is decoded in a decoder process of its own
+// (DecoderClient.h) and played on the wave output device by a playback of its own
+// (WavePlayback.h). Nothing here waits on a decode beyond the protocol's time limit, and Stop
+// and Unload wait on none at all.
 #pragma once
 #include <windows.h>
-#include <mmsystem.h>
-
-#include <vector>
 
 #include "sound/VoxPlayer.h"
+#include "sound/vox/DecoderClient.h"
 
-struct OggVorbis_File;
+class cWavePlayback;
 
 class cOggPlayer final : public cVoxPlayer {
 public:
-    cOggPlayer();
+    cOggPlayer() {}
 
     unsigned char Load(const char* path) override;
     void Play() override;
@@ -26,48 +25,17 @@ public:
     int IsPlaying() override;
     void Release() override;
 
-    // The file in memory as the decoder reads it.
-    struct cMemory {
-        const unsigned char* m_lpBytes;
-        size_t m_nSize;
-        size_t m_nAt;
-    };
+    // The eVoxFailure of the last Load or Open, or of the failure that ended its sound since.
+    int Failure() const { return m_nFailure; }
 
 private:
-    static const int kBlockCount = 4;
-
     ~cOggPlayer();
     void Close();
-    void CloseDevice();
-    static unsigned __stdcall ThreadProc(void* player);
-    void Run();
-    // Decodes the next block's worth of frames into block, starting the file again while
-    // repeats remain; the frames put in.
-    int FillBlock(int block);
-    // Decodes up to frames sample frames as the device takes them; 0 at the end.
-    int ReadFrames(short* samples, int frames);
+    void StopPlayback();
 
-    std::vector<unsigned char> m_File;
-    cMemory m_Memory = {};
-    OggVorbis_File* m_lpDecoder = nullptr;
-    int m_nFileChannels = 0;
-    int m_nChannels = 0;  // as the device gets them: the file's, at most 2
-    int m_nRate = 0;
-    unsigned m_nFrames = 0;
+    cDecoderClient m_Decoder;
+    cWavePlayback* m_lpPlayback = nullptr;
     int m_nLoop = 0;
-    // Repeats still to play, and the frames decoded since the file last started.
-    int m_nRepeatsLeft = 0;
-    unsigned m_nPassFrames = 0;
-    bool m_bDecoderEnded = false;
-    bool m_bDecoderFailed = false;  // until the next Open
-
-    HWAVEOUT m_hWave = nullptr;
-    HANDLE m_hDone = nullptr;  // set by the device as blocks come back
-    HANDLE m_hStop = nullptr;
-    HANDLE m_hThread = nullptr;
-    WAVEHDR m_Blocks[kBlockCount];
-    std::vector<short> m_BlockData[kBlockCount];
-    bool m_bQueued[kBlockCount] = {};
-    int m_nBlockFrames = 0;
-    volatile LONG m_bPlaying = 0;
+    bool m_bStreamStarted = false;  // Decode's stream, since the last open
+    volatile LONG m_nFailure = kVoxNoFailure;
 };

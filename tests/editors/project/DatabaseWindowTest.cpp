@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "data/AnimePreview.h"
 #include "data/Database.h"
@@ -19,9 +22,13 @@
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
 #include "sound/SoundStart.h"
+#include "sound/Vox.h"
 #include "tests/editors/project/DatabaseFixture.h"
 #include "tests/editors/stage/StageWindowOwner.h"
+#include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/MainLog.h"
+#include "tests/support/ChildProcess.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
 
@@ -349,4 +356,121 @@ TEST_F(DatabaseWindowTest, TheAnimePagesAloneAnimate)
     EXPECT_EQ(-1, Sheet().CurPageAnimates());
     Pump();
     EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
+}
+
+namespace {
+// Answers of the stage window to WM_NULL sent from a thread of its own, while it lives: the
+// longest time the editor went without answering.
+class cAnswerWatch {
+public:
+    explicit cAnswerWatch(HWND window)
+    {
+        m_Thread = std::thread([this, window] {
+            DWORD last = GetTickCount();
+            while (!m_bDone) {
+                DWORD_PTR result = 0;
+                if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, 20, &result)) {
+                    DWORD now = GetTickCount();
+                    if (now - last > m_nLongest) m_nLongest = now - last;
+                    last = now;
+                    m_nAnswers++;
+                }
+                Sleep(5);
+            }
+        });
+    }
+    ~cAnswerWatch() { Finish(); }
+    void Finish()
+    {
+        m_bDone = true;
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+    DWORD Longest() const { return m_nLongest; }
+    int Answers() const { return m_nAnswers; }
+
+private:
+    std::thread m_Thread;
+    std::atomic<bool> m_bDone{false};
+    std::atomic<DWORD> m_nLongest{0};
+    std::atomic<int> m_nAnswers{0};
+};
+
+// Pumps the thread's messages for ms.
+void PumpFor(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+}  // namespace
+
+// A BGM preview of a file whose decoder fails, with the real Ogg library (from a folder of its
+// own: the other tests here run without it): the page shows 「読み込み失敗！」 within the
+// decoder's time limit, the main log says why, and the editor answers before and after, kept
+// from it no longer than that limit; the window then closes as ever.
+TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
+{
+    std::string library = ThisProgram();
+    library = library.substr(0, library.rfind('\\') + 1) + "vox\\Vox.dll";
+    const char* previous = VoxLibraryName;
+    VoxLibraryName = library.c_str();
+    const struct {
+        const char* fault;
+        const char* line;
+    } cases[] = {
+        {"open:hang", "Ogg bgm\\Free.ogg Load デコーダーが時間内に応答しない\n"},
+        {"open:crash", "Ogg bgm\\Free.ogg Load デコーダーが異常終了した\n"},
+        {"open:flood", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        const size_t before = MessagesSeen(m_Prompts).size();
+        {
+            cDecoderFault fault(c.fault);
+            StartBgmManager();
+            ASSERT_NE(0u, WaitForDecoderProcess(30000));
+        }
+        // The library loads: no "oggの初期化に失敗！".
+        EXPECT_EQ(before, MessagesSeen(m_Prompts).size());
+        OpenDatabase();
+        ShowTab(TabBgm);
+        Type(Page(TabBgm), IDC_DB_PATH, "bgm\\Free.ogg");
+        m_Prompts.AnswerMessage(IDOK);
+        const size_t seen = MessagesSeen(m_Prompts).size();
+        DWORD elapsed;
+        {
+            cAnswerWatch watch(StageWindow->m_hWnd);
+            PumpFor(300);
+            const DWORD start = GetTickCount();
+            Click(Page(TabBgm), IDC_DB_PLAY);
+            elapsed = GetTickCount() - start;
+            PumpFor(300);
+            watch.Finish();
+            EXPECT_GT(watch.Answers(), 0);
+            EXPECT_LT(watch.Longest(), 4000u);
+        }
+        EXPECT_LT(elapsed, 4000u);
+        const std::vector<std::string> messages = MessagesSeen(m_Prompts);
+        ASSERT_EQ(seen + 1, messages.size());
+        EXPECT_EQ("読み込み失敗！", messages.back());
+        // A flood ends at the memory cap or the time limit, whichever the machine reaches first.
+        if (c.line) {
+            EXPECT_EQ(c.line, MainLogText());
+        } else {
+            EXPECT_NE(std::string::npos, MainLogText().find("Ogg bgm\\Free.ogg Load デコーダー"));
+        }
+        PressCancel();
+        EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
+        EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
+        ReleaseBgmManager();
+    }
+    VoxLibraryName = previous;
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }

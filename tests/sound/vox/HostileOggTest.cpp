@@ -1,5 +1,5 @@
-// Hostile Ogg files (HostileOgg.h) through the player of Vox.dll built into the test program,
-// its decoder on the moving heap: each is refused, or opens and decodes to its end, within
+// Hostile Ogg files (HostileOgg.h) through the decode core of Vox.dll's decoder process built
+// into the test program, its decoder on the moving heap: each is refused, or opens and decodes to its end, within
 // 2 s of the thread's processor time (the machine's load aside) besides what reading the
 // file's bytes into memory takes (over a second for 64 MB on a virtual machine, whose first
 // touch of each page is dear), with the decoder's heap and the rise of the process's peak
@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "sound/vox/HeaderBudget.h"
-#include "sound/vox/OggPlayer.h"
+#include "sound/vox/OggDecoder.h"
 #include "tests/sound/HostileOgg.h"
 #include "tests/sound/ProcessMemory.h"
 #include "tests/sound/vox/MovingHeap.h"
@@ -104,7 +104,7 @@ TEST_P(HostileOgg, IsRefusedOrDecodedWithinTheBounds)
     cTempFolder folder;
     ASSERT_TRUE(c.write());
     const double reading = ReadingSeconds();
-    cOggPlayer* player = new cOggPlayer();
+    cOggDecoder* player = new cOggDecoder();
     const size_t moves = MovingHeapMoves();
     MovingHeapResetPeak();
     const size_t heapBefore = MovingHeapLiveBytes();
@@ -112,12 +112,12 @@ TEST_P(HostileOgg, IsRefusedOrDecodedWithinTheBounds)
     const double start = ThreadSeconds();
     const DWORD wallStart = GetTickCount();
 
-    const bool opened = player->Open(kFile) != 0;
+    const bool opened = player->Open(kFile);
     std::vector<short> block(1024 * 2);
     size_t frames = 0;
     int n;
     while (opened && frames <= c.frames && (n = player->Decode(block.data(), 1024)) > 0) frames += (size_t)n;
-    player->Release();
+    delete player;
 
     const double seconds = ThreadSeconds() - start;
     const DWORD wall = GetTickCount() - wallStart;
@@ -147,11 +147,11 @@ TEST(HostileOggStream, APacketOverManyPagesGrowsTheBufferByDoubling)
 {
     cTempFolder folder;
     ASSERT_TRUE(WriteAll(kFile, OggWithCommentOf(16 * kMB)));
-    cOggPlayer* player = new cOggPlayer();
+    cOggDecoder* player = new cOggDecoder();
     const size_t moves = MovingHeapMoves();
-    EXPECT_EQ(1, player->Open(kFile));
+    EXPECT_TRUE(player->Open(kFile));
     // The buffers of the body and of the segments (two arrays) double from their first size;
     // the decoder's own reallocations of a file's links and tables add a few.
     EXPECT_LT(MovingHeapMoves() - moves, 64u);
-    player->Release();
+    delete player;
 }

@@ -1,12 +1,12 @@
-// The player of Vox.dll when the memory for a file's bytes cannot be had: the open fails and
-// nothing is thrown into the caller (the editor, across the library's interface).
+// The decode core when large allocations cannot be had: nothing is thrown into its caller (the
+// decoder process's loop), and the file, mapped rather than copied, takes none of them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#include "sound/vox/OggPlayer.h"
+#include "sound/vox/OggDecoder.h"
 #include "tests/sound/BuildFixtures.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,28 +30,26 @@ void operator delete(void* block, size_t) noexcept
     free(block);
 }
 
-TEST(OggPlayerMemory, AFileTheMemoryCannotHoldIsAFailedOpen)
+TEST(OggDecoderMemory, AFileTheMemoryCannotHoldIsAFailedOpen)
 {
     cTempFolder folder;
     ASSERT_TRUE(WriteAll("big.ogg", std::vector<uint8_t>(4 << 20, 0)));
     const std::vector<uint8_t> tone = ToneOgg(22050, 2);
     ASSERT_LT(tone.size(), (size_t)1 << 20);
     ASSERT_TRUE(WriteAll("tone.ogg", tone));
-    cOggPlayer* player = new cOggPlayer();
+    cOggDecoder* decoder = new cOggDecoder();
     FailFrom = 1 << 20;
-    unsigned char big = 1, small = 0;
+    bool big = true, small = false;
     try {
-        big = player->Open("big.ogg");
+        big = decoder->Open("big.ogg");
         // A file the memory holds opens as ever.
-        small = player->Open("tone.ogg");
+        small = decoder->Open("tone.ogg");
     } catch (...) {
-        ADD_FAILURE() << "an exception left the player";
+        ADD_FAILURE() << "an exception left the decoder";
     }
     FailFrom = SIZE_MAX;
-    EXPECT_EQ(0, big);
-    EXPECT_EQ(1, small);
-    unsigned frames = 0;
-    player->GetInfo(nullptr, nullptr, &frames);
-    EXPECT_EQ(11025u, frames);
-    player->Release();
+    EXPECT_FALSE(big);
+    EXPECT_TRUE(small);
+    EXPECT_EQ(11025u, decoder->Frames());
+    delete decoder;
 }

@@ -1,0 +1,310 @@
+// Vox.dll's side of the decoder protocol.
+#include "sound/vox/DecoderClient.h"
+
+#include "sound/VoxPlayer.h"
+
+namespace {
+// A process whose memory has grown past this by the next open, beside the last file's bytes,
+// which it may not have let go yet (what the decoder leaves behind on some failures adds up),
+// makes way for a fresh one.
+const SIZE_T kRetireMemory = (SIZE_T)64 << 20;
+// How long a reader looks for the next record before it sleeps.
+const LONGLONG kSpinMs = 2;
+// The formats a record may give: what the decoder makes of the rates and channels it takes.
+const int32_t kMaxRate = 192000;
+
+// How long since start, in milliseconds.
+DWORD Since(DWORD start)
+{
+    return GetTickCount() - start;
+}
+}  // namespace
+
+bool cDecoderClient::Take()
+{
+    if (m_lpProcess) {
+        // A command that waited past the time limit unread: the process hangs in what a sound
+        // that was stopped left it doing, and the next file would wait the limit for nothing.
+        int64_t unread = (int64_t)kCommandRingBytes - m_Commands.Free();
+        bool hangs = unread > 0 && unread <= (int64_t)kCommandRingBytes && Since(m_nUnreadSince) >= kDecoderAnswerMs;
+        if (hangs) m_lpProcess->End(kVoxDecoderTimedOut);
+        if (hangs || m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes()) {
+            m_Host.GiveUp();
+            m_lpProcess = nullptr;
+        }
+    }
+    if (m_lpProcess) return true;
+    const DWORD start = GetTickCount();
+    cDecoderProcess* process = m_Host.Take(kDecoderStartMs);
+    if (!process) {
+        m_nFailure = kVoxDecoderNotStarted;
+        return false;
+    }
+    cDecoderSection* section = process->Section();
+    while (!process->Started()) {
+        InterlockedExchange(&section->m_bClientSleeps, 1);
+        if (process->Started()) break;
+        DWORD elapsed = Since(start);
+        if (process->Ended() || elapsed >= kDecoderStartMs) {
+            m_nFailure = process->Ended() ? process->Failure() : kVoxDecoderNotStarted;
+            m_Host.GiveUp();
+            return false;
+        }
+        HANDLE handles[2] = {process->WakeClient(), process->Process()};
+        WaitForMultipleObjects(2, handles, FALSE, kDecoderStartMs - elapsed);
+    }
+    m_lpProcess = process;
+    m_Commands = cRingWriter(section->m_Commands, kCommandRingBytes, &section->m_nCommandsWritten,
+                             &section->m_nCommandsRead);
+    m_Records = cRingReader(section->m_Records, kRecordRingBytes, &section->m_nRecordsWritten,
+                            &section->m_nRecordsRead);
+    m_nRingChannels = 0;
+    m_nRecordLeft = 0;
+    return true;
+}
+
+void cDecoderClient::Fail(int failure)
+{
+    m_nFailure = failure;
+    if (m_lpProcess) {
+        m_lpProcess->End(failure);
+        m_Host.GiveUp();
+        m_lpProcess = nullptr;
+    }
+    m_bOpen = false;
+    m_bStreaming = false;
+    m_nRecordLeft = 0;
+}
+
+bool cDecoderClient::Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes)
+{
+    if (!m_lpProcess) return false;
+    // The age of what the process has not read counts from the oldest command it has not read.
+    if (m_Commands.Free() == (int64_t)kCommandRingBytes) m_nUnreadSince = GetTickCount();
+    if (!m_Commands.Write({type, serial, bytes, value}, payload, bytes)) {
+        // A ring that stays full is a process that no longer reads.
+        Fail(m_Commands.Free() < 0 ? kVoxDecoderMalformed : kVoxDecoderTimedOut);
+        return false;
+    }
+    WakeIfAsleep(&m_lpProcess->Section()->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
+    return true;
+}
+
+cDecoderClient::eNext cDecoderClient::Next(cDecoderMessage* message, uint32_t* payload)
+{
+    int64_t available = m_Records.Available();
+    if (available < 0) return kNextBroken;
+    if (available == 0) return kNextNone;
+    // Records are published whole: a part of one is not what the decoder writes.
+    if (available < (int64_t)sizeof(*message)) return kNextBroken;
+    m_Records.Copy(message, sizeof(*message), 0);
+    uint64_t bytes = 0;
+    switch (message->m_nType) {
+    case kRecordFormat:
+        if (message->m_nCount != sizeof(cDecoderFormat)) return kNextBroken;
+        bytes = sizeof(cDecoderFormat);
+        break;
+    case kRecordRefused:
+        if (message->m_nCount) return kNextBroken;
+        break;
+    case kRecordSamples:
+        if (!message->m_nCount || message->m_nCount > kMaxRecordFrames || !m_nRingChannels) return kNextBroken;
+        bytes = (uint64_t)message->m_nCount * (uint64_t)m_nRingChannels * sizeof(short);
+        break;
+    case kRecordEnd:
+        if (message->m_nCount || message->m_nValue > 1) return kNextBroken;
+        break;
+    default:
+        return kNextBroken;
+    }
+    if (message->m_nSerial > m_nSerial || (uint64_t)available < sizeof(*message) + bytes) return kNextBroken;
+    *payload = (uint32_t)bytes;
+    return kNextRecord;
+}
+
+cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start)
+{
+    cDecoderSection* section = m_lpProcess->Section();
+    if (m_Records.Publish()) WakeIfAsleep(&section->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
+    // The next record is mostly a fraction of a millisecond away: looked for while the thread
+    // yields, it costs no round trip through the system, which a sleep on the event costs
+    // twice (about a millisecond under Wine) for every record of a decode.
+    LARGE_INTEGER frequency, now, spun;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&spun);
+    do {
+        if (m_Records.Available() != 0) return kWaitMore;
+        SwitchToThread();
+        QueryPerformanceCounter(&now);
+    } while ((now.QuadPart - spun.QuadPart) * 1000 < frequency.QuadPart * kSpinMs);
+    InterlockedExchange(&section->m_bClientSleeps, 1);
+    if (m_Records.Available() != 0) return kWaitMore;
+    DWORD elapsed = Since(start);
+    if (elapsed >= kDecoderAnswerMs) {
+        Fail(kVoxDecoderTimedOut);
+        return kWaitFailed;
+    }
+    HANDLE handles[3] = {m_lpProcess->WakeClient(), m_lpProcess->Process(), stop};
+    DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, kDecoderAnswerMs - elapsed);
+    if (result == WAIT_OBJECT_0 + 1) {
+        Fail(m_lpProcess->Failure());
+        return kWaitFailed;
+    }
+    if (result == WAIT_OBJECT_0 + 2) return kWaitStopped;
+    return kWaitMore;
+}
+
+void cDecoderClient::SkipRecordLeft()
+{
+    if (m_nRecordLeft && m_lpProcess) m_Records.Skip((size_t)m_nRecordLeft * (size_t)m_nRingChannels * sizeof(short));
+    m_nRecordLeft = 0;
+}
+
+bool cDecoderClient::Open(const char* path)
+{
+    Close();
+    m_nFailure = kVoxNoFailure;
+    m_bDecoderFailed = false;
+    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)
+                       : INVALID_HANDLE_VALUE;
+    if (file == INVALID_HANDLE_VALUE) {
+        m_nFailure = kVoxUnreadable;
+        return false;
+    }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
+    bool taken = Take();
+    if (taken) m_lpProcess->SetFileBytes((SIZE_T)size.QuadPart);
+    HANDLE given = taken ? m_lpProcess->GiveFile(file) : nullptr;
+    CloseHandle(file);
+    if (!taken) return false;
+    if (!given) {
+        Fail(m_lpProcess->Ended() ? m_lpProcess->Failure() : kVoxDecoderCrashed);
+        return false;
+    }
+    m_nOpen = ++m_nSerial;
+    cOpenCommand command = {(uint64_t)(uintptr_t)given};
+    if (!Send(kCommandOpen, m_nOpen, 0, &command, sizeof(command))) return false;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        cDecoderMessage message;
+        uint32_t payload = 0;
+        eNext next = Next(&message, &payload);
+        if (next == kNextBroken) {
+            Fail(kVoxDecoderMalformed);
+            return false;
+        }
+        if (next == kNextNone) {
+            if (Wait(nullptr, start) == kWaitFailed) return false;
+            continue;
+        }
+        bool reply = message.m_nType == kRecordFormat || message.m_nType == kRecordRefused;
+        if (reply && message.m_nSerial != m_nOpen) {
+            Fail(kVoxDecoderMalformed);
+            return false;
+        }
+        if (message.m_nType == kRecordRefused) {
+            m_Records.Skip(sizeof(message));
+            m_nFailure = kVoxUnreadable;
+            return false;
+        }
+        if (message.m_nType == kRecordFormat) {
+            cDecoderFormat format;
+            m_Records.Copy(&format, sizeof(format), sizeof(message));
+            m_Records.Skip(sizeof(message) + sizeof(format));
+            if (format.m_nChannels < 1 || format.m_nChannels > 2 || format.m_nRate < 1 || format.m_nRate > kMaxRate) {
+                Fail(kVoxDecoderMalformed);
+                return false;
+            }
+            m_nRingChannels = format.m_nChannels;
+            m_nChannels = format.m_nChannels;
+            m_nRate = format.m_nRate;
+            m_nFrames = format.m_nFrames;
+            m_bOpen = true;
+            return true;
+        }
+        // What is left of an earlier stream.
+        m_Records.Skip(sizeof(message) + payload);
+    }
+}
+
+void cDecoderClient::Close()
+{
+    Halt();
+    if (m_bOpen) Send(kCommandClose, m_nOpen, 0, nullptr, 0);
+    m_bOpen = false;
+    m_nChannels = m_nRate = 0;
+    m_nFrames = 0;
+}
+
+bool cDecoderClient::Start(int repeats)
+{
+    if (!m_bOpen || m_bDecoderFailed || !m_lpProcess) return false;
+    Halt();
+    m_nStream = ++m_nSerial;
+    if (!Send(kCommandStart, m_nStream, (uint32_t)(repeats < 0 ? 0 : repeats), nullptr, 0)) return false;
+    m_bStreaming = true;
+    return true;
+}
+
+void cDecoderClient::Halt()
+{
+    SkipRecordLeft();
+    if (m_bStreaming) Send(kCommandHalt, m_nStream, 0, nullptr, 0);
+    m_bStreaming = false;
+}
+
+int cDecoderClient::Read(short* samples, int frames, HANDLE stop)
+{
+    if (!m_bStreaming || !m_lpProcess || !samples || frames <= 0) return 0;
+    int copied = 0;
+    DWORD start = GetTickCount();
+    while (copied < frames) {
+        if (m_nRecordLeft) {
+            uint32_t n = m_nRecordLeft < (uint32_t)(frames - copied) ? m_nRecordLeft : (uint32_t)(frames - copied);
+            size_t bytes = (size_t)n * (size_t)m_nRingChannels * sizeof(short);
+            m_Records.Copy(samples + (size_t)copied * m_nRingChannels, bytes, 0);
+            m_Records.Skip(bytes);
+            m_nRecordLeft -= n;
+            copied += (int)n;
+            continue;
+        }
+        cDecoderMessage message;
+        uint32_t payload = 0;
+        eNext next = Next(&message, &payload);
+        if (next == kNextBroken) {
+            Fail(kVoxDecoderMalformed);
+            break;
+        }
+        if (next == kNextRecord) {
+            bool ours = message.m_nSerial == m_nStream;
+            if (message.m_nType == kRecordSamples && ours) {
+                m_Records.Skip(sizeof(message));
+                m_nRecordLeft = message.m_nCount;
+                start = GetTickCount();
+                continue;
+            }
+            if (message.m_nType == kRecordEnd && ours) {
+                m_Records.Skip(sizeof(message));
+                m_bStreaming = false;
+                m_bDecoderFailed = message.m_nValue != 0;
+                break;
+            }
+            if (message.m_nType == kRecordFormat || message.m_nType == kRecordRefused) {
+                Fail(kVoxDecoderMalformed);
+                break;
+            }
+            m_Records.Skip(sizeof(message) + payload);
+            continue;
+        }
+        // What came so far goes out without a wait.
+        if (copied) break;
+        eWait wait = Wait(stop, start);
+        if (wait == kWaitStopped) return -1;
+        if (wait == kWaitFailed) break;
+    }
+    if (m_lpProcess && m_Records.Publish())
+        WakeIfAsleep(&m_lpProcess->Section()->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
+    return copied;
+}

@@ -1,0 +1,79 @@
+// cDecoderClient: Vox.dll's side of the conversation with a decoder process. It opens a file
+// there, starts and stops the stream of its samples and reads them. Every wait is bounded: a
+// process that ends, does not answer within the time limit, goes past its memory cap or sends
+// what the protocol does not allow is given up (ended, and a fresh one started) and the open or
+// the stream fails with the reason.
+#pragma once
+#include <windows.h>
+
+#include "sound/vox/DecoderHost.h"
+
+// How long a decoder process may take to answer: the format of a file after its open, and the
+// next record of a stream while one is read.
+const DWORD kDecoderAnswerMs = 2000;
+// How long a process being started may take to read commands, beyond that limit: starting a
+// process is slow on a busy machine, and not the file's doing.
+const DWORD kDecoderStartMs = 10000;
+
+class cDecoderClient {
+public:
+    cDecoderClient() {}
+    cDecoderClient(const cDecoderClient&) = delete;
+    cDecoderClient& operator=(const cDecoderClient&) = delete;
+
+    // Opens the file in a decoder process; false when it is not a sound the decoder plays or
+    // the process failed, Failure() saying which.
+    bool Open(const char* path);
+    // The decoder closes the file; returns at once.
+    void Close();
+    bool IsOpen() const { return m_bOpen; }
+    int Channels() const { return m_nChannels; }
+    int Rate() const { return m_nRate; }
+    unsigned Frames() const { return m_nFrames; }
+
+    // Starts the sound from its start, with repeats plays after the first; returns at once.
+    // False when no file is open or its decoder failed on the way before.
+    bool Start(int repeats);
+    // The stream stops; returns at once.
+    void Halt();
+    // Copies up to frames frames of the stream into samples, waiting for them: the frames
+    // copied, 0 at the stream's end (or when none runs), -1 when stop was set before any came.
+    int Read(short* samples, int frames, HANDLE stop);
+    // Whether the last stream ended because the decoder failed on the way (the file's fault).
+    bool DecoderFailed() const { return m_bDecoderFailed; }
+    // The eVoxFailure of the last open, or of the stream when it ended by a failure.
+    int Failure() const { return m_nFailure; }
+
+private:
+    enum eNext { kNextNone, kNextRecord, kNextBroken };
+    enum eWait { kWaitMore, kWaitStopped, kWaitFailed };
+
+    bool Take();
+    // Ends the process for the reason given and forgets the open file.
+    void Fail(int failure);
+    bool Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes);
+    // The next record's header, checked against the protocol; its payload is published with it.
+    eNext Next(cDecoderMessage* message, uint32_t* payload);
+    // Publishes what was read and waits for more, for the process's end, for stop or until the
+    // deadline (then the process failed to answer).
+    eWait Wait(HANDLE stop, DWORD start);
+    void SkipRecordLeft();
+
+    cDecoderHost m_Host;
+    cDecoderProcess* m_lpProcess = nullptr;
+    cRingWriter m_Commands{nullptr, 1, nullptr, nullptr};
+    cRingReader m_Records{nullptr, 1, nullptr, nullptr};
+    uint32_t m_nSerial = 0;  // of the last open or stream
+    DWORD m_nUnreadSince = 0;  // when the oldest command the process has not read went out
+    uint32_t m_nOpen = 0;
+    uint32_t m_nStream = 0;
+    bool m_bOpen = false;
+    bool m_bStreaming = false;
+    bool m_bDecoderFailed = false;
+    uint32_t m_nRecordLeft = 0;  // frames of the current record not yet read
+    int m_nRingChannels = 0;     // of the records in the ring: the last format's
+    int m_nChannels = 0;
+    int m_nRate = 0;
+    unsigned m_nFrames = 0;
+    int m_nFailure = 0;
+};

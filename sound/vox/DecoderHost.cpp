@@ -1,0 +1,172 @@
+// The keeper of a player's decoder processes.
+#include "sound/vox/DecoderHost.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+// How often the keeper reads the memory of a running process.
+const DWORD kWatchMs = 20;
+// How long the host's end waits for the keeper to end a process it is starting.
+const DWORD kStartEndMs = 10000;
+}  // namespace
+
+// What the host and its keeper thread share: the keeper may outlive the host while it starts a
+// process, and frees this when it is the last to hold it.
+struct cDecoderHost::cShared {
+    CRITICAL_SECTION m_Lock;
+    volatile LONG m_nHolders = 2;
+    HANDLE m_hJob = nullptr;
+    HANDLE m_hWake = nullptr;   // a process is wanted, or the host is gone
+    HANDLE m_hReady = nullptr;  // set while no start is wanted or under way
+    cDecoderProcess* m_lpProcess = nullptr;
+    bool m_bWanted = true;
+    bool m_bQuit = false;
+
+    cShared() { InitializeCriticalSection(&m_Lock); }
+    ~cShared()
+    {
+        delete m_lpProcess;
+        // The job ends whatever is still in it.
+        for (HANDLE handle : {m_hJob, m_hWake, m_hReady})
+            if (handle) CloseHandle(handle);
+        DeleteCriticalSection(&m_Lock);
+    }
+    void Drop()
+    {
+        if (InterlockedDecrement(&m_nHolders) == 0) delete this;
+    }
+};
+
+namespace {
+HANDLE KillOnCloseJob()
+{
+    HANDLE job = CreateJobObjectA(nullptr, nullptr);
+    if (!job) return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits;
+    memset(&limits, 0, sizeof(limits));
+    // Where the system enforces it, the cap is the job's too; the keeper watches it as well.
+    limits.BasicLimitInformation.LimitFlags =
+        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION | JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+    limits.ProcessMemoryLimit = kDecoderMemoryCap;
+    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits))) {
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
+    }
+    return job;
+}
+
+DWORD WINAPI Keep(void* parameter)
+{
+    cDecoderHost::cShared* shared = static_cast<cDecoderHost::cShared*>(parameter);
+    for (;;) {
+        EnterCriticalSection(&shared->m_Lock);
+        if (shared->m_bQuit) {
+            LeaveCriticalSection(&shared->m_Lock);
+            break;
+        }
+        if (shared->m_bWanted && !shared->m_lpProcess) {
+            shared->m_bWanted = false;
+            LeaveCriticalSection(&shared->m_Lock);
+            cDecoderProcess* process = cDecoderProcess::Start(shared->m_hJob);
+            EnterCriticalSection(&shared->m_Lock);
+            if (shared->m_bQuit || shared->m_lpProcess) {
+                LeaveCriticalSection(&shared->m_Lock);
+                delete process;
+                continue;
+            }
+            shared->m_lpProcess = process;
+            SetEvent(shared->m_hReady);
+            LeaveCriticalSection(&shared->m_Lock);
+            continue;
+        }
+        bool watching = shared->m_lpProcess && !shared->m_lpProcess->Ended();
+        if (watching) shared->m_lpProcess->EndPastCap();
+        LeaveCriticalSection(&shared->m_Lock);
+        WaitForSingleObject(shared->m_hWake, watching ? kWatchMs : INFINITE);
+    }
+    shared->Drop();
+    return 0;
+}
+
+// The keeper runs the library's code: it holds the library until it ends.
+DWORD WINAPI KeepInLibrary(void* parameter)
+{
+    HMODULE library = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&KeepInLibrary), &library);
+    Keep(parameter);
+    FreeLibraryAndExitThread(library, 0);
+}
+}  // namespace
+
+cDecoderHost::cDecoderHost()
+{
+    cShared* shared = new (std::nothrow) cShared();
+    if (!shared) return;
+    shared->m_hJob = KillOnCloseJob();
+    shared->m_hWake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    shared->m_hReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    // The library is held for the keeper before it starts, and let go as it ends.
+    HMODULE library = nullptr;
+    bool held = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&KeepInLibrary),
+                                   &library);
+    m_hKeeper = held && shared->m_hWake && shared->m_hReady
+                    ? CreateThread(nullptr, 64 << 10, KeepInLibrary, shared, 0, nullptr)
+                    : nullptr;
+    if (!m_hKeeper) {
+        if (held) FreeLibrary(library);
+        delete shared;
+        return;
+    }
+    m_lpShared = shared;
+}
+
+cDecoderHost::~cDecoderHost()
+{
+    if (!m_lpShared) return;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    m_lpShared->m_bQuit = true;
+    cDecoderProcess* process = m_lpShared->m_lpProcess;
+    m_lpShared->m_lpProcess = nullptr;
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    SetEvent(m_lpShared->m_hWake);
+    delete process;
+    m_lpShared->Drop();
+    // A process the keeper is starting is ended by the keeper once it has started. The end of
+    // the editor would cut that start short, and Wine leaves a process cut short in its start
+    // waiting for ever: the keeper is given the time a start takes.
+    WaitForSingleObject(m_hKeeper, kStartEndMs);
+    CloseHandle(m_hKeeper);
+}
+
+cDecoderProcess* cDecoderHost::Take(DWORD ms)
+{
+    if (!m_lpShared) return nullptr;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    if (!m_lpShared->m_lpProcess && !m_lpShared->m_bWanted && WaitForSingleObject(m_lpShared->m_hReady, 0) == WAIT_OBJECT_0) {
+        // The last start failed: try again.
+        m_lpShared->m_bWanted = true;
+        ResetEvent(m_lpShared->m_hReady);
+        SetEvent(m_lpShared->m_hWake);
+    }
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    WaitForSingleObject(m_lpShared->m_hReady, ms);
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    cDecoderProcess* process = m_lpShared->m_lpProcess;
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    return process;
+}
+
+void cDecoderHost::GiveUp()
+{
+    if (!m_lpShared) return;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    cDecoderProcess* process = m_lpShared->m_lpProcess;
+    m_lpShared->m_lpProcess = nullptr;
+    m_lpShared->m_bWanted = true;
+    ResetEvent(m_lpShared->m_hReady);
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    SetEvent(m_lpShared->m_hWake);
+    delete process;
+}

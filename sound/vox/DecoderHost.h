@@ -1,0 +1,30 @@
+// cDecoderHost: the decoder processes of one player. A keeper thread starts a process ahead of
+// need (starting one takes Wine a good part of a second, more than a preview may wait), a fresh
+// one whenever the player gives one up, and watches the memory of the one there is. The
+// host's job ends its processes with the editor, however the editor ends.
+#pragma once
+#include <windows.h>
+
+#include "sound/vox/DecoderProcess.h"
+
+class cDecoderHost {
+public:
+    // Starts the keeper, which starts the first process at once.
+    cDecoderHost();
+    // Ends the process and the keeper; a process being started is waited for and ended.
+    ~cDecoderHost();
+    cDecoderHost(const cDecoderHost&) = delete;
+    cDecoderHost& operator=(const cDecoderHost&) = delete;
+
+    // The process for the next file, waiting up to ms while one is started; null when none
+    // could be started in that time.
+    cDecoderProcess* Take(DWORD ms);
+    // Ends the process (a failure's reason is kept by the process first) and starts a fresh one.
+    void GiveUp();
+
+    struct cShared;
+
+private:
+    cShared* m_lpShared = nullptr;
+    HANDLE m_hKeeper = nullptr;
+};

@@ -1,0 +1,282 @@
+// VoxDecoder.exe: the decoder process of Vox.dll. It decodes one file at a time for the player
+// that started it, reading commands from the shared section and writing records back
+// (DecoderProtocol.h), and ends as soon as that player's process does.
+//
+// Command line: the inherited handles of the section, of its own wake event, of Vox.dll's
+// wake event and of the process that started it, as decimal numbers.
+//
+// VELMORA_VOX_DECODER_FAULT, which only the tests set, makes it fail on purpose: "open:WHAT" at
+// the next open, "stream:WHAT" after the first record of samples of a stream, WHAT being
+// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end), or
+// one of "type", "overlong", "format", "future", "part" and "counter" (records the protocol does
+// not allow, below).
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "sound/vox/DecoderProtocol.h"
+#include "sound/vox/OggDecoder.h"
+
+namespace {
+// A record of samples goes out when it is full, when a command waits, or after this long, so
+// that a sound decoded slowly still reaches the device bit by bit.
+const DWORD kRecordMs = 50;
+
+enum eFaultWhen { kFaultNever, kFaultAtOpen, kFaultInStream };
+
+struct cFault {
+    eFaultWhen m_When = kFaultNever;
+    char m_What[16] = {};
+};
+
+cFault ReadFault()
+{
+    cFault fault;
+    char value[64];
+    DWORD n = GetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", value, sizeof(value));
+    if (n == 0 || n >= sizeof(value)) return fault;
+    const char* what = strchr(value, ':');
+    if (!what || strlen(what + 1) >= sizeof(fault.m_What)) return fault;
+    if (strncmp(value, "open:", 5) == 0) fault.m_When = kFaultAtOpen;
+    if (strncmp(value, "stream:", 7) == 0) fault.m_When = kFaultInStream;
+    strcpy(fault.m_What, what + 1);
+    return fault;
+}
+
+HANDLE HandleArgument(const char* text)
+{
+    return reinterpret_cast<HANDLE>((uintptr_t)_strtoui64(text, nullptr, 10));
+}
+
+// Ends the process at once when the process that started it ends, however it ended.
+DWORD WINAPI WatchParent(void* parent)
+{
+    WaitForSingleObject(static_cast<HANDLE>(parent), INFINITE);
+    TerminateProcess(GetCurrentProcess(), 0);
+    return 0;
+}
+
+// A fault ends the process without a debugger or a message.
+LONG WINAPI EndOnFault(EXCEPTION_POINTERS* exception)
+{
+    TerminateProcess(GetCurrentProcess(), exception->ExceptionRecord->ExceptionCode);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+class cDecoderServer {
+public:
+    cDecoderServer(cDecoderSection* section, HANDLE wake, HANDLE wakeClient)
+        : m_lpSection(section),
+          m_hWake(wake),
+          m_hWakeClient(wakeClient),
+          m_Commands(section->m_Commands, kCommandRingBytes, &section->m_nCommandsWritten,
+                     &section->m_nCommandsRead),
+          m_Records(section->m_Records, kRecordRingBytes, &section->m_nRecordsWritten, &section->m_nRecordsRead),
+          m_Fault(ReadFault()),
+          m_Samples((size_t)kMaxRecordFrames * 2)
+    {
+    }
+    void Run();
+
+private:
+    bool CommandWaits() const { return m_Commands.Available() != 0; }
+    void TakeCommand();
+    void Open(uint32_t serial, HANDLE file);
+    void SendSamples();
+    // Writes a record, sleeping while the ring is full.
+    void Send(const cDecoderMessage& message, const void* payload, size_t bytes);
+    void Sleep();
+    void Fail(eFaultWhen when);
+    static void Flood();
+
+    cDecoderSection* m_lpSection;
+    HANDLE m_hWake;
+    HANDLE m_hWakeClient;
+    cRingReader m_Commands;
+    cRingWriter m_Records;
+    cFault m_Fault;
+    cOggDecoder m_Decoder;
+    std::vector<short> m_Samples;
+    uint32_t m_nOpen = 0;
+    uint32_t m_nStream = 0;
+    bool m_bStreaming = false;
+    bool m_bFlooding = false;
+};
+
+void cDecoderServer::Run()
+{
+    InterlockedExchange(&m_lpSection->m_nProtocol, kDecoderProtocol);
+    WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+    for (;;) {
+        // A command ring out of its range: Vox.dll is gone or another program writes here.
+        if (m_Commands.Available() < 0) return;
+        if (CommandWaits()) {
+            TakeCommand();
+            continue;
+        }
+        int64_t free = m_Records.Free();
+        if (free < 0) return;
+        if (m_bStreaming && (uint64_t)free >= sizeof(cDecoderMessage) + m_Samples.size() * sizeof(short)) {
+            SendSamples();
+            continue;
+        }
+        Sleep();
+    }
+}
+
+void cDecoderServer::Sleep()
+{
+    InterlockedExchange(&m_lpSection->m_bDecoderSleeps, 1);
+    // What came before the flag was set would wake no one: look once more.
+    int64_t free = m_Records.Free();
+    if (CommandWaits() || (m_bStreaming && free >= (int64_t)(sizeof(cDecoderMessage) + m_Samples.size() * sizeof(short))))
+        return;
+    WaitForSingleObject(m_hWake, INFINITE);
+}
+
+void cDecoderServer::TakeCommand()
+{
+    cDecoderMessage command;
+    int64_t available = m_Commands.Available();
+    if (available < (int64_t)sizeof(command)) ExitProcess(1);
+    m_Commands.Copy(&command, sizeof(command), 0);
+    if (command.m_nCount > kCommandRingBytes || available < (int64_t)(sizeof(command) + command.m_nCount))
+        ExitProcess(1);
+    cOpenCommand open = {};
+    if (command.m_nType == kCommandOpen && command.m_nCount == sizeof(open))
+        m_Commands.Copy(&open, sizeof(open), sizeof(command));
+    m_Commands.Skip(sizeof(command) + command.m_nCount);
+    m_Commands.Publish();
+    switch (command.m_nType) {
+    case kCommandOpen:
+        Open(command.m_nSerial, reinterpret_cast<HANDLE>((uintptr_t)open.m_nFile));
+        break;
+    case kCommandStart:
+        m_nStream = command.m_nSerial;
+        m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
+        if (!m_bStreaming) Send({kRecordEnd, m_nStream, 0, 1}, nullptr, 0);
+        break;
+    case kCommandHalt:
+        if (command.m_nSerial == m_nStream) m_bStreaming = false;
+        break;
+    case kCommandClose:
+        m_Decoder.Close();
+        m_bStreaming = false;
+        break;
+    }
+}
+
+void cDecoderServer::Open(uint32_t serial, HANDLE file)
+{
+    m_nOpen = serial;
+    m_bStreaming = false;
+    m_Decoder.Close();
+    Fail(kFaultAtOpen);
+    bool opened = file && m_Decoder.OpenFile(file);
+    if (file) CloseHandle(file);
+    if (!opened) {
+        Send({kRecordRefused, serial, 0, 0}, nullptr, 0);
+        return;
+    }
+    cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
+    Send({kRecordFormat, serial, sizeof(format), 0}, &format, sizeof(format));
+}
+
+void cDecoderServer::SendSamples()
+{
+    const int channels = m_Decoder.Channels();
+    const DWORD start = GetTickCount();
+    uint32_t frames = 0;
+    bool ended = false;
+    while (frames < kMaxRecordFrames) {
+        int n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        frames += (uint32_t)n;
+        if (CommandWaits() || GetTickCount() - start >= kRecordMs) break;
+    }
+    if (frames) {
+        Send({kRecordSamples, m_nStream, frames, 0}, m_Samples.data(), (size_t)frames * channels * sizeof(short));
+        if (m_bFlooding) Flood();
+        Fail(kFaultInStream);
+    }
+    if (ended) {
+        Send({kRecordEnd, m_nStream, 0, m_Decoder.Failed() ? 1u : 0u}, nullptr, 0);
+        m_bStreaming = false;
+    }
+}
+
+void cDecoderServer::Send(const cDecoderMessage& message, const void* payload, size_t bytes)
+{
+    while (!m_Records.Write(message, payload, bytes)) {
+        if (m_Records.Free() < 0) ExitProcess(1);
+        InterlockedExchange(&m_lpSection->m_bDecoderSleeps, 1);
+        int64_t free = m_Records.Free();
+        if (free >= 0 && (uint64_t)free >= sizeof(message) + bytes) continue;
+        WaitForSingleObject(m_hWake, INFINITE);
+    }
+    WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+}
+
+// Takes 32 MB and writes to it: memory of the process's own, as a decoder gone wrong takes it.
+void cDecoderServer::Flood()
+{
+    const size_t chunk = 32 << 20;
+    char* block = static_cast<char*>(VirtualAlloc(nullptr, chunk, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (block) memset(block, 1, chunk);
+}
+
+// The faults the tests ask for.
+void cDecoderServer::Fail(eFaultWhen when)
+{
+    if (m_Fault.m_When != when) return;
+    const char* what = m_Fault.m_What;
+    if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
+    // A flood at the open takes memory without end; in a stream, it takes a lot with every
+    // record and goes on answering, so that only the memory cap ends it.
+    if (strcmp(what, "flood") == 0) {
+        if (when == kFaultInStream) {
+            m_bFlooding = true;
+            return;
+        }
+        for (;;) Flood();
+    }
+    // What the protocol does not allow: a record of no known type, samples past the bound of a
+    // record, a format of more channels than the device gets, a record for a serial not yet
+    // sent, part of a record, and a counter past the ring.
+    const uint32_t nonsense[4] = {0x7F, 1, 0xFFFFFFFF, 0};
+    if (strcmp(what, "type") == 0) Send({0x7F, m_nStream, 0, 0}, nullptr, 0);
+    if (strcmp(what, "overlong") == 0) Send({kRecordSamples, m_nStream, kMaxRecordFrames + 1, 0}, nonsense, sizeof(nonsense));
+    if (strcmp(what, "format") == 0) {
+        cDecoderFormat format = {3, 22050, 100};
+        Send({kRecordFormat, m_nOpen, sizeof(format), 0}, &format, sizeof(format));
+    }
+    if (strcmp(what, "future") == 0) Send({kRecordEnd, (m_nOpen > m_nStream ? m_nOpen : m_nStream) + 100, 0, 0}, nullptr, 0);
+    if (strcmp(what, "part") == 0 || strcmp(what, "counter") == 0) {
+        LONG64 written = InterlockedCompareExchange64(&m_lpSection->m_nRecordsWritten, 0, 0);
+        InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
+        WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+    }
+    // "hang", and after any of the above: no more.
+    ::Sleep(INFINITE);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetUnhandledExceptionFilter(EndOnFault);
+    if (argc != 5) return 2;
+    HANDLE parent = HandleArgument(argv[4]);
+    HANDLE watcher = CreateThread(nullptr, 64 << 10, WatchParent, parent, 0, nullptr);
+    if (!watcher) return 2;
+    void* view = MapViewOfFile(HandleArgument(argv[1]), FILE_MAP_WRITE, 0, 0, sizeof(cDecoderSection));
+    if (!view) return 2;
+    cDecoderServer server(static_cast<cDecoderSection*>(view), HandleArgument(argv[2]), HandleArgument(argv[3]));
+    server.Run();
+    return 1;
+}

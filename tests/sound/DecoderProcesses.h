@@ -1,0 +1,126 @@
+// The decoder processes of Vox.dll as the sound tests see them from outside: the processes a
+// process started, the faults the decoder makes on request, and the calling process's own
+// threads and memory while a decoder works.
+#pragma once
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/sound/ProcessMemory.h"
+
+// The ids of the decoder processes (VoxDecoder.exe) that process parent started and that run.
+inline std::vector<DWORD> DecoderProcesses(DWORD parent = GetCurrentProcessId())
+{
+    std::vector<DWORD> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return found;
+    PROCESSENTRY32 entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (entry.th32ParentProcessID == parent && _stricmp(entry.szExeFile, "VoxDecoder.exe") == 0)
+            found.push_back(entry.th32ProcessID);
+    CloseHandle(snapshot);
+    return found;
+}
+
+// The first decoder process of parent once there is one, 0 when none came within ms.
+inline DWORD WaitForDecoderProcess(DWORD ms, DWORD parent = GetCurrentProcessId())
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        std::vector<DWORD> found = DecoderProcesses(parent);
+        if (!found.empty()) return found[0];
+        if (GetTickCount() - start > ms) return 0;
+        Sleep(20);
+    }
+}
+
+// Whether no decoder process of this process runs, within ms.
+inline bool NoDecoderProcessWithin(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (!DecoderProcesses().empty()) {
+        if (GetTickCount() - start > ms) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+// Makes the decoder processes started while it lives fail as asked ("open:crash", ...).
+class cDecoderFault {
+public:
+    explicit cDecoderFault(const std::string& fault) { Set(fault.c_str()); }
+    ~cDecoderFault() { Set(nullptr); }
+    // Processes started from now on do not fail.
+    void Clear() { Set(nullptr); }
+
+private:
+    static void Set(const char* fault) { SetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", fault); }
+};
+
+inline int ThreadsOfThisProcess()
+{
+    int count = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) count++;
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Watches this process while it lives: the most threads it had beside the watcher's own, and
+// the most memory it took (the commit, and the working set, which is what Wine reports), from
+// what it had when the watch began.
+class cProcessWatch {
+public:
+    cProcessWatch()
+    {
+        m_Thread = std::thread([this] {
+            m_nThreads = ThreadsOfThisProcess();
+            m_nBaseMemory = MemoryCounters().PagefileUsage;
+            m_bStarted = true;
+            while (!m_bDone) {
+                int threads = ThreadsOfThisProcess();
+                if (threads > m_nThreads) m_nThreads = threads;
+                SIZE_T memory = MemoryCounters().PagefileUsage;
+                if (memory > m_nMostMemory) m_nMostMemory = memory;
+                Sleep(5);
+            }
+        });
+        while (!m_bStarted) Sleep(1);
+        m_nBaseThreads = m_nThreads.load();
+        m_nBaseWorkingSet = MemoryCounters().PeakWorkingSetSize;
+    }
+    ~cProcessWatch() { Finish(); }
+    void Finish()
+    {
+        m_bDone = true;
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+    // Threads the process had at most beyond those at the start.
+    int AddedThreads() const { return m_nThreads - m_nBaseThreads; }
+    // The most commit and the peak working set beyond those at the start.
+    SIZE_T AddedMemory() const { return m_nMostMemory > m_nBaseMemory ? m_nMostMemory - m_nBaseMemory : 0; }
+    SIZE_T AddedWorkingSet() const
+    {
+        SIZE_T peak = MemoryCounters().PeakWorkingSetSize;
+        return peak > m_nBaseWorkingSet ? peak - m_nBaseWorkingSet : 0;
+    }
+
+private:
+    std::thread m_Thread;
+    std::atomic<int> m_nThreads{0};
+    int m_nBaseThreads = 0;
+    std::atomic<SIZE_T> m_nBaseMemory{0}, m_nMostMemory{0};
+    SIZE_T m_nBaseWorkingSet = 0;
+    std::atomic<bool> m_bStarted{false}, m_bDone{false};
+};

@@ -1,0 +1,220 @@
+// The real Vox.dll and its decoder process when the process fails: a decoder that crashes,
+// hangs, floods memory or sends what the protocol does not allow is a failed open within the
+// time limit, with the reason in the main log and the calling process untouched, and the next
+// file opens in a fresh process; in a stream, it is the end of the sound. A decoder process
+// whose parent is killed ends by itself.
+#include <gtest/gtest.h>
+
+#include "base/Log.h"
+#include "sound/Vox.h"
+#include "starter/SoundFiles.h"
+#include "starter/TuneSynth.h"
+#include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/MainLog.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+const char* const kTune = "bgm\\Free.ogg";
+
+// The frames of the opened sound up to limit, decoded 4096 at a time.
+size_t DecodeFrames(cVoxPlayer* player, size_t limit)
+{
+    std::vector<short> block(4096 * 2);
+    size_t decoded = 0;
+    int n;
+    while (decoded <= limit && (n = player->Decode(block.data(), 4096)) > 0) decoded += (size_t)n;
+    return decoded;
+}
+
+class VoxDllDecoderProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CreateDirectoryA("bgm", nullptr));
+        ASSERT_TRUE(WriteAll(kTune, MakeTuneOgg()));
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    }
+    void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
+
+    // A binding with one player whose decoder process fails as fault says; the processes
+    // started after it (once the first failed) do not.
+    cVoxPlayer* StartFailing(const std::string& fault)
+    {
+        cDecoderFault failing(fault);
+        EXPECT_EQ(1, m_Vox.Init());
+        EXPECT_EQ(1, m_Vox.CreatePlayers(1));
+        m_nProcess = WaitForDecoderProcess(30000);
+        EXPECT_NE(0u, m_nProcess);
+        m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, m_nProcess);
+        return m_Vox.GetPlayer(0);
+    }
+    void TearDownProcess()
+    {
+        if (m_hProcess) CloseHandle(m_hProcess);
+        m_hProcess = nullptr;
+    }
+    // Whether the failing process has ended.
+    bool FailingProcessEnded(DWORD ms) const { return m_hProcess && WaitForSingleObject(m_hProcess, ms) == WAIT_OBJECT_0; }
+
+    cTempFolder m_Folder;
+    cScriptedPrompts m_Prompts;
+    cVox m_Vox;
+    DWORD m_nProcess = 0;
+    HANDLE m_hProcess = nullptr;
+};
+}  // namespace
+
+namespace {
+const std::string kCrashed = "デコーダーが異常終了した", kLate = "デコーダーが時間内に応答しない",
+                  kMemory = "デコーダーがメモリの上限を超えた", kMalformed = "デコーダーの応答が不正";
+
+// The eVoxFailure Vox.dll gives for the player's last failure, -1 when it cannot be asked.
+int FailureOf(cVoxPlayer* player)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxFailureFunction failure = library ? reinterpret_cast<VoxFailureFunction>(reinterpret_cast<void*>(
+                                               GetProcAddress(library, "VoxFailure")))
+                                         : nullptr;
+    return failure ? failure(player) : -1;
+}
+}  // namespace
+
+// Each fault at the open: the play fails within the time limit (the hang takes it all), the
+// main log says why, this process gains no thread and no memory meanwhile, the failed process
+// is gone, and the tune then plays from a fresh one. A flood at the open is ended by the memory
+// cap or by the time limit, whichever comes first on the machine.
+TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
+{
+    const struct {
+        const char* fault;
+        const std::string* reason;
+        const std::string* or_reason;
+    } cases[] = {
+        {"open:crash", &kCrashed, nullptr},       {"open:hang", &kLate, nullptr},
+        {"open:flood", &kMemory, &kLate},         {"open:type", &kMalformed, nullptr},
+        {"open:overlong", &kMalformed, nullptr},  {"open:format", &kMalformed, nullptr},
+        {"open:future", &kMalformed, nullptr},    {"open:part", &kMalformed, nullptr},
+        {"open:counter", &kMalformed, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        cVoxPlayer* player = StartFailing(c.fault);
+        ASSERT_NE(nullptr, player);
+        DWORD elapsed;
+        {
+            cProcessWatch watch;
+            const DWORD start = GetTickCount();
+            EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+            elapsed = GetTickCount() - start;
+            watch.Finish();
+            EXPECT_EQ(0, watch.AddedThreads());
+            EXPECT_LT(watch.AddedMemory(), (SIZE_T)16 << 20);
+            EXPECT_LT(watch.AddedWorkingSet(), (SIZE_T)16 << 20);
+        }
+        // The time limit is two seconds: a hang takes it, the others end sooner (a busy machine
+        // may add to either).
+        EXPECT_LT(elapsed, 4000u);
+        if (c.reason == &kLate) {
+            EXPECT_GE(elapsed, 1900u);
+        }
+        const std::string line = MainLogText();
+        if (c.or_reason && line == "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n") {
+            EXPECT_GE(elapsed, 1900u);
+        } else {
+            EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line);
+        }
+        EXPECT_TRUE(FailingProcessEnded(5000));
+        EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        // A fresh process decodes the tune.
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(1u, DecoderProcesses().size());
+        TearDownProcess();
+        EXPECT_EQ(1, m_Vox.Release());
+        // The binding's release ends its process.
+        EXPECT_TRUE(NoDecoderProcessWithin(5000));
+    }
+}
+
+// Each fault after the first record of a stream: the decode ends short of the sound, within the
+// time limit of the record that did not come (a flood that goes on answering, at the memory
+// cap), Vox.dll says why, and the next open decodes the whole tune in a fresh process.
+TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
+{
+    const struct {
+        const char* fault;
+        int failure;
+    } cases[] = {
+        {"stream:crash", kVoxDecoderCrashed},      {"stream:hang", kVoxDecoderTimedOut},
+        {"stream:flood", kVoxDecoderMemory},       {"stream:type", kVoxDecoderMalformed},
+        {"stream:overlong", kVoxDecoderMalformed}, {"stream:format", kVoxDecoderMalformed},
+        {"stream:future", kVoxDecoderMalformed},   {"stream:part", kVoxDecoderMalformed},
+        {"stream:counter", kVoxDecoderMalformed},
+    };
+    const size_t frames = TuneFrames(kFreeOggRate);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        cVoxPlayer* player = StartFailing(c.fault);
+        ASSERT_NE(nullptr, player);
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        size_t decoded;
+        DWORD elapsed;
+        {
+            cProcessWatch watch;
+            const DWORD start = GetTickCount();
+            decoded = DecodeFrames(player, 2 * frames);
+            elapsed = GetTickCount() - start;
+            watch.Finish();
+            EXPECT_EQ(0, watch.AddedThreads());
+            EXPECT_LT(watch.AddedMemory(), (SIZE_T)16 << 20);
+        }
+        // A flood takes as long as the machine takes to give it the memory of the cap.
+        EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
+        // (A counter past the ring spoils the records before it as well.)
+        EXPECT_LT(decoded, frames);
+        EXPECT_EQ(c.failure, FailureOf(player));
+        short sample[2];
+        EXPECT_EQ(0, player->Decode(sample, 1));
+        EXPECT_TRUE(FailingProcessEnded(5000));
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames));
+        TearDownProcess();
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+}
+
+// The decoder process of a program that is killed ends by itself: the program's job ends it,
+// and it watches the program besides. The program (vox_holder.exe) keeps a player whose process
+// hangs in its open, so that nothing the program would do at its end reaches it.
+TEST_F(VoxDllDecoderProcess, ADecoderWhoseParentIsKilledEndsByItself)
+{
+    for (const char* fault : {"open:hang", ""}) {
+        SCOPED_TRACE(fault);
+        cDecoderFault failing(fault);
+        cChildProcess holder;
+        std::string program = ThisProgram();
+        program = program.substr(0, program.rfind('\\') + 1) + "vox_holder.exe";
+        ASSERT_TRUE(holder.Start("\"" + program + "\" " + kTune, m_Folder.Path()));
+        DWORD decoder = WaitForDecoderProcess(30000, holder.Id());
+        ASSERT_NE(0u, decoder);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, decoder);
+        ASSERT_NE(nullptr, process);
+        // Once the holder has opened its file (or has failed to), it is killed.
+        const std::string opened = m_Folder.File("holding");
+        const DWORD start = GetTickCount();
+        while (GetFileAttributesA(opened.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 30000)
+            Sleep(20);
+        HANDLE killable = OpenProcess(PROCESS_TERMINATE, FALSE, holder.Id());
+        ASSERT_NE(nullptr, killable);
+        ASSERT_TRUE(TerminateProcess(killable, 9));
+        CloseHandle(killable);
+        EXPECT_TRUE(holder.WaitEnd(10000));
+        EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(process, 10000));
+        CloseHandle(process);
+        DeleteFileA(opened.c_str());
+    }
+}

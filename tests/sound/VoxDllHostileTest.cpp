@@ -1,0 +1,104 @@
+// Hostile Ogg files (HostileOgg.h) through the real Vox.dll and its decoder process: each is
+// refused, or opens and decodes to its end, within the decoder's time limit (besides what
+// reading a file of tens of megabytes takes), the decoder within its memory cap and not ended
+// for a fault, and the calling process untouched: no thread and no memory of its own gained.
+// Each case runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "sound/Vox.h"
+#include "sound/vox/DecoderProcess.h"
+#include "sound/vox/HeaderBudget.h"
+#include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/HostileOgg.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+const char* const kFile = "hostile.ogg";
+const size_t kMB = 1 << 20;
+
+struct cHostileFile {
+    const char* name;
+    std::function<bool()> write;  // writes kFile
+    bool opens;
+    size_t frames;  // decoded, when it opens
+};
+
+void PrintTo(const cHostileFile& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::function<bool()> Writes(std::function<std::vector<uint8_t>()> make)
+{
+    return [make] { return WriteAll(kFile, make()); };
+}
+
+const cHostileFile kFiles[] = {
+    {"BookOf2To15", Writes([] { return OggWithBookOf(1 << 15); }), false, 0},
+    {"BookOf2To18", Writes([] { return OggWithBookOf(1 << 18); }), false, 0},
+    {"BookOf2To20", Writes([] { return OggWithBookOf(1 << 20); }), false, 0},
+    {"ResidueBlocksOneLink", Writes([] { return OggWithResidueBlocks(1); }), false, 0},
+    {"ResidueBlocksEightLinks", Writes([] { return OggWithResidueBlocks(8); }), false, 0},
+    {"CommentOf16MB", Writes([] { return OggWithCommentOf(16 * kMB); }), true, 11025},
+    {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0},
+    {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025},
+    {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1},
+};
+
+class VoxDllHostile : public ::testing::TestWithParam<cHostileFile> {};
+}  // namespace
+
+TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
+{
+    const cHostileFile& c = GetParam();
+    cTempFolder folder;
+    cScriptedPrompts prompts;
+    ASSERT_TRUE(c.write());
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    cVoxPlayer* player = vox.GetPlayer(0);
+    const DWORD decoder = WaitForDecoderProcess(30000);
+    ASSERT_NE(0u, decoder);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, decoder);
+    ASSERT_NE(nullptr, process);
+    bool opened;
+    size_t frames = 0;
+    DWORD elapsed;
+    {
+        cProcessWatch watch;
+        const DWORD start = GetTickCount();
+        opened = player->Open(kFile) != 0;
+        std::vector<short> block(1024 * 2);
+        int n;
+        while (opened && frames <= c.frames && (n = player->Decode(block.data(), 1024)) > 0) frames += (size_t)n;
+        elapsed = GetTickCount() - start;
+        watch.Finish();
+        EXPECT_EQ(0, watch.AddedThreads());
+        EXPECT_LT(watch.AddedMemory(), 16 * kMB);
+        EXPECT_LT(watch.AddedWorkingSet(), 16 * kMB);
+    }
+    EXPECT_EQ(c.opens, opened);
+    EXPECT_EQ(c.opens ? c.frames : 0, frames);
+    // Refused by the header budget or decoded: the decoder was not ended for a fault.
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(process, 0));
+    PROCESS_MEMORY_COUNTERS memory;
+    memset(&memory, 0, sizeof(memory));
+    memory.cb = sizeof(memory);
+    ASSERT_TRUE(GetProcessMemoryInfo(process, &memory, sizeof(memory)));
+    WIN32_FILE_ATTRIBUTE_DATA file;
+    ASSERT_TRUE(GetFileAttributesExA(kFile, GetFileExInfoStandard, &file));
+    EXPECT_LT(memory.PeakWorkingSetSize, kDecoderMemoryCap + file.nFileSizeLow);
+    // The limit of two seconds, and a second for the 64 MB a file may bring.
+    EXPECT_LT(elapsed, 3000u);
+    CloseHandle(process);
+    EXPECT_EQ(1, vox.Release());
+    EXPECT_TRUE(prompts.Seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoxDllHostile, ::testing::ValuesIn(kFiles),
+                         [](const ::testing::TestParamInfo<cHostileFile>& info) { return info.param.name; });

@@ -1,0 +1,154 @@
+// Ogg previews on the wave output device while their decoder process is slow or fails: Stop
+// and Unload return at once whatever the decoder does, and a decoder that fails during the
+// play ends the sound with its reason in the main log.
+#include <gtest/gtest.h>
+
+#include "base/Log.h"
+#include "sound/Vox.h"
+#include "starter/SoundFiles.h"
+#include "tests/sound/BuildFixtures.h"
+#include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/MainLog.h"
+#include "tests/sound/OggPages.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+typedef std::vector<uint8_t> Bytes;
+
+// A looping preview's worst case: a chain of 16 links of one frame each at 192 kHz. Every
+// frame starts a link's decoder anew, and a block of an eighth of a second takes 24000 of
+// them: seconds of decoding for each block the device takes.
+Bytes SlowLoop()
+{
+    const Bytes tone = ToneOgg(22050, 1);
+    std::vector<Bytes> packets = OggPackets(tone, 5);
+    if (packets.size() < 5) return {};
+    PutLE32(packets[0], 12, 192000);
+    Bytes link = MakeOggPage(7, 0, 0, 2, {packets[0]});
+    Bytes headers = MakeOggPage(7, 1, 0, 0, {packets[1], packets[2]});
+    Bytes audio = MakeOggPage(7, 2, 1, 4, {packets[3], packets[4]});
+    link.insert(link.end(), headers.begin(), headers.end());
+    link.insert(link.end(), audio.begin(), audio.end());
+    return OggChain(std::vector<Bytes>(16, link));
+}
+
+// Polls until the player has stopped by itself; false after ms.
+bool WaitForEnd(cVoxPlayer* player, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (player->IsPlaying()) {
+        if (GetTickCount() - start > ms) return false;
+        Sleep(5);
+    }
+    return true;
+}
+
+class DecoderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (waveOutGetNumDevs() == 0) GTEST_SKIP() << "no wave output device";
+        ASSERT_TRUE(CreateDirectoryA("bgm", nullptr));
+        ASSERT_TRUE(WriteAll("bgm\\Free.ogg", MakeTuneOgg()));
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    }
+    void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
+
+    cTempFolder m_Folder;
+    cScriptedPrompts m_Prompts;
+};
+}  // namespace
+
+// The player's thread waits for the decoder's samples beside the stop: a stop returns while
+// the decoder is deep in a block of the slow loop or hangs without an answer.
+TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
+{
+    const Bytes slow = SlowLoop();
+    ASSERT_FALSE(slow.empty());
+    ASSERT_TRUE(WriteAll("bgm\\slow.ogg", slow));
+    const struct {
+        const char* name;
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"the slow loop", "bgm\\slow.ogg", ""},
+        {"a decoder that hangs in the stream", "bgm\\Free.ogg", "stream:hang"},
+    };
+    for (const auto& c : cases) {
+        for (bool unload : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (unload ? ", Unload" : ", Stop"));
+            cDecoderFault fault(c.fault);
+            cVox vox;
+            ASSERT_EQ(1, vox.Init());
+            ASSERT_EQ(1, vox.CreatePlayers(1));
+            cVoxPlayer* player = vox.GetPlayer(0);
+            ASSERT_EQ(1, vox.Play(0, c.file, 1));
+            EXPECT_EQ(1, player->IsPlaying());
+            // The thread is at work on its blocks by now.
+            Sleep(300);
+            DWORD start = GetTickCount();
+            if (unload) {
+                player->Unload();
+            } else {
+                vox.Stop();
+            }
+            EXPECT_LT(GetTickCount() - start, 100u);
+            EXPECT_EQ(0, player->IsPlaying());
+            start = GetTickCount();
+            EXPECT_EQ(1, vox.Release());
+            EXPECT_LT(GetTickCount() - start, 100u);
+        }
+    }
+}
+
+// A decoder that crashes or hangs in the stream: the preview ends by itself (after the time
+// limit for the hang) and the main log says why.
+TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
+{
+    const struct {
+        const char* fault;
+        const char* line;
+    } cases[] = {
+        {"stream:crash", "Ogg bgm\\Free.ogg Play デコーダーが異常終了した\n"},
+        {"stream:hang", "Ogg bgm\\Free.ogg Play デコーダーが時間内に応答しない\n"},
+        {"stream:counter", "Ogg bgm\\Free.ogg Play デコーダーの応答が不正\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        cDecoderFault fault(c.fault);
+        cVox vox;
+        ASSERT_EQ(1, vox.Init());
+        ASSERT_EQ(1, vox.CreatePlayers(1));
+        ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
+        EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 10000));
+        EXPECT_EQ(c.line, MainLogText());
+        EXPECT_EQ(1, vox.Release());
+    }
+}
+
+// A preview stopped while its decoder hung leaves the decoder unanswering: the next preview
+// past the time limit gives it up at once for a fresh one instead of waiting the limit again
+// for an answer that does not come, and plays.
+TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder)
+{
+    cDecoderFault fault("stream:hang");
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    const DWORD hung = WaitForDecoderProcess(30000);
+    ASSERT_NE(0u, hung);
+    fault.Clear();
+    ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
+    Sleep(300);
+    vox.Stop();
+    Sleep(2500);
+    EXPECT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
+    EXPECT_EQ(1, vox.GetPlayer(0)->IsPlaying());
+    const std::vector<DWORD> decoders = DecoderProcesses();
+    EXPECT_EQ(1u, decoders.size());
+    EXPECT_TRUE(std::find(decoders.begin(), decoders.end(), hung) == decoders.end());
+    EXPECT_EQ("", MainLogText());
+    EXPECT_EQ(1, vox.Release());
+}
