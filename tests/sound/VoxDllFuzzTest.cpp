@@ -238,3 +238,4 @@ TEST_F(VoxDllFuzz, AFloodOfStreamBeginningsIsRefusedInTime)
     EXPECT_LT(GetTickCount() - start, 5000u);
     DecodeTheTune();
 }
+

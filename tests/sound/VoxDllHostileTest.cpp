@@ -39,7 +39,10 @@ std::function<bool()> Writes(std::function<std::vector<uint8_t>()> make)
 
 const cHostileFile kFiles[] = {
     {"BookOf2To15", Writes([] { return OggWithBookOf(1 << 15); }), false, 0},
+    {"BookOf2To16", Writes([] { return OggWithBookOf(1 << 16); }), false, 0},
+    {"BookOf2To17", Writes([] { return OggWithBookOf(1 << 17); }), false, 0},
     {"BookOf2To18", Writes([] { return OggWithBookOf(1 << 18); }), false, 0},
+    {"BookOf2To19", Writes([] { return OggWithBookOf(1 << 19); }), false, 0},
     {"BookOf2To20", Writes([] { return OggWithBookOf(1 << 20); }), false, 0},
     {"ResidueBlocksOneLink", Writes([] { return OggWithResidueBlocks(1); }), false, 0},
     {"ResidueBlocksEightLinks", Writes([] { return OggWithResidueBlocks(8); }), false, 0},
@@ -47,6 +50,7 @@ const cHostileFile kFiles[] = {
     {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0},
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1},
+    {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025},
 };
 
 class VoxDllHostile : public ::testing::TestWithParam<cHostileFile> {};

@@ -8,6 +8,7 @@
 #include "starter/SoundFiles.h"
 #include "tests/sound/BuildFixtures.h"
 #include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/HostileOgg.h"
 #include "tests/sound/MainLog.h"
 #include "tests/sound/OggPages.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -61,18 +62,21 @@ protected:
 }  // namespace
 
 // The player's thread waits for the decoder's samples beside the stop: a stop returns while
-// the decoder is deep in a block of the slow loop or hangs without an answer.
+// the decoder is deep in a block of the slow loop, starts a file of one frame anew for every
+// frame of a block, or hangs without an answer.
 TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
 {
     const Bytes slow = SlowLoop();
     ASSERT_FALSE(slow.empty());
     ASSERT_TRUE(WriteAll("bgm\\slow.ogg", slow));
+    ASSERT_TRUE(WriteAll("bgm\\high.ogg", LoopingHighRateOgg()));
     const struct {
         const char* name;
         const char* file;
         const char* fault;
     } cases[] = {
         {"the slow loop", "bgm\\slow.ogg", ""},
+        {"a looping file of one frame at 192 kHz", "bgm\\high.ogg", ""},
         {"a decoder that hangs in the stream", "bgm\\Free.ogg", "stream:hang"},
     };
     for (const auto& c : cases) {
