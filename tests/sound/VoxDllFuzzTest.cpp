@@ -238,4 +238,3 @@ TEST_F(VoxDllFuzz, AFloodOfStreamBeginningsIsRefusedInTime)
     EXPECT_LT(GetTickCount() - start, 5000u);
     DecodeTheTune();
 }
-
