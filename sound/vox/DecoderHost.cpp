@@ -158,6 +158,16 @@ cDecoderProcess* cDecoderHost::Take(DWORD ms)
     return process;
 }
 
+bool cDecoderHost::Ready() const
+{
+    if (!m_lpShared) return false;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    const cDecoderProcess* process = m_lpShared->m_lpProcess;
+    bool ready = process && process->Started() && !process->Ended();
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    return ready;
+}
+
 void cDecoderHost::GiveUp()
 {
     if (!m_lpShared) return;

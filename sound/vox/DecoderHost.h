@@ -21,6 +21,8 @@ public:
     cDecoderProcess* Take(DWORD ms);
     // Ends the process (a failure's reason is kept by the process first) and starts a fresh one.
     void GiveUp();
+    // Whether there is a process and it reads commands.
+    bool Ready() const;
 
     struct cShared;
 

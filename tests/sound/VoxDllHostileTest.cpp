@@ -68,6 +68,7 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     cVoxPlayer* player = vox.GetPlayer(0);
     const DWORD decoder = WaitForDecoderProcess(30000);
     ASSERT_NE(0u, decoder);
+    ASSERT_TRUE(WaitForDecoderReady(player));
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, decoder);
     ASSERT_NE(nullptr, process);
     bool opened;

@@ -446,6 +446,7 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
             cDecoderFault fault(c.fault);
             StartBgmManager();
             ASSERT_NE(0u, WaitForDecoderProcess(30000));
+            ASSERT_TRUE(WaitForDecoderReady(BgmManager.GetVox().GetPlayer(0)));
         }
         // The library loads: no "oggの初期化に失敗！".
         EXPECT_EQ(before, MessagesSeen(m_Prompts).size());

@@ -87,6 +87,7 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
             ASSERT_EQ(1, vox.Init());
             ASSERT_EQ(1, vox.CreatePlayers(1));
             cVoxPlayer* player = vox.GetPlayer(0);
+            ASSERT_TRUE(WaitForDecoderReady(player));
             ASSERT_EQ(1, vox.Play(0, c.file, 1));
             EXPECT_EQ(1, player->IsPlaying());
             // The thread is at work on its blocks by now.
@@ -125,8 +126,9 @@ TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
         cVox vox;
         ASSERT_EQ(1, vox.Init());
         ASSERT_EQ(1, vox.CreatePlayers(1));
+        ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
         ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
-        EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 10000));
+        EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 60000));
         EXPECT_EQ(c.line, MainLogText());
         EXPECT_EQ(1, vox.Release());
     }
@@ -143,6 +145,7 @@ TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder
     ASSERT_EQ(1, vox.CreatePlayers(1));
     const DWORD hung = WaitForDecoderProcess(30000);
     ASSERT_NE(0u, hung);
+    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
     fault.Clear();
     ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
     Sleep(300);

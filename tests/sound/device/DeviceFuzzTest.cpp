@@ -7,6 +7,7 @@
 
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
+#include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/VoxFuzz.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,7 @@ TEST(DeviceFuzz, ChangedFixturesAndHostileFilesComeThroughWithinTheBounds)
     cVox vox;
     ASSERT_EQ(1, vox.Init());
     ASSERT_EQ(1, vox.CreatePlayers(1));
+    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
     int played = 0;
     for (unsigned seed : {1u, 2u}) {
         cFuzzOutcome outcome = FuzzVoxPlayer(vox, seeds, seed, 1, "bgm\\fuzz.ogg");
