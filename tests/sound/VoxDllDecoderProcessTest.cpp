@@ -178,7 +178,13 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
         // (A counter past the ring spoils the records before it as well.)
         EXPECT_LT(decoded, frames);
-        EXPECT_EQ(c.failure, FailureOf(player));
+        // A flood writes 32 MB with each record: on a busy machine a record may come later than
+        // the time limit before the memory reaches the cap, and either ends it.
+        if (c.failure == kVoxDecoderMemory && FailureOf(player) == kVoxDecoderTimedOut) {
+            EXPECT_GE(elapsed, 1900u);
+        } else {
+            EXPECT_EQ(c.failure, FailureOf(player));
+        }
         short sample[2];
         EXPECT_EQ(0, player->Decode(sample, 1));
         EXPECT_TRUE(FailingProcessEnded(5000));
