@@ -10,7 +10,6 @@
 
 #include "sound/Vox.h"
 #include "sound/vox/DecoderProcess.h"
-#include "sound/vox/HeaderBudget.h"
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/HostileOgg.h"
 #include "tests/support/ScriptedPrompts.h"
