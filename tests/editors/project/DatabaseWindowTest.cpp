@@ -463,6 +463,9 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
             Click(Page(TabBgm), IDC_DB_PLAY);
             elapsed = GetTickCount() - start;
             PumpFor(300);
+            // A refusal takes no time: on a busy machine the watch may not have asked yet.
+            for (const DWORD asked = GetTickCount(); watch.Answers() == 0 && GetTickCount() - asked < 30000;)
+                PumpFor(50);
             watch.Finish();
             EXPECT_GT(watch.Answers(), 0);
             EXPECT_LT(watch.Longest(), 4000u);

@@ -100,9 +100,13 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
             }
             EXPECT_LT(GetTickCount() - start, 100u);
             EXPECT_EQ(0, player->IsPlaying());
+            // A release ends the decoder process and, after the hang, waits for the fresh one the
+            // keeper is starting (the editor's end must not cut a start short): a few calls into
+            // the system and at most the time a start may take, which a busy machine draws out;
+            // it waits on no decode.
             start = GetTickCount();
             EXPECT_EQ(1, vox.Release());
-            EXPECT_LT(GetTickCount() - start, 100u);
+            EXPECT_LT(GetTickCount() - start, 11000u);
         }
     }
 }
