@@ -1,13 +1,15 @@
 // Sound figures: the decode time of a 60-second Ogg Vorbis file through Vox.dll and its decoder
 // process beside the same decode in this process (the decode core linked directly) and beside
-// the time it plays; the start of a preview of the starter's tune (Load to the first block of
-// samples, as the player's thread takes it) and of a decoder process; the conversion of a large
-// format-1 MIDI file into its single-track image beside a plain read of the same file, and the
-// peak heap of the largest MIDI file the reader takes beside the file's size.
+// the time it plays; what reading samples out of the shared ring costs beside a copy; the
+// start of a preview of the starter's tune (Load to the first block of samples, as the
+// player's thread takes it) and of a decoder process; the conversion of a large format-1 MIDI
+// file into its single-track image beside a plain read of the same file, and the peak heap of
+// the largest MIDI file the reader takes beside the file's size.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,41 @@ int OggFigures()
     printf("decode, in process:       %8.3f s   plays in %8.3f s   head room %.0f times\n", bestLocal, seconds,
            seconds / bestLocal);
     printf("decode, decoder process:  %8.3f s   %.2f times the decode in process\n", best, best / bestLocal);
+    return 0;
+}
+
+// What the transport costs the player: samples the decoder process has already put in the
+// shared ring (it fills the ring while the player waits), read out through Decode, beside a
+// plain copy of the same bytes.
+int TransportFigures()
+{
+    std::string path = BesideProgram("Sixty.ogg");
+    cVox vox;
+    if (!vox.Init() || !vox.CreatePlayers(1)) return 1;
+    cVoxPlayer* player = vox.GetPlayer(0);
+    // Below what the ring holds (a megabyte, in records of up to 8192 frames).
+    const int kFrames = 200000;
+    std::vector<short> samples((size_t)kFrames * 2), copy(samples.size());
+    double best = 1e9, bestCopy = 1e9;
+    for (int round = 0; round < kDecodeRounds; round++) {
+        if (!player->Open(path.c_str())) return 1;
+        short first[2];
+        if (player->Decode(first, 1) != 1) return 1;
+        Sleep(300);
+        double t0 = Now();
+        int got = 0, n;
+        while (got < kFrames && (n = player->Decode(samples.data() + (size_t)got * 2, kFrames - got)) > 0) got += n;
+        double t1 = Now();
+        if (got != kFrames) return 1;
+        memcpy(copy.data(), samples.data(), samples.size() * sizeof(short));
+        double t2 = Now();
+        best = std::min(best, t1 - t0);
+        bestCopy = std::min(bestCopy, t2 - t1);
+    }
+    const double megabytes = samples.size() * sizeof(short) / 1048576.0;
+    printf("transport, %.2f MB of samples waiting in the ring: %7.3f ms (%.0f MB/s, %.3f ms a second of sound)   "
+           "memcpy %7.3f ms   ratio %.1f\n",
+           megabytes, best * 1000, megabytes / best, best * 1000 * 44100 / kFrames, bestCopy * 1000, best / bestCopy);
     return 0;
 }
 
@@ -260,6 +297,7 @@ int LargestMidiFigures()
 int main()
 {
     int failed = OggFigures();
+    failed |= TransportFigures();
     failed |= PreviewStartFigures();
     failed |= MidiFigures();
     failed |= LargestMidiFigures();

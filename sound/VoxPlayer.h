@@ -57,6 +57,10 @@ inline bool IsDecoderFailure(int failure)
 // "VoxFailure" gives the eVoxFailure of a player's last failed Load or Open (kVoxNoFailure after
 // one that succeeded), or of a failure that ended the sound since; "VoxSetFailureReport" names a function the library calls, from the
 // player's own thread, when a sound that plays ends by a failure (null: none).
+// "VoxDecoderReady" is nonzero once the player's decoder process reads commands (it starts
+// with the player and after any failure; until then an open waits for it): tests wait for it
+// before they time an open.
 typedef int (*VoxFailureFunction)(cVoxPlayer* player);
+typedef int (*VoxDecoderReadyFunction)(cVoxPlayer* player);
 typedef void (*VoxFailureReport)(cVoxPlayer* player, int failure);
 typedef void (*VoxSetFailureReportFunction)(VoxFailureReport report);

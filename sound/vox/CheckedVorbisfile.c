@@ -9,9 +9,13 @@
      every page) and bounds the packet a stream gathers; VoxSyncBuffer does the same for the
      bytes read ahead while a page is gathered (the Ogg layer grew them every few reads);
    - its page search goes through VoxSyncPageseek, which notes the stretches of the file where
-     no page begins and passes over a noted stretch at once: the search for the last page of a
-     link steps back a chunk at a time and reads on to where it started, so that a long run of
-     bytes without pages (zeros after the last page) was read again for every chunk;
+     no page begins, and those where a search for the decoder's stream found other streams'
+     pages alone, and passes over a noted stretch at once (one of other pages only while the
+     open learns the links, and for the stream it was found for; its first page, and those in
+     it that begin a stream, stay in sight): the search for the last page of a link steps back
+     a chunk at a time and reads on to where it started, so that a long run of bytes without
+     pages (zeros after the last page) was read again for every chunk, and a run of another
+     stream's pages after the link's last Vorbis page for every one of its pages;
    - VoxSyncInit and VoxSyncClear forget a file's stretches when its sync state starts or ends. */
 #define vorbis_synthesis_headerin VoxCheckedHeaderin
 #define ogg_stream_pagein VoxStreamPagein
@@ -38,9 +42,11 @@ int ogg_sync_clear(ogg_sync_state *oy);
 
 /* HeaderBudget.cpp */
 extern const long VoxMaxPacketBytes;
-long long VoxPagelessEnd(const void *file, long long at);
-void VoxNotePageless(const void *file, long long from, long long to);
-void VoxForgetPageless(const void *file);
+long long VoxSearchEnd(const void *file, long long at, long stream, int otherStreams);
+void VoxNotePageless(const void *file, long long from, long long to, long stream);
+void VoxNotePassed(const void *file, long long from, long long to, long stream);
+void VoxNotePage(const void *file, long long at, long long end, long serial, int begins, long stream);
+void VoxForgetSearch(const void *file);
 
 /* Grows an array of count elements of size bytes to hold at least needed: to twice its size,
    or to most when that is less (and needed is not more); 0 when the memory cannot be had (the
@@ -108,12 +114,17 @@ static OggVorbis_File *FileOfSync(ogg_sync_state *oy){
 long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
   OggVorbis_File *vf = FileOfSync(oy);
   ogg_int64_t at = vf->offset, end;
+  /* The stream the decoder holds: while the open learns the links and their lengths (which it
+     notes last), the one whose pages a search looks for. Later a seek looks for the pages of
+     a link before the decoder takes up its stream, and sees every page. */
+  long stream = vf->os.serialno;
+  int opening = vf->pcmlengths == NULL;
   long more;
   /* vf->offset is where the bytes the sync state holds begin, and the source stands where they
      end, as long as the file is read from a source that can seek. */
   if(!vf->seekable || !vf->callbacks.seek_func || !vf->datasource)
     return ogg_sync_pageseek(oy, og);
-  end = VoxPagelessEnd(oy, at);
+  end = VoxSearchEnd(oy, at, stream, opening);
   if(end > at){
     long held = oy->fill - oy->returned;
     if(end - at > LONG_MAX / 2) end = at + LONG_MAX / 2;
@@ -121,26 +132,29 @@ long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
       oy->returned += (int)(end - at);
       oy->headerbytes = 0;
       oy->bodybytes = 0;
+      VoxNotePassed(oy, at, end, stream);
       return -(long)(end - at);
     }
     if((vf->callbacks.seek_func)(vf->datasource, end, SEEK_SET) == 0){
       ogg_sync_reset(oy);
+      VoxNotePassed(oy, at, end, stream);
       return -(long)(end - at);
     }
   }
   /* The Ogg layer skips bytes where no page can begin: no capture pattern, or a page whose
      checksum fails. */
   more = ogg_sync_pageseek(oy, og);
-  if(more < 0) VoxNotePageless(oy, at, at - more);
+  if(more < 0) VoxNotePageless(oy, at, at - more, stream);
+  if(more > 0) VoxNotePage(oy, at, at + more, ogg_page_serialno(og), ogg_page_bos(og), stream);
   return more;
 }
 
 int VoxSyncInit(ogg_sync_state *oy){
-  VoxForgetPageless(oy);
+  VoxForgetSearch(oy);
   return ogg_sync_init(oy);
 }
 
 int VoxSyncClear(ogg_sync_state *oy){
-  VoxForgetPageless(oy);
+  VoxForgetSearch(oy);
   return ogg_sync_clear(oy);
 }

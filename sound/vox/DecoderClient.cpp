@@ -47,7 +47,7 @@ bool cDecoderClient::Take()
         DWORD elapsed = Since(start);
         if (process->Ended() || elapsed >= kDecoderStartMs) {
             m_nFailure = process->Ended() ? process->Failure() : kVoxDecoderNotStarted;
-            m_Host.GiveUp();
+            if (process->Ended() || process->Age() >= kDecoderStuckMs) m_Host.GiveUp();
             return false;
         }
         HANDLE handles[2] = {process->WakeClient(), process->Process()};
@@ -122,7 +122,7 @@ cDecoderClient::eNext cDecoderClient::Next(cDecoderMessage* message, uint32_t* p
     return kNextRecord;
 }
 
-cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start)
+cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start, CRITICAL_SECTION* lock)
 {
     cDecoderSection* section = m_lpProcess->Section();
     if (m_Records.Publish()) WakeIfAsleep(&section->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
@@ -145,7 +145,11 @@ cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start)
         return kWaitFailed;
     }
     HANDLE handles[3] = {m_lpProcess->WakeClient(), m_lpProcess->Process(), stop};
+    if (lock) LeaveCriticalSection(lock);
     DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, kDecoderAnswerMs - elapsed);
+    if (lock) EnterCriticalSection(lock);
+    // Stopped meanwhile: the client may have been used since, and is not touched.
+    if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return kWaitStopped;
     if (result == WAIT_OBJECT_0 + 1) {
         Fail(m_lpProcess->Failure());
         return kWaitFailed;
@@ -196,7 +200,7 @@ bool cDecoderClient::Open(const char* path)
             return false;
         }
         if (next == kNextNone) {
-            if (Wait(nullptr, start) == kWaitFailed) return false;
+            if (Wait(nullptr, start, nullptr) == kWaitFailed) return false;
             continue;
         }
         bool reply = message.m_nType == kRecordFormat || message.m_nType == kRecordRefused;
@@ -255,7 +259,7 @@ void cDecoderClient::Halt()
     m_bStreaming = false;
 }
 
-int cDecoderClient::Read(short* samples, int frames, HANDLE stop)
+int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTION* lock)
 {
     if (!m_bStreaming || !m_lpProcess || !samples || frames <= 0) return 0;
     int copied = 0;
@@ -300,7 +304,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop)
         }
         // What came so far goes out without a wait.
         if (copied) break;
-        eWait wait = Wait(stop, start);
+        eWait wait = Wait(stop, start, lock);
         if (wait == kWaitStopped) return -1;
         if (wait == kWaitFailed) break;
     }

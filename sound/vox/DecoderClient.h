@@ -11,9 +11,12 @@
 // How long a decoder process may take to answer: the format of a file after its open, and the
 // next record of a stream while one is read.
 const DWORD kDecoderAnswerMs = 2000;
-// How long a process being started may take to read commands, beyond that limit: starting a
-// process is slow on a busy machine, and not the file's doing.
+// How long an open waits for a process being started to read commands, beyond that limit:
+// starting a process is slow on a busy machine, and not the file's doing. A process that is
+// slower still is kept starting for the next open (on a machine busy enough, every fresh one
+// would be as slow), unless it has not started within kDecoderStuckMs.
 const DWORD kDecoderStartMs = 10000;
+const DWORD kDecoderStuckMs = 60000;
 
 class cDecoderClient {
 public:
@@ -38,11 +41,16 @@ public:
     void Halt();
     // Copies up to frames frames of the stream into samples, waiting for them: the frames
     // copied, 0 at the stream's end (or when none runs), -1 when stop was set before any came.
-    int Read(short* samples, int frames, HANDLE stop);
+    // A caller on another thread holds lock around the call: it is let go while the call sleeps,
+    // and once stop is set the call touches nothing more after taking it again, so that the
+    // thread that set stop may take the lock and use the client at once.
+    int Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTION* lock = nullptr);
     // Whether the last stream ended because the decoder failed on the way (the file's fault).
     bool DecoderFailed() const { return m_bDecoderFailed; }
     // The eVoxFailure of the last open, or of the stream when it ended by a failure.
     int Failure() const { return m_nFailure; }
+    // Whether a decoder process reads commands, ready for the next open.
+    bool Ready() const { return m_Host.Ready(); }
 
 private:
     enum eNext { kNextNone, kNextRecord, kNextBroken };
@@ -56,7 +64,7 @@ private:
     eNext Next(cDecoderMessage* message, uint32_t* payload);
     // Publishes what was read and waits for more, for the process's end, for stop or until the
     // deadline (then the process failed to answer).
-    eWait Wait(HANDLE stop, DWORD start);
+    eWait Wait(HANDLE stop, DWORD start, CRITICAL_SECTION* lock);
     void SkipRecordLeft();
 
     cDecoderHost m_Host;

@@ -21,6 +21,7 @@ struct cDecoderHost::cShared {
     HANDLE m_hReady = nullptr;  // set while no start is wanted or under way
     cDecoderProcess* m_lpProcess = nullptr;
     bool m_bWanted = true;
+    bool m_bStarting = false;  // the keeper starts a process
     bool m_bQuit = false;
 
     cShared() { InitializeCriticalSection(&m_Lock); }
@@ -67,9 +68,11 @@ DWORD WINAPI Keep(void* parameter)
         }
         if (shared->m_bWanted && !shared->m_lpProcess) {
             shared->m_bWanted = false;
+            shared->m_bStarting = true;
             LeaveCriticalSection(&shared->m_Lock);
             cDecoderProcess* process = cDecoderProcess::Start(shared->m_hJob);
             EnterCriticalSection(&shared->m_Lock);
+            shared->m_bStarting = false;
             if (shared->m_bQuit || shared->m_lpProcess) {
                 LeaveCriticalSection(&shared->m_Lock);
                 delete process;
@@ -127,6 +130,7 @@ cDecoderHost::~cDecoderHost()
     if (!m_lpShared) return;
     EnterCriticalSection(&m_lpShared->m_Lock);
     m_lpShared->m_bQuit = true;
+    const bool starting = m_lpShared->m_bStarting;
     cDecoderProcess* process = m_lpShared->m_lpProcess;
     m_lpShared->m_lpProcess = nullptr;
     LeaveCriticalSection(&m_lpShared->m_Lock);
@@ -135,8 +139,9 @@ cDecoderHost::~cDecoderHost()
     m_lpShared->Drop();
     // A process the keeper is starting is ended by the keeper once it has started. The end of
     // the editor would cut that start short, and Wine leaves a process cut short in its start
-    // waiting for ever: the keeper is given the time a start takes.
-    WaitForSingleObject(m_hKeeper, kStartEndMs);
+    // waiting for ever: the keeper is given the time a start takes. A keeper that starts none
+    // ends by itself, and starts none after the quit.
+    if (starting) WaitForSingleObject(m_hKeeper, kStartEndMs);
     CloseHandle(m_hKeeper);
 }
 
@@ -156,6 +161,16 @@ cDecoderProcess* cDecoderHost::Take(DWORD ms)
     cDecoderProcess* process = m_lpShared->m_lpProcess;
     LeaveCriticalSection(&m_lpShared->m_Lock);
     return process;
+}
+
+bool cDecoderHost::Ready() const
+{
+    if (!m_lpShared) return false;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    const cDecoderProcess* process = m_lpShared->m_lpProcess;
+    bool ready = process && process->Started() && !process->Ended();
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    return ready;
 }
 
 void cDecoderHost::GiveUp()

@@ -11,7 +11,8 @@ class cDecoderHost {
 public:
     // Starts the keeper, which starts the first process at once.
     cDecoderHost();
-    // Ends the process and the keeper; a process being started is waited for and ended.
+    // Ends the process and the keeper; a process being started is waited for and ended, and
+    // otherwise the keeper is not waited for.
     ~cDecoderHost();
     cDecoderHost(const cDecoderHost&) = delete;
     cDecoderHost& operator=(const cDecoderHost&) = delete;
@@ -21,6 +22,8 @@ public:
     cDecoderProcess* Take(DWORD ms);
     // Ends the process (a failure's reason is kept by the process first) and starts a fresh one.
     void GiveUp();
+    // Whether there is a process and it reads commands.
+    bool Ready() const;
 
     struct cShared;
 

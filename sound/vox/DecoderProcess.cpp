@@ -93,6 +93,7 @@ cDecoderProcess* cDecoderProcess::Start(HANDLE job)
             if (job) AssignProcessToJobObject(job, info.hProcess);
             CloseHandle(info.hThread);
             process->m_hProcess = info.hProcess;
+            process->m_nStartTick = GetTickCount();
         }
     }
     for (HANDLE handle : handles)

@@ -44,6 +44,8 @@ public:
     bool EndPastCap();
     // The file's handle in the process, null when it cannot be given.
     HANDLE GiveFile(HANDLE file) const;
+    // How long since the process was started.
+    DWORD Age() const { return GetTickCount() - m_nStartTick; }
 
 private:
     cDecoderProcess() {}
@@ -55,4 +57,5 @@ private:
     HANDLE m_hWakeClient = nullptr;
     volatile LONG m_nFailure = 0;
     volatile LONG64 m_nFileBytes = 0;
+    DWORD m_nStartTick = 0;
 };

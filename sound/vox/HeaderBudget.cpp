@@ -1,5 +1,6 @@
 // The walk of Vorbis setup headers, the header budget of a file open, and the stretches of a
-// file where the decoder's page search found no page; the hooks of CheckedVorbisfile.c.
+// file where the decoder's page search found no page or other streams' pages alone; the hooks
+// of CheckedVorbisfile.c.
 #include "sound/vox/HeaderBudget.h"
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -350,53 +352,161 @@ int64_t cPagelessStretches::End(int64_t at) const
     return at;
 }
 
-namespace {
-// The stretches of every file open, by the decoder's sync state of the file: a file opened on
-// one thread may be read on another.
-SRWLOCK PagelessLock = SRWLOCK_INIT;
-std::vector<std::pair<const void*, cPagelessStretches>> PagelessFiles;
-
-cPagelessStretches* PagelessOf(const void* file)
+int cOtherStreamStretches::Holding(int64_t at, int64_t stream) const
 {
-    for (auto& entry : PagelessFiles)
+    for (size_t i = 0; i < m_Stretches.size(); i++)
+        if (m_Stretches[i].stream == stream && m_Stretches[i].from < at && at < m_Stretches[i].to) return (int)i;
+    return -1;
+}
+
+void cOtherStreamStretches::Drop(int index)
+{
+    m_Stretches.erase(m_Stretches.begin() + index);
+    if (m_nCurrent == index) m_nCurrent = -1;
+    if (m_nCurrent > index) m_nCurrent--;
+}
+
+void cOtherStreamStretches::NotePage(int64_t at, int64_t end, int64_t serial, bool begins, int64_t stream)
+{
+    const bool continued = at == m_nCursor;
+    m_nCursor = end;
+    if (serial == stream || at >= end) {
+        m_nCurrent = -1;
+        return;
+    }
+    int current = continued && m_nCurrent >= 0 && m_Stretches[(size_t)m_nCurrent].stream == stream ? m_nCurrent : -1;
+    m_nCurrent = -1;
+    // Not where the search was: a stretch that begins with this page, or a new one.
+    for (size_t i = 0; current < 0 && i < m_Stretches.size(); i++)
+        if (m_Stretches[i].stream == stream && m_Stretches[i].from == at) current = (int)i;
+    if (current < 0) {
+        if (m_Stretches.size() >= (size_t)kMaxStretches) {
+            size_t shortest = 0;
+            for (size_t i = 1; i < m_Stretches.size(); i++)
+                if (m_Stretches[i].to - m_Stretches[i].from < m_Stretches[shortest].to - m_Stretches[shortest].from)
+                    shortest = i;
+            Drop((int)shortest);
+        }
+        m_Stretches.push_back({stream, at, end, {}});
+        current = (int)m_Stretches.size() - 1;
+    }
+    m_nCurrent = current;
+    cStretch* stretch = &m_Stretches[(size_t)current];
+    if (begins) {
+        auto place = std::lower_bound(stretch->beginnings.begin(), stretch->beginnings.end(), at);
+        if (place == stretch->beginnings.end() || *place != at) stretch->beginnings.insert(place, at);
+    }
+    stretch->to = std::max(stretch->to, end);
+    // A stretch that this one has come to joins it.
+    for (size_t i = 0; i < m_Stretches.size();) {
+        cStretch& other = m_Stretches[i];
+        if ((int)i == m_nCurrent || other.stream != stream || other.from < stretch->from || other.from > stretch->to) {
+            i++;
+            continue;
+        }
+        stretch->to = std::max(stretch->to, other.to);
+        std::vector<int64_t> joined;
+        std::merge(stretch->beginnings.begin(), stretch->beginnings.end(), other.beginnings.begin(),
+                   other.beginnings.end(), std::back_inserter(joined));
+        joined.erase(std::unique(joined.begin(), joined.end()), joined.end());
+        stretch->beginnings.swap(joined);
+        Drop((int)i);
+        stretch = &m_Stretches[(size_t)m_nCurrent];
+    }
+}
+
+void cOtherStreamStretches::NoteSkipped(int64_t at, int64_t end, int64_t stream)
+{
+    // After a seek, the search goes on in the stretch it passes over, if any.
+    if (at != m_nCursor) m_nCurrent = Holding(at, stream);
+    m_nCursor = end;
+}
+
+int64_t cOtherStreamStretches::End(int64_t at, int64_t stream) const
+{
+    int holding = Holding(at, stream);
+    if (holding < 0) return at;
+    const cStretch& stretch = m_Stretches[(size_t)holding];
+    auto next = std::lower_bound(stretch.beginnings.begin(), stretch.beginnings.end(), at);
+    return next != stretch.beginnings.end() && *next < stretch.to ? *next : stretch.to;
+}
+
+namespace {
+// What the page search of every file open found, by the decoder's sync state of the file: a
+// file opened on one thread may be read on another.
+struct cPageSearch {
+    cPagelessStretches m_Pageless;
+    cOtherStreamStretches m_OtherStreams;
+};
+
+SRWLOCK SearchLock = SRWLOCK_INIT;
+std::vector<std::pair<const void*, cPageSearch>> SearchedFiles;
+
+cPageSearch* SearchOf(const void* file)
+{
+    for (auto& entry : SearchedFiles)
         if (entry.first == file) return &entry.second;
     return nullptr;
 }
+
+// Notes what note does to the file's search, made when the file has none yet. Without the
+// note a later search reads the bytes again, as the decoder always did.
+template <class Note>
+void NoteSearch(const void* file, Note note)
+{
+    AcquireSRWLockExclusive(&SearchLock);
+    try {
+        cPageSearch* search = SearchOf(file);
+        if (!search) {
+            SearchedFiles.push_back({file, cPageSearch()});
+            search = &SearchedFiles.back().second;
+        }
+        note(search);
+    } catch (const std::bad_alloc&) {
+    }
+    ReleaseSRWLockExclusive(&SearchLock);
+}
 }  // namespace
 
-extern "C" long long VoxPagelessEnd(const void* file, long long at)
+extern "C" long long VoxSearchEnd(const void* file, long long at, long stream, int otherStreams)
 {
-    AcquireSRWLockShared(&PagelessLock);
-    const cPagelessStretches* stretches = PagelessOf(file);
-    long long end = stretches ? stretches->End(at) : at;
-    ReleaseSRWLockShared(&PagelessLock);
+    AcquireSRWLockShared(&SearchLock);
+    const cPageSearch* search = SearchOf(file);
+    long long end = at;
+    if (search) {
+        end = search->m_Pageless.End(at);
+        if (end == at && otherStreams) end = search->m_OtherStreams.End(at, stream);
+    }
+    ReleaseSRWLockShared(&SearchLock);
     return end;
 }
 
-extern "C" void VoxNotePageless(const void* file, long long from, long long to)
+extern "C" void VoxNotePageless(const void* file, long long from, long long to, long stream)
 {
-    AcquireSRWLockExclusive(&PagelessLock);
-    try {
-        cPagelessStretches* stretches = PagelessOf(file);
-        if (!stretches) {
-            PagelessFiles.push_back({file, cPagelessStretches()});
-            stretches = &PagelessFiles.back().second;
-        }
-        stretches->Note(from, to);
-    } catch (const std::bad_alloc&) {
-        // Without the note a later search reads the stretch again, as the decoder always did.
-    }
-    ReleaseSRWLockExclusive(&PagelessLock);
+    NoteSearch(file, [&](cPageSearch* search) {
+        search->m_Pageless.Note(from, to);
+        search->m_OtherStreams.NoteSkipped(from, to, stream);
+    });
 }
 
-extern "C" void VoxForgetPageless(const void* file)
+extern "C" void VoxNotePassed(const void* file, long long from, long long to, long stream)
 {
-    AcquireSRWLockExclusive(&PagelessLock);
-    for (size_t i = 0; i < PagelessFiles.size(); i++)
-        if (PagelessFiles[i].first == file) {
-            PagelessFiles[i] = PagelessFiles.back();
-            PagelessFiles.pop_back();
+    NoteSearch(file, [&](cPageSearch* search) { search->m_OtherStreams.NoteSkipped(from, to, stream); });
+}
+
+extern "C" void VoxNotePage(const void* file, long long at, long long end, long serial, int begins, long stream)
+{
+    NoteSearch(file, [&](cPageSearch* search) { search->m_OtherStreams.NotePage(at, end, serial, begins != 0, stream); });
+}
+
+extern "C" void VoxForgetSearch(const void* file)
+{
+    AcquireSRWLockExclusive(&SearchLock);
+    for (size_t i = 0; i < SearchedFiles.size(); i++)
+        if (SearchedFiles[i].first == file) {
+            SearchedFiles[i] = std::move(SearchedFiles.back());
+            SearchedFiles.pop_back();
             break;
         }
-    ReleaseSRWLockExclusive(&PagelessLock);
+    ReleaseSRWLockExclusive(&SearchLock);
 }

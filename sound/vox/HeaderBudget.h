@@ -12,6 +12,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // What one setup header makes the decoder build.
 struct cSetupTables {
@@ -116,4 +117,40 @@ private:
     };
     cStretch m_Stretches[kMaxStretches];
     int m_nCount = 0;
+};
+
+// Stretches of a file where the page search, while the decoder held one stream, found pages of
+// other streams alone (bytes without a page between them aside). The decoder's search for the
+// last page of its stream steps back a chunk at a time from the page it found last and reads
+// on to that page, so that a run of another stream's pages after its stream's last one was
+// read a chunk over for each of its pages. A search for the same stream that comes to a
+// stretch past its first page passes on to the stretch's end, or to the next page in it that
+// begins a stream (where a link begins, which a search must see); the first page stays in
+// sight, so that the search still finds a page there. At most kMaxStretches of the longest
+// are kept.
+class cOtherStreamStretches {
+public:
+    static const int kMaxStretches = 16;
+
+    // The search for stream found the page [at, end) of serial, which begins a stream or not.
+    void NotePage(int64_t at, int64_t end, int64_t serial, bool begins, int64_t stream);
+    // The search for stream went on from at to end without a page: bytes where none begins, or
+    // a stretch passed over.
+    void NoteSkipped(int64_t at, int64_t end, int64_t stream);
+    // Where a search for stream that stands at goes on: at itself unless a stretch holds at
+    // past its first page.
+    int64_t End(int64_t at, int64_t stream) const;
+
+private:
+    struct cStretch {
+        int64_t stream;
+        int64_t from, to;
+        std::vector<int64_t> beginnings;  // of the pages in it that begin a stream, in order
+    };
+    int Holding(int64_t at, int64_t stream) const;
+    void Drop(int index);
+
+    std::vector<cStretch> m_Stretches;
+    int m_nCurrent = -1;     // the stretch the search is in, -1 for none
+    int64_t m_nCursor = -1;  // where the search went on from last
 };

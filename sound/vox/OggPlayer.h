@@ -27,6 +27,8 @@ public:
 
     // The eVoxFailure of the last Load or Open, or of the failure that ended its sound since.
     int Failure() const { return m_nFailure; }
+    // Whether the player's decoder process reads commands, ready for the next file.
+    bool DecoderReady() const { return m_Decoder.Ready(); }
 
 private:
     ~cOggPlayer();

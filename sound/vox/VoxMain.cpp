@@ -1,6 +1,6 @@
 // The library's exports: a new player object, null when none can be made; why a player's last
-// Load or Open failed, or the sound it opened ended before its time; and the function a
-// failure that ends a playing sound is reported to.
+// Load or Open failed, or the sound it opened ended before its time; the function a failure
+// that ends a playing sound is reported to; and whether a player's decoder process is ready.
 #include <new>
 
 #include "sound/vox/OggPlayer.h"
@@ -19,4 +19,9 @@ extern "C" __declspec(dllexport) int VoxFailure(cVoxPlayer* player)
 extern "C" __declspec(dllexport) void VoxSetFailureReport(VoxFailureReport report)
 {
     FailureReport = report;
+}
+
+extern "C" __declspec(dllexport) int VoxDecoderReady(cVoxPlayer* player)
+{
+    return player && static_cast<cOggPlayer*>(player)->DecoderReady() ? 1 : 0;
 }

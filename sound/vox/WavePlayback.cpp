@@ -41,8 +41,7 @@ cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPla
     WAVEFORMATEX format = PcmFormat(client->Channels(), client->Rate());
     playback->m_hDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     playback->m_hStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    playback->m_hLeft = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    bool ok = playback->m_hDone && playback->m_hStop && playback->m_hLeft &&
+    bool ok = playback->m_hDone && playback->m_hStop &&
               waveOutOpen(&playback->m_hWave, WAVE_MAPPER, &format, (DWORD_PTR)playback->m_hDone, 0,
                           CALLBACK_EVENT) == MMSYSERR_NOERROR;
     if (!ok) playback->m_hWave = nullptr;
@@ -77,8 +76,9 @@ cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPla
 
 cWavePlayback::~cWavePlayback()
 {
-    for (HANDLE event : {m_hDone, m_hStop, m_hLeft})
+    for (HANDLE event : {m_hDone, m_hStop})
         if (event) CloseHandle(event);
+    DeleteCriticalSection(&m_Lock);
 }
 
 void cWavePlayback::Drop()
@@ -89,7 +89,9 @@ void cWavePlayback::Drop()
 void cWavePlayback::Stop()
 {
     SetEvent(m_hStop);
-    WaitForSingleObject(m_hLeft, INFINITE);
+    EnterCriticalSection(&m_Lock);
+    m_bLetGo = true;
+    LeaveCriticalSection(&m_Lock);
     InterlockedExchange(&m_bPlaying, 0);
     Drop();
 }
@@ -142,8 +144,6 @@ void cWavePlayback::Run()
         if (WaitForMultipleObjects(2, events, FALSE, 100) == WAIT_OBJECT_0) break;
     }
     InterlockedExchange(&m_bPlaying, 0);
-    // From here on the client, the player and its failure are the caller's again.
-    SetEvent(m_hLeft);
     CloseDevice();
     Drop();
 }
@@ -152,9 +152,14 @@ int cWavePlayback::FillBlock(int block)
 {
     short* out = m_BlockData[block].data();
     int frames = 0;
+    EnterCriticalSection(&m_Lock);
     while (frames < m_nBlockFrames) {
-        int n = m_lpClient->Read(out + (size_t)frames * m_nChannels, m_nBlockFrames - frames, m_hStop);
-        if (n < 0) return -1;
+        // Let go by a stop: the client is the caller's.
+        int n = m_bLetGo ? -1 : m_lpClient->Read(out + (size_t)frames * m_nChannels, m_nBlockFrames - frames, m_hStop, &m_Lock);
+        if (n < 0) {
+            LeaveCriticalSection(&m_Lock);
+            return -1;
+        }
         if (n == 0) {
             // The stream ended; by a failure of the decoder process, the editor hears why, once.
             int failure = m_lpClient->Failure();
@@ -166,6 +171,7 @@ int cWavePlayback::FillBlock(int block)
         }
         frames += n;
     }
+    LeaveCriticalSection(&m_Lock);
     m_Blocks[block].dwBufferLength = (DWORD)((size_t)frames * m_nChannels * sizeof(short));
     return frames;
 }

@@ -1,7 +1,9 @@
 // cWavePlayback: one play of a sound on the wave output device. A thread of its own keeps a few
-// blocks queued with the samples the decoder client reads. A stop returns as soon as the thread
-// has let go of the client: the thread then closes the device by itself (which Wine may take a
-// good part of a second over) and frees the playback.
+// blocks queued with the samples the decoder client reads, holding the playback's lock while it
+// uses the client (and not while it sleeps on the decoder or the device). A stop takes the lock
+// and returns: the client, owner and failure are the caller's again at once, whenever the
+// thread next wakes; the thread then sees the stop, closes the device by itself (which Wine may
+// take a good part of a second over) and frees the playback.
 #pragma once
 #include <windows.h>
 #include <mmsystem.h>
@@ -23,8 +25,8 @@ public:
 
     // Whether the sound plays: until it has ended by itself or was stopped.
     bool IsPlaying() const { return m_bPlaying != 0; }
-    // Ends the play; returns once the thread no longer uses the client, owner or failure. The
-    // playback is not to be used after.
+    // Ends the play; the thread no longer uses the client, owner or failure once it returns
+    // (it waits on no decode and no wake of the thread). The playback is not to be used after.
     void Stop();
     // The thread's work.
     void Run();
@@ -32,7 +34,7 @@ public:
 private:
     static const int kBlockCount = 4;
 
-    cWavePlayback() {}
+    cWavePlayback() { InitializeCriticalSection(&m_Lock); }
     ~cWavePlayback();
     void Drop();
     // Fills block with the next samples of the stream; the frames put in, 0 at its end, -1
@@ -47,7 +49,8 @@ private:
     HWAVEOUT m_hWave = nullptr;
     HANDLE m_hDone = nullptr;  // set by the device as blocks come back
     HANDLE m_hStop = nullptr;
-    HANDLE m_hLeft = nullptr;  // set once the thread no longer uses the client
+    CRITICAL_SECTION m_Lock;  // held while the thread uses the client, owner and failure
+    bool m_bLetGo = false;    // under m_Lock: the stop has taken them back
     WAVEHDR m_Blocks[kBlockCount] = {};
     std::vector<short> m_BlockData[kBlockCount];
     bool m_bQueued[kBlockCount] = {};

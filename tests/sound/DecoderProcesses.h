@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "sound/VoxPlayer.h"
 #include "tests/sound/ProcessMemory.h"
 
 // The ids of the decoder processes (VoxDecoder.exe) that process parent started and that run.
@@ -39,6 +40,23 @@ inline DWORD WaitForDecoderProcess(DWORD ms, DWORD parent = GetCurrentProcessId(
         if (GetTickCount() - start > ms) return 0;
         Sleep(20);
     }
+}
+
+// Whether the player's decoder process reads commands within ms. A test waits for it before it
+// times an open or a play: starting a process is the machine's doing, and takes a busy machine
+// seconds (the time an open waits for it is not the file's).
+inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = 120000)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxDecoderReadyFunction ready = library ? reinterpret_cast<VoxDecoderReadyFunction>(reinterpret_cast<void*>(
+                                                  GetProcAddress(library, "VoxDecoderReady")))
+                                            : nullptr;
+    const DWORD start = GetTickCount();
+    while (ready && !ready(player)) {
+        if (GetTickCount() - start > ms) return false;
+        Sleep(10);
+    }
+    return ready != nullptr;
 }
 
 // Whether no decoder process of this process runs, within ms.

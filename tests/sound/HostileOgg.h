@@ -209,6 +209,40 @@ inline std::vector<uint8_t> OggWithZerosBetweenLinks(size_t zeros)
     return file;
 }
 
+// Half a second of silence in a link that holds a second logical stream beside the Vorbis one
+// (its first page among the link's first pages, as a data or picture stream has it), with
+// bytes of that stream's pages after the last Vorbis page, each page of one packet of one
+// byte. The search for the last Vorbis page stepped back 64 KB from each such page in turn
+// and read on to it: 400 KB took two seconds, and a few megabytes minutes.
+inline std::vector<uint8_t> OggWithOtherStreamAfter(size_t bytes, uint32_t serial = 0x5E1E)
+{
+    cSilentOgg shape;
+    shape.serial = serial;
+    const std::vector<uint8_t> vorbis = SilentOgg(shape);
+    const std::vector<cOggPage> pages = OggPages(vorbis);
+    const uint32_t other = serial ^ 0x0DA7A000;
+    const size_t first = pages[0].header + pages[0].body;
+    std::vector<uint8_t> file(vorbis.begin(), vorbis.begin() + (ptrdiff_t)first);
+    const std::vector<uint8_t> beginning = MakeOggPage(other, 0, 0, 2, {{'V', 'e', 'l', 'm', 'o', 'r', 'a'}});
+    file.insert(file.end(), beginning.begin(), beginning.end());
+    file.insert(file.end(), vorbis.begin() + (ptrdiff_t)first, vorbis.end());
+    file.reserve(file.size() + bytes + 64);
+    for (uint32_t sequence = 1; file.size() < vorbis.size() + beginning.size() + bytes; sequence++) {
+        const std::vector<uint8_t> page = MakeOggPage(other, sequence, sequence, 0, {{(uint8_t)sequence}});
+        file.insert(file.end(), page.begin(), page.end());
+    }
+    return file;
+}
+
+// The same link, its other stream's pages before a second link of half a second: the search
+// for the end of the first link steps back from the second over them.
+inline std::vector<uint8_t> OggWithOtherStreamBetweenLinks(size_t bytes)
+{
+    std::vector<uint8_t> file = OggWithOtherStreamAfter(bytes), second = OggWithOtherStreamAfter(0, 0x5E1F);
+    file.insert(file.end(), second.begin(), second.end());
+    return file;
+}
+
 // 192,000 frames a second in stereo, and one frame of sound: played with repeats, each block
 // the player queues (an eighth of a second, 24,000 frames) takes 24,000 passes through the file.
 inline std::vector<uint8_t> LoopingHighRateOgg()

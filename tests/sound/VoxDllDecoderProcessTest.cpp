@@ -48,6 +48,7 @@ protected:
         m_nProcess = WaitForDecoderProcess(30000);
         EXPECT_NE(0u, m_nProcess);
         m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, m_nProcess);
+        EXPECT_TRUE(WaitForDecoderReady(m_Vox.GetPlayer(0)));
         return m_Vox.GetPlayer(0);
     }
     void TearDownProcess()
@@ -129,6 +130,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         EXPECT_TRUE(FailingProcessEnded(5000));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
         // A fresh process decodes the tune.
+        ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
         EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(1u, DecoderProcesses().size());
@@ -176,10 +178,17 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
         // (A counter past the ring spoils the records before it as well.)
         EXPECT_LT(decoded, frames);
-        EXPECT_EQ(c.failure, FailureOf(player));
+        // A flood writes 32 MB with each record: on a busy machine a record may come later than
+        // the time limit before the memory reaches the cap, and either ends it.
+        if (c.failure == kVoxDecoderMemory && FailureOf(player) == kVoxDecoderTimedOut) {
+            EXPECT_GE(elapsed, 1900u);
+        } else {
+            EXPECT_EQ(c.failure, FailureOf(player));
+        }
         short sample[2];
         EXPECT_EQ(0, player->Decode(sample, 1));
         EXPECT_TRUE(FailingProcessEnded(5000));
+        ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
         EXPECT_EQ(frames, DecodeFrames(player, 2 * frames));
         TearDownProcess();

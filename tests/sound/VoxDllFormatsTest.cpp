@@ -9,6 +9,7 @@
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/BuildFixtures.h"
+#include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/OggPages.h"
 #include "tests/sound/ToneFixtures.h"
 #include "tests/sound/VorbisBits.h"
@@ -49,6 +50,7 @@ protected:
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         m_lpPlayer = m_Vox.GetPlayer(0);
         ASSERT_NE(nullptr, m_lpPlayer);
+        ASSERT_TRUE(WaitForDecoderReady(m_lpPlayer));
     }
     void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
 

@@ -10,6 +10,7 @@
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
+#include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/OggPages.h"
 #include "tests/sound/ProcessMemory.h"
 #include "tests/sound/VorbisBits.h"
@@ -41,6 +42,7 @@ protected:
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         m_lpPlayer = m_Vox.GetPlayer(0);
         ASSERT_NE(nullptr, m_lpPlayer);
+        ASSERT_TRUE(WaitForDecoderReady(m_lpPlayer));
     }
     void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
 
@@ -64,6 +66,7 @@ protected:
     }
     void DecodeTheTune()
     {
+        ASSERT_TRUE(WaitForDecoderReady(m_lpPlayer));
         ASSERT_EQ(1, m_lpPlayer->Open(kTune));
         ASSERT_EQ(TuneFrames(kFreeOggRate), Decode(4 * TuneFrames(kFreeOggRate)));
     }

@@ -10,7 +10,6 @@
 
 #include "sound/Vox.h"
 #include "sound/vox/DecoderProcess.h"
-#include "sound/vox/HeaderBudget.h"
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/HostileOgg.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -39,7 +38,10 @@ std::function<bool()> Writes(std::function<std::vector<uint8_t>()> make)
 
 const cHostileFile kFiles[] = {
     {"BookOf2To15", Writes([] { return OggWithBookOf(1 << 15); }), false, 0},
+    {"BookOf2To16", Writes([] { return OggWithBookOf(1 << 16); }), false, 0},
+    {"BookOf2To17", Writes([] { return OggWithBookOf(1 << 17); }), false, 0},
     {"BookOf2To18", Writes([] { return OggWithBookOf(1 << 18); }), false, 0},
+    {"BookOf2To19", Writes([] { return OggWithBookOf(1 << 19); }), false, 0},
     {"BookOf2To20", Writes([] { return OggWithBookOf(1 << 20); }), false, 0},
     {"ResidueBlocksOneLink", Writes([] { return OggWithResidueBlocks(1); }), false, 0},
     {"ResidueBlocksEightLinks", Writes([] { return OggWithResidueBlocks(8); }), false, 0},
@@ -47,6 +49,7 @@ const cHostileFile kFiles[] = {
     {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0},
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1},
+    {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025},
 };
 
 class VoxDllHostile : public ::testing::TestWithParam<cHostileFile> {};
@@ -64,6 +67,7 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     cVoxPlayer* player = vox.GetPlayer(0);
     const DWORD decoder = WaitForDecoderProcess(30000);
     ASSERT_NE(0u, decoder);
+    ASSERT_TRUE(WaitForDecoderReady(player));
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, decoder);
     ASSERT_NE(nullptr, process);
     bool opened;

@@ -10,6 +10,7 @@
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
+#include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/MainLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -41,6 +42,7 @@ protected:
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         m_lpPlayer = m_Vox.GetPlayer(0);
         ASSERT_NE(nullptr, m_lpPlayer);
+        ASSERT_TRUE(WaitForDecoderReady(m_lpPlayer));
     }
     cTempFolder m_Folder;
     cScriptedPrompts m_Prompts;

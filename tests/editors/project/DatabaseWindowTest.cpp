@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tests/editors/stage/StageWindowOwner.h"
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/sound/HostileOgg.h"
 #include "tests/sound/MainLog.h"
 #include "tests/support/ChildProcess.h"
 #include "ui/InputDlg.h"
@@ -410,38 +412,47 @@ void PumpFor(DWORD ms)
 }
 }  // namespace
 
-// A BGM preview of a file whose decoder fails, with the real Ogg library (from a folder of its
-// own: the other tests here run without it): the page shows 「読み込み失敗！」 within the
-// decoder's time limit, the main log says why, and the editor answers before and after, kept
-// from it no longer than that limit; the window then closes as ever.
+// A BGM preview of a file whose decoder fails, or of a hostile file, with the real Ogg library
+// (from a folder of its own: the other tests here run without it): the page shows
+// 「読み込み失敗！」 within the decoder's time limit, the main log says why, and the editor
+// answers before and after, kept from it no longer than that limit; the window then closes as
+// ever.
 TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
 {
     std::string library = ThisProgram();
     library = library.substr(0, library.rfind('\\') + 1) + "vox\\Vox.dll";
     const char* previous = VoxLibraryName;
     VoxLibraryName = library.c_str();
+    // A file of eight links, each with 64 residues whose class book makes four million blocks
+    // (HostileOgg.h): the header budget refuses it. Where the machine has no output device, the
+    // log would name that instead: the editor is told of one, which the refusal never asks.
+    ASSERT_TRUE(WriteAll("bgm\\Hostile.ogg", OggWithResidueBlocks(8)));
     const struct {
         const char* fault;
+        const char* file;
         const char* line;
     } cases[] = {
-        {"open:hang", "Ogg bgm\\Free.ogg Load デコーダーが時間内に応答しない\n"},
-        {"open:crash", "Ogg bgm\\Free.ogg Load デコーダーが異常終了した\n"},
-        {"open:flood", nullptr},
+        {"open:hang", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Load デコーダーが時間内に応答しない\n"},
+        {"open:crash", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Load デコーダーが異常終了した\n"},
+        {"open:flood", "bgm\\Free.ogg", nullptr},
+        {"", "bgm\\Hostile.ogg", "Ogg bgm\\Hostile.ogg Load ファイルが読めないか壊れている\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
+        SCOPED_TRACE(c.file + std::string(" ") + c.fault);
         ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         const size_t before = MessagesSeen(m_Prompts).size();
+        std::unique_ptr<cFakeWinmm> device(c.fault[0] ? nullptr : new cFakeWinmm());
         {
             cDecoderFault fault(c.fault);
             StartBgmManager();
             ASSERT_NE(0u, WaitForDecoderProcess(30000));
+            ASSERT_TRUE(WaitForDecoderReady(BgmManager.GetVox().GetPlayer(0)));
         }
         // The library loads: no "oggの初期化に失敗！".
         EXPECT_EQ(before, MessagesSeen(m_Prompts).size());
         OpenDatabase();
         ShowTab(TabBgm);
-        Type(Page(TabBgm), IDC_DB_PATH, "bgm\\Free.ogg");
+        Type(Page(TabBgm), IDC_DB_PATH, c.file);
         m_Prompts.AnswerMessage(IDOK);
         const size_t seen = MessagesSeen(m_Prompts).size();
         DWORD elapsed;
@@ -452,6 +463,9 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
             Click(Page(TabBgm), IDC_DB_PLAY);
             elapsed = GetTickCount() - start;
             PumpFor(300);
+            // A refusal takes no time: on a busy machine the watch may not have asked yet.
+            for (const DWORD asked = GetTickCount(); watch.Answers() == 0 && GetTickCount() - asked < 30000;)
+                PumpFor(50);
             watch.Finish();
             EXPECT_GT(watch.Answers(), 0);
             EXPECT_LT(watch.Longest(), 4000u);

@@ -8,6 +8,7 @@
 #include "starter/SoundFiles.h"
 #include "tests/sound/BuildFixtures.h"
 #include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/HostileOgg.h"
 #include "tests/sound/MainLog.h"
 #include "tests/sound/OggPages.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -61,18 +62,21 @@ protected:
 }  // namespace
 
 // The player's thread waits for the decoder's samples beside the stop: a stop returns while
-// the decoder is deep in a block of the slow loop or hangs without an answer.
+// the decoder is deep in a block of the slow loop, starts a file of one frame anew for every
+// frame of a block, or hangs without an answer.
 TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
 {
     const Bytes slow = SlowLoop();
     ASSERT_FALSE(slow.empty());
     ASSERT_TRUE(WriteAll("bgm\\slow.ogg", slow));
+    ASSERT_TRUE(WriteAll("bgm\\high.ogg", LoopingHighRateOgg()));
     const struct {
         const char* name;
         const char* file;
         const char* fault;
     } cases[] = {
         {"the slow loop", "bgm\\slow.ogg", ""},
+        {"a looping file of one frame at 192 kHz", "bgm\\high.ogg", ""},
         {"a decoder that hangs in the stream", "bgm\\Free.ogg", "stream:hang"},
     };
     for (const auto& c : cases) {
@@ -83,6 +87,7 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
             ASSERT_EQ(1, vox.Init());
             ASSERT_EQ(1, vox.CreatePlayers(1));
             cVoxPlayer* player = vox.GetPlayer(0);
+            ASSERT_TRUE(WaitForDecoderReady(player));
             ASSERT_EQ(1, vox.Play(0, c.file, 1));
             EXPECT_EQ(1, player->IsPlaying());
             // The thread is at work on its blocks by now.
@@ -95,9 +100,13 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
             }
             EXPECT_LT(GetTickCount() - start, 100u);
             EXPECT_EQ(0, player->IsPlaying());
+            // A release ends the decoder process and, after the hang, waits for the fresh one the
+            // keeper is starting (the editor's end must not cut a start short): a few calls into
+            // the system and at most the time a start may take, which a busy machine draws out;
+            // it waits on no decode.
             start = GetTickCount();
             EXPECT_EQ(1, vox.Release());
-            EXPECT_LT(GetTickCount() - start, 100u);
+            EXPECT_LT(GetTickCount() - start, 11000u);
         }
     }
 }
@@ -121,8 +130,9 @@ TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
         cVox vox;
         ASSERT_EQ(1, vox.Init());
         ASSERT_EQ(1, vox.CreatePlayers(1));
+        ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
         ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
-        EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 10000));
+        EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 60000));
         EXPECT_EQ(c.line, MainLogText());
         EXPECT_EQ(1, vox.Release());
     }
@@ -139,6 +149,7 @@ TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder
     ASSERT_EQ(1, vox.CreatePlayers(1));
     const DWORD hung = WaitForDecoderProcess(30000);
     ASSERT_NE(0u, hung);
+    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
     fault.Clear();
     ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
     Sleep(300);

@@ -502,3 +502,66 @@ TEST(PagelessStretches, MeetingStretchesMergeAndTheLongestAreKept)
     EXPECT_EQ(200000, stretches.End(200000));  // shorter than all kept
     EXPECT_EQ(300, stretches.End(50));
 }
+
+// The stretches where a search for one stream found other streams' pages alone: a search for
+// that stream passes on from inside one to its end or to the next page in it that begins a
+// stream, its first page and those pages staying in sight; a stretch grows back to where a
+// later search came to it from, and ends at a page of the stream.
+TEST(OtherStreamStretches, ASearchPassesOverOtherStreamsPagesButTheFirstAndTheBeginnings)
+{
+    cOtherStreamStretches stretches;
+    const int64_t vorbis = 7, other = 8, third = 9;
+    stretches.NotePage(0, 100, vorbis, true, vorbis);
+    stretches.NotePage(100, 130, other, false, vorbis);
+    stretches.NotePage(130, 160, other, false, vorbis);
+    stretches.NoteSkipped(160, 165, vorbis);  // bytes without a page between two
+    stretches.NotePage(165, 190, other, false, vorbis);
+    stretches.NotePage(190, 220, third, true, vorbis);  // a link begins
+    stretches.NotePage(220, 250, third, false, vorbis);
+    const struct {
+        int64_t at, stream, end;
+    } passes[] = {
+        {50, vorbis, 50},    {100, vorbis, 100}, {101, vorbis, 190}, {130, vorbis, 190},
+        {189, vorbis, 190},  {190, vorbis, 190}, {191, vorbis, 250}, {220, vorbis, 250},
+        {250, vorbis, 250},  {130, other, 130},  {220, third, 220},
+    };
+    for (const auto& c : passes) EXPECT_EQ(c.end, stretches.End(c.at, c.stream)) << c.at << " " << c.stream;
+
+    // A search that comes back from further before grows the stretch back to its first page.
+    stretches.NotePage(40, 70, other, false, vorbis);
+    EXPECT_EQ(40, stretches.End(40, vorbis));
+    stretches.NotePage(70, 100, other, false, vorbis);
+    EXPECT_EQ(190, stretches.End(100, vorbis));  // no longer a first page: within [40, 250)
+    stretches.NotePage(100, 130, other, false, vorbis);
+    EXPECT_EQ(190, stretches.End(45, vorbis));
+    EXPECT_EQ(190, stretches.End(100, vorbis));
+    // Passed over after a seek, the search is in the stretch: the page after it joins it.
+    stretches.NoteSkipped(300, 300, vorbis);
+    stretches.NoteSkipped(120, 190, vorbis);
+    stretches.NotePage(190, 220, third, true, vorbis);
+    stretches.NoteSkipped(220, 250, vorbis);
+    stretches.NotePage(250, 280, other, false, vorbis);
+    EXPECT_EQ(280, stretches.End(260, vorbis));
+    // A page of the stream ends the stretch.
+    stretches.NotePage(280, 300, vorbis, false, vorbis);
+    stretches.NotePage(300, 330, other, false, vorbis);
+    stretches.NotePage(330, 360, other, false, vorbis);
+    EXPECT_EQ(300, stretches.End(300, vorbis));
+    EXPECT_EQ(360, stretches.End(310, vorbis));
+    EXPECT_EQ(280, stretches.End(280, vorbis));
+}
+
+TEST(OtherStreamStretches, TheLongestAreKept)
+{
+    cOtherStreamStretches stretches;
+    // Stretches of two pages each, of lengths 20 to 20 + kMaxStretches, apart from each other.
+    auto note = [&](int64_t from, int64_t length) {
+        stretches.NoteSkipped(0, 0, 1);  // a seek between
+        stretches.NotePage(from, from + 10, 2, false, 1);
+        stretches.NotePage(from + 10, from + length, 2, false, 1);
+    };
+    for (int i = 0; i <= cOtherStreamStretches::kMaxStretches; i++) note(1000 * (i + 1), 20 + i);
+    EXPECT_EQ(1005, stretches.End(1005, 1));  // the shortest went
+    EXPECT_EQ(2021, stretches.End(2005, 1));
+    EXPECT_EQ(17036, stretches.End(17005, 1));
+}

@@ -78,6 +78,8 @@ const cHostileCase kCases[] = {
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025, 4, 64 + 32},
     {"ZerosBetweenLinks", Writes([] { return OggWithZerosBetweenLinks(64 * kMB); }), true, 2 * 11025, 4, 64 + 32},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1, 4, 16},
+    {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025, 4, 32},
+    {"OtherStreamBetweenLinks", Writes([] { return OggWithOtherStreamBetweenLinks(4 * kMB); }), true, 2 * 11025, 4, 32},
 };
 
 class HostileOgg : public ::testing::TestWithParam<cHostileCase> {};
