@@ -211,9 +211,9 @@ TEST_F(FocusListKeysTest, TheRealPopupMenuDeletesTheLineUnderTheClick)
 {
     cKeyRun run({IDR_LIST_ACCEL_T1M1, IDR_LIST_MENU_T1M1, 1, 1}, {0, 0, 0, 0});
     std::vector<cOutcome> outcomes = run.Run({[](cDlgListSample& d) {
-        SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
-        POINT pt = LinePoint(d.m_cgMulti.m_Ctrl.m_hWnd, 3);
-        EXPECT_EQ(1, d.m_cgMulti.m_Ctrl.PopupAt(pt));
+        cCtrlListBase& list = d.m_cgMulti.m_Ctrl;
+        const POINT pt = LinePoint(list.m_hWnd, 3);
+        EXPECT_TRUE(ChooseLastPopupItem(list.m_hOwner, [&] { EXPECT_EQ(1, list.PopupAt(pt)); }));
         MSG msg;  // the chosen item's command
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }});
@@ -235,9 +235,10 @@ std::function<void(cDlgListSample&)> KeyboardPopup(eFocus focus, int current, in
         SetFocus(list.m_hWnd);
         const POINT pointer = LinePoint(list.m_hWnd, pointed);
         SetCursorPos(pointer.x, pointer.y);
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
-        SendMessageA(list.m_hWnd, WM_CONTEXTMENU, (WPARAM)list.m_hWnd, -1);
-        KillTimer(nullptr, timer);
+        EXPECT_TRUE(ChooseLastPopupItem(list.m_hOwner, [&] {
+            SetFocus(list.m_hWnd);
+            SendMessageA(list.m_hWnd, WM_CONTEXTMENU, (WPARAM)list.m_hWnd, -1);
+        }));
         MSG msg;  // the chosen item's command
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     };

@@ -82,23 +82,43 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms)
     }
 }
 
+HWND ShownMenu()
+{
+    return FindThreadWindow(GetCurrentThreadId(), "#32768");
+}
+
 int MenusClosed = 0;
 
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
+    if (!ShownMenu()) return;
     MenusClosed++;
     EndMenu();
 }
 
 VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD)
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
+    HWND menu = ShownMenu();
+    if (!menu) return;
     KillTimer(nullptr, id);
     PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+bool ChooseLastPopupItem(HWND owner, const std::function<void()>& open, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
+        open();
+        KillTimer(nullptr, timer);
+        // A chosen item posts its command: no notification code, no control.
+        MSG msg;
+        if (PeekMessageA(&msg, owner, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) && !HIWORD(msg.wParam) &&
+            !msg.lParam)
+            return true;
+        if (GetTickCount() - start >= ms) return false;
+    }
 }
 
 bool PumpWhileTyping(LPTHREAD_START_ROUTINE typist, void* argument, volatile LONG* done, DWORD ms,

@@ -25,6 +25,9 @@ bool HasClass(HWND hwnd, const char* cls);
 // Polls the condition until it holds or the time is up; whether it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 
+// The popup menu this thread shows; null when none shows. Tests of other programs on the same
+// display show menus of their own, which a test never counts or chooses from.
+HWND ShownMenu();
 // A popup menu runs a modal loop of its own: a thread timer with this procedure closes a
 // menu as soon as it shows and counts it in MenusClosed.
 extern int MenusClosed;
@@ -32,6 +35,11 @@ VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);
 // A thread timer with this procedure chooses the last item of a menu as soon as it shows (Up,
 // then Enter), once, and ends itself.
 VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD);
+// Chooses the last item of the popup menu that open shows (open returns once the menu's loop
+// has ended): while the menu ends without a choice, as when a late focus event of the display
+// cancels a menu that has just opened, open runs again, until the item's command waits in
+// owner's queue or ms have passed. Whether the command waits there; it is left in the queue.
+bool ChooseLastPopupItem(HWND owner, const std::function<void()>& open, DWORD ms = 30000);
 
 // Runs typist on a thread of its own while this thread pumps its windows (pump, then a wait of
 // at most 10 ms for input) until *done is set or ms have passed, then pumps on until the thread

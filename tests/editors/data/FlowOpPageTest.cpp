@@ -21,6 +21,7 @@
 #include "resources/ListIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
 #include "tests/editors/data/DialogCatcher.h"
+#include "tests/support/RealInput.h"
 #include "ui/WndRegistry.h"
 
 namespace {
@@ -269,8 +270,8 @@ POINT LinePoint(HWND page, int line)
 int MenuUps = 0;
 void CALLBACK ChooseFromBottom(HWND, UINT, UINT_PTR id, DWORD)
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
+    HWND menu = ShownMenu();
+    if (!menu) return;
     KillTimer(nullptr, id);
     for (int i = 0; i < MenuUps; i++) PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);

@@ -360,9 +360,13 @@ TEST_F(ItemEffectTest, PastedCommandsAreCheckedAndTheClipboardMovesOn)
     EXPECT_EQ(0, DataEditState.m_vEffectClip[0].m_sSound);
 }
 
+// The list runs its popup commands only while it has the focus, which another program's window
+// activated meanwhile takes from it: run alone.
+using FocusItemEffectTest = ItemEffectTest;
+
 // A right click on another command's line makes it the selection, alone, and changes no
 // field of the item; its popup's "削除" then takes that line only.
-TEST_F(ItemEffectTest, ARightClickSelectsTheLineItsPopupActsOn)
+TEST_F(FocusItemEffectTest, ARightClickSelectsTheLineItsPopupActsOn)
 {
     Stage.m_vItem[1].m_vEffect = {ItemCommand(20), ItemCommand(kItemCmdFlowChange)};
     Stage.m_vItem[1].m_sSound = 1;

@@ -290,9 +290,13 @@ TEST_F(FocusWorldEventPaletteTest, TheKeyboardsPopupActsOnTheCurrentTemplate)
         POINT pointer = {item.left + 20, (item.top + item.bottom) / 2};
         ClientToScreen(list, &pointer);
         SetCursorPos(pointer.x, pointer.y);
-        const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
-        SendMessageA(list, WM_CONTEXTMENU, (WPARAM)list, -1);
-        KillTimer(nullptr, timer);
+        // The layer change moved the activation to the palette and back to the editor, and
+        // SetFocus moved it to the palette again: the display's focus events of those moves may
+        // come while the menu shows and cancel it.
+        ASSERT_TRUE(ChooseLastPopupItem(WorldEventPalette->m_hWnd, [list] {
+            SetFocus(list);
+            SendMessageA(list, WM_CONTEXTMENU, (WPARAM)list, -1);
+        }));
         Pump();
         EXPECT_EQ(c.names, TemplateNames());
     }

@@ -22,6 +22,7 @@
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
 #include "tests/support/QueueSettle.h"
+#include "tests/support/RealInput.h"
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 
@@ -770,8 +771,7 @@ LRESULT CALLBACK CountPopups(int code, WPARAM wParam, LPARAM lParam)
 }
 VOID CALLBACK CloseTheMenu(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (menu && IsWindowVisible(menu)) EndMenu();
+    if (ShownMenu()) EndMenu();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,50 @@ void WriteTemplate(const char* path, int width, int height, const char* name, in
 }
 }  // namespace
 
-TEST_F(StageDialogTest, NewStageFromTheTemplateAndEachPaletteChoice)
+namespace {
+struct cNewStageCase {
+    const char* name;
+    const char* templatePath;
+    int choice;
+    const char* paletteFile;
+    std::vector<int> answers;  // the discard question, then the error box
+    int result;
+    const char* stageName;     // null: the stage as it was
+    std::string blocks;        // names of the stage palette's blocks
+    const char* message;
+};
+
+void PrintTo(const cNewStageCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+const cNewStageCase NewStageCases[] = {
+    {"the newest template with its palette", "data\\stg4\\Default.stg4_***", 0, "", {IDYES}, 1, "template",
+     ",t1,t2,t3", nullptr},
+    {"no palette", "data\\stg4\\Default.stg4_***", 1, "", {IDYES}, 1, "template", ",", nullptr},
+    {"the common palette", "data\\stg4\\Default.stg4_***", 2, "", {IDYES}, 1, "template", ",c1,c2,c3,c4",
+     nullptr},
+    {"a palette file", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\p.plt4", {IDYES}, 1, "template",
+     "p0,p1,p2,p3,p4,p5", nullptr},
+    {"an empty template", "", 0, "", {IDYES}, 1, "", "", nullptr},
+    {"discarding declined", "data\\stg4\\Default.stg4_***", 0, "", {IDNO}, 0, nullptr, "", nullptr},
+    {"the palette file is missing", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\none.plt4",
+     {IDYES, IDOK}, 0, nullptr, "", "ステージパレットファイル data\\plt4\\none.plt4 が見つかりません！"},
+    {"the palette file cannot be read", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\bad.plt4",
+     {IDYES, IDOK}, 0, nullptr, "", "ステージパレットファイル data\\plt4\\bad.plt4 の読み込みに失敗しました！"},
+    {"the template is missing", "data\\stg4\\None.stg4_***", 0, "", {IDYES, IDOK}, 0, nullptr, "",
+     "ステージファイル data\\stg4\\None.stg4_*** が見つかりません！"},
+};
+
+// Each case in a test of its own: a case makes the stage editor window twice (before the
+// dialog and after the new stage), which a loaded machine takes seconds to do.
+class EachNewStageTest : public StageDialogTest, public ::testing::WithParamInterface<cNewStageCase> {};
+}  // namespace
+
+TEST_P(EachNewStageTest, NewStageFromTheTemplateAndEachPaletteChoice)
+{
+    const cNewStageCase& c = GetParam();
     WriteTemplate("data\\stg4\\Default.stg4_700", 20, 15, "older", 3);
     WriteTemplate("data\\stg4\\Default.stg4_772", 50, 40, "template", 4);
     NameList(Stage.m_vBlock, 6, "p");
@@ -92,98 +135,67 @@ TEST_F(StageDialogTest, NewStageFromTheTemplateAndEachPaletteChoice)
     Stage.SetSize(40, 30, 0, 0);
     Stage.m_strName = "first";
 
-    struct {
-        const char* name;
-        const char* templatePath;
-        int choice;
-        const char* paletteFile;
-        std::vector<int> answers;  // the discard question, then the error box
-        int result;
-        const char* stageName;     // null: the stage as it was
-        std::string blocks;        // names of the stage palette's blocks
-        const char* message;
-    } cases[] = {
-        {"the newest template with its palette", "data\\stg4\\Default.stg4_***", 0, "", {IDYES}, 1, "template",
-         ",t1,t2,t3", nullptr},
-        {"no palette", "data\\stg4\\Default.stg4_***", 1, "", {IDYES}, 1, "template", ",", nullptr},
-        {"the common palette", "data\\stg4\\Default.stg4_***", 2, "", {IDYES}, 1, "template", ",c1,c2,c3,c4",
-         nullptr},
-        {"a palette file", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\p.plt4", {IDYES}, 1, "template",
-         "p0,p1,p2,p3,p4,p5", nullptr},
-        {"an empty template", "", 0, "", {IDYES}, 1, "", "", nullptr},
-        {"discarding declined", "data\\stg4\\Default.stg4_***", 0, "", {IDNO}, 0, nullptr, "", nullptr},
-        {"the palette file is missing", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\none.plt4",
-         {IDYES, IDOK}, 0, nullptr, "", "ステージパレットファイル data\\plt4\\none.plt4 が見つかりません！"},
-        {"the palette file cannot be read", "data\\stg4\\Default.stg4_***", 3, "data\\plt4\\bad.plt4",
-         {IDYES, IDOK}, 0, nullptr, "", "ステージパレットファイル data\\plt4\\bad.plt4 の読み込みに失敗しました！"},
-        {"the template is missing", "data\\stg4\\None.stg4_***", 0, "", {IDYES, IDOK}, 0, nullptr, "",
-         "ステージファイル data\\stg4\\None.stg4_*** が見つかりません！"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        StageEditState.m_bStageOpen = 1;
-        StageEditState.m_strPath = ".\\data\\stg4\\first.stg4_772";
-        StageEditState.m_bStageModified = 0;
-        StageEditState.AllocUndo(1, Stage.m_nPitch, Stage.m_nHeight);
-        OpenWindow();
-        const std::vector<unsigned char> before = StageBytes();
-        for (int answer : c.answers) m_Prompts.AnswerMessage(answer);
-        const size_t seen = m_Prompts.Seen().size();
-        bool fileEnabled = false, otherDisabled = false;
-        {
-            cDialogScript script;
-            script.Add([] { return Dialog(NewStageDlg); },
-                       [&](HWND d) {
-                           EXPECT_EQ("ステージの新規作成", WindowText(d));
-                           TypeText(d, IDC_NEW_TEMPLATE, c.templatePath);
-                           SelectItem(d, IDC_NEW_PALETTE_KIND, 3);
-                           fileEnabled = ItemEnabled(d, IDC_NEW_PALETTE_FILE) && ItemEnabled(d, IDC_NEW_PALETTE_BROWSE);
-                           SelectItem(d, IDC_NEW_PALETTE_KIND, 1);
-                           otherDisabled =
-                               !ItemEnabled(d, IDC_NEW_PALETTE_FILE) && !ItemEnabled(d, IDC_NEW_PALETTE_BROWSE);
-                           SelectItem(d, IDC_NEW_PALETTE_KIND, c.choice);
-                           TypeText(d, IDC_NEW_PALETTE_FILE, c.paletteFile);
-                           PostClick(d, IDC_OK);
-                       });
-            Command(IDM_NEW_STAGE);
+    SCOPED_TRACE(c.name);
+    StageEditState.m_bStageOpen = 1;
+    StageEditState.m_strPath = ".\\data\\stg4\\first.stg4_772";
+    StageEditState.m_bStageModified = 0;
+    StageEditState.AllocUndo(1, Stage.m_nPitch, Stage.m_nHeight);
+    OpenWindow();
+    const std::vector<unsigned char> before = StageBytes();
+    for (int answer : c.answers) m_Prompts.AnswerMessage(answer);
+    const size_t seen = m_Prompts.Seen().size();
+    bool fileEnabled = false, otherDisabled = false;
+    {
+        cDialogScript script;
+        script.Add([] { return Dialog(NewStageDlg); },
+                   [&](HWND d) {
+                       EXPECT_EQ("ステージの新規作成", WindowText(d));
+                       TypeText(d, IDC_NEW_TEMPLATE, c.templatePath);
+                       SelectItem(d, IDC_NEW_PALETTE_KIND, 3);
+                       fileEnabled = ItemEnabled(d, IDC_NEW_PALETTE_FILE) && ItemEnabled(d, IDC_NEW_PALETTE_BROWSE);
+                       SelectItem(d, IDC_NEW_PALETTE_KIND, 1);
+                       otherDisabled =
+                           !ItemEnabled(d, IDC_NEW_PALETTE_FILE) && !ItemEnabled(d, IDC_NEW_PALETTE_BROWSE);
+                       SelectItem(d, IDC_NEW_PALETTE_KIND, c.choice);
+                       TypeText(d, IDC_NEW_PALETTE_FILE, c.paletteFile);
+                       PostClick(d, IDC_OK);
+                   });
+        Command(IDM_NEW_STAGE);
+    }
+    Pump();
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_TRUE(fileEnabled);
+    EXPECT_TRUE(otherDisabled);
+    ASSERT_LT(seen, m_Prompts.Seen().size());
+    EXPECT_EQ(kDiscardStageQuestion, m_Prompts.Seen()[seen].text);
+    EXPECT_EQ(kNewStageCaption, m_Prompts.Seen()[seen].caption);
+    if (c.message) {
+        EXPECT_EQ(c.message, LastText());
+    }
+    EXPECT_EQ(seen + c.answers.size(), m_Prompts.Seen().size());
+    EXPECT_EQ(1, StageEditState.m_bStageOpen);
+    if (c.result) {
+        EXPECT_EQ(c.stageName, std::string(Stage.m_strName.GetStr()));
+        EXPECT_EQ("", std::string(StageEditState.m_strPath.GetStr()));
+        if (!c.blocks.empty()) {
+            EXPECT_EQ(c.blocks, Names(Stage.m_vBlock));
         }
-        Pump();
-        ASSERT_NE(nullptr, StageWindow);
-        EXPECT_TRUE(fileEnabled);
-        EXPECT_TRUE(otherDisabled);
-        ASSERT_LT(seen, m_Prompts.Seen().size());
-        EXPECT_EQ(kDiscardStageQuestion, m_Prompts.Seen()[seen].text);
-        EXPECT_EQ(kNewStageCaption, m_Prompts.Seen()[seen].caption);
-        if (c.message) {
-            EXPECT_EQ(c.message, LastText());
-        }
-        EXPECT_EQ(seen + c.answers.size(), m_Prompts.Seen().size());
-        EXPECT_EQ(1, StageEditState.m_bStageOpen);
-        if (c.result) {
-            EXPECT_EQ(c.stageName, std::string(Stage.m_strName.GetStr()));
-            EXPECT_EQ("", std::string(StageEditState.m_strPath.GetStr()));
-            if (!c.blocks.empty()) {
-                EXPECT_EQ(c.blocks, Names(Stage.m_vBlock));
-            }
-            EXPECT_EQ(c.choice, EditConfig.m_nNewStagePalette);
-            EXPECT_EQ(c.templatePath, std::string(EditConfig.m_strNewStageTemplate.GetStr()));
-        } else {
-            EXPECT_EQ(before, StageBytes());
-            EXPECT_EQ(".\\data\\stg4\\first.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
-        }
-        EXPECT_EQ(1, StageEditState.UndoSteps());
-        EXPECT_FALSE(FileExists(kKeptStagePath));
-        if (c.choice == 2 && c.result) {
-            EXPECT_EQ(PrjOption.m_nNewEntryInheritBlock, Stage.m_vBlock[2].m_cInheritKind);
-            EXPECT_EQ(2, Stage.m_vBlock[2].m_sInheritIndex);
-        }
-        // Back to the stage the next case starts from.
-        Stage.Reset();
-        Stage.SetSize(40, 30, 0, 0);
-        Stage.m_strName = "first";
+        EXPECT_EQ(c.choice, EditConfig.m_nNewStagePalette);
+        EXPECT_EQ(c.templatePath, std::string(EditConfig.m_strNewStageTemplate.GetStr()));
+    } else {
+        EXPECT_EQ(before, StageBytes());
+        EXPECT_EQ(".\\data\\stg4\\first.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
+    }
+    EXPECT_EQ(1, StageEditState.UndoSteps());
+    EXPECT_FALSE(FileExists(kKeptStagePath));
+    if (c.choice == 2 && c.result) {
+        EXPECT_EQ(PrjOption.m_nNewEntryInheritBlock, Stage.m_vBlock[2].m_cInheritKind);
+        EXPECT_EQ(2, Stage.m_vBlock[2].m_sInheritIndex);
     }
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
+
+INSTANTIATE_TEST_SUITE_P(Choices, EachNewStageTest, ::testing::ValuesIn(NewStageCases));
 
 TEST_F(StageDialogTest, NewStageWithoutAnOpenStageAsksNothingAndCancelChangesNothing)
 {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageToolsFixture.h"
@@ -135,27 +136,35 @@ const ModifiedCase Cases[] = {
      },
      1},
 };
+// Each action in a test of its own: a case opens a window over a new stage, which a loaded
+// machine takes seconds to make.
+void PrintTo(const ModifiedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EachActionTest : public StageModifiedTest, public ::testing::WithParamInterface<ModifiedCase> {};
 }  // namespace
 
-TEST_F(StageModifiedTest, OnlyAnActionThatChangesACellMarksTheStage)
+TEST_P(EachActionTest, OnlyAnActionThatChangesACellMarksTheStage)
 {
-    for (const ModifiedCase& c : Cases) {
-        SCOPED_TRACE(c.name);
-        OpenNewStage(20, 15);
-        StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
-        BlockBrush(1, 1, 1);
-        CharaBrush(1, 1, 1);
-        c.before(*this);
-        StageEditState.m_bStageModified = 0;
-        c.act(*this);
-        EXPECT_EQ(c.marks, StageEditState.m_bStageModified);
-        // Nothing changed: closing asks nothing.
-        if (!c.marks) {
-            const size_t asked = m_Prompts.Seen().size();
-            EXPECT_EQ(1, Wnd().ConfirmSave());
-            EXPECT_EQ(asked, m_Prompts.Seen().size());
-        }
-        CloseWindow();
+    const ModifiedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    OpenNewStage(20, 15);
+    StageEditState.m_strPath = "data\\stg4\\a.stg4_772";
+    BlockBrush(1, 1, 1);
+    CharaBrush(1, 1, 1);
+    c.before(*this);
+    StageEditState.m_bStageModified = 0;
+    c.act(*this);
+    EXPECT_EQ(c.marks, StageEditState.m_bStageModified);
+    // Nothing changed: closing asks nothing.
+    if (!c.marks) {
+        const size_t asked = m_Prompts.Seen().size();
+        EXPECT_EQ(1, Wnd().ConfirmSave());
+        EXPECT_EQ(asked, m_Prompts.Seen().size());
     }
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
+
+INSTANTIATE_TEST_SUITE_P(StageModified, EachActionTest, ::testing::ValuesIn(Cases));

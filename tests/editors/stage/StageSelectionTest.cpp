@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -179,178 +180,211 @@ std::string StatusText(HWND status)
     SendMessageA(status, SB_GETTEXTA, 0, (LPARAM)text);
     return text;
 }
+
+// The status bar's notes after the cursor cell.
+std::string Moved()
+{
+    return std::string("　") + kPlayerMovedNote;
+}
+std::string Removed()
+{
+    return std::string("　") + kPlayerRemovedNote;
+}
+
+// Each edit in a test of its own: a case opens a window over a stage of its own, which a
+// loaded machine takes seconds to make.
+class PlayerNoteTest : public StageToolsTest {
+public:
+    using StageToolsTest::BlockBrush;
+    using StageToolsTest::CharaBrush;
+    using StageToolsTest::LeftDrag;
+    using StageToolsTest::Mouse;
+    using StageToolsTest::RightDrag;
+    using StageToolsTest::SelectAndKey;
+};
+
+struct cPlayerNoteCase {
+    const char* name;
+    bool player;  // placed at (2, 2) first
+    bool full;    // every other cell holds a computer chara
+    std::function<void(PlayerNoteTest&)> edit;
+    const char* cell;  // the status bar's cursor cell afterwards
+    std::string note;
+    int playerX, playerY;  // where the player is afterwards (-1 none)
+};
+
+const cPlayerNoteCase PlayerNoteCases[] = {
+    {"a pasted selection with the player in it", true, false,
+     [](PlayerNoteTest& t) {
+         t.RightDrag(1, 1, 3, 3);
+         t.Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+         t.Mouse(WM_LBUTTONUP, 10, 10, 0);
+     },
+     "座標 (10,10)", Moved(), 11, 11},
+    {"a pasted selection without it", true, false,
+     [](PlayerNoteTest& t) {
+         t.RightDrag(4, 4, 6, 6);
+         t.Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+     },
+     "座標 (10,10)", "", 2, 2},
+    {"all three layers pasted with Shift from the block layer", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetLayer(0);
+         StageToolsTest::Shift = 1;
+         t.RightDrag(2, 2, 3, 3);
+         t.Mouse(WM_LBUTTONDOWN, 12, 3, MK_LBUTTON);
+         StageToolsTest::Shift = 0;
+     },
+     "座標 (12,3)", Moved(), 12, 3},
+    {"the same selection pasted over itself", true, false,
+     [](PlayerNoteTest& t) {
+         t.RightDrag(1, 1, 3, 3);
+         t.Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
+     },
+     "座標 (1,1)", "", 2, 2},
+    {"a computer chara put on the player", true, false,
+     [](PlayerNoteTest& t) {
+         t.CharaBrush(1, 1, 60, 1);
+         t.Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+     },
+     "座標 (2,2)", Moved(), 0, 0},
+    {"the player put where there was none", false, false,
+     [](PlayerNoteTest& t) {
+         t.CharaBrush(1, 1, 70, 0);
+         t.Mouse(WM_LBUTTONDOWN, 8, 8, MK_LBUTTON);
+     },
+     "座標 (8,8)", "", 8, 8},
+    {"a pen stroke dragging the player", true, false,
+     [](PlayerNoteTest& t) {
+         t.CharaBrush(1, 1, 70, 0);
+         t.LeftDrag(6, 6, 8, 6);
+     },
+     "座標 (8,6)", Moved(), 8, 6},
+    {"Shift pressed during a pen drag that began on the block layer", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetLayer(0);
+         t.BlockBrush(1, 1, 30);
+         t.CharaBrush(1, 1, 60, 1);
+         t.Mouse(WM_LBUTTONDOWN, 6, 6, MK_LBUTTON);
+         StageToolsTest::Shift = 1;
+         t.Mouse(WM_MOUSEMOVE, 2, 2, MK_LBUTTON | MK_SHIFT);
+         StageToolsTest::Shift = 0;
+     },
+     "座標 (2,2)", Moved(), 0, 0},
+    {"blocks put on the player's cell", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetLayer(0);
+         t.BlockBrush(2, 2, 30);
+         t.Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+     },
+     "座標 (2,2)", "", 2, 2},
+    {"a fill of the player", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetTool(3);
+         t.CharaBrush(1, 1, 70, 0);
+         t.Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+     },
+     "座標 (10,10)", Moved(), 19, 14},
+    {"a fill of the player where there was none", false, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetTool(3);
+         t.CharaBrush(1, 1, 70, 0);
+         t.Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+     },
+     "座標 (10,10)", "", 19, 14},
+    {"a rectangle of the player", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetTool(2);
+         t.CharaBrush(1, 1, 70, 0);
+         t.LeftDrag(8, 8, 9, 9);
+     },
+     "座標 (9,9)", Moved(), 9, 9},
+    {"a line of the player", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetTool(1);
+         t.CharaBrush(1, 1, 70, 0);
+         t.LeftDrag(4, 10, 7, 10);
+     },
+     "座標 (7,10)", Moved(), 7, 10},
+    {"Q on a selection with the player in it", true, false,
+     [](PlayerNoteTest& t) { t.SelectAndKey(1, 1, 3, 3, 'Q'); },
+     "座標 (3,3)", Removed(), -1, -1},
+    {"D on a selection with the player in it", true, false,
+     [](PlayerNoteTest& t) { t.SelectAndKey(3, 3, 2, 2, 'D'); },
+     "座標 (2,2)", Removed(), -1, -1},
+    {"Q on all layers with Shift from the block layer", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetLayer(0);
+         StageToolsTest::Shift = 1;
+         t.SelectAndKey(2, 2, 2, 2, 'Q');
+         StageToolsTest::Shift = 0;
+     },
+     "座標 (2,2)", Removed(), -1, -1},
+    {"Q on a selection without it", true, false,
+     [](PlayerNoteTest& t) { t.SelectAndKey(4, 4, 6, 6, 'Q'); },
+     "座標 (6,6)", "", 2, 2},
+    {"Q on the block layer over the player's cell", true, false,
+     [](PlayerNoteTest& t) {
+         StageEditState.SetLayer(0);
+         t.SelectAndKey(1, 1, 3, 3, 'Q');
+     },
+     "座標 (3,3)", "", 2, 2},
+    {"R on the player", true, false,
+     [](PlayerNoteTest& t) { t.SelectAndKey(2, 2, 2, 2, 'R'); },
+     "座標 (2,2)", "", 2, 2},
+    {"a computer chara on the player of a full stage", true, true,
+     [](PlayerNoteTest& t) {
+         t.CharaBrush(1, 1, 60, 1);
+         t.Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
+     },
+     "座標 (2,2)", Removed(), -1, -1},
+};
+
+void PrintTo(const cPlayerNoteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EachPlayerEditTest : public PlayerNoteTest, public ::testing::WithParamInterface<cPlayerNoteCase> {};
 }  // namespace
 
 // One stage holds one player: an edit that moves it (a pasted selection with it in, a chara
 // put over it, a fill or rectangle of it) or removes it (D or Q over it, a put on a full
-// stage) says so in the status bar after the cursor cell; edits that leave it where it was say nothing. The next
-// edit and an undo take the note away.
-TEST_F(StageToolsTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
+// stage) says so in the status bar after the cursor cell; edits that leave it where it was say
+// nothing.
+TEST_P(EachPlayerEditTest, AnEditThatMovesThePlayerSaysSoInTheStatusBar)
 {
-    const std::string moved = std::string("　") + kPlayerMovedNote;
-    const std::string removed = std::string("　") + kPlayerRemovedNote;
-    struct cCase {
-        const char* name;
-        bool player;  // placed at (2, 2) first
-        bool full;    // every other cell holds a computer chara
-        std::function<void()> edit;
-        const char* cell;  // the status bar's cursor cell afterwards
-        std::string note;
-        int playerX, playerY;  // where the player is afterwards (-1 none)
-    };
-    const std::vector<cCase> cases = {
-        {"a pasted selection with the player in it", true, false,
-         [&] {
-             RightDrag(1, 1, 3, 3);
-             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-             Mouse(WM_LBUTTONUP, 10, 10, 0);
-         },
-         "座標 (10,10)", moved, 11, 11},
-        {"a pasted selection without it", true, false,
-         [&] {
-             RightDrag(4, 4, 6, 6);
-             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-         },
-         "座標 (10,10)", "", 2, 2},
-        {"all three layers pasted with Shift from the block layer", true, false,
-         [&] {
-             StageEditState.SetLayer(0);
-             Shift = 1;
-             RightDrag(2, 2, 3, 3);
-             Mouse(WM_LBUTTONDOWN, 12, 3, MK_LBUTTON);
-             Shift = 0;
-         },
-         "座標 (12,3)", moved, 12, 3},
-        {"the same selection pasted over itself", true, false,
-         [&] {
-             RightDrag(1, 1, 3, 3);
-             Mouse(WM_LBUTTONDOWN, 1, 1, MK_LBUTTON);
-         },
-         "座標 (1,1)", "", 2, 2},
-        {"a computer chara put on the player", true, false,
-         [&] {
-             CharaBrush(1, 1, 60, 1);
-             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
-         },
-         "座標 (2,2)", moved, 0, 0},
-        {"the player put where there was none", false, false,
-         [&] {
-             CharaBrush(1, 1, 70, 0);
-             Mouse(WM_LBUTTONDOWN, 8, 8, MK_LBUTTON);
-         },
-         "座標 (8,8)", "", 8, 8},
-        {"a pen stroke dragging the player", true, false,
-         [&] {
-             CharaBrush(1, 1, 70, 0);
-             LeftDrag(6, 6, 8, 6);
-         },
-         "座標 (8,6)", moved, 8, 6},
-        {"Shift pressed during a pen drag that began on the block layer", true, false,
-         [&] {
-             StageEditState.SetLayer(0);
-             BlockBrush(1, 1, 30);
-             CharaBrush(1, 1, 60, 1);
-             Mouse(WM_LBUTTONDOWN, 6, 6, MK_LBUTTON);
-             Shift = 1;
-             Mouse(WM_MOUSEMOVE, 2, 2, MK_LBUTTON | MK_SHIFT);
-             Shift = 0;
-         },
-         "座標 (2,2)", moved, 0, 0},
-        {"blocks put on the player's cell", true, false,
-         [&] {
-             StageEditState.SetLayer(0);
-             BlockBrush(2, 2, 30);
-             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
-         },
-         "座標 (2,2)", "", 2, 2},
-        {"a fill of the player", true, false,
-         [&] {
-             StageEditState.SetTool(3);
-             CharaBrush(1, 1, 70, 0);
-             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-         },
-         "座標 (10,10)", moved, 19, 14},
-        {"a fill of the player where there was none", false, false,
-         [&] {
-             StageEditState.SetTool(3);
-             CharaBrush(1, 1, 70, 0);
-             Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-         },
-         "座標 (10,10)", "", 19, 14},
-        {"a rectangle of the player", true, false,
-         [&] {
-             StageEditState.SetTool(2);
-             CharaBrush(1, 1, 70, 0);
-             LeftDrag(8, 8, 9, 9);
-         },
-         "座標 (9,9)", moved, 9, 9},
-        {"a line of the player", true, false,
-         [&] {
-             StageEditState.SetTool(1);
-             CharaBrush(1, 1, 70, 0);
-             LeftDrag(4, 10, 7, 10);
-         },
-         "座標 (7,10)", moved, 7, 10},
-        {"Q on a selection with the player in it", true, false,
-         [&] { SelectAndKey(1, 1, 3, 3, 'Q'); },
-         "座標 (3,3)", removed, -1, -1},
-        {"D on a selection with the player in it", true, false,
-         [&] { SelectAndKey(3, 3, 2, 2, 'D'); },
-         "座標 (2,2)", removed, -1, -1},
-        {"Q on all layers with Shift from the block layer", true, false,
-         [&] {
-             StageEditState.SetLayer(0);
-             Shift = 1;
-             SelectAndKey(2, 2, 2, 2, 'Q');
-             Shift = 0;
-         },
-         "座標 (2,2)", removed, -1, -1},
-        {"Q on a selection without it", true, false,
-         [&] { SelectAndKey(4, 4, 6, 6, 'Q'); },
-         "座標 (6,6)", "", 2, 2},
-        {"Q on the block layer over the player's cell", true, false,
-         [&] {
-             StageEditState.SetLayer(0);
-             SelectAndKey(1, 1, 3, 3, 'Q');
-         },
-         "座標 (3,3)", "", 2, 2},
-        {"R on the player", true, false,
-         [&] { SelectAndKey(2, 2, 2, 2, 'R'); },
-         "座標 (2,2)", "", 2, 2},
-        {"a computer chara on the player of a full stage", true, true,
-         [&] {
-             CharaBrush(1, 1, 60, 1);
-             Mouse(WM_LBUTTONDOWN, 2, 2, MK_LBUTTON);
-         },
-         "座標 (2,2)", removed, -1, -1},
-    };
-    for (const cCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Stage.Reset();
-        Stage.SetSize(20, 15, 0, 0);
-        if (c.full)
-            for (int y = 0; y < 15; y++)
-                for (int x = 0; x < 20; x++) PlaceChara(x, y, 9, 1);
-        PlaceChara(5, 5, 9, 1);
-        if (c.player) PlaceChara(2, 2, 40, 0);
-        StageEditState.Reset();
-        StageEditState.m_bStageOpen = 1;
-        Open();
-        StageEditState.SetLayer(1);
-        StageEditState.SetTool(0);
-        c.edit();
-        EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
-        int px = -1, py = -1;
-        Stage.FindPlayer(px, py);
-        EXPECT_EQ(c.playerX, px);
-        EXPECT_EQ(c.playerY, py);
-        // The map redrawn keeps the note.
-        Wnd().OnDraw();
-        EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
-        CloseWindow();
-    }
+    const cPlayerNoteCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    Stage.Reset();
+    Stage.SetSize(20, 15, 0, 0);
+    if (c.full)
+        for (int y = 0; y < 15; y++)
+            for (int x = 0; x < 20; x++) PlaceChara(x, y, 9, 1);
+    PlaceChara(5, 5, 9, 1);
+    if (c.player) PlaceChara(2, 2, 40, 0);
+    StageEditState.Reset();
+    StageEditState.m_bStageOpen = 1;
+    Open();
+    StageEditState.SetLayer(1);
+    StageEditState.SetTool(0);
+    c.edit(*this);
+    EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
+    int px = -1, py = -1;
+    Stage.FindPlayer(px, py);
+    EXPECT_EQ(c.playerX, px);
+    EXPECT_EQ(c.playerY, py);
+    // The map redrawn keeps the note.
+    Wnd().OnDraw();
+    EXPECT_EQ(std::string(c.cell) + c.note, StatusText(Wnd().m_hStatus));
+}
 
-    // The next edit takes the note away, and so does an undo.
+INSTANTIATE_TEST_SUITE_P(Edits, EachPlayerEditTest, ::testing::ValuesIn(PlayerNoteCases));
+
+// The next edit takes the note away, and so does an undo.
+TEST_F(PlayerNoteTest, TheNextEditAndAnUndoTakeTheNoteAway)
+{
+    const std::string moved = Moved();
     Stage.Reset();
     Stage.SetSize(20, 15, 0, 0);
     PlaceChara(2, 2, 40, 0);
