@@ -33,11 +33,25 @@ wine_env_start() {
       velmora_xvfb_pid=""
     fi
   fi
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  # A prefix is whole once wineboot has finished and its system libraries are in place; one
+  # left half made (a full disk, an interrupted first run) is made again.
+  local whole="$WINEPREFIX/.velmora-prefix-whole"
+  if [ ! -f "$whole" ]; then
     echo "wine-env: creating the Wine prefix in $WINEPREFIX"
+    if [ -d "$WINEPREFIX" ]; then
+      wineserver -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX"
+    fi
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
+    if [ -f "$WINEPREFIX/system.reg" ] &&
+       [ -f "$WINEPREFIX/drive_c/windows/system32/msvcrt.dll" ] &&
+       [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+      touch "$whole"
+    else
+      echo "wine-env: the Wine prefix in $WINEPREFIX could not be made whole (is the disk full?)" >&2
+    fi
   fi
   # A crashing program gets a backtrace on stderr and ends, instead of a crash dialog that
   # would wait on the virtual screen until the test's timeout.
