@@ -128,9 +128,15 @@ velmora_claim_prefix() {
 }
 
 # velmora_release_prefix LOCK: gives LOCK up when this shell holds it; 1 when it does not.
+# The folder goes while the gate is held: a claim that looked at it half removed (its "pid"
+# gone first) would take it for a dead holder's and end the prefix's programs.
 velmora_release_prefix() {
+  local gate
   velmora_holds_prefix "$1" || return 1
+  exec {gate}>>"$1.gate" || return 1
+  flock "$gate" || { exec {gate}>&-; return 1; }
   rm -rf "$1"
+  exec {gate}>&-
 }
 
 # velmora_stop_prefix LOCK: when this shell holds LOCK, ends the prefix's programs and gives the
@@ -221,6 +227,32 @@ velmora_lock_self_test() {
   order=$(tr '\n' ' ' <"$dir/order")
   check "the holder held until its own stop" '[ "$order" = "held b released b " ]'
   check "the holder's programs ended at its own stop alone" '[ "$(calls)" = "-k " ]'
+
+  # A claim that looks while the holder releases waits for the release to end: it never takes
+  # the half-removed lock (its "pid" gone first) for a dead holder's. The holder's removal
+  # goes on once the claim took the lock over, or after two seconds.
+  reset
+  velmora_claim_prefix "$lock" 2>/dev/null
+  (
+    velmora_lock_step() { echo "$1" >>"$dir/steps"; }
+    velmora_claim_prefix "$lock" 2>/dev/null && echo claimed >>"$dir/order" && velmora_release_prefix "$lock"
+  ) &
+  waiter=$!
+  await "grep -qs '^waiting' '$dir/steps'"
+  rm() {
+    local i
+    command rm -f "$lock/pid"
+    for ((i = 0; i < 100; i++)); do
+      ! grep -qs '^taking-over' "$dir/steps" || break
+      sleep 0.02
+    done
+    command rm "$@"
+  }
+  velmora_release_prefix "$lock"
+  unset -f rm
+  wait "$waiter"
+  check "a claim during a release takes no lock over" '! grep -q "^taking-over" "$dir/steps" && [ -z "$(calls)" ]'
+  check "a claim during a release claims once it is done" '[ "$(cat "$dir/order")" = claimed ]'
 
   # Only a takeover ends programs: a claim of a free prefix leaves whatever runs on it.
   reset
