@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $VELMORA_BUILD): the targets named (scripts/run.sh builds
-# "editor", the editor and the programs it needs), everything without one.
+# "editor", the editor and the programs it needs), everything without one. One build of a build
+# folder at a time: another one waits, and says so, until it has ended (an flock of
+# build/build.lock, which the kernel lets go once the build and every process it started have
+# ended).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD:-$root/build}
+mkdir -p "$build"
+if ! { exec {lock}>>"$build/build.lock"; } 2>/dev/null; then
+  echo "build.sh: cannot open $build/build.lock (can this user write to $build?)" >&2
+  exit 1
+fi
+if ! flock -n "$lock"; then
+  echo "build.sh: another build of $build is running; waiting until it ends" >&2
+  flock "$lock"
+fi
 # ccache, when a developer has it, makes rebuilds of other work trees cheap; CI has none.
 launcher=()
 if command -v ccache >/dev/null; then

@@ -11,9 +11,9 @@ trap wine_env_stop EXIT
 wine_env_start
 project=${VELMORA_PROJECT:-$build/project}
 # The starter project, made by the project's own generator: a new folder gets all of it, an
-# existing one only the files it lacks.
+# existing one only the files it lacks. Both programs end with this shell, however it ends.
 mkdir -p "$project"
-wine "$build/starter/make_starter.exe" "$(winepath -w "$project")"
+"${velmora_tie[@]}" wine "$build/starter/make_starter.exe" "$(winepath -w "$project")"
 cd "$project"
-wine "$build/app/velmora.exe"
+"${velmora_tie[@]}" wine "$build/app/velmora.exe"
 echo "The editor ended; its log is $project/Report_Editor.txt"

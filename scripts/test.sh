@@ -11,7 +11,8 @@ cd "$build"
 report="$build/Testing/results.xml"
 rm -f "$report"
 rc=0
-ctest --output-on-failure --timeout 300 -j"$(nproc)" --output-junit "$report" || rc=$?
+# ctest (as Xvfb and the desktop process) ends with this shell, however it ends.
+"${velmora_tie[@]}" ctest --output-on-failure --timeout 300 -j"$(nproc)" --output-junit "$report" || rc=$?
 [ "$rc" -eq 0 ] && exit 0
 [ -f "$report" ] || exit "$rc"
 # A test fails the run. Only a Wine process that failed to start, which a heavily loaded
@@ -22,7 +23,7 @@ if [ -n "$unstarted" ]; then
   echo "test.sh: these tests did not start and are tried once more:"
   python3 "$root/scripts/failed-tests.py" "$report" | sed -n 's/^unstarted /  /p'
   again=0
-  ctest --output-on-failure --timeout 300 -j"$(nproc)" -R "$unstarted" || again=$?
+  "${velmora_tie[@]}" ctest --output-on-failure --timeout 300 -j"$(nproc)" -R "$unstarted" || again=$?
   [ "$again" -eq 0 ] || echo "test.sh: a test that was tried again failed again (listed above)"
   [ -z "$ran" ] && [ "$again" -eq 0 ] && exit 0
 fi

@@ -3,6 +3,8 @@
 # starts in a fraction of a second. Call wine_env_stop when done (a trap may call it before
 # wine_env_start has returned: it ends only what this shell holds). One environment at a time
 # uses a build tree's prefix: another one's start waits for its stop (scripts/wine-lock.sh).
+# The stop ends every program started in the environment; the Xvfb and the desktop process
+# end with the shell too, however it ends.
 build=${VELMORA_BUILD:-$root/build}
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
@@ -22,7 +24,7 @@ wine_env_start() {
     local fifo n=""
     fifo=$(mktemp -u /tmp/velmora-xvfb.XXXXXX)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    "${velmora_tie[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     velmora_xvfb_pid=$!
     read -r -t 30 n <"$fifo" || true
     rm -f "$fifo"
@@ -30,6 +32,7 @@ wine_env_start() {
       export DISPLAY=":$n"
     else
       echo "wine-env: Xvfb did not start" >&2
+      kill "$velmora_xvfb_pid" 2>/dev/null || true
       velmora_xvfb_pid=""
     fi
   fi
@@ -76,13 +79,13 @@ wine_env_start() {
   # The desktop process likewise: a program that stays on the desktop for the whole run
   # starts it here, so no test's output pipe is held by it.
   if [ -f "$build/tests/hold_desktop.exe" ]; then
-    wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
+    "${velmora_tie[@]}" wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
   fi
 }
 
-# Ends what this shell's environment runs: the prefix's programs only while this shell holds the
-# prefix (a shell stopped while it still waits for another environment leaves that one alone),
-# and the Xvfb it started.
+# Ends what this shell's environment runs: every program started in it and the prefix's Wine
+# programs only while this shell holds the prefix (a shell stopped while it still waits for
+# another environment leaves that one alone), and the Xvfb it started.
 wine_env_stop() {
   velmora_stop_prefix "$build/wine-env.lock" || true
   if [ -n "$velmora_xvfb_pid" ]; then kill "$velmora_xvfb_pid" 2>/dev/null || true; fi

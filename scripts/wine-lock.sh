@@ -13,30 +13,47 @@
 # the lock and changes it only while it holds the gate, an flock of the file LOCK.gate: the
 # kernel lets it go when its holder dies, so two claims never take the same dead holder's lock
 # over together, and a claim that is killed leaves nothing behind. A waiting claim holds nothing.
+# A release takes the gate through the claim's own descriptor when it interrupts the claim (an
+# exit trap), and waits for it a bounded time.
+#
+# What a holder runs ends with it. The claim names the holder in the environment
+# (VELMORA_WINE_HOLDER), which every program started in it inherits, Wine's own daemonised
+# processes too; the holder's stop and a takeover end every process that names the holder, and
+# then the prefix's Wine server, so that no test runner or test program of a dead holder starts
+# Wine again on its dead display. What a run starts for its whole length (Xvfb, ctest, the
+# editor) runs under velmora_tie and ends as soon as the shell that started it dies.
 #
 # Run as a program with --self-test, it checks the claim on a lock of its own, without Wine, with
 # a stand-in for wineserver.
 
 # Seconds between two looks at a lock that a live shell holds.
 velmora_lock_poll=${velmora_lock_poll:-1}
+# Seconds a claim waits for the gate before it says so, and a release at most.
+velmora_gate_patience=${velmora_gate_patience:-10}
+velmora_gate_wait=${velmora_gate_wait:-30}
+# The descriptor of the gate while this shell has it open.
+velmora_gate_fd=""
+
+# "${velmora_tie[@]}" COMMAND...: runs COMMAND so that it gets SIGTERM when the shell that started
+# it dies, however it dies. The shell must start it itself, as a simple command: the parent whose
+# death counts is the process (here the one thread) that forked it.
+velmora_tie=()
+if command -v setpriv >/dev/null 2>&1; then velmora_tie=(setpriv --pdeathsig TERM); fi
 
 # Called at the claim's steps ("gate" before it takes the gate, "waiting" when a live shell holds
-# the lock, "taking-over" when the holder has died, before its lock goes); the self-test's
-# stand-in orders concurrent claims with it.
+# the lock, "taking-over" when the holder has died, before its lock goes, "claimed" once the lock
+# is this shell's, before the gate goes); the self-test's stand-in orders concurrent claims with it.
 velmora_lock_step() { :; }
 
-# Ends every Wine program of the prefix.
-velmora_end_programs() {
-  wineserver -k 2>/dev/null || true
-}
-
-# The start time of process PID (clock ticks since boot), nothing when there is no such process.
+# velmora_process_start PID: the start time of process PID (clock ticks since boot), nothing when
+# there is no such process or it has ended (a zombie its parent has not reaped yet).
 velmora_process_start() {
   local stat rest
   read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
   # The command name in parentheses may hold blanks: the fields after it are counted.
   rest=${stat##*) }
   set -- $rest
+  [[ $1 != [ZX] ]] || return 0
   echo "${20}"
 }
 
@@ -51,14 +68,104 @@ velmora_lock_me() {
 # velmora_lock_alive PID [START]: 0 when the process that wrote this lock still runs. A lock
 # without a start time was written by an older claim: its holder was a bash script.
 velmora_lock_alive() {
-  local pid=$1 start=${2:-} comm=""
+  local pid=$1 start=${2:-} now comm=""
   [ -n "$pid" ] && [ -e "/proc/$pid" ] || return 1
+  now=$(velmora_process_start "$pid")
+  [ -n "$now" ] || return 1
   if [ -n "$start" ]; then
-    [ "$(velmora_process_start "$pid")" = "$start" ]
+    [ "$now" = "$start" ]
   else
     read -r comm 2>/dev/null <"/proc/$pid/comm" || return 1
     [ "$comm" = bash ]
   fi
+}
+
+# velmora_holder_processes ID: the processes that name holder ID in their environment, but this
+# shell, the shells it runs in and Wine's server (wineserver -k ends that one with its programs).
+velmora_holder_processes() {
+  local id=$1 pid=$BASHPID keep=" " stat rest file comm
+  while [ "${pid:-0}" -gt 1 ]; do
+    keep+="$pid "
+    read -r stat 2>/dev/null <"/proc/$pid/stat" || break
+    rest=${stat##*) }
+    set -- $rest
+    pid=$2
+  done
+  for file in $(VELMORA_WINE_HOLDER= grep -lxzF -e "VELMORA_WINE_HOLDER=$id" /proc/[0-9]*/environ 2>/dev/null); do
+    pid=${file#/proc/}
+    pid=${pid%/environ}
+    [[ $keep != *" $pid "* ]] || continue
+    read -r comm 2>/dev/null <"/proc/$pid/comm" || continue
+    [[ $comm != wineserver* ]] || continue
+    echo "$pid"
+  done
+}
+
+# velmora_end_programs ID: ends every process started in the environment of holder ID (again
+# until none is left: a test runner may start one more meanwhile), then every Wine program of the
+# prefix with its server. A process gets SIGTERM first (Xvfb then removes its display's lock), and
+# SIGKILL when it is found again. Sets velmora_ended to how many processes of the holder's it
+# ended and velmora_ended_server to 1 when a Wine server ran.
+velmora_end_programs() {
+  local pids pid seen=" " round
+  velmora_ended=0 velmora_ended_server=""
+  if [ -n "$1" ] && [ "$1" != "?" ]; then
+    for ((round = 0; round < 100; round++)); do
+      pids=$(velmora_holder_processes "$1")
+      [ -n "$pids" ] || break
+      for pid in $pids; do
+        if [[ $seen == *" $pid "* ]]; then
+          kill -KILL "$pid" 2>/dev/null || true
+        else
+          kill -TERM "$pid" 2>/dev/null || true
+          seen+="$pid "
+          velmora_ended=$((velmora_ended + 1))
+        fi
+      done
+      VELMORA_WINE_HOLDER= sleep 0.05
+    done
+  fi
+  if wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
+  return 0
+}
+
+# velmora_open_gate LOCK: opens LOCK.gate into velmora_gate_fd.
+velmora_open_gate() {
+  if ! { exec {velmora_gate_fd}>>"$1.gate"; } 2>/dev/null; then
+    velmora_gate_fd=""
+    echo "wine-env: cannot open $1.gate (can this user write to $(dirname "$1")?)" >&2
+    return 1
+  fi
+}
+
+velmora_close_gate() {
+  [ -z "$velmora_gate_fd" ] || exec {velmora_gate_fd}>&-
+  velmora_gate_fd=""
+}
+
+# velmora_take_gate LOCK: waits for the gate, and says so when that takes long: the claims of
+# other shells hold it only while they look at the lock.
+velmora_take_gate() {
+  flock -w "$velmora_gate_patience" "$velmora_gate_fd" && return 0
+  echo "wine-env: waiting for $1.gate, which another process has held for $velmora_gate_patience s" >&2
+  flock "$velmora_gate_fd"
+}
+
+# velmora_report_takeover OWNER: says whose lock was taken over and what of it was left running.
+velmora_report_takeover() {
+  local what=() dead
+  if [ "$1" = "?" ]; then
+    dead="a lock that named no holder was left on this Wine prefix"
+  else
+    dead="process ${1%% *} held this Wine prefix and ended without its stop"
+  fi
+  [ "$velmora_ended" -eq 0 ] || what+=("$velmora_ended of its processes")
+  [ -z "$velmora_ended_server" ] || what+=("the prefix's Wine programs with their server")
+  case ${#what[@]} in
+    0) echo "wine-env: $dead; nothing of it was left running" >&2 ;;
+    1) echo "wine-env: $dead; ended ${what[0]}" >&2 ;;
+    *) echo "wine-env: $dead; ended ${what[0]} and ${what[1]}" >&2 ;;
+  esac
 }
 
 # velmora_holds_prefix LOCK: 0 when this shell holds LOCK.
@@ -70,15 +177,15 @@ velmora_holds_prefix() {
 }
 
 # velmora_claim_prefix LOCK: waits while another live shell holds LOCK, then makes it this
-# shell's. A lock whose holder has died is taken over, and the Wine programs it left end.
+# shell's. A lock whose holder has died is taken over, and what the holder left running ends.
 velmora_claim_prefix() {
-  local lock=$1 me gate owner pid start told="" took="" left tmp
+  local lock=$1 me owner pid="" start told="" took="" dead="" left tmp
   velmora_lock_me me
-  exec {gate}>>"$lock.gate" || return 1
+  velmora_open_gate "$lock" || return 1
   while :; do
     velmora_lock_step gate
-    if ! flock "$gate"; then
-      exec {gate}>&-
+    if ! velmora_take_gate "$lock"; then
+      velmora_close_gate
       echo "wine-env: cannot lock $lock.gate" >&2
       return 1
     fi
@@ -88,7 +195,7 @@ velmora_claim_prefix() {
     if [ -n "$owner" ]; then
       read -r pid start <<<"$owner"
       if velmora_lock_alive "$pid" "$start"; then
-        flock -u "$gate"
+        flock -u "$velmora_gate_fd"
         if [ -z "$told" ]; then
           echo "wine-env: process $pid runs programs on this Wine prefix; waiting until it stops" >&2
           told=1
@@ -100,7 +207,7 @@ velmora_claim_prefix() {
       # The holder has gone without its stop (or the lock names none): its lock is left over.
       velmora_lock_step taking-over
       rm -rf "$lock"
-      took=1
+      took=1 dead=$owner
     fi
     # The folders of claims killed before their lock was in place.
     for left in "$lock".*/; do
@@ -113,62 +220,66 @@ velmora_claim_prefix() {
     # The lock appears whole, with its holder named.
     tmp=$(mktemp -d "$lock.XXXXXX") && echo "$me" >"$tmp/pid" && mv -T "$tmp" "$lock" || {
       rm -rf "$tmp"
-      exec {gate}>&-
+      velmora_close_gate
       echo "wine-env: cannot make the lock $lock" >&2
       return 1
     }
+    velmora_lock_step claimed
     break
   done
-  exec {gate}>&-
+  export VELMORA_WINE_HOLDER=$me
+  velmora_close_gate
   if [ -n "$took" ]; then
-    velmora_end_programs
-    echo "wine-env: ended the Wine programs left running on this prefix" >&2
+    velmora_end_programs "$dead"
+    velmora_report_takeover "$dead"
   fi
   return 0
 }
 
 # velmora_release_prefix LOCK: gives LOCK up when this shell holds it; 1 when it does not.
 # The folder goes while the gate is held: a claim that looked at it half removed (its "pid"
-# gone first) would take it for a dead holder's and end the prefix's programs.
+# gone first) would take it for a dead holder's and end the prefix's programs. A release that
+# interrupts this shell's own claim (its exit trap) has the gate already.
 velmora_release_prefix() {
-  local gate
+  local opened=""
   velmora_holds_prefix "$1" || return 1
-  exec {gate}>>"$1.gate" || return 1
-  flock "$gate" || { exec {gate}>&-; return 1; }
+  if [ -z "$velmora_gate_fd" ]; then
+    velmora_open_gate "$1" || return 1
+    opened=1
+  fi
+  if ! flock -w "$velmora_gate_wait" "$velmora_gate_fd"; then
+    [ -z "$opened" ] || velmora_close_gate
+    echo "wine-env: $1.gate stayed locked for $velmora_gate_wait s; the lock is left to the next claim, which takes it over" >&2
+    return 1
+  fi
   rm -rf "$1"
-  exec {gate}>&-
+  unset VELMORA_WINE_HOLDER
+  [ -z "$opened" ] || velmora_close_gate
 }
 
-# velmora_stop_prefix LOCK: when this shell holds LOCK, ends the prefix's programs and gives the
-# lock up; a shell that holds it not (one still waiting, or never claimed) touches nothing.
+# velmora_stop_prefix LOCK: when this shell holds LOCK, ends what it runs on the prefix and gives
+# the lock up; a shell that holds it not (one still waiting, or never claimed) touches nothing.
 velmora_stop_prefix() {
+  local me
   velmora_holds_prefix "$1" || return 1
-  velmora_end_programs
+  velmora_lock_me me
+  velmora_end_programs "$me"
   velmora_release_prefix "$1"
 }
 
 velmora_lock_self_test() {
-  local dir lock failed=0 passed=0 holder waiter order sleeper stale signal w me
-  dir=$(mktemp -d)
+  local dir lock holder waiter order sleeper stale signal w me runner keeper zombie said
+  . "$(dirname "${BASH_SOURCE[0]}")/test-helpers.sh"
+  test_begin
+  dir=$test_dir
   lock="$dir/env.lock"
   velmora_lock_poll=0.05
-  # The stand-in for Wine's server notes each call.
-  wineserver() { echo "$*" >>"$dir/wineserver"; }
-  check() {
-    if eval "$2"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
-  }
-  # await CONDITION: 0 once it holds; 1 after a minute without it.
-  await() {
-    local i
-    for ((i = 0; i < 3000; i++)); do
-      eval "$1" && return 0
-      sleep 0.02
-    done
-    return 1
-  }
-  calls() { cat "$dir/wineserver" 2>/dev/null | tr '\n' ' '; }
+  # The stand-in for Wine's server notes each call; "-k" finds a server running while the file
+  # "server" exists.
+  wineserver() { echo "$*" >>"$dir/wineserver"; [ -e "$dir/server" ]; }
+  calls() { lines "$dir/wineserver"; }
   # What the test folder holds besides the lock, its gate and the test's own notes.
-  strays() { ls -A "$dir" | grep -v -x -e env.lock -e env.lock.gate -e wineserver -e order -e steps -e 'go.*'; }
+  strays() { ls -A "$dir" | grep -v -x -e env.lock -e env.lock.gate -e wineserver -e order -e steps -e 'go.*' -e 'said*' -e server -e .nap; }
   # A holder: claims, notes "held", holds until go.NAME exists, notes "released", stops as the
   # scripts' exit does.
   hold() {
@@ -176,17 +287,35 @@ velmora_lock_self_test() {
       trap 'velmora_stop_prefix "$lock"' EXIT
       velmora_claim_prefix "$lock" 2>/dev/null
       echo "held $1" >>"$dir/order"
-      await "[ -e '$dir/go.$1' ]"
+      await "[ -e '$dir/go.$1' ]" 60
       echo "released $1" >>"$dir/order"
     ) &
   }
-  reset() { rm -rf "$lock" "$dir"/{wineserver,order,steps,go.*}; }
+  reset() { rm -rf "$lock" "$lock.gate" "$dir"/{wineserver,server,order,steps,said,go.*}; }
+  # blocked FILE: 0 while a process waits for an flock of FILE.
+  blocked() {
+    local inode line
+    inode=$(stat -c %i "$1") || return 1
+    while read -r line; do [[ $line != *" -> "*":$inode "* ]] || return 0; done </proc/locks
+    return 1
+  }
+  # children PID: the processes whose parent is PID.
+  children() {
+    local parent=$1 stat rest
+    for stat in /proc/[0-9]*/stat; do
+      read -r rest 2>/dev/null <"$stat" || continue
+      rest=${rest##*) }
+      set -- $rest
+      [ "$2" != "$parent" ] || echo "${stat//[^0-9]/}"
+    done
+  }
+  alive() { [ -n "$(velmora_process_start "$1")" ]; }
 
   # A live holder: a second claim waits until the holder stops; the holder's stop ends its
   # programs and gives the lock up.
   hold a
   holder=$!
-  await "grep -qs 'held a' '$dir/order'"
+  await "has '$dir/order' 'held a'"
   (
     velmora_lock_step() { [ "$1" != waiting ] || echo waiting >>"$dir/steps"; }
     velmora_claim_prefix "$lock" 2>/dev/null && echo claimed >>"$dir/order" && velmora_release_prefix "$lock"
@@ -195,8 +324,7 @@ velmora_lock_self_test() {
   await "[ -s '$dir/steps' ]"
   touch "$dir/go.a"
   wait "$holder" "$waiter"
-  order=$(tr '\n' ' ' <"$dir/order")
-  check "a claim waits for the live holder" '[ "$order" = "held a released a claimed " ]'
+  check "a claim waits for the live holder" '[ "$(lines "$dir/order")" = "held a released a claimed " ]'
   check "the holder's stop ends its programs" '[ "$(calls)" = "-k " ]'
   check "a released lock is gone" '[ ! -e "$lock" ]'
 
@@ -205,7 +333,7 @@ velmora_lock_self_test() {
   reset
   hold b
   holder=$!
-  await "grep -qs 'held b' '$dir/order'"
+  await "has '$dir/order' 'held b'"
   for signal in TERM KILL; do
     rm -f "$dir/steps" "$dir/wineserver"
     (
@@ -219,18 +347,17 @@ velmora_lock_self_test() {
     kill -"$signal" "$waiter"
     wait "$waiter" 2>/dev/null
     check "a waiter ended by $signal ends no program" '[ -z "$(calls)" ]'
-    check "a waiter ended by $signal leaves the holder's lock" 'grep -q "^$holder " "$lock/pid"'
+    check "a waiter ended by $signal leaves the holder's lock" 'has "$lock/pid" "$holder *"'
     check "a waiter ended by $signal leaves no folder" '[ -z "$(strays)" ]'
   done
   touch "$dir/go.b"
   wait "$holder"
-  order=$(tr '\n' ' ' <"$dir/order")
-  check "the holder held until its own stop" '[ "$order" = "held b released b " ]'
+  check "the holder held until its own stop" '[ "$(lines "$dir/order")" = "held b released b " ]'
   check "the holder's programs ended at its own stop alone" '[ "$(calls)" = "-k " ]'
 
   # A claim that looks while the holder releases waits for the release to end: it never takes
-  # the half-removed lock (its "pid" gone first) for a dead holder's. The holder's removal
-  # goes on once the claim took the lock over, or after two seconds.
+  # the half-removed lock (its "pid" gone first) for a dead holder's. The holder's removal goes
+  # on once the claim waits for the gate, or has taken the lock over.
   reset
   velmora_claim_prefix "$lock" 2>/dev/null
   (
@@ -238,42 +365,47 @@ velmora_lock_self_test() {
     velmora_claim_prefix "$lock" 2>/dev/null && echo claimed >>"$dir/order" && velmora_release_prefix "$lock"
   ) &
   waiter=$!
-  await "grep -qs '^waiting' '$dir/steps'"
+  await "has '$dir/steps' waiting"
   rm() {
-    local i
     command rm -f "$lock/pid"
-    for ((i = 0; i < 100; i++)); do
-      ! grep -qs '^taking-over' "$dir/steps" || break
-      sleep 0.02
-    done
+    await "has '$dir/steps' taking-over || blocked '$lock.gate'"
     command rm "$@"
   }
   velmora_release_prefix "$lock"
   unset -f rm
   wait "$waiter"
-  check "a claim during a release takes no lock over" '! grep -q "^taking-over" "$dir/steps" && [ -z "$(calls)" ]'
-  check "a claim during a release claims once it is done" '[ "$(cat "$dir/order")" = claimed ]'
+  check "a claim during a release takes no lock over" '! has "$dir/steps" taking-over && [ -z "$(calls)" ]'
+  check "a claim during a release claims once it is done" '[ "$(lines "$dir/order")" = "claimed " ]'
 
   # Only a takeover ends programs: a claim of a free prefix leaves whatever runs on it.
   reset
   velmora_claim_prefix "$lock" 2>/dev/null
   check "a claim of a free prefix ends nothing" '[ -z "$(calls)" ]'
+  check "a claim names its holder in the environment" '[ "${VELMORA_WINE_HOLDER:-}" = "$(<"$lock/pid")" ]'
   velmora_claim_prefix "$lock" 2>/dev/null
   check "a second claim of the holder returns" 'velmora_holds_prefix "$lock"'
   (velmora_release_prefix "$lock"; velmora_stop_prefix "$lock")
   check "another shell's release or stop leaves the lock" 'velmora_holds_prefix "$lock" && [ -z "$(calls)" ]'
   velmora_release_prefix "$lock"
-  check "the holder's release gives the lock up" '[ ! -e "$lock" ]'
+  check "the holder's release gives the lock up" '[ ! -e "$lock" ] && [ -z "${VELMORA_WINE_HOLDER+set}" ]'
 
   # A holder that ended without its stop: the next claim takes the lock over and ends what the
-  # holder left running. So does a claim whose holder's process id now names another process
-  # (its start time differs, or, in a lock of an older claim, it is no bash), and one whose
-  # lock names no holder. A killed claim's own folder goes too.
+  # holder left running, and says what. So does a claim whose holder's process id now names
+  # another process (its start time differs, or, in a lock of an older claim, it is no bash), or a
+  # process that has ended but is not reaped yet, and one whose lock names no holder. A killed
+  # claim's own folder goes too.
   (velmora_claim_prefix "$lock")
   check "a dead holder's lock stays" '[ -d "$lock" ]'
   sleep 1000 &
   sleeper=$!
-  for stale in dead "$sleeper 1" "$sleeper" ""; do
+  bash -c 'sleep 0 & echo "$!" >"$1/zombie"; exec sleep 1000' _ "$dir" &
+  keeper=$!
+  await "[ -s '$dir/zombie' ] && ! alive \$(<'$dir/zombie')"
+  zombie=$(<"$dir/zombie")
+  read -r zombie <"/proc/$zombie/stat"
+  zombie="${zombie%% *} $(set -- ${zombie##*) }; echo "${20}")"
+  rm "$dir/zombie"
+  for stale in dead "$sleeper 1" "$sleeper" "$zombie" ""; do
     if [ "$stale" != dead ]; then
       rm -rf "$lock"
       mkdir "$lock"
@@ -282,21 +414,26 @@ velmora_lock_self_test() {
     mkdir "$lock.QqQqQq"
     echo "$sleeper 1" >"$lock.QqQqQq/pid"
     rm -f "$dir/wineserver"
-    (velmora_claim_prefix "$lock" 2>/dev/null && velmora_lock_me me && echo "$me" >"$dir/order.new" &&
-      mv "$dir/order.new" "$dir/order") &
+    [ "$stale" != "$zombie" ] || touch "$dir/server"
+    (velmora_claim_prefix "$lock" 2>"$dir/said.new" && velmora_lock_me me && echo "$me" >"$dir/order.new" &&
+      mv "$dir/said.new" "$dir/said" && mv "$dir/order.new" "$dir/order") &
     waiter=$!
     if await "[ -e '$dir/order' ]"; then
-      check "a lock of ${stale:-no holder} is taken over" '[ "$(cat "$lock/pid")" = "$(cat "$dir/order")" ]'
+      check "a lock of ${stale:-no holder} is taken over" '[ "$(<"$lock/pid")" = "$(<"$dir/order")" ]'
     else
       kill "$waiter"
       check "a lock of ${stale:-no holder} is taken over" false
     fi
     check "a takeover of ${stale:-no holder} ends the leftovers" '[ "$(calls)" = "-k " ]'
     check "a takeover of ${stale:-no holder} removes a killed claim's folder" '[ -z "$(strays)" ]'
-    rm -f "$dir/order"
+    rm -f "$dir/order" "$dir/server"
   done
-  kill "$sleeper"
-  wait "$sleeper" 2>/dev/null
+  # The last two: the Wine server ran, and no holder was named.
+  check "a takeover says when nothing was left running" \
+    'has "$dir/said.new" "*held this Wine prefix and ended without its stop; nothing of it was left running" ||
+     has "$dir/said" "*named no holder*nothing of it was left running"'
+  kill "$sleeper" "$keeper"
+  wait "$sleeper" "$keeper" 2>/dev/null
   # A live holder of an older claim's lock is still waited for.
   reset
   mkdir "$lock"
@@ -326,19 +463,95 @@ velmora_lock_self_test() {
     ) &
     eval "waiter$w=\$!"
   done
-  await "grep -qs '^in' '$dir/order' && { [ \$(grep -c '^in' '$dir/order') -ge 2 ] || grep -q '^waiting' '$dir/steps'; }"
+  await "has '$dir/order' 'in *' && { [ \$(grep -c '^in' '$dir/order') -ge 2 ] || has '$dir/steps' 'waiting *'; }"
   check "one of two claims on a dead holder holds" '[ "$(grep -c "^in" "$dir/order")" = 1 ]'
   touch "$dir/go.1" "$dir/go.2"
   # shellcheck disable=SC2154
   wait "$waiter1" "$waiter2"
-  order=$(sed 's/ .*//' "$dir/order" | tr '\n' ' ')
-  check "the other claims once the first has released" '[ "$order" = "in out in out " ]'
+  check "the other claims once the first has released" '[ "$(sed "s/ .*//" "$dir/order" | tr "\n" " ")" = "in out in out " ]'
   check "the dead holder's leftovers are ended once" '[ "$(calls)" = "-k " ]'
   check "no claim leaves a folder behind" '[ ! -e "$lock" ] && [ -z "$(strays)" ]'
 
-  rm -rf "$dir"
-  echo "wine-lock: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
+  # A holder killed outright with its programs running (a test run that the out-of-memory killer
+  # ends): its test runner, started tied, ends with it; a test program that the runner started
+  # and a daemonised program (as Wine's services are) end at the takeover, before the Wine
+  # server, so that none of them starts it again.
+  reset
+  (
+    velmora_claim_prefix "$lock" 2>/dev/null
+    "${velmora_tie[@]}" bash -c 'sleep 1000 & echo "$!" >"$1/test"; exec sleep 1000' _ "$dir" &
+    echo "$!" >"$dir/runner"
+    bash -c 'sleep 1000 & echo "$!" >"$1/daemon"' _ "$dir"
+    echo held >>"$dir/order"
+    nap 1000
+  ) &
+  holder=$!
+  await "has '$dir/order' held && [ -s '$dir/test' ]"
+  runner=$(<"$dir/runner")
+  kill -KILL "$holder"
+  wait "$holder" 2>/dev/null
+  check "a killed holder's tied programs end with it" 'await "! alive $runner" 10'
+  wineserver() {
+    echo "$*" >>"$dir/wineserver"
+    ! alive "$(<"$dir/test")" && ! alive "$(<"$dir/daemon")" || echo "before its programs ended" >>"$dir/wineserver"
+  }
+  (velmora_claim_prefix "$lock" 2>"$dir/said")
+  check "a takeover ends what a killed holder left running" '! alive "$(<"$dir/test")" && ! alive "$(<"$dir/daemon")"'
+  check "a takeover ends the Wine server once the holder's programs have ended" '[ "$(calls)" = "-k " ]'
+  check "a takeover says what it ended" 'has "$dir/said" "*ended without its stop; ended [0-9]* of its processes and the prefix*"'
+  for w in "$runner" "$(<"$dir/test")" "$(<"$dir/daemon")"; do kill -KILL "$w" 2>/dev/null; done
+  wineserver() { echo "$*" >>"$dir/wineserver"; [ -e "$dir/server" ]; }
+  velmora_release_prefix "$lock" 2>/dev/null
+  rm -f "$dir"/{runner,test,daemon}
+
+  # A holder whose shell is ended (TERM: its exit trap stops): its stop ends what was started in
+  # its environment, untied programs too (a test runner started by hand).
+  reset
+  (
+    trap 'velmora_stop_prefix "$lock"' EXIT
+    velmora_claim_prefix "$lock" 2>/dev/null
+    bash -c 'sleep 1000 & echo "$!" >"$1/test"; exec sleep 1000' _ "$dir" &
+    echo "$!" >"$dir/runner"
+    echo held >>"$dir/order"
+    nap 1000
+  ) &
+  holder=$!
+  await "has '$dir/order' held && [ -s '$dir/test' ]"
+  kill -TERM "$holder"
+  wait "$holder"
+  check "a holder's stop ends what was started in its environment" \
+    '! alive "$(<"$dir/runner")" && ! alive "$(<"$dir/test")" && [ "$(calls)" = "-k " ] && [ ! -e "$lock" ]'
+  for w in "$(<"$dir/runner")" "$(<"$dir/test")"; do kill -KILL "$w" 2>/dev/null; done
+  rm -f "$dir"/{runner,test}
+
+  # A signal in the claim's last step, the lock made and the gate still held: the exit trap's
+  # stop ends the programs and gives the lock up, and the gate is free after.
+  reset
+  (
+    trap 'velmora_stop_prefix "$lock"' EXIT
+    velmora_lock_step() { [ "$1" != claimed ] || kill -TERM "$BASHPID"; }
+    velmora_claim_prefix "$lock" 2>/dev/null
+    echo "went on" >>"$dir/order"
+  ) &
+  holder=$!
+  said=ended
+  if ! await "! alive $holder" 10; then
+    said=""
+    for w in $(children "$holder") "$holder"; do kill -KILL "$w"; done
+  fi
+  check "a signal in the claim's last step: the exit trap ends" '[ -n "$said" ]'
+  wait "$holder" 2>/dev/null
+  check "a signal in the claim's last step: the programs end, the lock goes" '[ "$(calls)" = "-k " ] && [ ! -e "$lock" ] && [ ! -e "$dir/order" ]'
+  check "a signal in the claim's last step: the gate is free" 'flock -n "$lock.gate" true'
+
+  # A gate that cannot be opened is said once, in the lock's words.
+  reset
+  mkdir "$lock.gate"
+  said=$( (velmora_claim_prefix "$lock") 2>&1 ) && said+=" (claimed)"
+  check "a claim says it cannot open the gate" '[ "$said" = "wine-env: cannot open $lock.gate (can this user write to $dir?)" ]'
+  rmdir "$lock.gate"
+
+  test_end wine-lock
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

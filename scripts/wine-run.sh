@@ -3,6 +3,8 @@
 # build tree, the Japanese locale (ANSI code page 932) and quiet Wine logging.
 # The build folder is found from the program's path unless WINEPREFIX is set; that prefix
 # gets the project's fonts and colours (scripts/wine-fonts.sh, scripts/wine-colours.sh).
+# In an environment of scripts/wine-env.sh (a test that ctest starts) the program ends when the
+# process that started it dies.
 set -eu
 prog=$1
 project_prefix=0
@@ -20,5 +22,9 @@ if [ "$project_prefix" -eq 1 ]; then
   . "$(dirname "$0")/wine-colours.sh"
   velmora_prefix_fonts
   velmora_prefix_colours
+fi
+if [ -n "${VELMORA_WINE_HOLDER:-}" ]; then
+  . "$(dirname "$0")/wine-lock.sh"
+  exec "${velmora_tie[@]}" wine "$@"
 fi
 exec wine "$@"

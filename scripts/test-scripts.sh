@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Tests the run, test and build scripts and the Wine environment (wine-env.sh) with stand-ins for
+# Wine, Xvfb, cmake and ctest, on a copy of the scripts whose package install does nothing, in a
+# build folder of its own: the prefix's making, what the environment's stop ends, what ends with
+# a run that is killed or interrupted and what the next run's takeover ends, and two builds of
+# one folder started together.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/test-helpers.sh"
+. "$root/scripts/wine-lock.sh"
+test_begin
+t=$test_dir
+export VELMORA_TEST_ROOT=$t/root VELMORA_BUILD=$t/build
+unset DISPLAY VELMORA_WINE_HOLDER
+mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD/tests"
+cp -r "$root/scripts" "$t/root/"
+echo 'exit 0' >"$t/root/scripts/install-deps.sh"
+chmod +x "$t/root/scripts"/*.sh
+touch "$VELMORA_BUILD/build.ninja" "$VELMORA_BUILD/tests/hold_desktop.exe"
+
+# The stand-ins. Each long-lived one notes its process id in a file named for what it stands for.
+stand_in() { { echo '#!/usr/bin/env bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
+stand_in Xvfb <<'EOF'
+echo "$$" >"$t/xvfb"
+echo 77 >&3
+exec 3>&- sleep 1000
+EOF
+stand_in wine <<'EOF'
+echo "wine $*" >>"$t/calls"
+case $1 in
+  # The value as the registry file holds it.
+  reg) [ "$7" = REG_DWORD ] && v=dword:0000000$9 || v="\"$9\""; echo "\"$5\"=$v" >>"$WINEPREFIX/user.reg" ;;
+  # The desktop process; Wine's services, which the first program starts daemonised.
+  *hold_desktop.exe) echo "$$" >"$t/desktop"; exec sleep 1000 ;;
+  cmd) bash -c 'sleep 1000 & echo "$!" >"$1/service"' _ "$t" ;;
+  # A test program of ctest's.
+  *a_test.exe) echo "$$" >"$t/test"; exec sleep 1000 ;;
+  # The editor, and the game its test play starts (another Wine process, daemonised).
+  *velmora.exe)
+    echo "$$" >"$t/editor"
+    [ ! -e "$t/quick" ] || exit 0
+    bash -c 'sleep 1000 & echo "$!" >"$1/game"' _ "$t"
+    exec sleep 1000 ;;
+esac
+exit 0
+EOF
+stand_in wineboot <<'EOF'
+echo "wineboot $*" >>"$t/calls"
+# A full disk leaves the system libraries out.
+[ ! -e "$t/full" ] || exit 1
+mkdir -p "$WINEPREFIX/drive_c/windows/system32"
+touch "$WINEPREFIX/system.reg" "$WINEPREFIX"/drive_c/windows/system32/{msvcrt,kernel32}.dll
+EOF
+stand_in wineserver <<'EOF'
+echo "wineserver $*" >>"$t/calls"
+[ "$1" = -k ] || exit 0
+# A program that runs while the server ends could start it again, on its own display.
+for f in desktop service test editor game runner; do
+  [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
+    echo "$f ran when the Wine server ended" >>"$t/faults"
+done
+exit 0
+EOF
+stand_in winepath <<'EOF'
+echo "Z:$2"
+EOF
+stand_in ctest <<'EOF'
+echo "ctest $*" >>"$t/calls"
+[ ! -e "$t/quick" ] || exit 0
+echo "$$" >"$t/runner"
+"$VELMORA_TEST_ROOT/scripts/wine-run.sh" "$PWD/tests/a_test.exe" &
+exec sleep 1000
+EOF
+# The build: "in NAME STEP" and "out NAME STEP"; a named build's step waits for go.NAME.
+stand_in cmake <<'EOF'
+name=${VELMORA_TEST_NAME:-} step=build dir=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    -B) dir=$2 step=configure; shift ;;
+    --build) dir=$2; shift ;;
+  esac
+  shift
+done
+echo "in $name $step" >>"$t/builds"
+for ((i = 0; i < 1500; i++)); do [ -z "$name" ] || [ -e "$t/go.$name" ] && break; sleep 0.02; done
+[ "$step" != configure ] || touch "$dir/build.ninja"
+echo "out $name $step" >>"$t/builds"
+EOF
+export PATH="$t/bin:$PATH"
+
+alive() { [ -n "$(velmora_process_start "$1")" ]; }
+# pids NAME...: the process ids the stand-ins noted.
+pids() { local f; for f in "$@"; do [ ! -s "$t/$f" ] || echo "$(<"$t/$f")"; done; }
+# none_alive PID...: 0 when none of them runs (and there is one at least).
+none_alive() {
+  local p
+  [ $# -gt 0 ] || return 1
+  for p in "$@"; do [[ $p == +([0-9]) ]] && ! alive "$p" || return 1; done
+}
+# ends PID...: 0 once none of them runs (within ten seconds).
+ends() { await "none_alive $*" 10; }
+forget() { local f; for f in "$@"; do rm -f "$t/$f"; done; }
+# The environment of a shell of its own, as the scripts have it.
+env_shell() { (. "$t/root/scripts/wine-env.sh"; eval "$1"); }
+prefix=$VELMORA_BUILD/wineprefix
+whole=$prefix/.velmora-prefix-whole
+
+# The first start makes the prefix and counts it whole; the stop ends what the start ran.
+env_shell 'wine_env_start >"$t/said" 2>&1; echo "$DISPLAY" >"$t/display"; await "[ -s \"\$t/desktop\" ]"
+  pids xvfb desktop service >"$t/started"; wine_env_stop'
+check "a start uses the Xvfb it started" '[ "$(<"$t/display")" = :77 ]'
+check "a first start makes the prefix and counts it whole" \
+  'has "$t/said" "*creating the Wine prefix*" && has "$t/calls" "wineboot -i" && [ -f "$whole" ]'
+check "a stop ends the Xvfb, the desktop process and Wine's services" \
+  '[ "$(wc -l <"$t/started")" = 3 ] && ends $(<"$t/started")'
+check "a stop ends the Wine server after them and gives the lock up" \
+  'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+
+# A prefix whose making left its system libraries out (a full disk) is not counted whole and is
+# made again by the next start; a whole one is left as it is.
+rm -rf "$prefix"
+forget calls said
+touch "$t/full"
+env_shell 'wine_env_start >"$t/said" 2>&1; wine_env_stop'
+check "a prefix made without its system libraries is not counted whole" \
+  '[ ! -e "$whole" ] && has "$t/said" "*could not be made whole*"'
+rm "$t/full"
+touch "$prefix/left-over"
+forget calls
+env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a prefix not counted whole is made again" \
+  'has "$t/calls" "wineboot -i" && [ -f "$whole" ] && [ ! -e "$prefix/left-over" ]'
+forget calls
+env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a whole prefix is not made again" '! has "$t/calls" "wineboot*"'
+
+# An editor run killed outright (the out-of-memory killer, kill -9): the editor, its Xvfb and
+# desktop process end with it. The test run that comes next takes the prefix over and ends what
+# the editor run left (the game its test play started, Wine's services) before the Wine server.
+forget xvfb desktop service editor game
+bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
+holder=$!
+await "[ -s '$t/game' ]"
+started=$(pids xvfb desktop editor)
+left=$(pids service game)
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null
+check "a killed editor run's editor, Xvfb and desktop process end with it" 'ends $started'
+forget xvfb desktop service
+bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
+holder=$!
+await "[ -s '$t/test' ]"
+check "the next run ends what the killed one left running, before the Wine server" \
+  'none_alive $left && [ ! -e "$t/faults" ]'
+check "the next run says what it ended" 'has "$t/test.out" "*ended without its stop; ended [1-9]* of its processes*"'
+
+# A test run killed outright while a test runs: ctest, its test program, Xvfb and the desktop
+# process end with it; the next run ends Wine's services, and its own stop all it started.
+started=$(pids xvfb desktop runner test)
+left=$(pids service)
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null
+check "a killed test run's ctest, test program, Xvfb and desktop process end with it" 'ends $started'
+touch "$t/quick"
+forget xvfb desktop service
+rc=0
+bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 || rc=$?
+check "the next test run passes" '[ "$rc" = 0 ]'
+check "the next test run ends what the killed one left running" 'none_alive $left && [ ! -e "$t/faults" ]'
+check "a test run's stop ends all it started and gives the lock up" \
+  'none_alive $(pids xvfb desktop service) && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+rm "$t/quick"
+
+# A test run interrupted (TERM, Ctrl+C) while a test runs: its exit trap's stop ends ctest and its
+# test program before the Wine server, and nothing of it is left.
+forget xvfb desktop service runner test
+bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
+holder=$!
+await "[ -s '$t/test' ]"
+started=$(pids xvfb desktop service runner test)
+kill -TERM "$holder"
+wait "$holder" 2>/dev/null
+check "an interrupted test run ends ctest, its test program and all it started" \
+  'none_alive $started && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+
+# Two builds of one folder started together: one configures and builds, the other says that it
+# waits, and builds once the first has ended.
+rm -rf "$VELMORA_BUILD" "$t/builds"
+for w in 1 2; do
+  VELMORA_TEST_NAME=$w bash "$root/scripts/build.sh" 2>"$t/build$w.said" &
+  eval "builder$w=\$!"
+done
+await "has '$t/builds' 'in *' && { has '$t/build1.said' '*waiting*' || has '$t/build2.said' '*waiting*' ||
+  [ \$(grep -c '^in' '$t/builds') -ge 2 ]; }"
+first=$(sed -n '1s/^in \([0-9]\) .*/\1/p' "$t/builds")
+second=$((3 - ${first:-1}))
+check "of two builds started together one waits, and says so" \
+  '[ "$(grep -c "^in" "$t/builds")" = 1 ] &&
+   has "$t/build$second.said" "build.sh: another build of $VELMORA_BUILD is running; waiting until it ends"'
+touch "$t/go.1" "$t/go.2"
+# shellcheck disable=SC2154
+wait "$builder1" "$builder2"
+check "the build that waited builds after the first has ended" \
+  '[ "$(lines "$t/builds")" = "in $first configure out $first configure in $first build out $first build in $second build out $second build " ]'
+
+test_end test-scripts
