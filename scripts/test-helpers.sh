@@ -62,11 +62,13 @@ has() {
   return 1
 }
 
-# lines FILE: the lines of FILE on one line, each followed by a blank.
-lines() {
+# is_lines FILE TEXT: 0 when TEXT is the lines of FILE on one line, each followed by a blank (an
+# empty TEXT: the file is empty or missing).
+is_lines() {
   local line text=""
-  [ -f "$1" ] || return 0
-  while IFS= read -r line || [ -n "$line" ]; do text+="$line "; done <"$1"
-  echo "$text"
+  if [ -f "$1" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do text+="$line "; done <"$1"
+  fi
+  [ "$text" = "$2" ]
 }
 

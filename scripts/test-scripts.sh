@@ -88,14 +88,13 @@ echo "out $name $step" >>"$t/builds"
 EOF
 export PATH="$t/bin:$PATH"
 
-alive() { [ -n "$(velmora_process_start "$1")" ]; }
 # pids NAME...: the process ids the stand-ins noted.
 pids() { local f; for f in "$@"; do [ ! -s "$t/$f" ] || echo "$(<"$t/$f")"; done; }
 # none_alive PID...: 0 when none of them runs (and there is one at least).
 none_alive() {
   local p
   [ $# -gt 0 ] || return 1
-  for p in "$@"; do [[ $p == +([0-9]) ]] && ! alive "$p" || return 1; done
+  for p in "$@"; do [[ $p == +([0-9]) ]] && ! velmora_running "$p" || return 1; done
 }
 # ends PID...: 0 once none of them runs (within ten seconds).
 ends() { await "none_alive $*" 10; }
@@ -116,35 +115,17 @@ check "a stop ends the Xvfb, the desktop process and Wine's services" \
 check "a stop ends the Wine server after them and gives the lock up" \
   'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
-# A prefix whose making left its system libraries out (a full disk) is not counted whole and is
-# made again by the next start; a whole one is left as it is.
-rm -rf "$prefix"
-forget calls said
-touch "$t/full"
-env_shell 'wine_env_start >"$t/said" 2>&1; wine_env_stop'
-check "a prefix made without its system libraries is not counted whole" \
-  '[ ! -e "$whole" ] && has "$t/said" "*could not be made whole*"'
-rm "$t/full"
-touch "$prefix/left-over"
-forget calls
-env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
-check "a prefix not counted whole is made again" \
-  'has "$t/calls" "wineboot -i" && [ -f "$whole" ] && [ ! -e "$prefix/left-over" ]'
-forget calls
-env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
-check "a whole prefix is not made again" '! has "$t/calls" "wineboot*"'
-
 # An editor run killed outright (the out-of-memory killer, kill -9): the editor, its Xvfb and
 # desktop process end with it. The test run that comes next takes the prefix over and ends what
 # the editor run left (the game its test play started, Wine's services) before the Wine server.
-forget xvfb desktop service editor game
+# Neither makes the whole prefix again.
+forget xvfb desktop service editor game calls
 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
 holder=$!
 await "[ -s '$t/game' ]"
 started=$(pids xvfb desktop editor)
 left=$(pids service game)
-kill -KILL "$holder"
-wait "$holder" 2>/dev/null
+{ kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
 check "a killed editor run's editor, Xvfb and desktop process end with it" 'ends $started'
 forget xvfb desktop service
 bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
@@ -153,13 +134,13 @@ await "[ -s '$t/test' ]"
 check "the next run ends what the killed one left running, before the Wine server" \
   'none_alive $left && [ ! -e "$t/faults" ]'
 check "the next run says what it ended" 'has "$t/test.out" "*ended without its stop; ended [1-9]* of its processes*"'
+check "a whole prefix is not made again" '! has "$t/calls" "wineboot*"'
 
 # A test run killed outright while a test runs: ctest, its test program, Xvfb and the desktop
 # process end with it; the next run ends Wine's services, and its own stop all it started.
 started=$(pids xvfb desktop runner test)
 left=$(pids service)
-kill -KILL "$holder"
-wait "$holder" 2>/dev/null
+{ kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
 check "a killed test run's ctest, test program, Xvfb and desktop process end with it" 'ends $started'
 touch "$t/quick"
 forget xvfb desktop service
@@ -183,11 +164,26 @@ wait "$holder" 2>/dev/null
 check "an interrupted test run ends ctest, its test program and all it started" \
   'none_alive $started && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
+# A prefix whose making left its system libraries out (a full disk) is not counted whole and is
+# made again by the next start.
+rm -rf "$prefix"
+forget calls said
+touch "$t/full"
+env_shell 'wine_env_start >"$t/said" 2>&1; wine_env_stop'
+check "a prefix made without its system libraries is not counted whole" \
+  '[ ! -e "$whole" ] && has "$t/said" "*could not be made whole*"'
+rm "$t/full"
+touch "$prefix/left-over"
+forget calls
+env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a prefix not counted whole is made again" \
+  'has "$t/calls" "wineboot -i" && [ -f "$whole" ] && [ ! -e "$prefix/left-over" ]'
+
 # Two builds of one folder started together: one configures and builds, the other says that it
 # waits, and builds once the first has ended.
 rm -rf "$VELMORA_BUILD" "$t/builds"
 for w in 1 2; do
-  VELMORA_TEST_NAME=$w bash "$root/scripts/build.sh" 2>"$t/build$w.said" &
+  VELMORA_TEST_NAME=$w bash "$t/root/scripts/build.sh" 2>"$t/build$w.said" &
   eval "builder$w=\$!"
 done
 await "has '$t/builds' 'in *' && { has '$t/build1.said' '*waiting*' || has '$t/build2.said' '*waiting*' ||
@@ -201,6 +197,6 @@ touch "$t/go.1" "$t/go.2"
 # shellcheck disable=SC2154
 wait "$builder1" "$builder2"
 check "the build that waited builds after the first has ended" \
-  '[ "$(lines "$t/builds")" = "in $first configure out $first configure in $first build out $first build in $second build out $second build " ]'
+  'is_lines "$t/builds" "in $first configure out $first configure in $first build out $first build in $second build out $second build "'
 
 test_end test-scripts

@@ -45,24 +45,34 @@ if command -v setpriv >/dev/null 2>&1; then velmora_tie=(setpriv --pdeathsig TER
 # is this shell's, before the gate goes); the self-test's stand-in orders concurrent claims with it.
 velmora_lock_step() { :; }
 
-# velmora_process_start PID: the start time of process PID (clock ticks since boot), nothing when
-# there is no such process or it has ended (a zombie its parent has not reaped yet).
+# velmora_process_start PID VAR: sets VAR to the start time of process PID (clock ticks since
+# boot), to nothing when there is no such process or it has ended (a zombie its parent has not
+# reaped yet). Without a process of its own: the claims run it often.
 velmora_process_start() {
-  local stat rest
-  read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+  local velmora_stat
+  printf -v "$2" '%s' ""
+  read -r velmora_stat 2>/dev/null <"/proc/$1/stat" || return 0
   # The command name in parentheses may hold blanks: the fields after it are counted.
-  rest=${stat##*) }
-  set -- $rest
-  [[ $1 != [ZX] ]] || return 0
-  echo "${20}"
+  set -- "$2" ${velmora_stat##*) }
+  [[ $2 != [ZX] ]] || return 0
+  printf -v "$1" '%s' "${21}"
 }
 
 # velmora_lock_me VAR: sets VAR to this shell as a lock names its holder, its process id and
-# start time (taken here: a command substitution would run in a process of its own).
+# start time.
 velmora_lock_me() {
-  local self=$BASHPID since
-  since=$(velmora_process_start "$self")
-  printf -v "$1" '%s %s' "$self" "$since"
+  if [ "${velmora_me_pid:-}" != "$BASHPID" ]; then
+    velmora_me_pid=$BASHPID
+    velmora_process_start "$BASHPID" velmora_me_since
+  fi
+  printf -v "$1" '%s %s' "$velmora_me_pid" "$velmora_me_since"
+}
+
+# velmora_running PID: 0 while process PID runs.
+velmora_running() {
+  local start
+  velmora_process_start "$1" start
+  [ -n "$start" ]
 }
 
 # velmora_lock_alive PID [START]: 0 when the process that wrote this lock still runs. A lock
@@ -70,7 +80,7 @@ velmora_lock_me() {
 velmora_lock_alive() {
   local pid=$1 start=${2:-} now comm=""
   [ -n "$pid" ] && [ -e "/proc/$pid" ] || return 1
-  now=$(velmora_process_start "$pid")
+  velmora_process_start "$pid" now
   [ -n "$now" ] || return 1
   if [ -n "$start" ]; then
     [ "$now" = "$start" ]
@@ -80,15 +90,16 @@ velmora_lock_alive() {
   fi
 }
 
-# velmora_holder_processes ID: the processes that name holder ID in their environment, but this
-# shell, the shells it runs in and Wine's server (wineserver -k ends that one with its programs).
+# velmora_holder_processes ID: sets velmora_found to the processes that name holder ID in their
+# environment, but this shell, the shells it runs in and Wine's server (wineserver -k ends that
+# one with its programs).
 velmora_holder_processes() {
-  local id=$1 pid=$BASHPID keep=" " stat rest file comm
+  local id=$1 pid=$BASHPID keep=" " stat file comm
+  velmora_found=()
   while [ "${pid:-0}" -gt 1 ]; do
     keep+="$pid "
     read -r stat 2>/dev/null <"/proc/$pid/stat" || break
-    rest=${stat##*) }
-    set -- $rest
+    set -- ${stat##*) }
     pid=$2
   done
   for file in $(VELMORA_WINE_HOLDER= grep -lxzF -e "VELMORA_WINE_HOLDER=$id" /proc/[0-9]*/environ 2>/dev/null); do
@@ -97,7 +108,7 @@ velmora_holder_processes() {
     [[ $keep != *" $pid "* ]] || continue
     read -r comm 2>/dev/null <"/proc/$pid/comm" || continue
     [[ $comm != wineserver* ]] || continue
-    echo "$pid"
+    velmora_found+=("$pid")
   done
 }
 
@@ -107,13 +118,13 @@ velmora_holder_processes() {
 # SIGKILL when it is found again. Sets velmora_ended to how many processes of the holder's it
 # ended and velmora_ended_server to 1 when a Wine server ran.
 velmora_end_programs() {
-  local pids pid seen=" " round
+  local pid seen=" " round
   velmora_ended=0 velmora_ended_server=""
   if [ -n "$1" ] && [ "$1" != "?" ]; then
     for ((round = 0; round < 100; round++)); do
-      pids=$(velmora_holder_processes "$1")
-      [ -n "$pids" ] || break
-      for pid in $pids; do
+      velmora_holder_processes "$1"
+      [ ${#velmora_found[@]} -gt 0 ] || break
+      for pid in "${velmora_found[@]}"; do
         if [[ $seen == *" $pid "* ]]; then
           kill -KILL "$pid" 2>/dev/null || true
         else
@@ -277,9 +288,18 @@ velmora_lock_self_test() {
   # The stand-in for Wine's server notes each call; "-k" finds a server running while the file
   # "server" exists.
   wineserver() { echo "$*" >>"$dir/wineserver"; [ -e "$dir/server" ]; }
-  calls() { lines "$dir/wineserver"; }
-  # What the test folder holds besides the lock, its gate and the test's own notes.
-  strays() { ls -A "$dir" | grep -v -x -e env.lock -e env.lock.gate -e wineserver -e order -e steps -e 'go.*' -e 'said*' -e server -e .nap; }
+  calls_are() { is_lines "$dir/wineserver" "$1"; }
+  # 0 when the test folder holds nothing besides the lock, its gate and the test's own notes.
+  no_strays() {
+    local f
+    for f in "$dir"/* "$dir"/.[!.]*; do
+      [ -e "$f" ] || continue
+      case ${f##*/} in
+        env.lock | env.lock.gate | wineserver | order | steps | go.* | said* | server | .nap) ;;
+        *) return 1 ;;
+      esac
+    done
+  }
   # A holder: claims, notes "held", holds until go.NAME exists, notes "released", stops as the
   # scripts' exit does.
   hold() {
@@ -309,7 +329,6 @@ velmora_lock_self_test() {
       [ "$2" != "$parent" ] || echo "${stat//[^0-9]/}"
     done
   }
-  alive() { [ -n "$(velmora_process_start "$1")" ]; }
 
   # A live holder: a second claim waits until the holder stops; the holder's stop ends its
   # programs and gives the lock up.
@@ -324,8 +343,8 @@ velmora_lock_self_test() {
   await "[ -s '$dir/steps' ]"
   touch "$dir/go.a"
   wait "$holder" "$waiter"
-  check "a claim waits for the live holder" '[ "$(lines "$dir/order")" = "held a released a claimed " ]'
-  check "the holder's stop ends its programs" '[ "$(calls)" = "-k " ]'
+  check "a claim waits for the live holder" 'is_lines "$dir/order" "held a released a claimed "'
+  check "the holder's stop ends its programs" 'calls_are "-k "'
   check "a released lock is gone" '[ ! -e "$lock" ]'
 
   # A shell that is ended while it waits (Ctrl+C, a timeout) ends nothing of the holder's and
@@ -346,14 +365,14 @@ velmora_lock_self_test() {
     await "[ -s '$dir/steps' ]"
     kill -"$signal" "$waiter"
     wait "$waiter" 2>/dev/null
-    check "a waiter ended by $signal ends no program" '[ -z "$(calls)" ]'
+    check "a waiter ended by $signal ends no program" 'calls_are ""'
     check "a waiter ended by $signal leaves the holder's lock" 'has "$lock/pid" "$holder *"'
-    check "a waiter ended by $signal leaves no folder" '[ -z "$(strays)" ]'
+    check "a waiter ended by $signal leaves no folder" 'no_strays'
   done
   touch "$dir/go.b"
   wait "$holder"
-  check "the holder held until its own stop" '[ "$(lines "$dir/order")" = "held b released b " ]'
-  check "the holder's programs ended at its own stop alone" '[ "$(calls)" = "-k " ]'
+  check "the holder held until its own stop" 'is_lines "$dir/order" "held b released b "'
+  check "the holder's programs ended at its own stop alone" 'calls_are "-k "'
 
   # A claim that looks while the holder releases waits for the release to end: it never takes
   # the half-removed lock (its "pid" gone first) for a dead holder's. The holder's removal goes
@@ -374,18 +393,18 @@ velmora_lock_self_test() {
   velmora_release_prefix "$lock"
   unset -f rm
   wait "$waiter"
-  check "a claim during a release takes no lock over" '! has "$dir/steps" taking-over && [ -z "$(calls)" ]'
-  check "a claim during a release claims once it is done" '[ "$(lines "$dir/order")" = "claimed " ]'
+  check "a claim during a release takes no lock over" '! has "$dir/steps" taking-over && calls_are ""'
+  check "a claim during a release claims once it is done" 'is_lines "$dir/order" "claimed "'
 
   # Only a takeover ends programs: a claim of a free prefix leaves whatever runs on it.
   reset
   velmora_claim_prefix "$lock" 2>/dev/null
-  check "a claim of a free prefix ends nothing" '[ -z "$(calls)" ]'
+  check "a claim of a free prefix ends nothing" 'calls_are ""'
   check "a claim names its holder in the environment" '[ "${VELMORA_WINE_HOLDER:-}" = "$(<"$lock/pid")" ]'
   velmora_claim_prefix "$lock" 2>/dev/null
   check "a second claim of the holder returns" 'velmora_holds_prefix "$lock"'
   (velmora_release_prefix "$lock"; velmora_stop_prefix "$lock")
-  check "another shell's release or stop leaves the lock" 'velmora_holds_prefix "$lock" && [ -z "$(calls)" ]'
+  check "another shell's release or stop leaves the lock" 'velmora_holds_prefix "$lock" && calls_are ""'
   velmora_release_prefix "$lock"
   check "the holder's release gives the lock up" '[ ! -e "$lock" ] && [ -z "${VELMORA_WINE_HOLDER+set}" ]'
 
@@ -400,7 +419,7 @@ velmora_lock_self_test() {
   sleeper=$!
   bash -c 'sleep 0 & echo "$!" >"$1/zombie"; exec sleep 1000' _ "$dir" &
   keeper=$!
-  await "[ -s '$dir/zombie' ] && ! alive \$(<'$dir/zombie')"
+  await "[ -s '$dir/zombie' ] && ! velmora_running \$(<'$dir/zombie')"
   zombie=$(<"$dir/zombie")
   read -r zombie <"/proc/$zombie/stat"
   zombie="${zombie%% *} $(set -- ${zombie##*) }; echo "${20}")"
@@ -424,8 +443,8 @@ velmora_lock_self_test() {
       kill "$waiter"
       check "a lock of ${stale:-no holder} is taken over" false
     fi
-    check "a takeover of ${stale:-no holder} ends the leftovers" '[ "$(calls)" = "-k " ]'
-    check "a takeover of ${stale:-no holder} removes a killed claim's folder" '[ -z "$(strays)" ]'
+    check "a takeover of ${stale:-no holder} ends the leftovers" 'calls_are "-k "'
+    check "a takeover of ${stale:-no holder} removes a killed claim's folder" 'no_strays'
     rm -f "$dir/order" "$dir/server"
   done
   # The last two: the Wine server ran, and no holder was named.
@@ -469,8 +488,8 @@ velmora_lock_self_test() {
   # shellcheck disable=SC2154
   wait "$waiter1" "$waiter2"
   check "the other claims once the first has released" '[ "$(sed "s/ .*//" "$dir/order" | tr "\n" " ")" = "in out in out " ]'
-  check "the dead holder's leftovers are ended once" '[ "$(calls)" = "-k " ]'
-  check "no claim leaves a folder behind" '[ ! -e "$lock" ] && [ -z "$(strays)" ]'
+  check "the dead holder's leftovers are ended once" 'calls_are "-k "'
+  check "no claim leaves a folder behind" '[ ! -e "$lock" ] && no_strays'
 
   # A holder killed outright with its programs running (a test run that the out-of-memory killer
   # ends): its test runner, started tied, ends with it; a test program that the runner started
@@ -488,16 +507,15 @@ velmora_lock_self_test() {
   holder=$!
   await "has '$dir/order' held && [ -s '$dir/test' ]"
   runner=$(<"$dir/runner")
-  kill -KILL "$holder"
-  wait "$holder" 2>/dev/null
-  check "a killed holder's tied programs end with it" 'await "! alive $runner" 10'
+  { kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
+  check "a killed holder's tied programs end with it" 'await "! velmora_running $runner" 10'
   wineserver() {
     echo "$*" >>"$dir/wineserver"
-    ! alive "$(<"$dir/test")" && ! alive "$(<"$dir/daemon")" || echo "before its programs ended" >>"$dir/wineserver"
+    ! velmora_running "$(<"$dir/test")" && ! velmora_running "$(<"$dir/daemon")" || echo "before its programs ended" >>"$dir/wineserver"
   }
   (velmora_claim_prefix "$lock" 2>"$dir/said")
-  check "a takeover ends what a killed holder left running" '! alive "$(<"$dir/test")" && ! alive "$(<"$dir/daemon")"'
-  check "a takeover ends the Wine server once the holder's programs have ended" '[ "$(calls)" = "-k " ]'
+  check "a takeover ends what a killed holder left running" '! velmora_running "$(<"$dir/test")" && ! velmora_running "$(<"$dir/daemon")"'
+  check "a takeover ends the Wine server once the holder's programs have ended" 'calls_are "-k "'
   check "a takeover says what it ended" 'has "$dir/said" "*ended without its stop; ended [0-9]* of its processes and the prefix*"'
   for w in "$runner" "$(<"$dir/test")" "$(<"$dir/daemon")"; do kill -KILL "$w" 2>/dev/null; done
   wineserver() { echo "$*" >>"$dir/wineserver"; [ -e "$dir/server" ]; }
@@ -520,7 +538,7 @@ velmora_lock_self_test() {
   kill -TERM "$holder"
   wait "$holder"
   check "a holder's stop ends what was started in its environment" \
-    '! alive "$(<"$dir/runner")" && ! alive "$(<"$dir/test")" && [ "$(calls)" = "-k " ] && [ ! -e "$lock" ]'
+    '! velmora_running "$(<"$dir/runner")" && ! velmora_running "$(<"$dir/test")" && calls_are "-k " && [ ! -e "$lock" ]'
   for w in "$(<"$dir/runner")" "$(<"$dir/test")"; do kill -KILL "$w" 2>/dev/null; done
   rm -f "$dir"/{runner,test}
 
@@ -535,13 +553,13 @@ velmora_lock_self_test() {
   ) &
   holder=$!
   said=ended
-  if ! await "! alive $holder" 10; then
+  if ! await "! velmora_running $holder" 10; then
     said=""
     for w in $(children "$holder") "$holder"; do kill -KILL "$w"; done
   fi
   check "a signal in the claim's last step: the exit trap ends" '[ -n "$said" ]'
   wait "$holder" 2>/dev/null
-  check "a signal in the claim's last step: the programs end, the lock goes" '[ "$(calls)" = "-k " ] && [ ! -e "$lock" ] && [ ! -e "$dir/order" ]'
+  check "a signal in the claim's last step: the programs end, the lock goes" 'calls_are "-k " && [ ! -e "$lock" ] && [ ! -e "$dir/order" ]'
   check "a signal in the claim's last step: the gate is free" 'flock -n "$lock.gate" true'
 
   # A gate that cannot be opened is said once, in the lock's words.
