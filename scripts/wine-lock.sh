@@ -562,6 +562,28 @@ velmora_lock_self_test() {
   check "a signal in the claim's last step: the programs end, the lock goes" 'calls_are "-k " && [ ! -e "$lock" ] && [ ! -e "$dir/order" ]'
   check "a signal in the claim's last step: the gate is free" 'flock -n "$lock.gate" true'
 
+  # A claim that finds the gate held long (a stuck process keeps it) says so, and claims once it
+  # is free.
+  reset
+  velmora_gate_patience=0.1
+  (
+    exec {w}>>"$lock.gate"
+    flock "$w"
+    echo gated >>"$dir/order"
+    await "[ -e '$dir/go.gate' ]"
+  ) &
+  holder=$!
+  await "has '$dir/order' gated"
+  (velmora_claim_prefix "$lock" 2>"$dir/said" && echo claimed >>"$dir/order" && velmora_release_prefix "$lock") &
+  waiter=$!
+  await "has '$dir/said' '*waiting for $lock.gate*'"
+  touch "$dir/go.gate"
+  wait "$holder" "$waiter"
+  check "a claim says that it waits for a gate held long" \
+    'has "$dir/said" "wine-env: waiting for $lock.gate, which another process has held for 0.1 s"'
+  check "a claim waits for a gate held long, then claims" 'is_lines "$dir/order" "gated claimed "'
+  velmora_gate_patience=10
+
   # A gate that cannot be opened is said once, in the lock's words.
   reset
   mkdir "$lock.gate"
