@@ -19,7 +19,7 @@ chmod +x "$t/root/scripts"/*.sh
 touch "$VELMORA_BUILD/build.ninja" "$VELMORA_BUILD/tests/hold_desktop.exe"
 
 # The stand-ins. Each long-lived one notes its process id in a file named for what it stands for.
-stand_in() { { echo '#!/usr/bin/env bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
+stand_in() { { echo '#!/bin/bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
 stand_in Xvfb <<'EOF'
 echo "$$" >"$t/xvfb"
 echo 77 >&3
