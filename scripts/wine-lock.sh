@@ -90,11 +90,11 @@ velmora_lock_alive() {
   fi
 }
 
-# velmora_holder_processes ID: sets velmora_found to the processes that name holder ID in their
-# environment, but this shell, the shells it runs in and Wine's server (wineserver -k ends that
-# one with its programs).
+# velmora_holder_processes ID [ALL]: sets velmora_found to the processes that name holder ID in
+# their environment, but this shell and the shells it runs in; without ALL, the Wine server and
+# the X server too (wineserver -k ends the one with its programs, the other goes last).
 velmora_holder_processes() {
-  local id=$1 pid=$BASHPID keep=" " stat file comm
+  local id=$1 all=${2:-} pid=$BASHPID keep=" " stat file comm
   velmora_found=()
   while [ "${pid:-0}" -gt 1 ]; do
     keep+="$pid "
@@ -107,36 +107,43 @@ velmora_holder_processes() {
     pid=${pid%/environ}
     [[ $keep != *" $pid "* ]] || continue
     read -r comm 2>/dev/null <"/proc/$pid/comm" || continue
-    [[ $comm != wineserver* ]] || continue
+    [ -n "$all" ] || [[ $comm != wineserver* && $comm != Xvfb ]] || continue
     velmora_found+=("$pid")
   done
 }
 
-# velmora_end_programs ID: ends every process started in the environment of holder ID (again
-# until none is left: a test runner may start one more meanwhile), then every Wine program of the
-# prefix with its server. A process gets SIGTERM first (Xvfb then removes its display's lock), and
-# SIGKILL when it is found again. Sets velmora_ended to how many processes of the holder's it
+# velmora_end_holder ID [ALL]: ends those processes (velmora_holder_processes), again until none
+# is left (a test runner may start one more meanwhile): SIGTERM first (Xvfb then removes its
+# display's lock), SIGKILL when one is found again. Adds how many it ended to velmora_ended.
+velmora_end_holder() {
+  local pid seen=" " round
+  for ((round = 0; round < 100; round++)); do
+    velmora_holder_processes "$@"
+    [ ${#velmora_found[@]} -gt 0 ] || break
+    for pid in "${velmora_found[@]}"; do
+      if [[ $seen == *" $pid "* ]]; then
+        kill -KILL "$pid" 2>/dev/null || true
+      else
+        kill -TERM "$pid" 2>/dev/null || true
+        seen+="$pid "
+        velmora_ended=$((velmora_ended + 1))
+      fi
+    done
+    VELMORA_WINE_HOLDER= sleep 0.05
+  done
+}
+
+# velmora_end_programs ID: ends every process started in the environment of holder ID, then every
+# Wine program of the prefix with its server, then what is left of the holder's (its Xvfb): no
+# Wine program sees its display go. Sets velmora_ended to how many processes of the holder's it
 # ended and velmora_ended_server to 1 when a Wine server ran.
 velmora_end_programs() {
-  local pid seen=" " round
+  local named=""
   velmora_ended=0 velmora_ended_server=""
-  if [ -n "$1" ] && [ "$1" != "?" ]; then
-    for ((round = 0; round < 100; round++)); do
-      velmora_holder_processes "$1"
-      [ ${#velmora_found[@]} -gt 0 ] || break
-      for pid in "${velmora_found[@]}"; do
-        if [[ $seen == *" $pid "* ]]; then
-          kill -KILL "$pid" 2>/dev/null || true
-        else
-          kill -TERM "$pid" 2>/dev/null || true
-          seen+="$pid "
-          velmora_ended=$((velmora_ended + 1))
-        fi
-      done
-      VELMORA_WINE_HOLDER= sleep 0.05
-    done
-  fi
+  [ -z "$1" ] || [ "$1" = "?" ] || named=1
+  [ -z "$named" ] || velmora_end_holder "$1"
   if wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
+  [ -z "$named" ] || velmora_end_holder "$1" all
   return 0
 }
 
