@@ -20,10 +20,13 @@ touch "$VELMORA_BUILD/build.ninja" "$VELMORA_BUILD/tests/hold_desktop.exe"
 
 # The stand-ins. Each long-lived one notes its process id in a file named for what it stands for.
 stand_in() { { echo '#!/bin/bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
+# The X server waits as a sleep that bears its name.
+mkdir "$t/x"
+ln -s "$(command -v sleep)" "$t/x/Xvfb"
 stand_in Xvfb <<'EOF'
 echo "$$" >"$t/xvfb"
 echo 77 >&3
-exec 3>&- sleep 1000
+exec 3>&- "$t/x/Xvfb" 1000
 EOF
 stand_in wine <<'EOF'
 echo "wine $*" >>"$t/calls"
@@ -54,10 +57,11 @@ EOF
 stand_in wineserver <<'EOF'
 echo "wineserver $*" >>"$t/calls"
 [ "$1" = -k ] || exit 0
-# A program that runs while the server ends could start it again, on its own display.
-for f in desktop service test editor game runner; do
+# A program that runs while the server ends could start it again, on its own display; the
+# display goes after the Wine programs (noted, not a fault).
+for f in desktop service test editor game runner xvfb; do
   [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
-    echo "$f ran when the Wine server ended" >>"$t/faults"
+    echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
 done
 exit 0
 EOF
@@ -112,8 +116,9 @@ check "a first start makes the prefix and counts it whole" \
   'has "$t/said" "*creating the Wine prefix*" && has "$t/calls" "wineboot -i" && [ -f "$whole" ]'
 check "a stop ends the Xvfb, the desktop process and Wine's services" \
   '[ "$(wc -l <"$t/started")" = 3 ] && ends $(<"$t/started")'
-check "a stop ends the Wine server after them and gives the lock up" \
-  'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+check "a stop ends the Wine server after them, the Xvfb last, and gives the lock up" \
+  'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
+   [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
 # An editor run killed outright (the out-of-memory killer, kill -9): the editor, its Xvfb and
 # desktop process end with it. The test run that comes next takes the prefix over and ends what
