@@ -14,12 +14,11 @@
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
-#include "base/SystemError.h"
 #include "data/CommonPalette.h"
-#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "data/StageFile.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
@@ -132,12 +131,6 @@ cStr CellName(int index)
     return FormatStr("(%d,%d)", index & (Stage.m_nPitch - 1), index >> Stage.m_nPitchShift);
 }
 }  // namespace
-
-void TellSaveFailure(const char* path, DWORD error)
-{
-    Log("%s %s", FormatStr(kDatabaseSaveFailureFormat, path).GetStr(), SystemErrorText(error).GetStr());
-    ErrorBox(kDatabaseSaveFailureFormat, path);
-}
 
 int KeepOnePlayerTold(HWND owner)
 {

@@ -10,11 +10,11 @@
 
 #include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
-#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "editors/stage/CharaGroupHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
