@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/MessageBoxes.h"
+#include "editors/project/DatabasePageTable.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/DlgEffect.h"
@@ -39,7 +40,7 @@ int OpenDatabase(cWnd* owner, cProjectWindowSlots& slots)
         return 0;
     }
     slots.m_lpSheetDatabase = sheet;
-    if (sheet->CreatePages()) return 1;
+    if (sheet->CreatePages(DatabasePageTable, DatabasePageCount)) return 1;
     SafeDelete(slots.m_lpSheetDatabase);
     return 0;
 }
