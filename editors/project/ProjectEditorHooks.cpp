@@ -165,18 +165,3 @@ cDlgWorldMap* WorldMapEditor(const cProjectWindowSlots& slots)
 {
     return static_cast<cDlgWorldMap*>(slots.m_lpDlgWorldMap);
 }
-
-cSheetSystem* SystemSheet(const cProjectWindowSlots& slots)
-{
-    return static_cast<cSheetSystem*>(slots.m_lpSheetSystem);
-}
-
-cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots)
-{
-    return static_cast<cSheetPrjOption*>(slots.m_lpSheetPrjOption);
-}
-
-cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots)
-{
-    return static_cast<cDlgBmpConvert*>(slots.m_lpDlgBmpConvert);
-}

@@ -1,7 +1,6 @@
 // The stage editor's file commands: open and save of stages (in place with the backup in
 // "data\work\", or through the save dialog with the old-version handling of the project
 // options), the save question, stage palette load and save, new stage, close, stage options.
-#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageFileCommands.h"
 
 #include <windows.h>
@@ -10,7 +9,6 @@
 
 #include "base/FileDialog.h"
 #include "base/Log.h"
-#include "base/MessageBoxes.h"
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
@@ -23,6 +21,7 @@
 #include "data/StageFile.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageDialogsIds.h"

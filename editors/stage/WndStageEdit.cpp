@@ -263,10 +263,10 @@ void cWndStageEdit::ReallocUndo()
 void cWndStageEdit::OnProjectWindowClosed(int window)
 {
     switch (window) {
-    case ProjectWindowDatabase: OnDatabaseClosed(); break;
     case ProjectWindowWorldMap: OnWorldMapClosed(); break;
-    case ProjectWindowSystem: OnSystemSettingsClosed(); break;
-    case ProjectWindowPrjOption: OnProjectOptionClosed(); break;
+    case ProjectWindowDatabase:
+    case ProjectWindowSystem:
+    case ProjectWindowPrjOption: OnProjectSheetClosed(window); break;
     }
 }
 
@@ -277,18 +277,11 @@ void cWndStageEdit::OnWorldMapClosed()
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
 
-// The database lists that palette entries name may have changed with the system settings.
-void cWndStageEdit::OnSystemSettingsClosed()
+// Palette entries name database entries, which the database window may have removed and the
+// system settings changed; the project options change none of them.
+void cWndStageEdit::OnProjectSheetClosed(int window)
 {
-    CommonPalette.Validate();
-    Stage.Validate();
-    ShowPaletteWindows();
-    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
-    RedrawPalettes();
-}
-
-void cWndStageEdit::OnProjectOptionClosed()
-{
+    if (window != ProjectWindowPrjOption) CommonPalette.Validate();
     Stage.Validate();
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
