@@ -126,6 +126,21 @@ void ReadOffered(cDialogScript& script, cOffered& offered, const std::function<H
                [&offered](HWND shown) { offered.line = FirstLine(shown); });
 }
 
+// The same from a data window's first page: its condition list's "挿入" pressed first.
+void ReadOfferedOnPage(cDialogScript& script, cOffered& offered, const std::function<HWND()>& page)
+{
+    script.Add(page, [](HWND shown) { PostClick(shown, IDC_DATA_COND_INSERT); });
+    ReadOffered(script, offered, page);
+}
+
+// A chara's conditions offered, or else the player's.
+void ExpectOffered(const cOffered& offered, bool chara)
+{
+    EXPECT_EQ(chara, offered.distance);
+    EXPECT_EQ(chara ? kCharaTargets : kPlayerTargets, offered.targets);
+    EXPECT_EQ(StatusLine(chara ? "自分" : "主人公"), offered.line);
+}
+
 // The steps from a chara flow page: a new flow operation command with its conditions on,
 // the picker of its condition list read, and every dialog cancelled back to the flow page.
 void ReadOfferedByFlowOp(cDialogScript& script, cOffered& offered)
@@ -181,13 +196,9 @@ TEST_F(CondOwnerTest, TheBlockWindowOffersThePlayersConditions)
     ASSERT_EQ(1, OpenBlock(1, 1));
     cOffered offered;
     cDialogScript script;
-    auto page = [] { return BlockPage->m_hWnd; };
-    script.Add(page, [](HWND shown) { PostClick(shown, IDC_DATA_COND_INSERT); });
-    ReadOffered(script, offered, page);
+    ReadOfferedOnPage(script, offered, [] { return BlockPage->m_hWnd; });
     Finish(script);
-    EXPECT_FALSE(offered.distance);
-    EXPECT_EQ(kPlayerTargets, offered.targets);
-    EXPECT_EQ(StatusLine("主人公"), offered.line);
+    ExpectOffered(offered, false);
 }
 
 TEST_F(CondOwnerTest, TheItemWindowOffersThePlayersConditions)
@@ -196,13 +207,9 @@ TEST_F(CondOwnerTest, TheItemWindowOffersThePlayersConditions)
     ASSERT_NE(nullptr, ItemBasicPage);
     cOffered offered;
     cDialogScript script;
-    auto page = [] { return ItemBasicPage->m_hWnd; };
-    script.Add(page, [](HWND shown) { PostClick(shown, IDC_DATA_COND_INSERT); });
-    ReadOffered(script, offered, page);
+    ReadOfferedOnPage(script, offered, [] { return ItemBasicPage->m_hWnd; });
     Finish(script);
-    EXPECT_FALSE(offered.distance);
-    EXPECT_EQ(kPlayerTargets, offered.targets);
-    EXPECT_EQ(StatusLine("主人公"), offered.line);
+    ExpectOffered(offered, false);
 }
 
 TEST_F(CondOwnerTest, ACharasFlowOffersTheCharasConditions)
@@ -214,9 +221,7 @@ TEST_F(CondOwnerTest, ACharasFlowOffersTheCharasConditions)
     cDialogScript script;
     ReadOfferedByFlowOp(script, offered);
     Finish(script);
-    EXPECT_TRUE(offered.distance);
-    EXPECT_EQ(kCharaTargets, offered.targets);
-    EXPECT_EQ(StatusLine("自分"), offered.line);
+    ExpectOffered(offered, true);
 }
 
 // The flows an item's flow change carries are a chara's: their conditions are the chara's
@@ -254,14 +259,12 @@ TEST_F(CondOwnerTest, TheFlowsOfAnItemsFlowChangeOfferTheCharasConditions)
                [](HWND page) { PostClick(page, IDC_CANCEL); });
     script.Add([&chooser] { return IsWindow(chooser) ? nullptr : ItemEffectPage->m_hWnd; },
                [this](HWND) { PropSheet_SetCurSel(SheetWnd(), nullptr, 0); });
-    auto basic = [] { return ItemBasicPage ? ItemBasicPage->m_hWnd : nullptr; };
-    script.Add(basic, [](HWND shown) { PostClick(shown, IDC_DATA_COND_INSERT); });
-    ReadOffered(script, afterwards, basic);
+    ReadOfferedOnPage(script, afterwards, [] { return ItemBasicPage ? ItemBasicPage->m_hWnd : nullptr; });
     Finish(script);
-    EXPECT_TRUE(inFlows.distance);
-    EXPECT_EQ(kCharaTargets, inFlows.targets);
-    EXPECT_EQ(StatusLine("自分"), inFlows.line);
-    EXPECT_FALSE(afterwards.distance);
-    EXPECT_EQ(kPlayerTargets, afterwards.targets);
-    EXPECT_EQ(StatusLine("主人公"), afterwards.line);
+    {
+        SCOPED_TRACE("in the flows");
+        ExpectOffered(inFlows, true);
+    }
+    SCOPED_TRACE("the item's own afterwards");
+    ExpectOffered(afterwards, false);
 }
