@@ -112,7 +112,7 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     ofn.lpstrDefExt = numbered ? nullptr : defExt;
     ofn.Flags = kOpenDialogFlags | (multiSelect ? OFN_ALLOWMULTISELECT : 0);
     if (numbered) {
-        ofn.Flags = (ofn.Flags & ~(DWORD)OFN_FILEMUSTEXIST) | OFN_ENABLEHOOK;
+        ofn.Flags = kNumberedOpenDialogFlags;
         ofn.lpfnHook = NumberedNameHook;
         ofn.lCustData = (LPARAM)defExt;
     }

@@ -38,6 +38,10 @@ extern const char* const kOpenNameNotFoundFormat;
 // Flags of the two file dialogs.
 const DWORD kOpenDialogFlags =
     OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+// The open dialog of numbered files: its hook checks a typed name in place of
+// OFN_FILEMUSTEXIST, and it keeps the sizing frame the others have without a hook.
+const DWORD kNumberedOpenDialogFlags =
+    (kOpenDialogFlags & ~(DWORD)OFN_FILEMUSTEXIST) | OFN_ENABLEHOOK | OFN_ENABLESIZING;
 const DWORD kSaveDialogFlags =
     OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 

@@ -192,6 +192,8 @@ int FindNumberedFile(char* dest, const char* path, const char* ext)
     if (search == INVALID_HANDLE_VALUE) return 0;
     int best = -1;
     do {
+        // A folder named like a numbered file is no version of it.
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         const char* f = found.cFileName;
         if (strlen(f) != nameLength + 4 || f[nameLength] != '_') continue;
         if (CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, f, (int)nameLength, name,

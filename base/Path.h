@@ -45,7 +45,7 @@ int HasExt(const char* path, const char* ext);
 // finds folders: both are passed over.
 int ListFiles(cVec<cStr>& result, const char* folder, const char* ext);
 // Of the files named like path with the extension ext followed by "_" and three digits, the
-// one with the highest number into dest; 0 when there is none (dest untouched). A path
-// without an extension is numbered as it stands.
+// one with the highest number into dest (a folder so named is none of them); 0 when there is
+// none (dest untouched). A path without an extension is numbered as it stands.
 int FindNumberedFile(char* dest, const char* path, const char* ext);
 int FindNumberedFile(cStr& dest, const cStr& path, const char* ext);

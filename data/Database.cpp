@@ -1,12 +1,10 @@
 // The database container and its ten files.
 #include "data/Database.h"
 
-#include "base/MessageBoxes.h"
 #include "base/RecordFile.h"
 #include "data/LoadFailure.h"
 #include "data/PathTable.h"
-
-const char* const kDatabaseSaveFailureFormat = "%s の保存に失敗しました！";
+#include "data/SaveFailure.h"
 
 namespace {
 // Every list keeps at least one entry: for the lists whose entry 0 stands for "none", that
@@ -144,17 +142,13 @@ int cEdDatabase::LoadAll()
 int cEdDatabase::SaveAll()
 {
     Validate();
-    cStr failed;
-    int ok = 1;
+    cVec<cFailedSave> failed;
     for (const cDatabaseList& line : DatabaseListTable) {
         const char* path = PathTable.GetStr(line.m_nPath);
-        if (line.m_lpfnSave(*this, path)) continue;
-        ok = 0;
-        if (!failed.empty()) failed += "\n";
-        failed += path;
+        if (!line.m_lpfnSave(*this, path)) failed.push_back(cFailedSave{path, GetLastError()});
     }
-    if (!ok) ErrorBox(kDatabaseSaveFailureFormat, failed.GetStr());
-    return ok;
+    TellSaveFailures(failed);
+    return failed.empty();
 }
 
 void cEdDatabase::ResetFirstEffects()

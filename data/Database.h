@@ -9,8 +9,6 @@
 #include "data/DbMedia.h"
 #include "data/DbSword.h"
 
-extern const char* const kDatabaseSaveFailureFormat;
-
 class cEdDatabase : public cRecord {
 public:
     cEdDatabase();

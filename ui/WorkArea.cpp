@@ -23,13 +23,25 @@ POINT KeptOnWorkArea(int x, int y, int w, int h)
     return POINT{x, y};
 }
 
+int PlaceOnWorkArea(const RECT& window, UINT showCmd, POINT* corner)
+{
+    if (showCmd == SW_SHOWMINIMIZED || showCmd == SW_SHOWMAXIMIZED) return 0;
+    const POINT kept = KeptOnWorkArea(window.left, window.top, window.right - window.left, window.bottom - window.top);
+    if (kept.x == window.left && kept.y == window.top) return 0;
+    if (corner) *corner = kept;
+    return 1;
+}
+
 int KeepOnWorkArea(HWND hwnd)
 {
     RECT rc = {};
-    if (!hwnd || (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) || !GetWindowRect(hwnd, &rc))
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (!hwnd || (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) || !GetWindowRect(hwnd, &rc) ||
+        !GetWindowPlacement(hwnd, &placement))
         return 0;
-    const POINT kept = KeptOnWorkArea(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    if (kept.x == rc.left && kept.y == rc.top) return 0;
+    POINT kept = {};
+    if (!PlaceOnWorkArea(rc, placement.showCmd, &kept)) return 0;
     SetWindowPos(hwnd, nullptr, kept.x, kept.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }

@@ -66,8 +66,9 @@ int TimingHasChara(int timing)
 }  // namespace
 
 cDlgCharaFlow::cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
-                             cVec<cEdFlow>* flowHandOver, int flowChoiceA)
-    : cDlg(templateId, parent, kind, registry), m_lpFlowHandOver(flowHandOver), m_nFlowChoiceA(flowChoiceA)
+                             cVec<cEdFlow>* carriedFlows, int operation)
+    : cDlg(templateId, parent, kind, registry), m_lpCarriedFlows(carriedFlows),
+      m_nCarriedOperation(operation)
 {
     SetLayout(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_aWatch[0] = Watch<cDlgCharaFlow>(CtrlButton, IDC_FLOW_PREV, &cDlgCharaFlow::OnPrevEntry);
@@ -124,7 +125,7 @@ void cDlgCharaFlow::SetData(const cEdChara* chara)
         m_Data = *chara;
     } else {
         m_Data.m_vFlow.clear();
-        if (m_lpFlowHandOver) m_Data.m_vFlow = *m_lpFlowHandOver;
+        if (m_lpCarriedFlows) m_Data.m_vFlow = *m_lpCarriedFlows;
     }
     // The default flow goes into the copy, never into the chara itself: a cancelled window
     // leaves the chara as it was.
@@ -247,7 +248,7 @@ void cDlgCharaFlow::OnCommand(WPARAM wParam, LPARAM lParam)
     if (IsCarriedEdit()) {
         if (id == IDC_OK) {
             CtrlsToData();
-            if (m_lpFlowHandOver) *m_lpFlowHandOver = m_Data.m_vFlow;
+            if (m_lpCarriedFlows) *m_lpCarriedFlows = m_Data.m_vFlow;
             End(1);
             return;
         }
@@ -431,7 +432,7 @@ void cDlgCharaFlow::UpdateControls()
     OnTimingChanged();
     OnTargetChanged();
     // Flows that replace the flows of their IDs keep their IDs.
-    if (IsCarriedEdit() && m_nFlowChoiceA == kFlowChangeReplace)
+    if (IsCarriedEdit() && m_nCarriedOperation == kFlowChangeReplace)
         EnableId(IDC_FLOW_ID, 0);
 }
 

@@ -5,9 +5,9 @@
 //   (StageEditState.m_lpEditChara); it hands its copy to the other pages when it loses the
 //   focus and steps through the palette through its host (CharaPageHost.h);
 // - WndDialog: run modally ("フローデータ") by the flow-change command of an item's effects,
-//   over the flows the command hands it (m_lpFlowHandOver), which OK writes back and Cancel
-//   leaves; m_nFlowChoiceA is the command's operation (1 "変更" keeps the flows' IDs: the ID
-//   box is disabled).
+//   over the flows the command carries (m_lpCarriedFlows), which OK writes back and Cancel
+//   leaves; m_nCarriedOperation is the command's operation (1 "変更" keeps the flows' IDs:
+//   the ID box is disabled).
 // The four lists take their clipboards over from DataEditState when the page opens and give
 // them back when it closes, so flows, conditions, key conditions and commands copied in one
 // flow page can be pasted in the next.
@@ -23,10 +23,10 @@
 
 class cDlgCharaFlow : public cDlg {
 public:
-    // flowHandOver and flowChoiceA: the carried flows and the command's operation, for a page
+    // carriedFlows and operation: the carried flows and the command's operation, for a page
     // run as a dialog.
     cDlgCharaFlow(int templateId, cWnd* parent, int kind, cWndRegistry* registry,
-                  cVec<cEdFlow>* flowHandOver = nullptr, int flowChoiceA = 0);
+                  cVec<cEdFlow>* carriedFlows = nullptr, int operation = 0);
     ~cDlgCharaFlow() override;
 
     // Copies the chara into the page (null: the carried flows) and binds the controls to the
@@ -57,8 +57,8 @@ public:
     void OnNextEntry();
 
     // The carried flows of a flow-change command and its operation (the carried edit only).
-    cVec<cEdFlow>* m_lpFlowHandOver = nullptr;
-    int32_t m_nFlowChoiceA = 0;
+    cVec<cEdFlow>* m_lpCarriedFlows = nullptr;
+    int32_t m_nCarriedOperation = 0;
     cEdChara m_Data;
     cEdFlow m_Flow;               // the flow of the current line, as the controls edit it
     cVec<cEdFlow> m_vFlowWork;    // the flow list's working copy of m_Data's flows

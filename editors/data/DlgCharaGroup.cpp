@@ -1,10 +1,10 @@
 // The chara group window.
 #include "editors/data/DlgCharaGroup.h"
 
-#include "base/Log.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
+#include "data/SaveFailure.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -150,5 +150,5 @@ void cDlgCharaGroup::SavePlacement(HWND hwnd)
     Placement().Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     const char* path = PathTable.GetStr(kPathEditConfig);
     // The configuration is written again at shutdown, which shows a failure.
-    if (!EditConfig.SaveFile(path)) Log("%s の保存に失敗しました！", path);
+    if (!EditConfig.SaveFile(path)) LogSaveFailure(path, GetLastError());
 }

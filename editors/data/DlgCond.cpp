@@ -114,17 +114,3 @@ void cDlgCond::RedrawParentList()
     else
         DebugErrorBox("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
 }
-
-int RunCondPicker(cWnd* owner, const cCondEditContext& context, cWndRegistry* registry,
-                  cCtrl* parentList, int center)
-{
-    cDlgCond* picker = new (std::nothrow) cDlgCond(IDD_COND_KIND, owner, WndDialog, context,
-                                                   registry, parentList, center);
-    if (!picker) {
-        OutOfMemory();
-        return 0;
-    }
-    INT_PTR result = picker->DoModal(0);
-    SafeDelete(picker);
-    return result == 1 ? 1 : 0;
-}

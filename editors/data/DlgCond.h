@@ -49,8 +49,3 @@ public:
 
 // The picker that is open; null between runs.
 extern cDlgCond* CondPickerDlg;
-
-// Makes the picker over the context, runs it and deletes it; its result. A picker that
-// cannot be made is reported (out of memory) and gives 0.
-int RunCondPicker(cWnd* owner, const cCondEditContext& context, cWndRegistry* registry,
-                  cCtrl* parentList, int center);

@@ -1,9 +1,6 @@
 // The key condition dialog.
 #include "editors/data/DlgKeyCond.h"
 
-#include <new>
-
-#include "base/MessageBoxes.h"
 #include "data/CommandOptionTables.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
@@ -105,19 +102,4 @@ void cDlgKeyCond::UpdateControls()
     int open = m_vCheck[1].m_Ctrl.GetCheck() == BST_CHECKED;
     shortest.Enable(!open);
     longest.Enable(!open);
-}
-
-int RunKeyCondDlg(cWnd* owner, const cKeyCondEditContext& context, cWndRegistry* registry,
-                  cCtrl* anchor, int center)
-{
-    if (!context.m_lpKeyCond) return 0;
-    cDlgKeyCond* dialog = new (std::nothrow)
-        cDlgKeyCond(IDD_KEY_COND, owner, WndDialog, context, registry, anchor, center);
-    if (!dialog) {
-        OutOfMemory();
-        return 0;
-    }
-    INT_PTR result = dialog->DoModal(0);
-    SafeDelete(dialog);
-    return result == 1 ? 1 : 0;
 }

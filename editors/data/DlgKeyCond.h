@@ -39,8 +39,3 @@ public:
 
 // The key condition dialog that is open; null between runs.
 extern cDlgKeyCond* KeyCondDlg;
-
-// Makes the dialog over the context, runs it and deletes it: 1 after OK; 0 after Cancel,
-// without a key condition, or when it cannot be made (reported).
-int RunKeyCondDlg(cWnd* owner, const cKeyCondEditContext& context, cWndRegistry* registry,
-                  cCtrl* anchor, int center);

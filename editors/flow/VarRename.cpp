@@ -1,12 +1,11 @@
 // Variable renames and the name lists of the variable combo boxes.
 #include "editors/flow/VarRename.h"
 
-#include "base/MessageBoxes.h"
 #include "base/RecordFile.h"
-#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
+#include "data/SaveFailure.h"
 #include "editors/stage/StageEditState.h"
 #include "ui/Dlg.h"
 #include "ui/InputDlg.h"
@@ -28,7 +27,7 @@ int RenameVariable(cDlg* owner, cCtrl* button, int scope, int index, int saveCom
     if (scope == VarScopeStage) StageEditState.m_bStageModified = 1;
     if (scope == VarScopeCommon && saveCommon) {
         const char* path = PathTable.GetStr(kPathGValInfo);
-        if (!SaveVectorFile(GValInfo, path)) ErrorBox(kDatabaseSaveFailureFormat, path);
+        if (!SaveVectorFile(GValInfo, path)) TellSaveFailure(path, GetLastError());
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 
 #include "base/FileDialog.h"
 #include "base/Path.h"
+#include "editors/project/SheetDatabase.h"
 
 cDlgDatabaseFrame::cDlgDatabaseFrame(int templateId, cWnd* parent, cWndRegistry* registry)
     : cDlg(templateId, parent, WndPage, registry)
@@ -47,4 +48,16 @@ void cDlgDatabaseFrame::NotifyChanged()
 {
     HWND sheet = m_hWnd ? GetParent(m_hWnd) : nullptr;
     if (sheet) SendMessageA(sheet, PSM_CHANGED, (WPARAM)m_hWnd, 0);
+}
+
+// The pages of the database window are made by cSheetDatabase alone.
+LONG_PTR cDlgDatabaseFrame::SheetApply()
+{
+    cSheetDatabase* sheet = static_cast<cSheetDatabase*>(m_lpSheet);
+    return sheet ? sheet->OnPageApply(this) : PSNRET_NOERROR;
+}
+
+void cDlgDatabaseFrame::SheetPageDestroyed()
+{
+    if (cSheetDatabase* sheet = static_cast<cSheetDatabase*>(m_lpSheet)) sheet->OnPageDestroyed(this);
 }

@@ -64,6 +64,10 @@ protected:
     void CtrlsToDataExceptLists();
     // The sheet's apply button becomes active.
     void NotifyChanged();
+    // What the sheet answers to the page's PSN_APPLY, and the sheet told that the page's
+    // window goes (cSheetDatabase::OnPageApply, OnPageDestroyed).
+    LONG_PTR SheetApply();
+    void SheetPageDestroyed();
 };
 
 template <class T>
@@ -153,7 +157,7 @@ public:
                 LoadSelection();
                 OnActivate();
             } else if (hdr->code == (UINT)PSN_APPLY) {
-                SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, OnApply());
+                SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, SheetApply());
                 return 1;
             }
             break;
@@ -162,6 +166,7 @@ public:
             return OnDrawItem((const DRAWITEMSTRUCT*)lParam);
         case WM_DESTROY:
             OnPageDestroy();
+            SheetPageDestroyed();
             break;
         }
         return result;
@@ -212,8 +217,7 @@ protected:
     // The page's bound copies of edit-record fields that cannot be bound in place.
     virtual void TargetToShadows() {}
     virtual void ShadowsToTarget() {}
-    // The answer to PSN_APPLY (PSNRET_NOERROR unless the page applies the window).
-    virtual LONG_PTR OnApply() { return PSNRET_NOERROR; }
+    // The page's own end, before the sheet hears of it.
     virtual void OnPageDestroy() {}
     virtual LRESULT OnDrawItem(const DRAWITEMSTRUCT*) { return 0; }
 

@@ -1,6 +1,7 @@
 // The pages of the database window, one line each in DatabasePageTable.cpp, in tab order:
 //     DatabasePageOf<cDlgBgm>(IDD_DB_BGM),
-// The page class names its own list and the Database list it edits.
+// The page class names its own list and the Database list it edits. The order is the tabs'
+// alone: the sheet applies and hands back through whichever page stands first.
 #pragma once
 #include <new>
 

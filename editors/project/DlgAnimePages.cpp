@@ -4,8 +4,6 @@
 #include "data/AnimePreview.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/PictureCanvas.h"
-#include "editors/project/SheetDatabase.h"
-#include "sound/BgmManager.h"
 
 namespace {
 const int kMaxShift = 999;
@@ -152,21 +150,6 @@ void cDlgAnimeSet::AfterTail(WPARAM)
 void cDlgAnimeSet::OnActivate()
 {
     BuildPreview();
-}
-
-LONG_PTR cDlgAnimeSet::OnApply()
-{
-    cSheetDatabase* sheet = static_cast<cSheetDatabase*>(m_lpSheet);
-    if (!sheet || sheet->SaveAll()) return PSNRET_NOERROR;
-    // The files that failed have been named; the window stays open with every working copy,
-    // so the user can apply again.
-    return PSNRET_INVALID_NOCHANGEPAGE;
-}
-
-void cDlgAnimeSet::OnPageDestroy()
-{
-    BgmManager.Stop();
-    if (cSheetDatabase* sheet = static_cast<cSheetDatabase*>(m_lpSheet)) sheet->OnPagesClosed();
 }
 
 LRESULT cDlgAnimeSet::OnDrawItem(const DRAWITEMSTRUCT* item)

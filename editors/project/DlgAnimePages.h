@@ -1,7 +1,6 @@
 // The anime set page (212, tab 0) and the anime page (226, tab 1) of the database window.
 // Both show the chosen anime as a running sample, which the idle step advances 60 times a
-// second while one of them is current. The anime set page also applies the whole window and
-// tells the stage editor when the window closes.
+// second while one of them is current.
 #pragma once
 #include "editors/project/AnimeSample.h"
 #include "editors/project/DatabasePage.h"
@@ -29,8 +28,6 @@ protected:
     void OnActivate() override;
     void TargetToShadows() override;
     void ShadowsToTarget() override;
-    LONG_PTR OnApply() override;
-    void OnPageDestroy() override;
     LRESULT OnDrawItem(const DRAWITEMSTRUCT* item) override;
 
 private:

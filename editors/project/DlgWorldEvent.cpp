@@ -4,11 +4,10 @@
 #include "editors/project/DlgWorldEvent.h"
 
 #include "base/FileDialog.h"
-#include "base/Log.h"
 #include "base/RecordFile.h"
-#include "data/Database.h"
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
+#include "data/SaveFailure.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapDraw.h"
 #include "editors/project/WorldMapEditState.h"
@@ -212,10 +211,7 @@ void cDlgWorldEvent::RenameVariable(int comboId, int buttonId)
     if (cgCombo<int>* combo = FindCtrl(m_vCombo, IDC_WE_COND_VAR)) combo->m_Ctrl.SetList(&m_vCondVarNames);
     if (cgCombo<int>* combo = FindCtrl(m_vCombo, IDC_WE_SET_VAR)) combo->m_Ctrl.SetList(&m_vVarNames);
     const char* path = PathTable.GetStr(kPathGValInfo);
-    if (!SaveVectorFile(GValInfo, path)) {
-        Log(kDatabaseSaveFailureFormat, path);
-        ErrorBoxOwner(m_hWnd, kDatabaseSaveFailureFormat, path);
-    }
+    if (!SaveVectorFile(GValInfo, path)) TellSaveFailure(path, GetLastError(), m_hWnd);
 }
 
 void cDlgWorldEvent::OnOk()

@@ -10,10 +10,10 @@
 
 #include "base/Log.h"
 #include "base/MessageBoxes.h"
-#include "data/Database.h"
 #include "data/EditConfig.h"
 #include "data/LoadFailure.h"
 #include "data/PathTable.h"
+#include "data/SaveFailure.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldChipPalette.h"
 #include "editors/project/DlgWorldEvent.h"
@@ -215,8 +215,7 @@ int cDlgWorldMap::Save()
 {
     const char* path = PathTable.GetStr(kPathWorldMap);
     if (WorldMap.SaveFile(path)) return 1;
-    Log(kDatabaseSaveFailureFormat, path);
-    ErrorBoxOwner(m_hWnd, kDatabaseSaveFailureFormat, path);
+    TellSaveFailure(path, GetLastError(), m_hWnd);
     return 0;
 }
 

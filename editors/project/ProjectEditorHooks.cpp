@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/MessageBoxes.h"
+#include "editors/project/DatabasePageTable.h"
 #include "editors/project/DlgAnimePattern.h"
 #include "editors/project/DlgBmpConvert.h"
 #include "editors/project/DlgEffect.h"
@@ -39,7 +40,7 @@ int OpenDatabase(cWnd* owner, cProjectWindowSlots& slots)
         return 0;
     }
     slots.m_lpSheetDatabase = sheet;
-    if (sheet->CreatePages()) return 1;
+    if (sheet->CreatePages(DatabasePageTable, DatabasePageCount)) return 1;
     SafeDelete(slots.m_lpSheetDatabase);
     return 0;
 }
@@ -163,19 +164,4 @@ cSheetDatabase* DatabaseSheet(const cProjectWindowSlots& slots)
 cDlgWorldMap* WorldMapEditor(const cProjectWindowSlots& slots)
 {
     return static_cast<cDlgWorldMap*>(slots.m_lpDlgWorldMap);
-}
-
-cSheetSystem* SystemSheet(const cProjectWindowSlots& slots)
-{
-    return static_cast<cSheetSystem*>(slots.m_lpSheetSystem);
-}
-
-cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots)
-{
-    return static_cast<cSheetPrjOption*>(slots.m_lpSheetPrjOption);
-}
-
-cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots)
-{
-    return static_cast<cDlgBmpConvert*>(slots.m_lpDlgBmpConvert);
 }

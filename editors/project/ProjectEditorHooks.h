@@ -6,11 +6,8 @@
 
 struct cListElementDialogs;
 struct cProjectWindowSlots;
-class cDlgBmpConvert;
 class cDlgWorldMap;
 class cSheetDatabase;
-class cSheetPrjOption;
-class cSheetSystem;
 
 // The stage editor's project windows (editors/stage/ProjectWindowHooks.h): the database
 // window, the world map editor, the system settings, the project options and the bitmap
@@ -27,6 +24,3 @@ cDlg* MakeWorldEventElementDialog(const cElementDlgArgs<cEdWorldEvent>& args);
 // The windows a stage editor's slots hold, by their own classes; null for an empty slot.
 cSheetDatabase* DatabaseSheet(const cProjectWindowSlots& slots);
 cDlgWorldMap* WorldMapEditor(const cProjectWindowSlots& slots);
-cSheetSystem* SystemSheet(const cProjectWindowSlots& slots);
-cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots);
-cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots);

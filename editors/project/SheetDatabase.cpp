@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "editors/project/DatabasePageTable.h"
 #include "editors/stage/ProjectWindowHooks.h"
+#include "sound/BgmManager.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDatabaseTitle = "データベース";
@@ -28,10 +29,10 @@ cSheetDatabase::~cSheetDatabase()
     m_vPages.clear();
 }
 
-int cSheetDatabase::CreatePages()
+int cSheetDatabase::CreatePages(const cDatabasePage* pages, int count)
 {
-    for (int tab = 0; tab < DatabasePageCount; tab++) {
-        const cDatabasePage& line = DatabasePageTable[tab];
+    for (int tab = 0; tab < count; tab++) {
+        const cDatabasePage& line = pages[tab];
         cDlgDatabaseFrame* page = line.m_lpfnMake(line.m_nTemplateId, m_lpOwner, m_lpRegistry);
         if (!page) {
             OutOfMemory();
@@ -76,7 +77,17 @@ void cSheetDatabase::RedrawPreview(int tick)
     if (cDlgDatabaseFrame* page = Page(CurTab())) page->Preview(tick);
 }
 
-void cSheetDatabase::OnPagesClosed()
+LONG_PTR cSheetDatabase::OnPageApply(const cDlg* page)
 {
+    if (page != Page(0) || SaveAll()) return PSNRET_NOERROR;
+    // The files that failed have been named; the window stays open with every working copy,
+    // so the user can apply again.
+    return PSNRET_INVALID_NOCHANGEPAGE;
+}
+
+void cSheetDatabase::OnPageDestroyed(const cDlg* page)
+{
+    if (page != Page(0)) return;
+    BgmManager.Stop();
     NotifyProjectWindowClosed(ProjectWindowDatabase);
 }

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "base/MessageBoxes.h"
-#include "data/Database.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "editors/project/DlgPrjOptionGeneral.h"
 #include "editors/project/DlgPrjOptionInherit.h"
 #include "resources/PrjOptionIds.h"
@@ -51,6 +51,6 @@ int cSheetPrjOption::Apply()
     if (m_lpInherit) m_lpInherit->CtrlsToData();
     const char* path = PathTable.GetStr(kPathPrjOption);
     if (PrjOption.SaveFile(path)) return 1;
-    ErrorBox(kDatabaseSaveFailureFormat, path);
+    TellSaveFailure(path, GetLastError());
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "base/MessageBoxes.h"
-#include "data/Database.h"
 #include "data/EdSystem.h"
 #include "data/PathTable.h"
+#include "data/SaveFailure.h"
 #include "editors/project/DlgSystemPages.h"
 #include "resources/SystemSettingsIds.h"
 #include "ui/CtrlLookup.h"
@@ -61,6 +61,6 @@ int cSheetSystem::ApplyAll()
         if (page) page->CtrlsToData();
     const char* path = PathTable.GetStr(kPathSystem);
     if (SystemData.SaveFile(path)) return 1;
-    ErrorBox(kDatabaseSaveFailureFormat, path);
+    TellSaveFailure(path, GetLastError());
     return 0;
 }

@@ -1,7 +1,6 @@
 // The stage editor's file commands: open and save of stages (in place with the backup in
 // "data\work\", or through the save dialog with the old-version handling of the project
 // options), the save question, stage palette load and save, new stage, close, stage options.
-#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageFileCommands.h"
 
 #include <windows.h>
@@ -11,18 +10,17 @@
 #include "base/FileDialog.h"
 #include "base/Log.h"
 #include "base/MessageBoxes.h"
-#include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
-#include "base/SystemError.h"
 #include "data/CommonPalette.h"
-#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "data/StageFile.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
+#include "editors/stage/ShellHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageDialogsIds.h"
@@ -132,12 +130,6 @@ cStr CellName(int index)
     return FormatStr("(%d,%d)", index & (Stage.m_nPitch - 1), index >> Stage.m_nPitchShift);
 }
 }  // namespace
-
-void TellSaveFailure(const char* path, DWORD error)
-{
-    Log("%s %s", FormatStr(kDatabaseSaveFailureFormat, path).GetStr(), SystemErrorText(error).GetStr());
-    ErrorBox(kDatabaseSaveFailureFormat, path);
-}
 
 int KeepOnePlayerTold(HWND owner)
 {

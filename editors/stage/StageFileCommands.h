@@ -26,9 +26,6 @@ cStr CurrentStageExt();
 // failed write is reported and keeps the flag. 1 when written.
 int SaveCommonPaletteFile();
 
-// A save that failed: "%s の保存に失敗しました！" for the user, and beside it in the main log
-// the system's reason, error as GetLastError gave it right after the failure.
-void TellSaveFailure(const char* path, DWORD error);
 // A stage holds one player: of several (a file may hold them) all but the last in scan order
 // are removed, the user is told which cells lost theirs (owner: the warning's owner), and
 // the stage is marked modified so that its file follows. The number removed.

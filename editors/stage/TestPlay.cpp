@@ -200,35 +200,31 @@ void cWndStageEdit::TestPlay(int wholeGame)
         ErrorBoxText(kDoubleStartText);
         return;
     }
-    TestPlayStartTime = Clock();
-    TestPlayRunning = 1;
     const int open = StageEditState.m_bStageOpen;
     if (open) {
         if (StageEditState.m_strPath.empty()) {
             ErrorBoxText(kNoStagePathText);
-            TestPlayRunning = 0;
             return;
         }
         if (!Stage.HasPlayer()) {
             MsgBoxOwner(m_hWnd, kNoPlayerText, kErrorCaption, MB_OK);
-            TestPlayRunning = 0;
             return;
         }
+        // Saved as by the save command, before the test runs: the surplus players' removal
+        // is an undo step, which a save that fails leaves to the user.
         const int saved = SaveStage(1);
         UpdateTitle();
         if (!saved) {
             ErrorBoxText(kStageSaveFailedText);
-            TestPlayRunning = 0;
             return;
         }
         // The game reads the common palette from its file: without it the test is not run.
-        if (!SaveCommonPaletteFile()) {
-            TestPlayRunning = 0;
-            return;
-        }
+        if (!SaveCommonPaletteFile()) return;
         StageEditState.m_bStageModified = 0;
         ClearUndo();
     }
+    TestPlayStartTime = Clock();
+    TestPlayRunning = 1;
     // The path goes as stored: the game takes the rest of its command line as the path,
     // blanks included.
     const cStr& path = StageEditState.m_strPath;

@@ -396,11 +396,6 @@ void cWndPalette::CheckRightClickButton(int mode)
         SendMessageA(m_hToolBar, TB_SETSTATE, kModeIds[i], MAKELONG(TBSTATE_ENABLED | (i == mode ? TBSTATE_CHECKED : 0), 0));
 }
 
-int cWndPalette::IsButtonChecked(int id) const
-{
-    return m_hToolBar && SendMessageA(m_hToolBar, TB_ISBUTTONCHECKED, id, 0) != 0;
-}
-
 cWndPalette* cWndPalette::Twin() const
 {
     return m_lpStageWnd ? m_lpStageWnd->PaletteWindow(m_bStage ? 0 : 1, m_nKind) : nullptr;

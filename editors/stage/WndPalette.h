@@ -52,7 +52,6 @@ public:
     // Sets the button of this window's toolbar.
     void CheckToolButton(int tool);
     void CheckRightClickButton(int mode);
-    int IsButtonChecked(int id) const;
 
     // The selected entry becomes brush entry 0, with the project's inheritance default.
     void PickSelection();

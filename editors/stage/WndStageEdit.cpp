@@ -10,11 +10,11 @@
 
 #include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
-#include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "editors/stage/CharaGroupHooks.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/ProjectWindowHooks.h"
@@ -263,10 +263,10 @@ void cWndStageEdit::ReallocUndo()
 void cWndStageEdit::OnProjectWindowClosed(int window)
 {
     switch (window) {
-    case ProjectWindowDatabase: OnDatabaseClosed(); break;
     case ProjectWindowWorldMap: OnWorldMapClosed(); break;
-    case ProjectWindowSystem: OnSystemSettingsClosed(); break;
-    case ProjectWindowPrjOption: OnProjectOptionClosed(); break;
+    case ProjectWindowDatabase:
+    case ProjectWindowSystem:
+    case ProjectWindowPrjOption: OnProjectSheetClosed(window); break;
     }
 }
 
@@ -277,18 +277,11 @@ void cWndStageEdit::OnWorldMapClosed()
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
 }
 
-// The database lists that palette entries name may have changed with the system settings.
-void cWndStageEdit::OnSystemSettingsClosed()
+// Palette entries name database entries, which the database window may have removed and the
+// system settings changed; the project options change none of them.
+void cWndStageEdit::OnProjectSheetClosed(int window)
 {
-    CommonPalette.Validate();
-    Stage.Validate();
-    ShowPaletteWindows();
-    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
-    RedrawPalettes();
-}
-
-void cWndStageEdit::OnProjectOptionClosed()
-{
+    if (window != ProjectWindowPrjOption) CommonPalette.Validate();
     Stage.Validate();
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);

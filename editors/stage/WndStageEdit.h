@@ -62,14 +62,14 @@ public:
     // The undo steps for the stage's own setting (fewer when memory is short).
     void ReallocUndo();
 
-    // A project window (eProjectWindow) has closed: the matching one of the four below.
+    // A project window (eProjectWindow) has closed: the matching one of the two below.
     void OnProjectWindowClosed(int window);
     // The world map editor has closed: the stage editor and its tool windows come back.
     void OnWorldMapClosed();
-    // The system settings and the project options have closed: the stage is validated and
-    // the stage editor with its tool windows comes back.
-    void OnSystemSettingsClosed();
-    void OnProjectOptionClosed();
+    // The database window, the system settings or the project options (window) have closed:
+    // the stage, and after the first two the common palette, is validated against the
+    // database, and the stage editor with its tool windows comes back.
+    void OnProjectSheetClosed(int window);
 
     // Command 40013: the stage settings sheet (WndStageEditSettings.cpp).
     void OpenStageSettings();
@@ -82,9 +82,6 @@ public:
     void ShowItemPalettes();
     void HideToolWindows();
     void MinimizeAll();
-    // The database window has closed: the stage is validated against the database and the
-    // stage editor with its tool windows comes back.
-    void OnDatabaseClosed();
 
     // Menu and toolbar states.
     void SyncMenuEnable();

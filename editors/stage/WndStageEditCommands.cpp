@@ -2,8 +2,9 @@
 // and test-play commands are in StageFileCommands.cpp. Commands that open the windows of the
 // stage settings, the data windows and the project editors are added with those windows;
 // until then they do nothing.
+#include "editors/stage/WndStageEdit.h"
+
 #include "base/Log.h"
-#include "base/MessageBoxes.h"
 #include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -11,7 +12,6 @@
 #include "data/PathTable.h"
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/ShellHooks.h"
-#include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/WndHelpers.h"
 

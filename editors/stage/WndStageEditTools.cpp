@@ -4,7 +4,6 @@
 #include <commctrl.h>
 
 #include "base/MainWindowHandle.h"
-#include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "editors/stage/CharaGroupHooks.h"
@@ -209,14 +208,4 @@ void cWndStageEdit::SyncUndoButtons()
 {
     SetButtonState(IDM_UNDO, StageEditState.m_nUndoCount > 0 ? TBSTATE_ENABLED : 0);
     SetButtonState(IDM_REDO, StageEditState.m_nRedoCount > 0 ? TBSTATE_ENABLED : 0);
-}
-
-// Palette entries name database entries, which the database window may have removed.
-void cWndStageEdit::OnDatabaseClosed()
-{
-    CommonPalette.Validate();
-    Stage.Validate();
-    ShowPaletteWindows();
-    if (m_lpRegistry) m_lpRegistry->EnableAll(1);
-    RedrawPalettes();
 }

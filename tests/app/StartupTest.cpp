@@ -30,10 +30,12 @@
 #include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
 #include "editors/stage/StageEditState.h"
+#include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,6 +45,10 @@ struct cReadyState {
     int ready = 0;
     int stageWindow = 0;
     int stageOpen = 0;
+    int players = 0;
+    int playerCell = -1;
+    int stageModified = 0;
+    int undoCount = -1;
     std::string title;
 };
 cReadyState Ready;
@@ -62,6 +68,10 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
         Ready.ready = 1;
         Ready.stageWindow = StageWindow && StageWindow->m_hWnd;
         Ready.stageOpen = StageEditState.m_bStageOpen;
+        Ready.players = Stage.PlayerCount();
+        Ready.playerCell = Stage.PlayerCell();
+        Ready.stageModified = StageEditState.m_bStageModified;
+        Ready.undoCount = StageEditState.m_nUndoCount;
         char title[260] = "";
         if (Ready.stageWindow) GetWindowTextA(StageWindow->m_hWnd, title, sizeof(title));
         Ready.title = title;
@@ -238,6 +248,46 @@ TEST_F(StartupTest, OpensTheLastStageAndKeepsItsPathAtShutdown)
     EXPECT_EQ(opened, stored.m_strStagePath);
 }
 
+// The stage the last run left open is a loaded stage like any other: of several players (a file
+// may hold them) it keeps the last in scan order, the user is told which cells lost theirs,
+// and the stage is modified, so the close asks to save it; the history starts after the
+// removal.
+TEST_F(StartupTest, TheLastStageOpensWithOnePlayerAndSaysWhichWent)
+{
+    const char* path = "data\\stg4\\many.stg4_772";
+    Stage.Reset();
+    Stage.SetSize(30, 20, 0, 0);
+    for (const POINT& p : {POINT{4, 1}, POINT{12, 5}, POINT{2, 9}}) {
+        cEdChara& c = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(p.x, p.y)];
+        c.m_sGraphic = 1;
+        c.m_cOperation = 0;
+    }
+    ASSERT_EQ(3, Stage.PlayerCount());
+    ASSERT_TRUE(Stage.SaveFile(path));
+    EditConfig.m_strStagePath = path;
+    ASSERT_TRUE(EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig)));
+    EditConfig.m_strStagePath = "";
+    m_Prompts.AnswerMessage(IDOK);   // the surplus players
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    m_Prompts.AnswerMessage(IDNO);   // the stage is not saved
+    Run();
+    ASSERT_EQ(1, Ready.ready);
+    EXPECT_EQ(1, Ready.stageOpen);
+    EXPECT_EQ(1, Ready.players);
+    EXPECT_EQ(Stage.CellIndex(2, 9), Ready.playerCell);
+    EXPECT_EQ(1, Ready.stageModified);
+    EXPECT_EQ(0, Ready.undoCount);
+    ASSERT_EQ(3u, m_Prompts.Seen().size());
+    EXPECT_EQ(FormatStr(kSurplusPlayersFormat, 3, "(2,9)", "(4,1) (12,5)").GetStr(), m_Prompts.Seen()[0].text);
+    EXPECT_EQ("警告", m_Prompts.Seen()[0].caption);
+    EXPECT_EQ(kStageSaveQuestion, m_Prompts.Seen()[2].text);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+    // Not saved: the file keeps its players.
+    cEdStage stored;
+    ASSERT_TRUE(stored.LoadFile(path));
+    EXPECT_EQ(3, stored.PlayerCount());
+}
+
 TEST_F(StartupTest, ASecondInstanceAnsweredNoEndsAtOnce)
 {
     EXPECT_STREQ("エディター", kMutexName);
@@ -319,6 +369,9 @@ TEST_F(StartupTest, AFailedSaveAtShutdownIsReported)
     ASSERT_EQ(2u, m_Prompts.Seen().size());
     EXPECT_EQ("e_data\\EditConfig.dat の保存に失敗しました！", m_Prompts.Seen()[1].text);
     EXPECT_EQ("エラー", m_Prompts.Seen()[1].caption);
+    // The main log says why: a folder stands in the file's place.
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "e_data\\EditConfig.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
 }
 
 TEST_F(StartupTest, AFailedSaveOfTheVariableNamesIsReported)
@@ -332,6 +385,8 @@ TEST_F(StartupTest, AFailedSaveOfTheVariableNamesIsReported)
     ASSERT_EQ(2u, m_Prompts.Seen().size());
     EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", m_Prompts.Seen()[1].text);
     EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "data\\GValInfo.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
 }
 
 // A new starter project opens on its first stage, with the view on the player.

@@ -91,6 +91,7 @@ TEST(FileDialog, ANameTypedWithoutItsNumberOpensTheNewestNumberedFile)
     for (const char* name : {"big.stg4_754", "big.stg4_772", "big.stg4_7x9", "small.stg4_700", "note", "big.plt4"})
         ASSERT_TRUE(WriteAll(name, {1}));
     ASSERT_TRUE(CreateDirectoryA("dir.stg4_800", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("big.stg4_999", nullptr));  // a folder is no version
     const struct {
         const char* typed;
         const char* defExt;
@@ -119,7 +120,10 @@ TEST(FileDialog, ANameTypedWithoutItsNumberOpensTheNewestNumberedFile)
         EXPECT_EQ(folder.File(c.given), buffer);
         const OPENFILENAMEA& ofn = prompts.Seen()[0].ofn;
         const bool numbered = c.defExt && std::string(c.defExt) == "stg4_*";
-        EXPECT_EQ(numbered ? (kOpenDialogFlags & ~(DWORD)OFN_FILEMUSTEXIST) | OFN_ENABLEHOOK : kOpenDialogFlags,
+        // The hook stands in for OFN_FILEMUSTEXIST; every other flag stays, and the sizing
+        // frame a dialog with a hook has only when asked for.
+        EXPECT_EQ(numbered ? (kOpenDialogFlags & ~(DWORD)OFN_FILEMUSTEXIST) | OFN_ENABLEHOOK | OFN_ENABLESIZING
+                           : kOpenDialogFlags,
                   ofn.Flags);
         EXPECT_EQ(std::string(numbered || !c.defExt ? "" : c.defExt), prompts.Seen()[0].defExt);
         EXPECT_EQ(numbered, ofn.lpfnHook != nullptr);

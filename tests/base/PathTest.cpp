@@ -192,6 +192,8 @@ TEST(Path, FindNumberedFile)
     WriteAll("stg\\s.stg4_770", {1});
     WriteAll("stg\\s.stg4_772", {1});
     WriteAll("stg\\other.stg4_999", {1});
+    // A folder named like a newer version is none.
+    ASSERT_TRUE(CreateDirectoryA("stg\\s.stg4_999", nullptr));
     EXPECT_EQ(1, FindNumberedFile(out, "stg\\s.stg4_770", "stg4"));
     EXPECT_STREQ("stg\\s.stg4_772", out);
     cStr found;

@@ -206,6 +206,54 @@ TEST(RealPrompts, TheOpenDialogOfNumberedFilesTakesATypedName)
     EXPECT_TRUE(stayed);
 }
 
+// Every open dialog has a sizing frame, the one of numbered files with its hook too: the
+// dialog grows as the user drags its frame, and its file list with it.
+TEST(RealPrompts, EveryOpenDialogCanBeResized)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(WriteAll("big.stg4_772", {1}));
+    const struct {
+        const char* name;
+        const char* title;
+        const char* filter;
+        const char* defExt;
+    } cases[] = {
+        {"a palette", "パレットを開く", kFilter, "plt4"},
+        {"numbered stage files", "ステージを開く", "StageFile ( *.stg4_ )\0*.stg4_*\0", "stg4_*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool sizable = false, grown = false;
+        {
+            cDialogAnswerer answerer(c.title, [&](HWND dialog) {
+                sizable = (GetWindowLongPtrA(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
+                HWND list = FindChildWindow(dialog, [](HWND w) { return HasClass(w, "SysListView32"); });
+                RECT before = {}, frame = {};
+                if (list) GetWindowRect(list, &before);
+                GetWindowRect(dialog, &frame);
+                // What a drag of the frame's corner ends in.
+                SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + 120, frame.bottom - frame.top + 90,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                grown = list && WaitUntil(
+                                    [&] {
+                                        RECT after = {};
+                                        GetWindowRect(list, &after);
+                                        return after.right - after.left > before.right - before.left &&
+                                               after.bottom - after.top > before.bottom - before.top;
+                                    },
+                                    5000);
+                PressDialogButton(dialog, IDCANCEL);
+            });
+            char file[MAX_PATH];
+            EXPECT_EQ(0, OpenFileDialog(nullptr, file, MAX_PATH, folder.Path().c_str(), c.title, c.filter, c.defExt,
+                                        0, nullptr));
+            EXPECT_EQ(1, answerer.Answered());
+        }
+        EXPECT_TRUE(sizable);
+        EXPECT_TRUE(grown);
+    }
+}
+
 TEST(RealPrompts, TheSaveDialogGivesTheNameTyped)
 {
     cTempFolder folder;

@@ -165,6 +165,8 @@ TEST_F(RecordFileTest, LoadLatestPicksHighestNumber)
     ASSERT_EQ(1, r.SaveFile("stage.stg4_770"));
     r.m_nValue = 772;
     ASSERT_EQ(1, r.SaveFile("stage.stg4_772"));
+    // A folder named like a newer version is passed over.
+    ASSERT_TRUE(CreateDirectoryA("stage.stg4_999", nullptr));
     cIntStrRecord back;
     ASSERT_EQ(1, back.LoadLatest("stage.abc", "stg4"));
     EXPECT_EQ(772, back.m_nValue);

@@ -3,8 +3,10 @@
 
 #include <functional>
 
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "data/Database.h"
+#include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -266,6 +268,7 @@ TEST_F(DatabaseTest, FailedSaveIsReportedAndTheOtherFilesAreWritten)
 {
     ASSERT_TRUE(WriteAll("data\\database\\Picture.dat", {1, 2, 3}));
     ASSERT_TRUE(SetFileAttributesA("data\\database\\Picture.dat", FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     cScriptedPrompts prompts;
     cEdDatabase db = Edited();
     EXPECT_EQ(0, db.SaveAll());
@@ -273,6 +276,8 @@ TEST_F(DatabaseTest, FailedSaveIsReportedAndTheOtherFilesAreWritten)
     ASSERT_EQ(1u, prompts.Seen().size());
     EXPECT_EQ("data\\database\\Picture.dat の保存に失敗しました！", prompts.Seen()[0].text);
     EXPECT_EQ("エラー", prompts.Seen()[0].caption);
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "data\\database\\Picture.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
     EXPECT_EQ(std::vector<unsigned char>({1, 2, 3}), ReadAll("data\\database\\Picture.dat"));
     cVec<cEdBgm> bgm;
     ASSERT_EQ(1, LoadVectorFile(bgm, "data\\database\\Bgm.dat"));
@@ -282,6 +287,7 @@ TEST_F(DatabaseTest, FailedSaveIsReportedAndTheOtherFilesAreWritten)
 TEST_F(DatabaseTest, SaveWithoutTheFolderNamesEveryFile)
 {
     RemoveDirectoryA("data\\database");
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     cScriptedPrompts prompts;
     EXPECT_EQ(0, cEdDatabase().SaveAll());
     ASSERT_EQ(1u, prompts.Seen().size());
@@ -289,6 +295,9 @@ TEST_F(DatabaseTest, SaveWithoutTheFolderNamesEveryFile)
     for (const char* path : kFiles) expected += cStr(expected.empty() ? "" : "\n") + path;
     expected += " の保存に失敗しました！";
     EXPECT_EQ(std::string(expected), prompts.Seen()[0].text);
+    // The log has each file's line with its reason.
+    for (const char* path : kFiles)
+        EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_PATH_NOT_FOUND)) << LogText("Report_Editor.txt");
 }
 
 TEST_F(DatabaseTest, EmptyListsAreBroughtToTheirMinimumBeforeSaving)

@@ -214,6 +214,9 @@ TEST_F(ProjectLoadTest, TheHighestShippedDefaultStageIsCopiedWhenDataHasNone)
     DeleteFileA("default\\stg4\\Default.stg4_772");
     ASSERT_TRUE(WriteAll("default\\stg4\\Default.stg4_770", {7, 7, 0}));
     ASSERT_TRUE(WriteAll("default\\stg4\\Default.stg4_772", {7, 7, 2}));
+    // Folders named like numbered default stages are none, in "data" or in "default".
+    ASSERT_TRUE(CreateDirectoryA("data\\stg4\\Default.stg4_900", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("default\\stg4\\Default.stg4_999", nullptr));
     cScriptedPrompts prompts;
     ASSERT_EQ(LoadProject(), 1);
     EXPECT_EQ(ReadAll("data\\stg4\\Default.stg4_772"), std::vector<unsigned char>({7, 7, 2}));

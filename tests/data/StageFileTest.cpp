@@ -676,6 +676,7 @@ TEST_F(StageFileTest, TakeLatestLoadsTheHighestNumber)
         ASSERT_EQ(1, SaveStageFile(Stage, FormatStr("data\\stg4\\w.stg4_%d", n).GetStr()));
     }
     ASSERT_TRUE(WriteAll("data\\stg4\\w.stg4_99x", Bytes(8, 0)));
+    ASSERT_TRUE(CreateDirectoryA("data\\stg4\\w.stg4_999", nullptr));  // a folder is no version
     Stage.Reset();
     ASSERT_EQ(1, LoadStageFile("data\\stg4\\w.stg4", 1, nullptr));
     EXPECT_EQ(cStr("v772"), Stage.m_strName);

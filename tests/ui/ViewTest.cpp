@@ -301,6 +301,68 @@ TEST(WorkAreaTest, AWindowIsKeptOnTheWorkAreaNearestIt)
     }
 }
 
+// A window is brought onto the work area by its placement: a normal one that lies partly
+// outside moves; a minimised one stays where the system keeps it (-32000, off every screen),
+// and a maximised one, whose frame the system puts past the screen's edges, stays too.
+TEST(WorkAreaTest, OnlyANormalWindowIsBroughtOntoTheWorkArea)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT minimised = {-32000, -32000, -32000 + 160, -32000 + 28};
+    const RECT maximised = {work.left - 8, work.top - 8, work.right + 8, work.bottom + 8};
+    const RECT partlyOff = {work.right - 50, work.bottom - 30, work.right + 50, work.bottom + 50};
+    const RECT on = {work.left + 10, work.top + 20, work.left + 110, work.top + 100};
+    const struct {
+        const char* name;
+        RECT window;
+        UINT showCmd;
+        bool moves;
+        LONG x, y;  // where to, when it moves
+    } cases[] = {
+        {"minimised", minimised, SW_SHOWMINIMIZED, false, 0, 0},
+        {"maximised", maximised, SW_SHOWMAXIMIZED, false, 0, 0},
+        {"normal, partly off", partlyOff, SW_SHOWNORMAL, true, work.right - 100, work.bottom - 80},
+        {"normal, far off", minimised, SW_SHOWNORMAL, true, work.left, work.top},
+        {"normal, on it", on, SW_SHOWNORMAL, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        POINT corner = {-1, -1};
+        EXPECT_EQ(c.moves ? 1 : 0, PlaceOnWorkArea(c.window, c.showCmd, &corner));
+        EXPECT_EQ(c.moves ? c.x : -1, corner.x);
+        EXPECT_EQ(c.moves ? c.y : -1, corner.y);
+    }
+}
+
+// A minimised window keeps its place and its state at a change of the screen or its work
+// area, and is where it was when restored.
+TEST_F(ViewTest, AMinimisedWindowStaysMinimisedWhereItIsAtAScreenChange)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm dlg(nullptr, &record, 100, 100);
+    dlg.Create(0, 0);
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    SetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE, GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) | WS_MINIMIZEBOX | WS_SYSMENU);
+    ShowWindow(dlg.m_hWnd, SW_SHOW);
+    ShowWindow(dlg.m_hWnd, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(dlg.m_hWnd));
+    WINDOWPLACEMENT before = {};
+    before.length = sizeof(before);
+    ASSERT_TRUE(GetWindowPlacement(dlg.m_hWnd, &before));
+    const RECT shown = WindowRectOf(dlg.m_hWnd);
+    for (UINT msg : {(UINT)WM_DISPLAYCHANGE, (UINT)WM_SETTINGCHANGE}) {
+        SendMessageA(dlg.m_hWnd, msg, msg == WM_SETTINGCHANGE ? SPI_SETWORKAREA : 32, 0);
+        EXPECT_TRUE(IsIconic(dlg.m_hWnd));
+        WINDOWPLACEMENT after = {};
+        after.length = sizeof(after);
+        ASSERT_TRUE(GetWindowPlacement(dlg.m_hWnd, &after));
+        EXPECT_TRUE(EqualRect(&before.rcNormalPosition, &after.rcNormalPosition));
+        const RECT now = WindowRectOf(dlg.m_hWnd);
+        EXPECT_TRUE(EqualRect(&shown, &now));
+    }
+    dlg.Destroy();
+}
+
 TEST_F(ViewTest, PlacedOnAWindowOrAControlCentredOrAtItsCorner)
 {
     cWnd place;

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "base/Log.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "editors/data/DataEditorHooks.h"
@@ -15,6 +16,7 @@
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageWindowOwner.h"
+#include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 #include "ui/CtrlLookup.h"
@@ -238,6 +240,26 @@ TEST_F(CharaGroupTest, TheStageEditorsGroupWindowShowsTheGroupsInUseAndPassesIts
     cEditConfig saved;
     ASSERT_EQ(1, saved.LoadFile("e_data\\EditConfig.dat"));
     EXPECT_EQ(123, saved.m_WndPos[kWndPosCharaGroup].m_nX);
+}
+
+// The place is written as the window goes; a configuration that cannot be written then is
+// told at shutdown, and the main log says why at once.
+TEST_F(CharaGroupTest, APlaceThatCannotBeWrittenIsLoggedWithTheReason)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    ASSERT_TRUE(WriteAll("e_data\\EditConfig.dat", {1, 2}));
+    SetFileAttributesA("e_data\\EditConfig.dat", FILE_ATTRIBUTE_READONLY);
+    InstallDataEditorHooks();
+    StageEditState.m_nLayer = 1;
+    EditConfig.m_WndPos[kWndPosCharaGroup].m_bVisible = 1;
+    OpenStageWindow();
+    ASSERT_NE(nullptr, CharaGroupDlg);
+    DeleteStageWindow();
+    StageWindow = nullptr;
+    SetFileAttributesA("e_data\\EditConfig.dat", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(std::vector<unsigned char>({1, 2}), ReadAll("e_data\\EditConfig.dat"));
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "e_data\\EditConfig.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
 }
 
 TEST_F(CharaGroupTest, TheGroupWindowIsHiddenOffTheCharaLayer)

@@ -19,6 +19,7 @@
 #include "resources/DataEditIds.h"
 #include "resources/InputIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
+#include "tests/editors/data/ElementDialogRuns.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
 

@@ -11,6 +11,7 @@
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
 #include "tests/editors/data/DataEditorFixture.h"
+#include "tests/editors/data/ElementDialogRuns.h"
 #include "ui/WndRegistry.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "PageFields.h"
+#include "base/FileDialog.h"
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "data/EdStage.h"
 #include "data/ProjectLoad.h"
@@ -16,6 +18,7 @@
 #include "resources/CmdEditIds.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"
+#include "tests/support/SaveFailureLog.h"
 #include "tests/support/TempFolder.h"
 #include "ui/InputDlg.h"
 #include "ui/WndRegistry.h"
@@ -513,6 +516,7 @@ TEST_F(PageFieldTest, StageClearChoosesItsStageFile)
         EXPECT_EQ("ステージファイルの選択", seen.caption);
         EXPECT_EQ("data\\stg4", seen.folder);
         EXPECT_EQ("StageFile ( *.stg4_* )|*.stg4_*|", seen.filter);
+        EXPECT_EQ(kNumberedOpenDialogFlags, seen.ofn.Flags);  // the typed names' hook, resizable
     }
 }
 
@@ -536,6 +540,7 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         {"stage, none chosen", IDC_MSG_STAGE_RENAME, IDC_MSG_STAGE_VAR, false, false},
     };
     const std::string file = folder.File("data\\GValInfo.dat");
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     for (const cCase& test : cases) {
         SCOPED_TRACE(test.name);
         DeleteFileA(file.c_str());
@@ -587,6 +592,9 @@ TEST_F(PageFieldTest, MessagePageRenamesTheVariablesItShows)
         if (test.dataIsAFile) {
             ASSERT_EQ(seen + 1, m_Prompts.Seen().size());
             EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", m_Prompts.Seen().back().text);
+            // The main log says why: "data" is no folder.
+            EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "data\\GValInfo.dat", ERROR_PATH_NOT_FOUND))
+                << LogText("Report_Editor.txt");
         } else {
             EXPECT_EQ(seen, m_Prompts.Seen().size());
         }

@@ -64,6 +64,15 @@ protected:
     cScriptedPrompts m_Prompts;
 };
 
+// The page of a class in the window, or null before the pages are made.
+template <class P>
+P* PageOf(const cSheetDatabase& sheet)
+{
+    for (cDlg* page : sheet.m_vPages)
+        if (P* found = dynamic_cast<P*>(page)) return found;
+    return nullptr;
+}
+
 // The messages the prompts saw, in order, of one kind.
 std::vector<std::string> MessagesSeen(const cScriptedPrompts& prompts);
 

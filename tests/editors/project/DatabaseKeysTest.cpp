@@ -79,7 +79,7 @@ TEST_F(RealInputDatabaseWindowTest, EnterPressesTheFocusedButtonElseAppliesAndCl
         EXPECT_EQ(c.applies, FileExists(PathTable.GetStr(kPathBgm)) != 0);
         if (!IsOpen()) continue;
         EXPECT_STREQ("BGMの選択", m_Prompts.Seen().back().ofn.lpstrTitle);
-        EXPECT_EQ(".\\bgm\\Free.mid", Sheet().PageOf<cDlgBgm>()->m_vWork[1].m_strPath);
+        EXPECT_EQ(".\\bgm\\Free.mid", PageOf<cDlgBgm>(Sheet())->m_vWork[1].m_strPath);
         // Enter on the name is the sheet's OK again: the choice and the name are applied.
         TypeOn(IDC_DB_NAME, VK_RETURN);
         EXPECT_TRUE(PumpUntil([&] { return !IsOpen(); }));

@@ -56,25 +56,25 @@ const std::vector<cResourceRow>& ResourceRows()
 {
     static const std::vector<cResourceRow> rows = {
         {"anime sets", TabAnimeSet, IDC_LIST_ANIME_SET,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgAnimeSet>()->m_vWork, 0); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgAnimeSet>(s)->m_vWork, 0); }},
         {"animes", TabAnime, IDC_LIST_ANIME,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgAnime>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgAnime>(s)->m_vWork, 1); }},
         {"dedicated bitmaps", TabBmpCharaExc, IDC_LIST_BMP_CHARA_EXC,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgBmpCharaExc>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgBmpCharaExc>(s)->m_vWork, 1); }},
         {"sword types", TabSwordType, IDC_LIST_SWORD_TYPE,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgSwordType>()->m_vWork, 0); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgSwordType>(s)->m_vWork, 0); }},
         {"effects", TabEffect, IDC_LIST_EFFECT,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgEffect>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgEffect>(s)->m_vWork, 1); }},
         {"chara effects", TabCharaEffect, IDC_LIST_CHARA_EFFECT,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgCharaEffect>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgCharaEffect>(s)->m_vWork, 1); }},
         {"screen effects", TabScrEffect, IDC_LIST_SCR_EFFECT,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgScrEffect>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgScrEffect>(s)->m_vWork, 1); }},
         {"pictures", TabPicture, IDC_LIST_PICTURE,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgPicture>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgPicture>(s)->m_vWork, 1); }},
         {"sound effects", TabSound, IDC_LIST_SOUND,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgSound>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgSound>(s)->m_vWork, 1); }},
         {"music", TabBgm, IDC_LIST_BGM,
-         [](cSheetDatabase& s) { return Names(s.PageOf<cDlgBgm>()->m_vWork, 1); }},
+         [](cSheetDatabase& s) { return Names(PageOf<cDlgBgm>(s)->m_vWork, 1); }},
     };
     return rows;
 }
@@ -201,85 +201,85 @@ TEST_F(DatabaseWindowTest, EveryFieldIsWrittenIntoItsEntryAndShownAgain)
         std::function<std::string(cSheetDatabase&)> stored;
     } rows[] = {
         {"set name", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_DB_NAME, kText, "勇者", "勇者",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_strName; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_strName; }},
         {"flight offset", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_AS_FLY_SHIFT, kText, "3", "3",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_nFlyShift); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_nFlyShift); }},
         {"invincible offset", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_AS_INVINCIBLE_SHIFT, kText,
          "1000", "999",
          [](cSheetDatabase& s) {
-             return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_nInvincibleShift);
+             return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_nInvincibleShift);
          }},
         {"block offset", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_AS_BLOCK_SHIFT, kText, "7", "7",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_nBlockShift); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_nBlockShift); }},
         {"set start cell", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_SAMPLE_FRAME, kText, "25", "19",
          [](cSheetDatabase& s) {
-             return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_vAnime[0].m_sSampleFrame);
+             return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_vAnime[0].m_sSampleFrame);
          }},
         {"set picture", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_SAMPLE_GRAPHIC, kText, "12", "12",
          [](cSheetDatabase& s) {
-             return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_vAnime[0].m_sSampleGraphic);
+             return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_vAnime[0].m_sSampleGraphic);
          }},
         {"set source", TabAnimeSet, IDC_LIST_ANIME_SET, IDC_SAMPLE_KIND, kCombo, "2", "2",
          [](cSheetDatabase& s) {
-             return std::to_string(s.PageOf<cDlgAnimeSet>()->m_vWork[0].m_vAnime[0].m_cSampleKind);
+             return std::to_string(PageOf<cDlgAnimeSet>(s)->m_vWork[0].m_vAnime[0].m_cSampleKind);
          }},
         {"anime name", TabAnime, IDC_LIST_ANIME, IDC_DB_NAME, kText, "歩き", "歩き",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgAnime>()->m_vWork[1].m_strName; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgAnime>(s)->m_vWork[1].m_strName; }},
         {"anime source", TabAnime, IDC_LIST_ANIME, IDC_SAMPLE_KIND, kCombo, "4", "4",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgAnime>()->m_vWork[1].m_cSampleKind); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgAnime>(s)->m_vWork[1].m_cSampleKind); }},
         {"anime bitmap", TabAnime, IDC_LIST_ANIME, IDC_SAMPLE_GRAPHIC, kText, "12", "2",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgAnime>()->m_vWork[1].m_sSampleGraphic); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgAnime>(s)->m_vWork[1].m_sSampleGraphic); }},
         {"anime start cell", TabAnime, IDC_LIST_ANIME, IDC_SAMPLE_FRAME, kText, "200", "200",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgAnime>()->m_vWork[1].m_sSampleFrame); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgAnime>(s)->m_vWork[1].m_sSampleFrame); }},
         {"bitmap path", TabBmpCharaExc, IDC_LIST_BMP_CHARA_EXC, IDC_DB_PATH, kText,
          "bmp\\chara_sp\\竜.bmp", "bmp\\chara_sp\\竜.bmp",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_strPath; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgBmpCharaExc>(s)->m_vWork[1].m_strPath; }},
         {"giant", TabBmpCharaExc, IDC_LIST_BMP_CHARA_EXC, IDC_BCE_GIANT, kCheck, "", "1",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_bGiant); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgBmpCharaExc>(s)->m_vWork[1].m_bGiant); }},
         {"giant size", TabBmpCharaExc, IDC_LIST_BMP_CHARA_EXC, IDC_BCE_SIZE, kCombo, "3", "3",
          [](cSheetDatabase& s) {
-             return std::to_string(s.PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_nGiantSize - 2);
+             return std::to_string(PageOf<cDlgBmpCharaExc>(s)->m_vWork[1].m_nGiantSize - 2);
          }},
         {"name from the bitmap", TabBmpCharaExc, IDC_LIST_BMP_CHARA_EXC, IDC_DB_NAME_FROM_FILE,
          kCheck, "", "1",
          [](cSheetDatabase& s) {
-             const cEdBmpCharaExc& e = s.PageOf<cDlgBmpCharaExc>()->m_vWork[1];
+             const cEdBmpCharaExc& e = PageOf<cDlgBmpCharaExc>(s)->m_vWork[1];
              return std::string(e.m_strName) == "竜" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
          }},
         {"left bitmap", TabSwordType, IDC_LIST_SWORD_TYPE, IDC_SWORD_LEFT_BMP, kText,
          "bmp\\sword\\l.bmp", "bmp\\sword\\l.bmp",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgSwordType>()->m_vWork[0].m_strLeftBmp; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgSwordType>(s)->m_vWork[0].m_strLeftBmp; }},
         {"right bitmap", TabSwordType, IDC_LIST_SWORD_TYPE, IDC_SWORD_RIGHT_BMP, kText,
          "bmp\\sword\\r.bmp", "bmp\\sword\\r.bmp",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgSwordType>()->m_vWork[0].m_strRightBmp; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgSwordType>(s)->m_vWork[0].m_strRightBmp; }},
         {"sword named after its left bitmap", TabSwordType, IDC_LIST_SWORD_TYPE,
          IDC_DB_NAME_FROM_FILE, kCheck, "", "1",
          [](cSheetDatabase& s) {
-             const cEdSwordType& e = s.PageOf<cDlgSwordType>()->m_vWork[0];
+             const cEdSwordType& e = PageOf<cDlgSwordType>(s)->m_vWork[0];
              return std::string(e.m_strName) == "l" ? std::to_string(e.m_bNameFromFile) : std::string(e.m_strName);
          }},
         {"effect bitmap", TabEffect, IDC_LIST_EFFECT, IDC_DB_PATH, kText, "bmp\\effect\\e.bmp",
-         "bmp\\effect\\e.bmp", [](cSheetDatabase& s) { return s.PageOf<cDlgEffect>()->m_vWork[1].m_strPath; }},
+         "bmp\\effect\\e.bmp", [](cSheetDatabase& s) { return PageOf<cDlgEffect>(s)->m_vWork[1].m_strPath; }},
         {"cell width", TabEffect, IDC_LIST_EFFECT, IDC_EFFECT_WIDTH, kText, "64", "64",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgEffect>()->m_vWork[1].m_nWidth); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgEffect>(s)->m_vWork[1].m_nWidth); }},
         {"cell height 0", TabEffect, IDC_LIST_EFFECT, IDC_EFFECT_HEIGHT, kText, "0", "1",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgEffect>()->m_vWork[1].m_nHeight); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgEffect>(s)->m_vWork[1].m_nHeight); }},
         {"enlargement", TabEffect, IDC_LIST_EFFECT, IDC_EFFECT_ENLARGE, kCheck, "", "1",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgEffect>()->m_vWork[1].m_bEnlarge); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgEffect>(s)->m_vWork[1].m_bEnlarge); }},
         {"chara effect time", TabCharaEffect, IDC_LIST_CHARA_EFFECT, IDC_KE_PARAM1, kText, "30",
-         "30", [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgCharaEffect>()->m_vWork[1].m_nParam[0]); }},
+         "30", [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgCharaEffect>(s)->m_vWork[1].m_nParam[0]); }},
         {"screen effect kind", TabScrEffect, IDC_LIST_SCR_EFFECT, IDC_KE_KIND, kCombo, "1", "1",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgScrEffect>()->m_vWork[1].m_nKind - 1); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgScrEffect>(s)->m_vWork[1].m_nKind - 1); }},
         {"picture path", TabPicture, IDC_LIST_PICTURE, IDC_DB_PATH, kText, "bmp\\picture\\空.bmp",
-         "bmp\\picture\\空.bmp", [](cSheetDatabase& s) { return s.PageOf<cDlgPicture>()->m_vWork[1].m_strPath; }},
+         "bmp\\picture\\空.bmp", [](cSheetDatabase& s) { return PageOf<cDlgPicture>(s)->m_vWork[1].m_strPath; }},
         {"sound name", TabSound, IDC_LIST_SOUND, IDC_DB_NAME, kText, "ジャンプ", "ジャンプ",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgSound>()->m_vWork[1].m_strName; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgSound>(s)->m_vWork[1].m_strName; }},
         {"music named after its file", TabBgm, IDC_LIST_BGM, IDC_DB_NAME_FROM_FILE, kCheck, "", "1",
-         [](cSheetDatabase& s) { return std::to_string(s.PageOf<cDlgBgm>()->m_vWork[1].m_bNameFromFile); }},
+         [](cSheetDatabase& s) { return std::to_string(PageOf<cDlgBgm>(s)->m_vWork[1].m_bNameFromFile); }},
         {"music path", TabBgm, IDC_LIST_BGM, IDC_DB_PATH, kText, "bgm\\battle.ogg", "battle",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgBgm>()->m_vWork[1].m_strName; }},
+         [](cSheetDatabase& s) { return PageOf<cDlgBgm>(s)->m_vWork[1].m_strName; }},
         {"music path without an extension", TabBgm, IDC_LIST_BGM, IDC_DB_PATH, kText,
-         "bgm\\march", "battle", [](cSheetDatabase& s) { return s.PageOf<cDlgBgm>()->m_vWork[1].m_strName; }},
+         "bgm\\march", "battle", [](cSheetDatabase& s) { return PageOf<cDlgBgm>(s)->m_vWork[1].m_strName; }},
     };
     int tab = -1;
     for (const auto& row : rows) {
@@ -314,7 +314,7 @@ TEST_F(DatabaseWindowTest, EveryFieldIsWrittenIntoItsEntryAndShownAgain)
     EXPECT_TRUE(IsWindowEnabled(Item(Page(TabBmpCharaExc), IDC_BCE_SIZE)));
     Click(Page(TabBmpCharaExc), IDC_BCE_GIANT);
     EXPECT_FALSE(IsWindowEnabled(Item(Page(TabBmpCharaExc), IDC_BCE_SIZE)));
-    EXPECT_EQ(5, Sheet().PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_nGiantSize);
+    EXPECT_EQ(5, PageOf<cDlgBmpCharaExc>(Sheet())->m_vWork[1].m_nGiantSize);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -326,7 +326,7 @@ TEST_F(DatabaseWindowTest, AChosenFileIsStoredRelativeToTheProject)
     Click(page, IDC_DB_NAME_FROM_FILE);
     m_Prompts.AnswerFile(m_Folder.File("bgm\\Free.mid"));
     Click(page, IDC_DB_BROWSE);
-    const cEdBgm& entry = Sheet().PageOf<cDlgBgm>()->m_vWork[1];
+    const cEdBgm& entry = PageOf<cDlgBgm>(Sheet())->m_vWork[1];
     EXPECT_EQ(".\\bgm\\Free.mid", entry.m_strPath);
     EXPECT_EQ("Free", entry.m_strName);
     ASSERT_EQ(1u, m_Prompts.Seen().size());
@@ -338,7 +338,7 @@ TEST_F(DatabaseWindowTest, AChosenFileIsStoredRelativeToTheProject)
     Click(page, IDC_DB_BROWSE);
     m_Prompts.AnswerFile("", false);
     Click(page, IDC_DB_BROWSE);
-    EXPECT_EQ(".\\bgm\\Free.mid", Sheet().PageOf<cDlgBgm>()->m_vWork[1].m_strPath);
+    EXPECT_EQ(".\\bgm\\Free.mid", PageOf<cDlgBgm>(Sheet())->m_vWork[1].m_strPath);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -367,9 +367,9 @@ TEST_F(DatabaseWindowTest, TheSoundAndMusicPagesChooseAFileAlike)
         std::function<std::vector<const cEdMediaFile*>(cSheetDatabase&)> entries;
     } pages[] = {
         {"sound effects", TabSound, IDC_LIST_SOUND, "wave\\jump.wav", "jump",
-         [](cSheetDatabase& s) { return Records(s.PageOf<cDlgSound>()->m_vWork); }},
+         [](cSheetDatabase& s) { return Records(PageOf<cDlgSound>(s)->m_vWork); }},
         {"music", TabBgm, IDC_LIST_BGM, "bgm\\field.ogg", "field",
-         [](cSheetDatabase& s) { return Records(s.PageOf<cDlgBgm>()->m_vWork); }},
+         [](cSheetDatabase& s) { return Records(PageOf<cDlgBgm>(s)->m_vWork); }},
     };
     for (const auto& row : pages) {
         SCOPED_TRACE(row.name);
@@ -436,7 +436,7 @@ TEST_F(DatabaseWindowTest, TheEffectKindsSetLabelsRangesAndDefaults)
         return flags;
     };
     ShowTab(TabCharaEffect);
-    const cDlgCharaEffect& chara = *Sheet().PageOf<cDlgCharaEffect>();
+    const cDlgCharaEffect& chara = *PageOf<cDlgCharaEffect>(Sheet());
     const cDlg& page = chara;
     const struct {
         const char* name;
@@ -498,10 +498,10 @@ TEST_F(DatabaseWindowTest, TheEffectKindsSetLabelsRangesAndDefaults)
     EXPECT_EQ("開始強度", Text(screen, IDC_KE_PARAM2_LABEL));
     Type(screen, IDC_KE_PARAM3, "500");
     EXPECT_EQ("240", Text(screen, IDC_KE_PARAM3));
-    EXPECT_EQ(240, Sheet().PageOf<cDlgScrEffect>()->m_vWork[1].m_nParam[2]);
+    EXPECT_EQ(240, PageOf<cDlgScrEffect>(Sheet())->m_vWork[1].m_nParam[2]);
     // Entry 0 stands for no effect: not listed, its kind 0.
     EXPECT_EQ(2, LineCount(screen, IDC_LIST_SCR_EFFECT));
-    EXPECT_EQ(0, Sheet().PageOf<cDlgScrEffect>()->m_vWork[0].m_nKind);
+    EXPECT_EQ(0, PageOf<cDlgScrEffect>(Sheet())->m_vWork[0].m_nKind);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
@@ -532,7 +532,7 @@ TEST_F(DatabaseWindowTest, TheSamplesAndThePatternDialogUseTheSetsOffsetOnlyForI
     set.m_vAnime[2].m_strName = "飛行";
     Database.m_vAnime[1] = SampleAnime(2, {1});
     OpenDatabase();
-    cDlgAnimeSet& setPage = *Sheet().PageOf<cDlgAnimeSet>();
+    cDlgAnimeSet& setPage = *PageOf<cDlgAnimeSet>(Sheet());
     const cDib& setCanvas = setPage.m_Sample.m_cgPicture[0].m_Ctrl.m_Canvas;
 
     // The flying anime of the set: the set's graphic from its start cell, the flight offset
@@ -566,7 +566,7 @@ TEST_F(DatabaseWindowTest, TheSamplesAndThePatternDialogUseTheSetsOffsetOnlyForI
 
     // From the anime page, with the set page still on its flying anime: no slot, no offset.
     ShowTab(TabAnime);
-    cDlgAnime& animePage = *Sheet().PageOf<cDlgAnime>();
+    cDlgAnime& animePage = *PageOf<cDlgAnime>(Sheet());
     Sheet().RedrawPreview(0);
     EXPECT_EQ(CellColour(2 + 1), CanvasPixel(animePage.m_Sample.m_cgPicture[0].m_Ctrl.m_Canvas));
     WhenOpen(PatternWindow, [&](HWND dialog) {
@@ -656,7 +656,7 @@ TEST_F(DatabaseWindowTest, TheSubListsEditTheirElementsInTheirDialogs)
              SetWindowTextA(GetDlgItem(d, IDC_SP_TIME), "3");
          },
          "後(-5,0) 横640 縦0 時間3", "前(0,0) 横0 縦0 時間1",
-         [](cSheetDatabase& s) { return s.PageOf<cDlgSwordType>()->m_vWork[0].m_vPos.Size(); }},
+         [](cSheetDatabase& s) { return PageOf<cDlgSwordType>(s)->m_vWork[0].m_vPos.Size(); }},
         {"effect frames", TabEffect, IDC_LIST_FRAME, IDC_EFFECT_FRAME_INSERT,
          IDC_EFFECT_FRAME_EDIT, IDC_EFFECT_FRAME_DELETE,
          [] { return EffectFrameDlg ? EffectFrameDlg->m_hWnd : nullptr; },
@@ -664,7 +664,7 @@ TEST_F(DatabaseWindowTest, TheSubListsEditTheirElementsInTheirDialogs)
              SetWindowTextA(GetDlgItem(d, IDC_EF_FRAME), "7");
              SetWindowTextA(GetDlgItem(d, IDC_EF_TIME), "0");
          },
-         "7-0", "0-1", [](cSheetDatabase& s) { return s.PageOf<cDlgEffect>()->m_vWork[1].m_vFrame.Size(); }},
+         "7-0", "0-1", [](cSheetDatabase& s) { return PageOf<cDlgEffect>(s)->m_vWork[1].m_vFrame.Size(); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -717,7 +717,7 @@ TEST_F(DatabaseWindowTest, ThePatternDialogEditsFramesOnlyOnOk)
     Database.m_vAnime[1].m_vFrame[0].m_bRunCommand = 1;
     OpenDatabase();
     ShowTab(TabAnime);
-    cDlgAnime& page = *Sheet().PageOf<cDlgAnime>();
+    cDlgAnime& page = *PageOf<cDlgAnime>(Sheet());
     std::vector<std::string> lines;
     auto frameLines = [&lines](HWND d) {
         lines.clear();

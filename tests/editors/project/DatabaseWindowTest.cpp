@@ -16,9 +16,11 @@
 #include "data/AnimePreview.h"
 #include "data/Database.h"
 #include "data/PathTable.h"
+#include "editors/project/DatabasePageTable.h"
 #include "editors/project/DlgAnimePages.h"
 #include "editors/project/DlgFilePages.h"
 #include "editors/project/ProjectEditorHooks.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "resources/CommonIds.h"
 #include "sound/BgmManager.h"
 #include "sound/MciSound.h"
@@ -124,6 +126,99 @@ TEST_F(DatabaseWindowTest, ClosingByAnyPathStopsItsPreviewsAndHandsBack)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
+namespace {
+// The pages the window opened by OpenInOrder has, in tab order.
+std::vector<cDatabasePage> PageOrder;
+
+// The stage editor's opening of the database window, over PageOrder.
+int OpenInOrder(cWnd* owner, cProjectWindowSlots& slots)
+{
+    SafeDelete(slots.m_lpSheetDatabase);
+    cSheetDatabase* sheet = new cSheetDatabase(1, owner, owner->m_lpRegistry, &slots.m_lpSheetDatabase);
+    slots.m_lpSheetDatabase = sheet;
+    if (sheet->CreatePages(PageOrder.data(), (int)PageOrder.size())) return 1;
+    SafeDelete(slots.m_lpSheetDatabase);
+    return 0;
+}
+}  // namespace
+
+// The page table's order carries no duty: whichever page stands first, OK and Apply write the
+// ten files, Cancel and the close box write none, and every close stops the music and gives
+// the stage editor back.
+TEST_F(DatabaseWindowTest, ApplyAndCloseDoTheirWorkWhateverTheOrderOfThePages)
+{
+    cFakeWinmm winmm;
+    m_Prompts.AnswerMessage(IDOK);
+    StartBgmManager();  // without the Ogg Vorbis library: "oggの初期化に失敗！"
+    cProjectWindowHooks inOrder = *SetProjectWindowHooks(nullptr);
+    inOrder.OpenDatabase = OpenInOrder;
+    SetProjectWindowHooks(&inOrder);
+    const std::vector<cDatabasePage> table(DatabasePageTable, DatabasePageTable + DatabasePageCount);
+    std::vector<cDatabasePage> swapped = table;
+    std::swap(swapped[0], swapped[1]);
+    const struct {
+        const char* name;
+        std::vector<cDatabasePage> pages;
+    } orders[] = {
+        {"the table's order", table},
+        {"the first two swapped", swapped},
+        {"reversed", std::vector<cDatabasePage>(table.rbegin(), table.rend())},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> close;
+        int writes;
+    } paths[] = {
+        {"OK", [&] { PressOk(); }, 1},
+        {"cancel", [&] { PressCancel(); }, 0},
+        {"close box", [&] { SendMessageA(SheetWnd(), WM_SYSCOMMAND, SC_CLOSE, 0); Pump(); }, 0},
+        {"apply, then cancel",
+         [&] {
+             PressApply();
+             // The window stays, the stage editor behind it.
+             EXPECT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
+             EXPECT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
+             EXPECT_TRUE(FileExists(PathTable.GetStr(kPathBgm)));
+             PressCancel();
+         },
+         1},
+    };
+    for (const auto& order : orders) {
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(order.name) + ", " + path.name);
+            for (int file : kDatabaseFiles) DeleteFileA(PathTable.GetStr(file));
+            Database.m_vBgm[1].m_strName = "";
+            PageOrder = order.pages;
+            OpenDatabase();
+            ASSERT_FALSE(IsWindowVisible(StageWindow->m_hWnd));
+            int bgmTab = 0;
+            while (!dynamic_cast<cDlgBgm*>(&Page(bgmTab))) bgmTab++;
+            ShowTab(bgmTab);
+            Type(Page(bgmTab), IDC_DB_NAME, "曲");
+            BgmManager.SetFile(0, "bgm\\Free.mid");
+            ASSERT_TRUE(BgmManager.Play(0, 0, 1, 0, 1));
+            cMidiPlayer* music = BgmManager.GetMidiList().GetPlayer(0);
+            ASSERT_EQ(1, music->GetState());
+            path.close();
+            EXPECT_EQ(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
+            EXPECT_TRUE(WndRegistry.m_lSheet.empty());
+            EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+            EXPECT_TRUE(IsWindowEnabled(StageWindow->m_hWnd));
+            EXPECT_EQ(0, music->GetState());
+            for (int file : kDatabaseFiles) EXPECT_EQ(path.writes != 0, FileExists(PathTable.GetStr(file))) << file;
+            EXPECT_EQ(path.writes ? "曲" : "", Database.m_vBgm[1].m_strName);
+            if (path.writes) {
+                cVec<cEdBgm> saved;
+                ASSERT_EQ(1, LoadVectorFile(saved, PathTable.GetStr(kPathBgm)));
+                ASSERT_LT(1, saved.Size());
+                EXPECT_EQ("曲", saved[1].m_strName);
+            }
+        }
+    }
+    ReleaseBgmManager();
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
 TEST_F(DatabaseWindowTest, ApplyWritesTheRecordsAndCancelWritesNothing)
 {
     OpenDatabase();
@@ -186,8 +281,8 @@ TEST_F(DatabaseWindowTest, AFailedSaveIsNamedOnceAndTheWindowKeepsItsCopies)
     // The window stays open with its working copies; the other files are written.
     ASSERT_NE(nullptr, DatabaseSheet(StageWindow->m_ProjectSlots));
     EXPECT_EQ(TabSound, Sheet().CurTab());
-    EXPECT_EQ("音", Sheet().PageOf<cDlgSound>()->m_vWork[1].m_strName);
-    EXPECT_EQ("bmp\\chara_sp\\none.bmp", Sheet().PageOf<cDlgBmpCharaExc>()->m_vWork[1].m_strPath);
+    EXPECT_EQ("音", PageOf<cDlgSound>(Sheet())->m_vWork[1].m_strName);
+    EXPECT_EQ("bmp\\chara_sp\\none.bmp", PageOf<cDlgBmpCharaExc>(Sheet())->m_vWork[1].m_strPath);
     EXPECT_TRUE(FileExists(PathTable.GetStr(kPathAnimeSet)));
     EXPECT_TRUE(FileExists(PathTable.GetStr(kPathBgm)));
 
@@ -247,7 +342,7 @@ TEST_F(DatabaseWindowTest, EveryCommandLightsApplyAndEveryCommandDrawsTheListsAg
     OpenDatabase();
     ShowTab(TabSound);
     ShowTab(TabBgm);
-    HWND lists[2] = {Sheet().PageOf<cDlgSound>()->m_cgList.m_Ctrl.m_hWnd, Sheet().PageOf<cDlgBgm>()->m_cgList.m_Ctrl.m_hWnd};
+    HWND lists[2] = {PageOf<cDlgSound>(Sheet())->m_cgList.m_Ctrl.m_hWnd, PageOf<cDlgBgm>(Sheet())->m_cgList.m_Ctrl.m_hWnd};
     for (int i = 0; i < 2; i++) {
         RedrawSpies[i].list = lists[i];
         RedrawSpies[i].original = (WNDPROC)SetWindowLongPtrA(lists[i], GWLP_WNDPROC, (LONG_PTR)SpyOnRedraw);

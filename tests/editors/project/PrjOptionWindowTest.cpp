@@ -7,6 +7,7 @@
 
 #include "PrjOptionIds.h"
 #include "StageEditIds.h"
+#include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "data/EntryOptionTables.h"
 #include "data/PrjOption.h"
@@ -18,6 +19,7 @@
 #include "editors/stage/DataWindowHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "tests/editors/project/ProjectWindowFixture.h"
+#include "tests/support/SaveFailureLog.h"
 #include "ui/CtrlLookup.h"
 #include "ui/WndRegistry.h"
 
@@ -208,6 +210,7 @@ TEST_F(PrjOptionWindowTest, CancelWritesNothingAndAFailedSaveKeepsTheWindowOpen)
     EXPECT_TRUE(PrjOption == before);
     EXPECT_FALSE(FileExists(kOptionFile));
 
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     ASSERT_TRUE(WriteAll(kOptionFile, Bytes(12, 3)));
     SetFileAttributesA(kOptionFile, FILE_ATTRIBUTE_READONLY);
     Open();
@@ -217,6 +220,9 @@ TEST_F(PrjOptionWindowTest, CancelWritesNothingAndAFailedSaveKeepsTheWindowOpen)
     Pump();
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("data\\PrjOption.dat の保存に失敗しました！", m_Prompts.Seen()[0].text);
+    // The main log says why.
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "data\\PrjOption.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
     EXPECT_EQ(Bytes(12, 3), ReadAll(kOptionFile));
     ASSERT_NE(nullptr, PrjOptionSheet(StageWindow->m_ProjectSlots));
     EXPECT_EQ(1, ItemChoice(General(), IDC_PO_OLD_STAGE));

@@ -8,7 +8,11 @@
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
+#include "editors/project/DlgBmpConvert.h"
 #include "editors/project/ProjectEditorHooks.h"
+#include "editors/project/SheetPrjOption.h"
+#include "editors/project/SheetSystem.h"
+#include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "starter/Starter.h"
 #include "tests/editors/stage/StageWindowOwner.h"
@@ -90,4 +94,20 @@ void ProjectWindowTest::PressSheetButton(cSheet* sheet, int button)
 {
     PropSheet_PressButton(sheet->m_hWnd, button);
     Pump();
+}
+
+// Only the project editors fill these slots, each with its own class.
+cSheetSystem* SystemSheet(const cProjectWindowSlots& slots)
+{
+    return static_cast<cSheetSystem*>(slots.m_lpSheetSystem);
+}
+
+cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots)
+{
+    return static_cast<cSheetPrjOption*>(slots.m_lpSheetPrjOption);
+}
+
+cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots)
+{
+    return static_cast<cDlgBmpConvert*>(slots.m_lpDlgBmpConvert);
 }

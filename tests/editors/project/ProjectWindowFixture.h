@@ -16,6 +16,11 @@
 #include "tests/support/TempFolder.h"
 #include "ui/Sheet.h"
 
+class cDlgBmpConvert;
+class cSheetPrjOption;
+class cSheetSystem;
+struct cProjectWindowSlots;
+
 class ProjectWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -42,3 +47,7 @@ protected:
     cScriptedPrompts m_Prompts;
 };
 
+// The windows a stage editor's slots hold, by their own classes; null for an empty slot.
+cSheetSystem* SystemSheet(const cProjectWindowSlots& slots);
+cSheetPrjOption* PrjOptionSheet(const cProjectWindowSlots& slots);
+cDlgBmpConvert* BmpConvertTool(const cProjectWindowSlots& slots);

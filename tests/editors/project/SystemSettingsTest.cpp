@@ -10,6 +10,7 @@
 
 #include "StageEditIds.h"
 #include "SystemSettingsIds.h"
+#include "base/Log.h"
 #include "data/Database.h"
 #include "data/EdSystem.h"
 #include "data/SystemChoices.h"
@@ -22,6 +23,7 @@
 #include "sound/Vox.h"
 #include "tests/editors/project/ProjectWindowFixture.h"
 #include "tests/sound/FakeWinmm.h"
+#include "tests/support/SaveFailureLog.h"
 
 namespace {
 typedef std::vector<uint8_t> Bytes;
@@ -302,6 +304,7 @@ TEST_F(SystemSettingsTest, CancelAndTheCloseBoxWriteNothingAndOkAtOnceKeepsTheVa
 
 TEST_F(SystemSettingsTest, AFailedSaveIsReportedAndTheWindowKeepsItsChanges)
 {
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     ASSERT_TRUE(WriteAll(kSystemFile, Bytes(16, 7)));
     SetFileAttributesA(kSystemFile, FILE_ATTRIBUTE_READONLY);
     Open();
@@ -313,6 +316,8 @@ TEST_F(SystemSettingsTest, AFailedSaveIsReportedAndTheWindowKeepsItsChanges)
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("data\\System.dat の保存に失敗しました！", m_Prompts.Seen()[0].text);
     EXPECT_EQ("エラー", m_Prompts.Seen()[0].caption);
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", "data\\System.dat", ERROR_ACCESS_DENIED))
+        << LogText("Report_Editor.txt");
     EXPECT_EQ(Bytes(16, 7), ReadAll(kSystemFile));
     // The sheet stays open with what was typed, the stage editor still hidden.
     ASSERT_NE(nullptr, SystemSheet(StageWindow->m_ProjectSlots));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/FileDialog.h"
+#include "base/Log.h"
 #include "base/RecordFile.h"
 #include "data/EdVarName.h"
 #include "data/GraphicSlots.h"
@@ -17,6 +19,7 @@
 #include "resources/InputIds.h"
 #include "resources/WorldMapIds.h"
 #include "tests/editors/project/WorldMapFixture.h"
+#include "tests/support/SaveFailureLog.h"
 #include "ui/InputDlg.h"
 
 namespace {
@@ -274,6 +277,7 @@ TEST_F(WorldMapDialogsTest, TheEventDialogWritesItsEventOnlyOnOk)
 TEST_F(WorldMapDialogsTest, ARenamedVariableIsSavedAtOnceAndAFailedSaveIsShown)
 {
     const char* const path = "data\\GValInfo.dat";
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     OpenEditor();
     struct Case {
         const char* name;
@@ -329,6 +333,9 @@ TEST_F(WorldMapDialogsTest, ARenamedVariableIsSavedAtOnceAndAFailedSaveIsShown)
         if (c.saveFails) {
             ASSERT_FALSE(m_Prompts.Seen().empty());
             EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", m_Prompts.Seen().back().text);
+            // The main log says why: a folder stands in the file's place.
+            EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_ACCESS_DENIED))
+                << LogText("Report_Editor.txt");
             continue;
         }
         // Saved although the dialog was cancelled.
@@ -376,6 +383,7 @@ TEST_F(WorldMapDialogsTest, AStageFileIsTakenRelativeToTheProject)
         EXPECT_EQ("open", seen.kind);
         EXPECT_EQ(std::string("ステージファイルの選択"), seen.ofn.lpstrTitle);
         EXPECT_EQ(std::string("data\\stg4"), seen.ofn.lpstrInitialDir);
+        EXPECT_EQ(kNumberedOpenDialogFlags, seen.ofn.Flags);  // the typed names' hook, resizable
     }
 }
 

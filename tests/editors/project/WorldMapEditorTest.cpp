@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/MessageBoxes.h"
+#include "base/Log.h"
 #include "data/EditConfig.h"
 #include "data/GraphicSlots.h"
 #include "data/LoadFailure.h"
@@ -23,6 +24,7 @@
 #include "tests/editors/project/WorldMapFixture.h"
 #include "tests/support/QueueSettle.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/SaveFailureLog.h"
 #include "ui/Mouse.h"
 #include "ui/WndRegistry.h"
 
@@ -468,6 +470,7 @@ TEST_F(WorldMapEditorTest, TheViewAndThePenKeepToTheCellsThatExist)
 TEST_F(WorldMapEditorTest, SavingReportsAFailureAndKeepsTheChangesMarked)
 {
     const char* const path = "data\\WorldMap.dat";
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
     OpenEditor();
     struct Case {
         const char* name;
@@ -495,6 +498,10 @@ TEST_F(WorldMapEditorTest, SavingReportsAFailureAndKeepsTheChangesMarked)
         if (c.fails) {
             ASSERT_FALSE(m_Prompts.Seen().empty());
             EXPECT_EQ("data\\WorldMap.dat の保存に失敗しました！", m_Prompts.Seen().back().text);
+            // The main log says why: a folder stands in the file's place.
+            EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_ACCESS_DENIED))
+                << LogText("Report_Editor.txt");
+            CreateLog("Report_Editor.txt");
         }
         EXPECT_EQ(!c.fails, FileExists(path) && !(GetFileAttributesA(path) & FILE_ATTRIBUTE_DIRECTORY));
     }

@@ -21,6 +21,14 @@
 #include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
 
+namespace {
+// Whether a button of a palette window's toolbar is checked.
+bool ToolChecked(const cWndPalette& palette, int id)
+{
+    return palette.m_hToolBar && SendMessageA(palette.m_hToolBar, TB_ISBUTTONCHECKED, id, 0) != 0;
+}
+}  // namespace
+
 TEST_F(PaletteWindowTest, SixWindowsWithTheirTitlesShownByLayer)
 {
     OpenWindow();
@@ -147,22 +155,22 @@ TEST_F(PaletteWindowTest, ToolAndModeButtonsKeepTwinsInStep)
     OpenWindow();
     cWndPalette& common = Palette(0, 0);
     cWndPalette& stage = Palette(1, 0);
-    EXPECT_TRUE(stage.IsButtonChecked(IDM_TOOL_PEN));
+    EXPECT_TRUE(ToolChecked(stage, IDM_TOOL_PEN));
     SendMessageA(common.m_hWnd, WM_COMMAND, IDM_TOOL_FILL, 0);
     EXPECT_EQ(3, StageEditState.m_nTool);
     EXPECT_EQ(3, StageEditState.m_nMode);
-    EXPECT_TRUE(stage.IsButtonChecked(IDM_TOOL_FILL));
-    EXPECT_FALSE(stage.IsButtonChecked(IDM_TOOL_PEN));
+    EXPECT_TRUE(ToolChecked(stage, IDM_TOOL_FILL));
+    EXPECT_FALSE(ToolChecked(stage, IDM_TOOL_PEN));
     StageEditState.m_bCopied = 1;
     SendMessageA(stage.m_hWnd, WM_COMMAND, IDM_RCLICK_MENU, 0);
     EXPECT_EQ(1, StageEditState.m_nRClickMode);
     EXPECT_EQ(0, StageEditState.m_bCopied);
-    EXPECT_TRUE(common.IsButtonChecked(IDM_RCLICK_MENU));
+    EXPECT_TRUE(ToolChecked(common, IDM_RCLICK_MENU));
     // The palettes of a layer switched to show the tool.
     SendMessageA(common.m_hWnd, WM_COMMAND, IDM_TOOL_EDIT, 0);
     StageEditState.SetLayer(1);
-    EXPECT_TRUE(Palette(0, 1).IsButtonChecked(IDM_TOOL_EDIT));
-    EXPECT_TRUE(Palette(1, 1).IsButtonChecked(IDM_TOOL_EDIT));
+    EXPECT_TRUE(ToolChecked(Palette(0, 1), IDM_TOOL_EDIT));
+    EXPECT_TRUE(ToolChecked(Palette(1, 1), IDM_TOOL_EDIT));
 }
 
 // The tool buttons, in the order of their images: each chooses its tool and the mode the map
@@ -193,7 +201,7 @@ TEST_F(PaletteWindowTest, EveryToolButtonChoosesItsToolAndMode)
         EXPECT_EQ(c.tool, StageEditState.m_nTool);
         EXPECT_EQ(c.mode, StageEditState.m_nMode);
         for (const ToolCase& other : cases)
-            EXPECT_EQ(other.id == c.id, stage.IsButtonChecked(other.id) != 0) << other.id;
+            EXPECT_EQ(other.id == c.id, ToolChecked(stage, other.id)) << other.id;
     }
     StageEditState.SetTool(5);
     EXPECT_EQ(3, StageEditState.m_nMode);

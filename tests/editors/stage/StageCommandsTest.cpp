@@ -210,7 +210,7 @@ TEST_F(StageToolsTest, AProjectSheetThatDidNotOpenBringsTheEditorBack)
     SendMessageA(Wnd().m_hWnd, WM_COMMAND, IDM_SYSTEM, 0);
     ExpectEditorShown(Wnd(), false);
     CloseDummies(&Wnd());
-    Wnd().OnSystemSettingsClosed();
+    Wnd().OnProjectWindowClosed(ProjectWindowSystem);
     ExpectEditorShown(Wnd(), true);
     SetProjectWindowHooks(previous);
 }

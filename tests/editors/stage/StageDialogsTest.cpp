@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileDialog.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
 #include "data/CommonPalette.h"
@@ -274,6 +275,8 @@ TEST_F(StageDialogTest, TheTemplateChooserTakesANameTypedWithoutItsVersion)
         Command(IDM_NEW_STAGE);
     }
     EXPECT_EQ(".\\data\\stg4\\Mine.stg4_772", chosen);
+    ASSERT_FALSE(m_Prompts.Seen().empty());
+    EXPECT_EQ(kNumberedOpenDialogFlags, m_Prompts.Seen().back().ofn.Flags);  // the typed names' hook, resizable
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileDialog.h"
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "base/Path.h"
@@ -279,6 +280,7 @@ TEST_F(StageFileTest, OpenReadsTheStageAndRebuildsTheWindow)
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ("読み込むファイルの選択", dialog->caption);
     EXPECT_EQ("StageFile ( *.stg4_ )|*.stg4_*|", dialog->filter);
+    EXPECT_EQ(kNumberedOpenDialogFlags, dialog->ofn.Flags);  // the typed names' hook, resizable
     EXPECT_EQ("second", std::string(Stage.m_strName.GetStr()));
     EXPECT_EQ(saved, StageBytes());
     EXPECT_EQ(".\\data\\stg4\\second.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
@@ -354,6 +356,12 @@ TEST_F(StageFileTest, ASaveOfSurplusPlayersSaysWhichGoAndWritesWhatTheEditorShow
     Command(IDM_UNDO);
     EXPECT_EQ(3, Stage.PlayerCount());
     EXPECT_EQ(1, StageEditState.m_bStageModified);
+    // The redo removes them again, keeping the player the save kept.
+    ASSERT_EQ(1, StageEditState.m_nRedoCount);
+    Command(IDM_REDO);
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(Stage.CellIndex(7, 9), Stage.PlayerCell());
+    EXPECT_EQ(StageBytes(), ReadAll(kStagePath));
 }
 
 // A stage file that holds several players is told and marked as it opens: the stage keeps the

@@ -92,6 +92,54 @@ TEST_F(TestPlayTest, TheGameProgramIsFoundByItsResource)
     EXPECT_TRUE(Launches.empty());
 }
 
+// A test play saves the stage as the save command does: the surplus players' removal is an
+// undo step before the test runs. A save that fails leaves the test unstarted and the removal
+// undone and redone by the user as any edit.
+TEST_F(TestPlayTest, TheSurplusPlayersRemovalAtItsSaveIsAnUndoStep)
+{
+    OpenWindow();
+    // A second player, as a file may hold: put straight into its cell (the editor's own puts
+    // move the player).
+    auto placePlayer = [](int x, int y) {
+        cEdChara& cell = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(x, y)];
+        cell.m_sGraphic = 1;
+        cell.m_cOperation = 0;
+    };
+    placePlayer(9, 2);  // the fixture's player is at (3, 3)
+    ASSERT_EQ(2, Stage.PlayerCount());
+    ASSERT_EQ(1, SaveStageFile(Stage, kStagePath));
+    const std::vector<unsigned char> before = ReadAll(kStagePath);
+    SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_READONLY);
+    StageEditState.m_bStageModified = 1;
+    ASSERT_EQ(0, StageEditState.m_nUndoCount);
+    m_Prompts.AnswerMessage(IDOK);  // the surplus players
+    m_Prompts.AnswerMessage(IDOK);  // the failed save
+    m_Prompts.AnswerMessage(IDOK);  // no test play
+    Command(IDM_ACC_TESTPLAY);
+    SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(kStageSaveFailedText, LastText());
+    EXPECT_TRUE(Launches.empty());
+    EXPECT_EQ(0, TestPlayRunning);
+    EXPECT_EQ(before, ReadAll(kStagePath));
+    EXPECT_EQ(1, Stage.PlayerCount());
+    ASSERT_EQ(1, StageEditState.m_nUndoCount);
+    Command(IDM_UNDO);
+    EXPECT_EQ(2, Stage.PlayerCount());
+    Command(IDM_REDO);
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(Stage.CellIndex(3, 3), Stage.PlayerCell());  // the last in scan order
+
+    // Saved, the test runs on a freed history, as every test play does.
+    placePlayer(9, 2);
+    m_Prompts.AnswerMessage(IDOK);  // the surplus players
+    Command(IDM_ACC_TESTPLAY);
+    EXPECT_EQ(1u, Launches.size());
+    EXPECT_EQ(1, TestPlayRunning);
+    EXPECT_EQ(1, Stage.PlayerCount());
+    EXPECT_EQ(0, StageEditState.UndoSteps());
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
 // Every refusal leaves test play idle and saves nothing it refused before; a start that
 // fails gives the undo history back.
 TEST_F(TestPlayTest, RefusalsAndAFailedStart)

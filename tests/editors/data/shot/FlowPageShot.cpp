@@ -36,6 +36,7 @@
 #include "listctrl/ListElementDialogs.h"
 #include "resources/CommonIds.h"
 #include "resources/FlowEditIds.h"
+#include "tests/editors/data/ElementDialogRuns.h"
 #include "ui/Dlg.h"
 #include "ui/Sheet.h"
 #include "ui/WndRegistry.h"
