@@ -25,6 +25,7 @@
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageFileFixture.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/SaveFailureLog.h"
 
 TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
 {
@@ -459,10 +460,8 @@ TEST_F(StageFileTest, AFailedSaveWritesTheSystemsReasonIntoTheMainLog)
         const std::string told = std::string(c.file) + " の保存に失敗しました！";
         ASSERT_FALSE(m_Prompts.Seen().empty());
         EXPECT_EQ(told, m_Prompts.Seen().back().text);
-        const std::vector<unsigned char> log = ReadAll("Report_Editor.txt");
-        const std::string logged(log.begin(), log.end());
-        EXPECT_NE(std::string::npos, logged.find(told + " " + SystemErrorText(ERROR_ACCESS_DENIED).GetStr()))
-            << logged;
+        EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", c.file, ERROR_ACCESS_DENIED))
+            << LogText("Report_Editor.txt");
         EXPECT_NE(std::string::npos, SystemErrorText(ERROR_ACCESS_DENIED).find("(5)"));
         DeleteFileA(c.file);
     }

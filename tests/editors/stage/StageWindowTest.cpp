@@ -1,8 +1,13 @@
 // The stage editor window: the wheel, first scroll position, cursor cell, title, menu and
-// toolbar states, undo and clear commands, and the window's placement.
+// toolbar states, undo and clear commands, the window's placement, and the project options
+// written as it closes.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -12,6 +17,7 @@
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/editors/stage/StageWindowOwner.h"
+#include "tests/support/SaveFailureLog.h"
 #include "ui/CtrlLookup.h"
 
 namespace {
@@ -221,6 +227,26 @@ TEST_F(StageWindowTest, TheWindowKeepsItsPlacementForTheNextOne)
     EXPECT_EQ(120, rc.left);
     EXPECT_EQ(80, rc.top);
     EditConfig.m_WndPos[kWndPosStageEdit].Init();
+}
+
+// A project options file that cannot be written as the window closes is told, and the main log
+// says why; the file keeps what it held.
+TEST_F(StageWindowTest, AFailedSaveOfTheProjectOptionsAtTheCloseIsTold)
+{
+    const char* path = PathTable.GetStr(kPathPrjOption);
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    ASSERT_TRUE(WriteAll(path, {1, 2, 3}));
+    SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY);
+    OpenWindow();
+    m_Prompts.AnswerMessage(IDOK);
+    DeleteStageWindow();
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(nullptr, StageWindow);
+    ASSERT_EQ(1u, m_Prompts.Seen().size());
+    EXPECT_EQ(std::string(path) + " の保存に失敗しました！", m_Prompts.Seen()[0].text);
+    EXPECT_EQ("エラー", m_Prompts.Seen()[0].caption);
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+    EXPECT_EQ(std::vector<unsigned char>({1, 2, 3}), ReadAll(path));
 }
 
 // Once the host is gone nothing points at it: no main window handle for a check that ends the
