@@ -1,7 +1,11 @@
 // cWnd accelerator tables, toolbar buttons and their tooltips.
 #include "ui/Wnd.h"
+#include "ui/ToolTipQueue.h"
 
 #include <commctrl.h>
+
+#include <deque>
+#include <string>
 
 int cWnd::AddAccel(HWND target, int tableId)
 {
@@ -78,22 +82,68 @@ LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, U
 }
 }  // namespace
 
-void cWnd::AddToolTip(const cToolButton* button, int index)
+namespace {
+// A tooltip of the button at index of the toolbar, owned by the toolbar's window.
+void MakeToolTip(HWND owner, HWND toolBar, HINSTANCE inst, int index, UINT_PTR id, const char* text)
 {
     HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                               m_hInst, nullptr);
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                               inst, nullptr);
     if (!tip) return;
-    if (index == -1) index = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 1;
     RECT rc = {};
-    SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
+    SendMessageA(toolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
     TOOLINFOA info = {};
     info.cbSize = TTTOOLINFOA_V2_SIZE;
-    info.hwnd = m_hToolBar;
-    info.uId = (UINT_PTR)button->m_lpTip;
+    info.hwnd = toolBar;
+    info.uId = id;
     info.rect = rc;
-    info.hinst = m_hInst;
-    info.lpszText = (LPSTR)button->m_lpTip;
+    info.hinst = inst;
+    info.lpszText = (LPSTR)text;
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
-    SetWindowSubclass(m_hToolBar, RelayToTip, (UINT_PTR)tip, (DWORD_PTR)tip);
+    SetWindowSubclass(toolBar, RelayToTip, (UINT_PTR)tip, (DWORD_PTR)tip);
+}
+
+struct cQueuedTip {
+    HWND owner;
+    HWND toolBar;
+    HINSTANCE inst;
+    int index;
+    bool hasText;
+    std::string text;
+};
+std::deque<cQueuedTip> TipQueue;
+int QueuingTips = 0;
+}  // namespace
+
+void QueueToolTips(int on)
+{
+    QueuingTips = on;
+}
+
+int MakeQueuedToolTips(int count)
+{
+    for (; count > 0 && !TipQueue.empty(); count--) {
+        const cQueuedTip tip = TipQueue.front();
+        TipQueue.pop_front();
+        if (!IsWindow(tip.toolBar) || !IsWindow(tip.owner)) continue;
+        const char* text = tip.hasText ? tip.text.c_str() : nullptr;
+        MakeToolTip(tip.owner, tip.toolBar, tip.inst, tip.index, (UINT_PTR)(tip.index + 1), text);
+    }
+    return (int)TipQueue.size();
+}
+
+int QueuedToolTips()
+{
+    return (int)TipQueue.size();
+}
+
+void cWnd::AddToolTip(const cToolButton* button, int index)
+{
+    if (index == -1) index = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 1;
+    if (QueuingTips) {
+        TipQueue.push_back({m_hWnd, m_hToolBar, m_hInst, index, button->m_lpTip != nullptr,
+                            button->m_lpTip ? button->m_lpTip : ""});
+        return;
+    }
+    MakeToolTip(m_hWnd, m_hToolBar, m_hInst, index, (UINT_PTR)button->m_lpTip, button->m_lpTip);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/Numeric.h"
+#include "base/StepMarks.h"
 #include "data/EdStage.h"
 #include "draw/CellDraw.h"
 #include "editors/stage/LineWalk.h"
@@ -35,8 +36,17 @@ void cWndStageEdit::OnDraw()
         DrawScrollLimits(canvas, m_nScrollX, m_nScrollY);
         DrawCursor(canvas);
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
+        NoteMapShown();
     }
     ShowStatus();
+}
+
+// The benchmark's mark of the first map on screen of this window.
+void cWndStageEdit::NoteMapShown()
+{
+    if (m_bMapShown || !IsWindowVisible(m_hWnd)) return;
+    m_bMapShown = 1;
+    MarkStep(kStepMapPainted);
 }
 
 void cWndStageEdit::ShowStatus()

@@ -77,6 +77,16 @@ void cWndStageEdit::RedrawPalettes()
     }
 }
 
+void cWndStageEdit::ShowMadeWindows()
+{
+    ShowPaletteWindows();
+    UpdateWindow(m_hWnd);
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = ToolHwnd(tool);
+        if (window && IsWindowVisible(window)) UpdateWindow(window);
+    }
+}
+
 void cWndStageEdit::ShowPaletteWindows()
 {
     Show(1);

@@ -34,6 +34,13 @@ TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
     EXPECT_FALSE(IsWindow(old));
     EXPECT_TRUE(IsWindow(StageWindow->m_hWnd));
     EXPECT_EQ(StageWindow, MainWindow.m_lpStageWnd);
+    // The new window appears with its tool windows, its map drawn by the time the rebuild ends.
+    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+    EXPECT_EQ(1, StageWindow->m_bMapShown);
+    EXPECT_EQ(EditConfig.m_WndPos[kWndPosBlockCommon].m_bVisible != 0,
+              IsWindowVisible(StageWindow->m_lpPltCommonBlock->m_hWnd) != 0);
+    EXPECT_EQ(EditConfig.m_WndPos[kWndPosBlockStage].m_bVisible != 0,
+              IsWindowVisible(StageWindow->m_lpPltStageBlock->m_hWnd) != 0);
     EXPECT_EQ(1, StageEditState.m_bStageModified);
     EXPECT_EQ(1, StageEditState.m_bCommonModified);
     EXPECT_EQ(1, StageEditState.m_bWorldModified);

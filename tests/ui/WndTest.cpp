@@ -15,6 +15,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/BarHeights.h"
 #include "ui/WmName.h"
+#include "ui/ToolTipQueue.h"
 #include "ui/Wnd.h"
 
 using WndTest = FrameworkTest;
@@ -316,6 +317,39 @@ TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
         DestroyWindow(wnd.m_hWnd);
         DeleteObject(own);
     }
+}
+
+// Queued, the tooltips are made later, a few at a time, each with its button's text; those of a
+// window that has gone meanwhile are dropped.
+TEST_F(WndTest, QueuedToolTipsAreMadeLaterInTheirOrder)
+{
+    cToolButton table[3];
+    table[0].Set(STD_FILENEW, 40079, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規");
+    table[1].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    table[2].Set(STD_FILESAVE, 40077, TBSTATE_ENABLED, TBSTYLE_BUTTON, "保存");
+    cWnd wnd, gone;
+    CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+    CreatePlainWindow(&gone, "gone", WS_OVERLAPPEDWINDOW, 300, 100);
+    CreateToolBar(wnd);
+    CreateToolBar(gone);
+    QueueToolTips(1);
+    wnd.AddToolButtons(table, 3);
+    gone.AddToolButtons(table, 1);
+    QueueToolTips(0);
+    EXPECT_EQ(0, CountTips(wnd.m_hWnd));
+    EXPECT_EQ(4, QueuedToolTips());
+    EXPECT_EQ(2, MakeQueuedToolTips(2));
+    EXPECT_EQ(2, CountTips(wnd.m_hWnd));
+    DestroyWindow(gone.m_hWnd);
+    EXPECT_EQ(0, MakeQueuedToolTips(10));
+    EXPECT_EQ(3, CountTips(wnd.m_hWnd));
+    std::vector<std::string> tips = {"", "新規", "保存"};
+    std::sort(tips.begin(), tips.end());
+    EXPECT_EQ(tips, TipTexts(wnd.m_hWnd));
+    // Off again: a tooltip is made at once.
+    wnd.AddToolButtons(table, 1);
+    EXPECT_EQ(4, CountTips(wnd.m_hWnd));
+    DestroyWindow(wnd.m_hWnd);
 }
 
 static void WriteBmp(const std::string& path, int width, int height)
