@@ -298,8 +298,9 @@ TEST_F(BgmManagerTest, DeferredPlayersAreMadeOnceByMakePlayersOrTheFirstPlay)
         // Made once: neither a second call nor a later play makes another.
         m_Vox.Reset(0);
         EXPECT_EQ(1, manager.MakePlayers());
-        EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
         EXPECT_EQ("", m_Vox.Calls());
+        EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+        EXPECT_EQ("stop unload load bgm\\a.ogg loop 2147483647 play", m_Vox.Calls());
         manager.Release();
         m_Vox.Reset(0);
         // Released: nothing is left to make.
