@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/MainLoop.h"
+#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
 #include "base/StepMarks.h"
@@ -164,6 +165,9 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     // Only code 1 rebuilds: any other leaves the editor with its window.
     if (code != 1) return;
     MarkStep(kStepRebuild);
+    // The user sees the windows that go until the new ones appear, drawn.
+    cStillWindows stills;
+    stills.Cover(m_lpStageWnd, m_hWnd);
     Sleep(100);
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <vector>
+
 #include "app/MainWindow.h"
+#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
@@ -173,4 +176,62 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
     ExpectOutOfMemoryToldOnce(seen);
     EXPECT_EQ(nullptr, StageWindow);
     EXPECT_EQ(nullptr, MainWindow.m_lpStageWnd);
+}
+
+namespace {
+struct cStills {
+    int count = 0;
+    std::vector<RECT> rects;
+};
+
+BOOL CALLBACK CountStill(HWND window, LPARAM lParam)
+{
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpA(name, "Velmora4_Still") || !IsWindowVisible(window)) return TRUE;
+    cStills& stills = *(cStills*)lParam;
+    stills.count++;
+    RECT rc;
+    GetWindowRect(window, &rc);
+    stills.rects.push_back(rc);
+    return TRUE;
+}
+
+cStills StillWindows()
+{
+    cStills stills;
+    EnumThreadWindows(GetCurrentThreadId(), CountStill, (LPARAM)&stills);
+    return stills;
+}
+
+int StillWindowsShown()
+{
+    return StillWindows().count;
+}
+}  // namespace
+
+// While the window is made anew each visible window of the editor is covered by a still of
+// itself, where it stood; none is left once the new windows show.
+TEST_F(StageWindowTest, StillsCoverTheVisibleWindowsUntilTheRebuildEnds)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    int visible = 0;
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (StageWindow->ToolHwnd(tool) && IsWindowVisible(StageWindow->ToolHwnd(tool))) visible++;
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+        EXPECT_EQ(1 + visible, stills.Count());
+        EXPECT_EQ(1 + visible, StillWindowsShown());
+        RECT stage;
+        GetWindowRect(StageWindow->m_hWnd, &stage);
+        int covered = 0;
+        for (const RECT& still : StillWindows().rects) covered += EqualRect(&stage, &still) != 0;
+        EXPECT_EQ(1, covered);
+    }
+    EXPECT_EQ(0, StillWindowsShown());
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    EXPECT_EQ(0, StillWindowsShown());
+    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
 }
