@@ -231,4 +231,7 @@ void AppExit()
     if (!SaveVectorFile(GValInfo, names)) TellSaveFailure(names, GetLastError());
     ReleaseSoundPlayers();
     UnhookKeyboard();
+    // A worker cut off by the process's end inside the shell's code could hold a lock that end
+    // needs: the dialogs' warm-up, if it still runs, is given its time to finish.
+    WaitDialogWarmUp(5000);
 }

@@ -1,8 +1,9 @@
 // The editor's start and its stage open as the user sees them: the built editor started in a
 // fresh starter project, several times, beside the floor (Wine starting a program of ours that
 // shows one window) measured in the same run. The editor marks its steps and the first paint of
-// each new map to the benchmark's probe window (base/StepMarks.h); a window's appearance is
-// seen from outside. The open is driven as a user does: Ctrl+O, a typed name, Enter.
+// each new map to the benchmark's probe window (base/StepMarks.h); a window's appearance and its
+// map's cells on screen are seen from outside, the only figures of an editor that marks
+// nothing. The open is driven as a user does: Ctrl+O, a typed name, Enter.
 //
 // Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS]
 #include <windows.h>
@@ -20,6 +21,7 @@
 #include "bench/StageFill.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
+#include "resources/StageEditIds.h"
 
 namespace {
 
@@ -102,6 +104,49 @@ HWND FindShown(DWORD pid, const char* cls, const char* title)
     EnumWindows(FindProc, (LPARAM)&f);
     return f.found;
 }
+
+// The stage editor's map as the screen shows it: its cells are drawn once the view holds
+// at least three colours (black, the grid and a cell); before its paint it holds the
+// dialog's one. Stills of the windows that go (a rebuild) cover it until the new ones show.
+bool MapSeen(DWORD pid, HWND stage)
+{
+    if (FindShown(pid, "Velmora4_Still", nullptr)) return false;
+    HWND map = GetDlgItem(stage, IDC_STAGE_CANVAS);
+    RECT rc;
+    if (!map || !IsWindowVisible(map) || !GetWindowRect(map, &rc)) return false;
+    const int width = rc.right - rc.left, height = rc.bottom - rc.top;
+    if (width < 8 || height < 8) return false;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int colours = 0;
+    if (image && bits) {
+        HGDIOBJ old = SelectObject(memory, image);
+        BitBlt(memory, 0, 0, width, height, screen, rc.left, rc.top, SRCCOPY);
+        SelectObject(memory, old);
+        const DWORD* pixels = (const DWORD*)bits;
+        DWORD seen[3];
+        for (int y = 0; y < height && colours < 3; y += 2)
+            for (int x = 0; x < width && colours < 3; x++) {
+                const DWORD c = pixels[y * width + x] & 0xFFFFFF;
+                if (std::find(seen, seen + colours, c) == seen + colours) seen[colours++] = c;
+            }
+    }
+    if (image) DeleteObject(image);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return colours >= 3;
+}
+
+// The editor of this run marks its steps (its entry's mark came).
+bool EditorMarks = false;
 
 PROCESS_INFORMATION Start(const std::string& program, const std::string& args, const char* folder)
 {
@@ -186,10 +231,30 @@ void Type(const char* text)
 
 struct cOpen {
     double dialog = -1;  // Ctrl+O to the dialog on screen
-    double drawn = -1;   // Enter to the new map's first paint
+    double drawn = -1;   // Enter to the new map's first paint (marked)
+    double seen = -1;    // Enter to the new map's cells on screen, seen from outside
     double stall = -1;   // the UI thread's longest wait, Ctrl+O to the map
     std::vector<double> steps = std::vector<double>(kStepCount, -1);  // from Enter
 };
+
+// Waits for a stage editor window other than old with its map's cells on screen and, in an
+// editor that marks, for the mark of its first paint; the times seen and marked, or -1.
+void WaitForNewMap(DWORD pid, HWND old, double* seen, double* marked)
+{
+    *seen = *marked = -1;
+    double lastLook = 0;
+    WaitUntil([&] {
+        if (*marked < 0 && MarkTime(kStepMapPainted) > 0) *marked = MarkTime(kStepMapPainted);
+        const double now = Now();
+        // A look at the screen costs the machine some: every 10 ms.
+        if (*seen < 0 && now - lastLook >= 0.010) {
+            lastLook = now;
+            HWND stage = FindShown(pid, "#32770", "Velmora4");
+            if (stage && stage != old && MapSeen(pid, stage)) *seen = now;
+        }
+        return *seen > 0 && (*marked > 0 || !EditorMarks);
+    });
+}
 
 cOpen OpenStage(DWORD pid, HWND stage, const char* name)
 {
@@ -198,7 +263,8 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     WaitUntil([&] { return GetForegroundWindow() == stage; }, 2);
     Pump();
     Marks.clear();
-    Pinger.Begin(stage);
+    // The main window stays while the stage editor window is made anew.
+    Pinger.Begin(FindShown(pid, "Velmora4_Editor", nullptr));
     const double t0 = Now();
     Key(VK_CONTROL, false);
     Key('O', false);
@@ -214,16 +280,17 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     const double t1 = Now();
     Key(VK_RETURN, false);
     Key(VK_RETURN, true);
-    const double painted = WaitUntil([&] { return MarkTime(kStepMapPainted) > 0; });
+    double seen, marked;
+    WaitForNewMap(pid, stage, &seen, &marked);
     r.stall = Pinger.Stop();
-    if (painted < 0) return r;
-    r.drawn = MarkTime(kStepMapPainted) - t1;
+    if (seen > 0) r.seen = seen - t1;
+    if (marked > 0) r.drawn = marked - t1;
     for (const cMark& m : Marks) r.steps[m.step] = m.at - t1;
     return r;
 }
 
 struct cRun {
-    double floor = -1, window = -1, map = -1, stall = -1;
+    double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
     std::vector<double> steps = std::vector<double>(kStepCount, -1);
     cOpen firstOpen, starter, big, afterBig;
 };
@@ -270,14 +337,18 @@ cRun RunOnce(const std::string& project)
         WaitUntil([&] { return (stage = FindShown(pi.dwProcessId, "#32770", "Velmora4")) != nullptr; });
     if (shown > 0) {
         r.window = shown - t0;
-        Pinger.Begin(stage);
-        if (WaitUntil([&] { return MarkTime(kStepMapPainted) > 0; }) > 0) r.map = MarkTime(kStepMapPainted) - t0;
+        EditorMarks = MarkTime(kStepEntry) > 0;
+        Pinger.Begin(FindShown(pi.dwProcessId, "Velmora4_Editor", nullptr));
+        double seen, marked;
+        WaitForNewMap(pi.dwProcessId, nullptr, &seen, &marked);
+        if (seen > 0) r.seen = seen - t0;
+        if (marked > 0) r.map = marked - t0;
         // The start's work after the first paint counts as the UI's too: a second's watch.
         WaitUntil([] { return false; }, 1.0);
         r.stall = Pinger.Stop();
         for (const cMark& m : Marks) r.steps[m.step] = m.at - t0;
     }
-    if (stage && r.map > 0) {
+    if (stage && (r.map > 0 || r.seen > 0)) {
         // Ctrl+O right after the first paint, then opens from an idle editor: the starter's
         // stage, the full one over it, the starter's over the full one.
         r.firstOpen = OpenStage(pi.dwProcessId, stage, "stage1");
@@ -406,11 +477,12 @@ int main(int argc, char** argv)
         }
         all.push_back(RunOnce(project));
         const cRun& r = all.back();
-        printf("run %d: floor %.0f, window %.0f, map %.0f, stall %.0f; dialog %.0f/%.0f/%.0f/%.0f ms; drawn: "
-               "stage1 %.0f/%.0f, big %.0f, stage1 %.0f ms\n",
-               i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.stall * 1000, r.firstOpen.dialog * 1000,
-               r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000, r.firstOpen.drawn * 1000,
-               r.starter.drawn * 1000, r.big.drawn * 1000, r.afterBig.drawn * 1000);
+        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f; dialog %.0f/%.0f/%.0f/%.0f ms; "
+               "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms\n",
+               i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000,
+               r.firstOpen.dialog * 1000, r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000,
+               r.firstOpen.drawn * 1000, r.firstOpen.seen * 1000, r.starter.drawn * 1000, r.starter.seen * 1000,
+               r.big.drawn * 1000, r.big.seen * 1000, r.afterBig.drawn * 1000, r.afterBig.seen * 1000);
         fflush(stdout);
         RemoveFolder(project);
     }
@@ -422,15 +494,25 @@ int main(int argc, char** argv)
     Row("floor: an empty program's window", Column(all, [](const cRun& r) { return r.floor; }));
     Row("the stage editor window on screen", Column(all, [](const cRun& r) { return r.window; }), floor);
     Row("the map's first paint with its cells", Column(all, [](const cRun& r) { return r.map; }), floor);
+    Row("the map's cells seen on screen", Column(all, [](const cRun& r) { return r.seen; }), floor);
     Row("longest wait of the UI thread (to map + 1 s)", Column(all, [](const cRun& r) { return r.stall; }));
-    printf("stage open (Ctrl+O to the dialog; Enter after the typed name to the map's first paint)\n");
+    printf("stage open (Ctrl+O to the dialog; Enter after the typed name to the map's first paint, and to its cells\n"
+           "seen on screen)\n");
     Row("dialog, Ctrl+O right after the first paint", Column(all, [](const cRun& r) { return r.firstOpen.dialog; }));
     Row("dialog, Ctrl+O from an idle editor", Column(all, [](const cRun& r) { return r.starter.dialog; }));
     Row("dialog, Ctrl+O over the 512 x 512 stage", Column(all, [](const cRun& r) { return r.afterBig.dialog; }));
-    Row("starter stage drawn, just after the start", Column(all, [](const cRun& r) { return r.firstOpen.drawn; }));
-    Row("starter stage drawn, from idle", Column(all, [](const cRun& r) { return r.starter.drawn; }));
-    Row("512 x 512 stage drawn, from idle", Column(all, [](const cRun& r) { return r.big.drawn; }));
-    Row("starter stage drawn over the 512 x 512", Column(all, [](const cRun& r) { return r.afterBig.drawn; }));
+    const struct {
+        const char* what;
+        cOpen cRun::*open;
+    } opens[] = {{"starter stage, just after the start", &cRun::firstOpen},
+                 {"starter stage, from idle", &cRun::starter},
+                 {"512 x 512 stage, from idle", &cRun::big},
+                 {"starter stage over the 512 x 512", &cRun::afterBig}};
+    for (const auto& o : opens) {
+        const std::string drawn = std::string(o.what) + ": drawn", seen = std::string(o.what) + ": seen";
+        Row(drawn.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).drawn; }));
+        Row(seen.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).seen; }));
+    }
     printf("  %-44s median %7.0f ms (its plain load in this process)\n", "512 x 512 stage load", bigLoad * 1000);
     Row("longest wait of the UI thread, starter open", Column(all, [](const cRun& r) { return r.starter.stall; }));
     Row("longest wait of the UI thread, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.stall; }));

@@ -61,9 +61,11 @@ bool IsRelayedMouseMessage(UINT msg)
     return false;
 }
 
-// Each tooltip watches the toolbar through a subclass of its own, keyed by the tooltip: the
-// tooltip's own subclassing (TTF_SUBCLASS) uses one key for every tooltip of a window, so
-// each new one would take the toolbar's messages from the one before.
+const char* const kTipProp = "Velmora.ToolTip";
+
+// A toolbar's one tooltip watches it through this subclass, whose data is the tooltip: the
+// tooltip's own subclassing (TTF_SUBCLASS) would share its key with any other tooltip of the
+// toolbar. The toolbar names its tooltip in a property until it goes.
 LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                             DWORD_PTR tip)
 {
@@ -77,30 +79,45 @@ LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, U
         GetCursorPos(&relayed.pt);
         SendMessageA((HWND)tip, TTM_RELAYEVENT, 0, (LPARAM)&relayed);
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, RelayToTip, id);
+    if (msg == WM_NCDESTROY) {
+        RemovePropA(hwnd, kTipProp);
+        RemoveWindowSubclass(hwnd, RelayToTip, id);
+    }
     return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
-}  // namespace
 
-namespace {
-// A tooltip of the button at index of the toolbar, owned by the toolbar's window.
-void MakeToolTip(HWND owner, HWND toolBar, HINSTANCE inst, int index, UINT_PTR id, const char* text)
+const UINT_PTR kRelayId = 1;
+
+// The toolbar's tooltip window, owned by the toolbar's window; made with its first tool. One
+// window holds every button's tool: a window each costs Wine milliseconds to make and to destroy.
+HWND ToolBarTip(HWND owner, HWND toolBar, HINSTANCE inst)
 {
-    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                               inst, nullptr);
+    HWND tip = (HWND)GetPropA(toolBar, kTipProp);
+    if (tip && IsWindow(tip)) return tip;
+    HWND made = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                inst, nullptr);
+    if (!made) return nullptr;
+    SetPropA(toolBar, kTipProp, made);
+    SetWindowSubclass(toolBar, RelayToTip, kRelayId, (DWORD_PTR)made);
+    return made;
+}
+
+// The tool of the button at index, its rectangle the button's.
+void MakeToolTip(HWND owner, HWND toolBar, HINSTANCE inst, int index, const char* text)
+{
+    HWND tip = ToolBarTip(owner, toolBar, inst);
     if (!tip) return;
     RECT rc = {};
     SendMessageA(toolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
     TOOLINFOA info = {};
     info.cbSize = TTTOOLINFOA_V2_SIZE;
     info.hwnd = toolBar;
-    info.uId = id;
+    info.uId = (UINT_PTR)index + 1;
     info.rect = rc;
     info.hinst = inst;
     info.lpszText = (LPSTR)text;
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
-    SetWindowSubclass(toolBar, RelayToTip, (UINT_PTR)tip, (DWORD_PTR)tip);
 }
 
 struct cQueuedTip {
@@ -127,7 +144,7 @@ int MakeQueuedToolTips(int count)
         TipQueue.pop_front();
         if (!IsWindow(tip.toolBar) || !IsWindow(tip.owner)) continue;
         const char* text = tip.hasText ? tip.text.c_str() : nullptr;
-        MakeToolTip(tip.owner, tip.toolBar, tip.inst, tip.index, (UINT_PTR)(tip.index + 1), text);
+        MakeToolTip(tip.owner, tip.toolBar, tip.inst, tip.index, text);
     }
     return (int)TipQueue.size();
 }
@@ -145,5 +162,5 @@ void cWnd::AddToolTip(const cToolButton* button, int index)
                             button->m_lpTip ? button->m_lpTip : ""});
         return;
     }
-    MakeToolTip(m_hWnd, m_hToolBar, m_hInst, index, (UINT_PTR)button->m_lpTip, button->m_lpTip);
+    MakeToolTip(m_hWnd, m_hToolBar, m_hInst, index, button->m_lpTip);
 }
