@@ -85,6 +85,11 @@ void cStillWindows::Cover(const cWndStageEdit* stage, HWND owner)
     if (!stage || !stage->m_hWnd || !RegisterStillClass()) return;
     CoverOne(stage->m_hWnd, owner);
     for (int tool = 0; tool < ToolWndCount; tool++) CoverOne(stage->ToolHwnd(tool), owner);
+    if (m_vWindows.empty() || m_bPrompts) return;
+    m_Prompts.m_lpStills = this;
+    m_Prompts.m_lpNext = &Prompts();
+    m_Prompts.m_lpPrevious = SetPromptHandler(&m_Prompts);
+    m_bPrompts = 1;
 }
 
 void cStillWindows::Remove()
@@ -92,4 +97,36 @@ void cStillWindows::Remove()
     for (HWND still : m_vWindows)
         if (IsWindow(still)) DestroyWindow(still);
     m_vWindows.clear();
+    if (!m_bPrompts) return;
+    m_bPrompts = 0;
+    // Another handler put in meanwhile stays.
+    if (&Prompts() == &m_Prompts) SetPromptHandler(m_Prompts.m_lpPrevious);
+}
+
+int cStillPrompts::AskMessage(HWND owner, const char* text, const char* caption, UINT type)
+{
+    cPromptHandler* next = m_lpNext;
+    m_lpStills->Remove();
+    return next->AskMessage(owner, text, caption, type);
+}
+
+BOOL cStillPrompts::AskOpenFile(OPENFILENAMEA* ofn)
+{
+    cPromptHandler* next = m_lpNext;
+    m_lpStills->Remove();
+    return next->AskOpenFile(ofn);
+}
+
+BOOL cStillPrompts::AskSaveFile(OPENFILENAMEA* ofn)
+{
+    cPromptHandler* next = m_lpNext;
+    m_lpStills->Remove();
+    return next->AskSaveFile(ofn);
+}
+
+int cStillPrompts::AskFolder(BROWSEINFOA* info, char* path)
+{
+    cPromptHandler* next = m_lpNext;
+    m_lpStills->Remove();
+    return next->AskFolder(info, path);
 }

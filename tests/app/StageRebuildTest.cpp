@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
+#include "base/Prompt.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -234,4 +235,42 @@ TEST_F(StageWindowTest, StillsCoverTheVisibleWindowsUntilTheRebuildEnds)
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     EXPECT_EQ(0, StillWindowsShown());
     EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+}
+
+namespace {
+// Answers every message with OK and notes how many stills stood when it was asked.
+struct cStillCountingPrompts : public cPromptHandler {
+    int stillsWhenAsked = -1;
+    int AskMessage(HWND, const char*, const char*, UINT) override
+    {
+        stillsWhenAsked = StillWindowsShown();
+        return IDOK;
+    }
+};
+}  // namespace
+
+// A message asked while stills cover the windows (a window that cannot be made) takes them
+// away first, since they stand above it; the handler in force answers, and is in force after.
+TEST_F(StageWindowTest, AMessageAskedUnderStillsTakesThemAwayFirst)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    cStillCountingPrompts counting;
+    cPromptHandler* previous = SetPromptHandler(&counting);
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+        ASSERT_LT(0, StillWindowsShown());
+        EXPECT_EQ(IDOK, Prompts().AskMessage(nullptr, "メモリが不足しています！", "エラー", MB_OK));
+        EXPECT_EQ(0, counting.stillsWhenAsked);
+        EXPECT_EQ(0, StillWindowsShown());
+        EXPECT_EQ(&counting, &Prompts());
+    }
+    // Stills that go without a question leave the handler as it was too.
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+    }
+    EXPECT_EQ(&counting, &Prompts());
+    SetPromptHandler(previous);
 }
