@@ -10,11 +10,13 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
+#include "base/DialogWarmUp.h"
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
+#include "base/StepMarks.h"
 #include "base/RecordFile.h"
 #include "data/DefaultData.h"
 #include "data/EdStage.h"
@@ -31,6 +33,7 @@
 #include "ui/BarHeights.h"
 #include "ui/Dlg.h"
 #include "ui/Hook.h"
+#include "ui/ToolTipQueue.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMutexName = "エディター";
@@ -41,6 +44,9 @@ const char* const kSecondInstanceCaption = "二重起動";
 const char* InstanceMutexName = kMutexName;
 HINSTANCE AppInstance = nullptr;
 int AppInitialised = 0;
+static int StartToFinish = 0;
+// Some milliseconds each.
+static const int kToolTipsPerPass = 4;
 static HANDLE InstanceMutex = nullptr;
 
 // The developers' own working folder: started there, the editor works on the game's folder.
@@ -88,6 +94,8 @@ static int StartAndRun(HINSTANCE instance)
 
 int EditorMain(HINSTANCE instance)
 {
+    FindStepProbe();
+    MarkStep(kStepEntry);
     timeBeginPeriod(1);
     SetScrollCtrlIds(IDC_VIEW_HSCROLL, IDC_VIEW_VSCROLL);
     LeaveDevelopmentFolder();
@@ -102,6 +110,7 @@ int EditorMain(HINSTANCE instance)
     // The processor clock takes a second to measure: a worker measures it while the editor
     // starts; the report's other lines head the log, the processor line follows when known.
     StartSystemReport();
+    MarkStep(kStepLogs);
     const int code = StartAndRun(instance);
     FinishSystemReport();
     return code;
@@ -149,11 +158,15 @@ int AppInit()
     SetFileVersion(kCurrentDataVersion, 0);
     BuildCmdParamTables();
     BuildScrollTable(ScrollTable, ScrollModeNames);
+    MarkStep(kStepTables);
     if (!CreateDefaultData(MainWindowHandle)) return 0;
     CreateFolderTree();
+    MarkStep(kStepFolders);
     if (!StartSoundPlayers()) return 0;
+    MarkStep(kStepSound);
     if (!EditConfig.LoadFile(PathTable.GetStr(kPathEditConfig))) ReportF("EditConfig.Load 失敗");
     TakeBarHeights();
+    MarkStep(kStepConfig);
     SetStageEditHooks(&StageHooks);
     if (!LoadProject()) {
         ErrorBoxText(kProjectLoadFailedText);
@@ -162,6 +175,7 @@ int AppInit()
         return 0;
     }
     OpenInitialStage(EditConfig.m_strStagePath.GetStr());
+    MarkStep(kStepInitialStage);
     InitCommonControls();
     if (!CreateMainWindow(AppInstance)) {
         OutOfMemory();
@@ -169,14 +183,38 @@ int AppInit()
     }
     ShowWindow(MainWindowHandle, SW_SHOW);
     UpdateWindow(MainWindowHandle);
+    MarkStep(kStepMainWindow);
     MainWindow.Create(0, nullptr, &WndRegistry);
+    // The windows' tooltips are made once they are drawn (DoWorkAfterPaint).
+    QueueToolTips(1);
     MainWindow.CreateStageWindow();
     StageWindow = MainWindow.m_lpStageWnd;
     if (!StageWindow || !StageWindow->m_hWnd) return 0;
-    StageWindow->PostCreate();
-    SetFocus(StageWindow->m_hWnd);
+    MainWindow.ShowStageWindows();
+    QueueToolTips(0);
     AppInitialised = 1;
+    StartToFinish = 1;
     return 1;
+}
+
+int WorkLeftAfterPaint()
+{
+    return StartToFinish || QueuedToolTips() > 0;
+}
+
+// Once the editor is drawn: the sound players' decoder processes, the open dialog's libraries
+// on a worker, then the tooltips a few at a time, so that the loop answers the user between.
+void DoWorkAfterPaint()
+{
+    if (!StartToFinish) {
+        MakeQueuedToolTips(kToolTipsPerPass);
+        return;
+    }
+    StartToFinish = 0;
+    MakeSoundPlayers();
+    // The folder the open command's dialog shows.
+    StartDialogWarmUp("data\\stg4");
+    MarkStep(kStepFinish);
 }
 
 // A file that cannot be written at the end of the run is named to the user, who may still
@@ -193,4 +231,7 @@ void AppExit()
     if (!SaveVectorFile(GValInfo, names)) TellSaveFailure(names, GetLastError());
     ReleaseSoundPlayers();
     UnhookKeyboard();
+    // A worker cut off by the process's end inside the shell's code could hold a lock that end
+    // needs: the dialogs' warm-up, if it still runs, is given its time to finish.
+    WaitDialogWarmUp(5000);
 }

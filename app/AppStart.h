@@ -20,6 +20,12 @@ extern int AppInitialised;
 int EditorMain(HINSTANCE instance);
 // 1 when the editor is ready.
 int AppInit();
+// 1 while work waits for the editor's windows to be drawn: the start's players and warm-up
+// after a successful AppInit, the tooltips of the stage editor's windows after it and after
+// each rebuild. The message loop runs DoWorkAfterPaint, a short piece of it, whenever its queue
+// is empty.
+int WorkLeftAfterPaint();
+void DoWorkAfterPaint();
 void AppExit();
 // Takes the single-instance mutex; 0 when another editor runs and the user declined.
 int TakeSingleInstance();

@@ -34,6 +34,8 @@ int RunMessageLoop()
             if (WndRegistry.PreTranslate(&msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
+        } else if (WorkLeftAfterPaint()) {
+            DoWorkAfterPaint();
         } else if (!AppActive) {
             WaitMessage();
         } else if (!AppIdle()) {

@@ -5,8 +5,10 @@
 #include <new>
 
 #include "app/MainLoop.h"
+#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
+#include "base/StepMarks.h"
 #include "data/EdStage.h"
 #include "data/StageFile.h"
 #include "editors/stage/ShellHooks.h"
@@ -15,6 +17,7 @@
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/ToolTipQueue.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMainWindowClass = "Velmora4_Editor";
@@ -136,7 +139,18 @@ void cWndMain::CreateStageWindow()
         OutOfMemory();
         return;
     }
-    m_lpStageWnd->Create(0, 1);
+    // Shown with its tool windows once they are made (ShowStageWindows).
+    m_lpStageWnd->Create(0, 0);
+    MarkStep(kStepStageWindow);
+}
+
+void cWndMain::ShowStageWindows()
+{
+    if (!StageWindowOpen(m_lpStageWnd)) return;
+    m_lpStageWnd->PostCreate(0);
+    MarkStep(kStepToolWindows);
+    m_lpStageWnd->ShowMadeWindows();
+    SetFocus(m_lpStageWnd->m_hWnd);
 }
 
 void cWndMain::PostRebuild()
@@ -150,16 +164,21 @@ void cWndMain::RebuildStageWindow(WPARAM code)
 {
     // Only code 1 rebuilds: any other leaves the editor with its window.
     if (code != 1) return;
+    MarkStep(kStepRebuild);
+    // The user sees the windows that go until the new ones appear, drawn.
+    cStillWindows stills;
+    stills.Cover(m_lpStageWnd, m_hWnd);
     Sleep(100);
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;
     StageEditState.ResetKeepingStage();
     StageCursor.Reset();
+    // The tooltips are made once the windows are drawn (the message loop's work after paint).
+    QueueToolTips(1);
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
-    if (!StageWindow) return;
-    StageWindow->PostCreate();
-    SetFocus(StageWindow->m_hWnd);
+    if (StageWindow) ShowStageWindows();
+    QueueToolTips(0);
 }
 
 // Only the end of a test play that is running counts.

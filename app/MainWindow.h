@@ -30,6 +30,9 @@ public:
 
     void Create(int templateId, cWnd* parent, cWndRegistry* registry);
     void CreateStageWindow();
+    // Makes the stage editor window's tool windows and shows them with it, drawn; the focus
+    // goes to it.
+    void ShowStageWindows();
     void RebuildStageWindow(WPARAM code);
     void RestoreTools();
     void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);

@@ -17,6 +17,11 @@ int StartSoundPlayers()
     return Hooks->StartMci ? Hooks->StartMci() : 1;
 }
 
+void MakeSoundPlayers()
+{
+    if (Hooks && Hooks->MakePlayers) Hooks->MakePlayers();
+}
+
 void ReleaseSoundPlayers()
 {
     if (!Hooks) return;

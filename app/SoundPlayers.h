@@ -10,6 +10,9 @@ struct cSoundPlayerHooks {
     int (*StartMci)();
     void (*ReleaseMci)();
     void (*ReleaseBgm)();
+    // The players' decoder processes, made once the editor's window is drawn (none: made by
+    // StartBgm).
+    void (*MakePlayers)();
 };
 
 // Installs hooks (null: none); returns the previous ones.
@@ -17,3 +20,5 @@ const cSoundPlayerHooks* SetSoundPlayerHooks(const cSoundPlayerHooks* hooks);
 // 0 only when the MCI player could not be started.
 int StartSoundPlayers();
 void ReleaseSoundPlayers();
+// What StartSoundPlayers left for after the editor's first paint.
+void MakeSoundPlayers();

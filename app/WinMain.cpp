@@ -13,7 +13,7 @@
 namespace {
 // The real preview players, started and released by start-up and shutdown.
 const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, ReleaseMciSound,
-                                          ReleaseBgmManager};
+                                          ReleaseBgmManager, MakeBgmPlayers};
 // The element dialogs the lists open, each from the editors that build it.
 cListElementDialogs ElementDialogs = {};
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/Palette.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
+#include "base/StepMarks.h"
 #include "data/CharaExcBitmaps.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -139,9 +140,11 @@ int LoadGraphicSlots()
 int LoadProject()
 {
     if (!LoadVarNames() || !LoadProjectFiles()) return 0;
+    MarkStep(kStepDataFiles);
     CopyDefaultStage();
     if (!LoadPalettes() || !LoadGraphicSlots()) return 0;
     if (!LoadBmpCharaExc(CharaExcBitmaps, Database.m_vBmpCharaExc)) return 0;
+    MarkStep(kStepBitmaps);
     SetOpenStage(0, "");
     return 1;
 }

@@ -8,6 +8,20 @@
 
 cBgmManager BgmManager;
 
+int cBgmManager::InitDeferringPlayers(int slots, cOggName* oggNames, cMidiName* midiNames, int entries)
+{
+    m_nDeferredPlayers = -1;
+    return Init(slots, oggNames, midiNames, entries);
+}
+
+int cBgmManager::MakePlayers()
+{
+    if (!m_bInit || m_nDeferredPlayers <= 0) return 1;
+    const int n = m_nDeferredPlayers;
+    m_nDeferredPlayers = 0;
+    return m_Vox.CreatePlayers(n);
+}
+
 int cBgmManager::Init(int slots, cOggName* oggNames, cMidiName* midiNames, int entries)
 {
     m_bInit = 1;
@@ -26,6 +40,12 @@ int cBgmManager::CreateSlots(int n)
 {
     if (!m_bInit) return 1;
     m_MidiList.Resize(n);
+    // Deferred (-1 from InitDeferringPlayers): only the count is kept until MakePlayers.
+    if (m_nDeferredPlayers) {
+        m_nDeferredPlayers = n > 0 ? n : 0;
+        m_Vox.CreatePlayers(0);
+        return 1;
+    }
     m_Vox.CreatePlayers(n);
     return 1;
 }
@@ -67,6 +87,7 @@ int cBgmManager::SetFile(int entry, const char* path)
 int cBgmManager::Play(int slot, int entry, int loop, int pause, int force)
 {
     if (!m_bInit || (entry == m_nCurrent && !force)) return 1;
+    MakePlayers();
     m_nCurrent = entry;
     if (IsEntry(entry)) {
         const char* ogg = m_lpOggNames[entry];
@@ -113,6 +134,7 @@ void cBgmManager::Release()
 {
     if (!m_bInit) return;
     m_Vox.Release();
+    m_nDeferredPlayers = 0;
     m_MidiList.Clear();
     m_nCurrent = -1;
     m_bInit = 0;

@@ -30,6 +30,11 @@ public:
     // slots players; entries names in each table (owned by the caller). 0 when the Ogg library
     // was not bound: MIDI previews still play then.
     int Init(int slots, cOggName* oggNames, cMidiName* midiNames, int entries);
+    // As Init, but the slots' Ogg players, each of which starts a decoder process, are made
+    // by MakePlayers or by the first play: the editor's start makes them once it is drawn.
+    int InitDeferringPlayers(int slots, cOggName* oggNames, cMidiName* midiNames, int entries);
+    // Makes the Ogg players that InitDeferringPlayers left; 1 when there are none to make.
+    int MakePlayers();
     int CreateSlots(int n);
     // Registers the file of an entry: 1 for an Ogg Vorbis or MIDI file by its extension
     // ("ogg", "OGG", "mid", "MID"), 0 otherwise. A path without extension or one that does not
@@ -52,6 +57,8 @@ private:
     int IsEntry(int entry) const { return entry >= 0 && entry < m_Kinds.Size(); }
 
     int m_bInit = 0;
+    // Ogg players still to make (InitDeferringPlayers), 0 once made.
+    int m_nDeferredPlayers = 0;
     cVox m_Vox;
     cOggName* m_lpOggNames = nullptr;
     cMidiList m_MidiList;

@@ -12,7 +12,12 @@ const char* const WaveNames[] = {"wave\\free.wav", nullptr};
 
 void StartBgmManager()
 {
-    BgmManager.Init(1, OggNames, MidiNames, 1);
+    BgmManager.InitDeferringPlayers(1, OggNames, MidiNames, 1);
+}
+
+void MakeBgmPlayers()
+{
+    BgmManager.MakePlayers();
 }
 
 int StartMciSound()

@@ -3,7 +3,9 @@
 // "waveaudio" with "wave\free.wav".
 #pragma once
 
+// The Ogg players, whose decoder processes compete with the start, are made by MakeBgmPlayers.
 void StartBgmManager();
+void MakeBgmPlayers();
 // 0 when MciSound's records cannot be made.
 int StartMciSound();
 void ReleaseMciSound();

@@ -1,7 +1,11 @@
 // cWnd accelerator tables, toolbar buttons and their tooltips.
 #include "ui/Wnd.h"
+#include "ui/ToolTipQueue.h"
 
 #include <commctrl.h>
+
+#include <deque>
+#include <string>
 
 int cWnd::AddAccel(HWND target, int tableId)
 {
@@ -57,9 +61,11 @@ bool IsRelayedMouseMessage(UINT msg)
     return false;
 }
 
-// Each tooltip watches the toolbar through a subclass of its own, keyed by the tooltip: the
-// tooltip's own subclassing (TTF_SUBCLASS) uses one key for every tooltip of a window, so
-// each new one would take the toolbar's messages from the one before.
+const char* const kTipProp = "Velmora.ToolTip";
+
+// A toolbar's one tooltip watches it through this subclass, whose data is the tooltip: the
+// tooltip's own subclassing (TTF_SUBCLASS) would share its key with any other tooltip of the
+// toolbar. The toolbar names its tooltip in a property until it goes.
 LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                             DWORD_PTR tip)
 {
@@ -73,27 +79,88 @@ LRESULT CALLBACK RelayToTip(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, U
         GetCursorPos(&relayed.pt);
         SendMessageA((HWND)tip, TTM_RELAYEVENT, 0, (LPARAM)&relayed);
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, RelayToTip, id);
+    if (msg == WM_NCDESTROY) {
+        RemovePropA(hwnd, kTipProp);
+        RemoveWindowSubclass(hwnd, RelayToTip, id);
+    }
     return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
+
+const UINT_PTR kRelayId = 1;
+
+// The toolbar's tooltip window, owned by the toolbar's window; made with its first tool. One
+// window holds every button's tool: a window each costs Wine milliseconds to make and to destroy.
+HWND ToolBarTip(HWND owner, HWND toolBar, HINSTANCE inst)
+{
+    HWND tip = (HWND)GetPropA(toolBar, kTipProp);
+    if (tip && IsWindow(tip)) return tip;
+    HWND made = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                inst, nullptr);
+    if (!made) return nullptr;
+    SetPropA(toolBar, kTipProp, made);
+    SetWindowSubclass(toolBar, RelayToTip, kRelayId, (DWORD_PTR)made);
+    return made;
+}
+
+// The tool of the button at index, its rectangle the button's.
+void MakeToolTip(HWND owner, HWND toolBar, HINSTANCE inst, int index, const char* text)
+{
+    HWND tip = ToolBarTip(owner, toolBar, inst);
+    if (!tip) return;
+    RECT rc = {};
+    SendMessageA(toolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
+    TOOLINFOA info = {};
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.hwnd = toolBar;
+    info.uId = (UINT_PTR)index + 1;
+    info.rect = rc;
+    info.hinst = inst;
+    info.lpszText = (LPSTR)text;
+    SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+}
+
+struct cQueuedTip {
+    HWND owner;
+    HWND toolBar;
+    HINSTANCE inst;
+    int index;
+    bool hasText;
+    std::string text;
+};
+std::deque<cQueuedTip> TipQueue;
+int QueuingTips = 0;
 }  // namespace
+
+void QueueToolTips(int on)
+{
+    QueuingTips = on;
+}
+
+int MakeQueuedToolTips(int count)
+{
+    for (; count > 0 && !TipQueue.empty(); count--) {
+        const cQueuedTip tip = TipQueue.front();
+        TipQueue.pop_front();
+        if (!IsWindow(tip.toolBar) || !IsWindow(tip.owner)) continue;
+        const char* text = tip.hasText ? tip.text.c_str() : nullptr;
+        MakeToolTip(tip.owner, tip.toolBar, tip.inst, tip.index, text);
+    }
+    return (int)TipQueue.size();
+}
+
+int QueuedToolTips()
+{
+    return (int)TipQueue.size();
+}
 
 void cWnd::AddToolTip(const cToolButton* button, int index)
 {
-    HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                               m_hInst, nullptr);
-    if (!tip) return;
     if (index == -1) index = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0) - 1;
-    RECT rc = {};
-    SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&rc);
-    TOOLINFOA info = {};
-    info.cbSize = TTTOOLINFOA_V2_SIZE;
-    info.hwnd = m_hToolBar;
-    info.uId = (UINT_PTR)button->m_lpTip;
-    info.rect = rc;
-    info.hinst = m_hInst;
-    info.lpszText = (LPSTR)button->m_lpTip;
-    SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
-    SetWindowSubclass(m_hToolBar, RelayToTip, (UINT_PTR)tip, (DWORD_PTR)tip);
+    if (QueuingTips) {
+        TipQueue.push_back({m_hWnd, m_hToolBar, m_hInst, index, button->m_lpTip != nullptr,
+                            button->m_lpTip ? button->m_lpTip : ""});
+        return;
+    }
+    MakeToolTip(m_hWnd, m_hToolBar, m_hInst, index, button->m_lpTip);
 }

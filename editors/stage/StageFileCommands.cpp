@@ -12,6 +12,7 @@
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
 #include "base/Record.h"
+#include "base/StepMarks.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/PathTable.h"
@@ -217,11 +218,13 @@ int cWndStageEdit::OnFileCommand(int id)
     }
     case IDM_ACC_OPEN_STAGE:
     case IDM_OPEN_STAGE:
+        MarkStep(kStepOpenCommand);
         if (!ConfirmStageSave()) return 1;
         if (OpenStage()) {
             StageEditState.m_bStageModified = 0;
             KeepOnePlayerTold(m_hWnd);
             ReallocUndo();
+            MarkStep(kStepOpenUndo);
             PostStageRebuild();
         }
         return 1;
@@ -297,8 +300,10 @@ int cWndStageEdit::OpenStage()
         CheckStageFileName();
         return 0;
     }
+    MarkStep(kStepOpenChosen);
     cStageKeeper keeper;
     if (!keeper.Keep()) return 0;
+    MarkStep(kStepOpenKept);
     ClearUndo();
     OpenMessageWnd(this, &WndRegistry, kLoadingText, kLoadingCaption, this, 1, 1);
     cStr chosen = path;
@@ -311,6 +316,7 @@ int cWndStageEdit::OpenStage()
         ReallocUndo();
         return 0;
     }
+    MarkStep(kStepOpenLoaded);
     StageEditState.m_bStageOpen = 1;
     StageEditState.m_strPath = chosen;
     CloseMessageWnd();

@@ -172,10 +172,11 @@ void cWndStageEdit::OnDestroyWindow()
 // A tool window is shown only while a stage is open, its layer is current and its view flag
 // is set. The stage palette window of a kind is made after the common one, below which it
 // stands by default.
-void cWndStageEdit::PostCreate()
+void cWndStageEdit::PostCreate(int show)
 {
-    auto shown = [](int tool) {
-        return StageEditState.m_bStageOpen && StageEditState.m_nLayer == ToolLayer(tool) && ToolViewFlag(tool);
+    auto shown = [show](int tool) {
+        return show && StageEditState.m_bStageOpen && StageEditState.m_nLayer == ToolLayer(tool) &&
+               ToolViewFlag(tool);
     };
     auto make = [&](cWndPalette*& palette, int tool) {
         SafeDelete(palette);

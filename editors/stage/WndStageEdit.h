@@ -50,7 +50,12 @@ public:
     void OnDraw() override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
-    void PostCreate();
+    // Makes the tool windows, shown by layer and view flag; with show 0 all hidden, for
+    // ShowMadeWindows.
+    void PostCreate(int show = 1);
+    // Shows the window made hidden with its tool windows, each drawn at once: they appear
+    // together and whole.
+    void ShowMadeWindows();
     void MouseToCell(cCursorCell* cursor, POINT pt);
 
     // The undo entry points, taken before any change to placed data.
@@ -135,6 +140,7 @@ public:
     void TellPlayerMove();
     // The status bar: the cursor cell and the note of the last edit.
     void ShowStatus();
+    void NoteMapShown();
     // The undo step of an edit: all three layers while Shift is held, else the current one.
     void PushUndoForEdit();
     // The fill of one layer from a cell with the brush anchored there; the number of cells
@@ -199,6 +205,8 @@ public:
     cEdChara m_FillChara;
     cEdItem m_FillItem;
     int32_t m_bHiddenByMinimize = 0;
+    // Set once this window's map was first on screen.
+    int32_t m_bMapShown = 0;
     // The left button is held: from the mouse message, or from the idle step's mouse state.
     int32_t m_bLeftHeld = 0;
     // The player's cell when the edit began (-1 none, -2 not looked at), and whether a put

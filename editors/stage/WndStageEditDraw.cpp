@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/Numeric.h"
+#include "base/StepMarks.h"
 #include "data/EdStage.h"
 #include "draw/CellDraw.h"
 #include "editors/stage/LineWalk.h"
@@ -21,8 +22,10 @@ void cWndStageEdit::OnDraw()
     if (!StageEditState.m_bStageOpen) {
         if (canvas.IsEmpty()) return;
         canvas.Fill(RGB(0, 0, 0));
-        if (picture.m_Window.m_hDc)
+        if (picture.m_Window.m_hDc) {
             picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
+            NoteMapShown();
+        }
         return;
     }
     if (picture.m_Window.m_hDc && !canvas.IsEmpty()) {
@@ -35,8 +38,17 @@ void cWndStageEdit::OnDraw()
         DrawScrollLimits(canvas, m_nScrollX, m_nScrollY);
         DrawCursor(canvas);
         picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);
+        NoteMapShown();
     }
     ShowStatus();
+}
+
+// The benchmark's mark of the first map on screen of this window (black without a stage).
+void cWndStageEdit::NoteMapShown()
+{
+    if (m_bMapShown || !IsWindowVisible(m_hWnd)) return;
+    m_bMapShown = 1;
+    MarkStep(kStepMapPainted);
 }
 
 void cWndStageEdit::ShowStatus()

@@ -76,14 +76,28 @@ void cWndStageEdit::RedrawPalettes()
     }
 }
 
+// Shown while a stage is open, its layer is current and its view flag set.
+static int ToolShown(int tool)
+{
+    return StageEditState.m_bStageOpen && ToolLayer(tool) == StageEditState.m_nLayer && ToolViewFlag(tool);
+}
+
+// Each window is drawn as soon as it shows, before the next one shows.
+void cWndStageEdit::ShowMadeWindows()
+{
+    Show(1);
+    UpdateWindow(m_hWnd);
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        ShowTool(tool, ToolShown(tool));
+        HWND window = ToolHwnd(tool);
+        if (window && IsWindowVisible(window)) UpdateWindow(window);
+    }
+}
+
 void cWndStageEdit::ShowPaletteWindows()
 {
     Show(1);
-    for (int tool = 0; tool < ToolWndCount; tool++) {
-        int show = StageEditState.m_bStageOpen && ToolLayer(tool) == StageEditState.m_nLayer &&
-                   ToolViewFlag(tool);
-        ShowTool(tool, show);
-    }
+    for (int tool = 0; tool < ToolWndCount; tool++) ShowTool(tool, ToolShown(tool));
 }
 
 // A window of the layer whose view flag is clear keeps its state.

@@ -31,13 +31,15 @@ void StartStageWindow()
     StageWindow = MainWindow.m_lpStageWnd;
     ASSERT_NE(nullptr, StageWindow);
     ASSERT_NE(nullptr, StageWindow->m_hWnd);
-    StageWindow->PostCreate();
+    MainWindow.ShowStageWindows();
 }
 
+// The window shown as it is made, without its tool windows.
 void CreateStageWindowAlone()
 {
     MainWindow.CreateStageWindow();
     StageWindow = MainWindow.m_lpStageWnd;
+    if (StageWindow && StageWindow->m_hWnd) StageWindow->Show(1);
 }
 
 void DeleteStageWindow()

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <vector>
+
 #include "app/MainWindow.h"
+#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
+#include "base/Prompt.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -34,6 +38,13 @@ TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
     EXPECT_FALSE(IsWindow(old));
     EXPECT_TRUE(IsWindow(StageWindow->m_hWnd));
     EXPECT_EQ(StageWindow, MainWindow.m_lpStageWnd);
+    // The new window appears with its tool windows, its map drawn by the time the rebuild ends.
+    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+    EXPECT_EQ(1, StageWindow->m_bMapShown);
+    EXPECT_EQ(EditConfig.m_WndPos[kWndPosBlockCommon].m_bVisible != 0,
+              IsWindowVisible(StageWindow->m_lpPltCommonBlock->m_hWnd) != 0);
+    EXPECT_EQ(EditConfig.m_WndPos[kWndPosBlockStage].m_bVisible != 0,
+              IsWindowVisible(StageWindow->m_lpPltStageBlock->m_hWnd) != 0);
     EXPECT_EQ(1, StageEditState.m_bStageModified);
     EXPECT_EQ(1, StageEditState.m_bCommonModified);
     EXPECT_EQ(1, StageEditState.m_bWorldModified);
@@ -166,4 +177,100 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
     ExpectOutOfMemoryToldOnce(seen);
     EXPECT_EQ(nullptr, StageWindow);
     EXPECT_EQ(nullptr, MainWindow.m_lpStageWnd);
+}
+
+namespace {
+struct cStills {
+    int count = 0;
+    std::vector<RECT> rects;
+};
+
+BOOL CALLBACK CountStill(HWND window, LPARAM lParam)
+{
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpA(name, "Velmora4_Still") || !IsWindowVisible(window)) return TRUE;
+    cStills& stills = *(cStills*)lParam;
+    stills.count++;
+    RECT rc;
+    GetWindowRect(window, &rc);
+    stills.rects.push_back(rc);
+    return TRUE;
+}
+
+cStills StillWindows()
+{
+    cStills stills;
+    EnumThreadWindows(GetCurrentThreadId(), CountStill, (LPARAM)&stills);
+    return stills;
+}
+
+int StillWindowsShown()
+{
+    return StillWindows().count;
+}
+}  // namespace
+
+// While the window is made anew each visible window of the editor is covered by a still of
+// itself, where it stood; none is left once the new windows show.
+TEST_F(StageWindowTest, StillsCoverTheVisibleWindowsUntilTheRebuildEnds)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    int visible = 0;
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (StageWindow->ToolHwnd(tool) && IsWindowVisible(StageWindow->ToolHwnd(tool))) visible++;
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+        EXPECT_EQ(1 + visible, stills.Count());
+        EXPECT_EQ(1 + visible, StillWindowsShown());
+        RECT stage;
+        GetWindowRect(StageWindow->m_hWnd, &stage);
+        int covered = 0;
+        for (const RECT& still : StillWindows().rects) covered += EqualRect(&stage, &still) != 0;
+        EXPECT_EQ(1, covered);
+    }
+    EXPECT_EQ(0, StillWindowsShown());
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    EXPECT_EQ(0, StillWindowsShown());
+    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+}
+
+namespace {
+// Answers every message with OK and notes how many stills stood when it was asked.
+struct cStillCountingPrompts : public cPromptHandler {
+    int stillsWhenAsked = -1;
+    int AskMessage(HWND, const char*, const char*, UINT) override
+    {
+        stillsWhenAsked = StillWindowsShown();
+        return IDOK;
+    }
+};
+}  // namespace
+
+// A message asked while stills cover the windows (a window that cannot be made) takes them
+// away first, since they stand above it; the handler in force answers, and is in force after.
+TEST_F(StageWindowTest, AMessageAskedUnderStillsTakesThemAwayFirst)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    cStillCountingPrompts counting;
+    cPromptHandler* previous = SetPromptHandler(&counting);
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+        ASSERT_LT(0, StillWindowsShown());
+        EXPECT_EQ(IDOK, Prompts().AskMessage(nullptr, "メモリが不足しています！", "エラー", MB_OK));
+        EXPECT_EQ(0, counting.stillsWhenAsked);
+        EXPECT_EQ(0, StillWindowsShown());
+        EXPECT_EQ(&counting, &Prompts());
+    }
+    // Stills that go without a question leave the handler as it was too.
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow, MainWindowHandle);
+    }
+    EXPECT_EQ(&counting, &Prompts());
+    SetPromptHandler(previous);
 }

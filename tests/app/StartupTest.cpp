@@ -49,6 +49,7 @@ struct cReadyState {
     int playerCell = -1;
     int stageModified = 0;
     int undoCount = -1;
+    int mapShown = 0;  // the stage editor window on screen with its map drawn
     std::string title;
 };
 cReadyState Ready;
@@ -64,7 +65,8 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
         if (now - StartTick > 10000 && MainWindowHandle) DestroyWindow(MainWindowHandle);
         return;
     }
-    if (AppInitialised && MainWindowHandle) {
+    // Ready once the start's work left for after its first paint is done too.
+    if (AppInitialised && MainWindowHandle && !WorkLeftAfterPaint()) {
         Ready.ready = 1;
         Ready.stageWindow = StageWindow && StageWindow->m_hWnd;
         Ready.stageOpen = StageEditState.m_bStageOpen;
@@ -72,6 +74,7 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
         Ready.playerCell = Stage.PlayerCell();
         Ready.stageModified = StageEditState.m_bStageModified;
         Ready.undoCount = StageEditState.m_nUndoCount;
+        Ready.mapShown = Ready.stageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd);
         char title[260] = "";
         if (Ready.stageWindow) GetWindowTextA(StageWindow->m_hWnd, title, sizeof(title));
         Ready.title = title;
@@ -398,6 +401,7 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     Run();
     EXPECT_EQ(1, Ready.ready);
     EXPECT_EQ(1, Ready.stageOpen);
+    EXPECT_EQ(1, Ready.mapShown);
     EXPECT_EQ(std::string("Velmora4  .\\") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
@@ -422,11 +426,18 @@ void ReleaseBgm()
 {
     SoundCalls += "-bgm ";
 }
-const cSoundPlayerHooks SoundHooks = {StartBgm, StartMci, ReleaseMci, ReleaseBgm};
+// The players are made once the editor is ready and its map on screen.
+void MakePlayers()
+{
+    const int drawn = AppInitialised && StageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd);
+    SoundCalls += drawn ? "players " : "players-before-the-map ";
+}
+const cSoundPlayerHooks SoundHooks = {StartBgm, StartMci, ReleaseMci, ReleaseBgm, MakePlayers};
 }  // namespace
 
-// The sound players start before the configuration is read and are released at shutdown,
-// the effect player first; one whose device table cannot be made ends the start-up.
+// The sound players start before the configuration is read, make their players' decoder
+// processes once the editor is drawn, and are released at shutdown, the effect player first;
+// one whose device table cannot be made ends the start-up.
 TEST_F(StartupTest, SoundPlayersStartAndEndWithTheEditor)
 {
     const cSoundPlayerHooks* previous = SetSoundPlayerHooks(&SoundHooks);
@@ -435,7 +446,7 @@ TEST_F(StartupTest, SoundPlayersStartAndEndWithTheEditor)
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     Run();
     EXPECT_EQ(1, Ready.ready);
-    EXPECT_EQ("bgm mci -mci -bgm ", SoundCalls);
+    EXPECT_EQ("bgm mci players -mci -bgm ", SoundCalls);
     SoundCalls.clear();
     MciStarts = 0;
     MakeOld("data\\GValInfo.dat");

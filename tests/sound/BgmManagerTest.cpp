@@ -270,3 +270,41 @@ TEST_F(BgmManagerTest, AFailedPreviewSaysWhyInTheMainLog)
         manager.Release();
     }
 }
+
+// The editor's start leaves the Ogg players, each of which starts a decoder process, for after
+// its first paint: until then no player is made, and a preview asked before makes its own.
+TEST_F(BgmManagerTest, DeferredPlayersAreMadeOnceByMakePlayersOrTheFirstPlay)
+{
+    for (int byPlay = 0; byPlay < 2; byPlay++) {
+        SCOPED_TRACE(byPlay ? "made by a play" : "made by MakePlayers");
+        cBgmManager manager;
+        m_Vox.Reset(0);
+        EXPECT_EQ(1, manager.InitDeferringPlayers(1, m_OggNames, m_MidiNames, 1));
+        EXPECT_EQ("", m_Vox.Calls());
+        EXPECT_EQ(0, manager.GetVox().GetPlayerCount());
+        EXPECT_EQ(1, manager.GetMidiList().GetSlotCount());
+        EXPECT_EQ(1, manager.SetFile(0, "bgm\\a.ogg"));
+        if (byPlay) {
+            EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+            EXPECT_EQ("create unload load bgm\\a.ogg loop 2147483647 play", m_Vox.Calls());
+        } else {
+            EXPECT_EQ(1, manager.MakePlayers());
+            EXPECT_EQ("create", m_Vox.Calls());
+            m_Vox.Reset(0);
+            EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+            EXPECT_EQ("unload load bgm\\a.ogg loop 2147483647 play", m_Vox.Calls());
+        }
+        EXPECT_EQ(1, manager.GetVox().GetPlayerCount());
+        // Made once: neither a second call nor a later play makes another.
+        m_Vox.Reset(0);
+        EXPECT_EQ(1, manager.MakePlayers());
+        EXPECT_EQ("", m_Vox.Calls());
+        EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+        EXPECT_EQ("stop unload load bgm\\a.ogg loop 2147483647 play", m_Vox.Calls());
+        manager.Release();
+        m_Vox.Reset(0);
+        // Released: nothing is left to make.
+        EXPECT_EQ(1, manager.MakePlayers());
+        EXPECT_EQ("", m_Vox.Calls());
+    }
+}

@@ -1,5 +1,6 @@
 // The players as the editor's start-up makes them: BgmManager with the starter tune's two
-// names, MciSound with the sound effect, both released at shutdown.
+// names (its Ogg player made once the editor is drawn), MciSound with the sound effect, both
+// released at shutdown.
 #include <gtest/gtest.h>
 
 #include "sound/BgmManager.h"
@@ -26,6 +27,9 @@ TEST(SoundStart, ThePlayersStartWithTheStarterFilesAndEndWithTheEditor)
     EXPECT_EQ(-1, BgmManager.GetKind(1));
     EXPECT_EQ(1, MciSound.GetCount());
     EXPECT_EQ("open waveaudio wave\\free.wav", winmm.Log());
+    // The Ogg player starts a decoder process: none is made before the editor's first paint.
+    EXPECT_EQ("", vox.Calls());
+    MakeBgmPlayers();
     EXPECT_EQ("create", vox.Calls());
 
     // Before any file is chosen the slot plays the Ogg name, and the MIDI name when that fails.

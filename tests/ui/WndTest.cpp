@@ -15,6 +15,7 @@
 #include "tests/support/TempFolder.h"
 #include "ui/BarHeights.h"
 #include "ui/WmName.h"
+#include "ui/ToolTipQueue.h"
 #include "ui/Wnd.h"
 
 using WndTest = FrameworkTest;
@@ -218,27 +219,34 @@ TEST_F(WndTest, AMinimisedWindowKeepsItsSizeAndAsksForNoOther)
 }
 
 namespace {
-// Counts the tooltip windows owned by a window.
-struct sTipCount {
+// The tooltip windows owned by a window, and each one's tools.
+struct sTips {
     HWND owner;
-    int count;
+    std::vector<HWND> windows;
 };
 
-BOOL CALLBACK CountTip(HWND hwnd, LPARAM lParam)
+BOOL CALLBACK CollectTip(HWND hwnd, LPARAM lParam)
 {
-    sTipCount* tips = (sTipCount*)lParam;
+    sTips* tips = (sTips*)lParam;
     char cls[64] = "";
     GetClassNameA(hwnd, cls, sizeof(cls));
-    if (!lstrcmpiA(cls, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == tips->owner)
-        tips->count++;
+    if (!lstrcmpiA(cls, TOOLTIPS_CLASSA) && GetWindow(hwnd, GW_OWNER) == tips->owner) tips->windows.push_back(hwnd);
     return TRUE;
 }
 
+std::vector<HWND> TipWindows(HWND owner)
+{
+    sTips tips = {owner, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectTip, (LPARAM)&tips);
+    return tips.windows;
+}
+
+// The tools of every tooltip window of a window: one per toolbar button.
 int CountTips(HWND owner)
 {
-    sTipCount tips = {owner, 0};
-    EnumThreadWindows(GetCurrentThreadId(), CountTip, (LPARAM)&tips);
-    return tips.count;
+    int count = 0;
+    for (HWND tip : TipWindows(owner)) count += (int)SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0);
+    return count;
 }
 
 HWND CreateToolBar(cWnd& wnd)
@@ -249,32 +257,39 @@ HWND CreateToolBar(cWnd& wnd)
     return wnd.m_hToolBar;
 }
 
-// The texts of the tooltips owned by a window, one per tooltip window, in no set order.
-struct sTipTexts {
-    HWND owner;
-    std::vector<std::string> texts;
-};
-
-BOOL CALLBACK CollectTipText(HWND hwnd, LPARAM lParam)
-{
-    sTipTexts* tips = (sTipTexts*)lParam;
-    char cls[64] = "";
-    GetClassNameA(hwnd, cls, sizeof(cls));
-    if (lstrcmpiA(cls, TOOLTIPS_CLASSA) || GetWindow(hwnd, GW_OWNER) != tips->owner) return TRUE;
-    char text[80] = "";
-    TOOLINFOA info = {};
-    info.cbSize = TTTOOLINFOA_V2_SIZE;
-    info.lpszText = text;
-    if (SendMessageA(hwnd, TTM_ENUMTOOLSA, 0, (LPARAM)&info)) tips->texts.push_back(text);
-    return TRUE;
-}
-
+// The texts of those tools, sorted.
 std::vector<std::string> TipTexts(HWND owner)
 {
-    sTipTexts tips = {owner, {}};
-    EnumThreadWindows(GetCurrentThreadId(), CollectTipText, (LPARAM)&tips);
-    std::sort(tips.texts.begin(), tips.texts.end());
-    return tips.texts;
+    std::vector<std::string> texts;
+    for (HWND tip : TipWindows(owner)) {
+        const int count = (int)SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0);
+        for (int i = 0; i < count; i++) {
+            char text[80] = "";
+            TOOLINFOA info = {};
+            info.cbSize = TTTOOLINFOA_V2_SIZE;
+            info.lpszText = text;
+            if (SendMessageA(tip, TTM_ENUMTOOLSA, (WPARAM)i, (LPARAM)&info)) texts.push_back(text);
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// Each button's tool covers the button.
+bool ToolsCoverTheirButtons(HWND owner, HWND toolbar)
+{
+    for (HWND tip : TipWindows(owner)) {
+        const int count = (int)SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0);
+        for (int i = 0; i < count; i++) {
+            TOOLINFOA info = {};
+            info.cbSize = TTTOOLINFOA_V2_SIZE;
+            if (!SendMessageA(tip, TTM_ENUMTOOLSA, (WPARAM)i, (LPARAM)&info)) return false;
+            RECT button = {};
+            SendMessageA(toolbar, TB_GETITEMRECT, (WPARAM)(info.uId - 1), (LPARAM)&button);
+            if (info.hwnd != toolbar || !EqualRect(&button, &info.rect)) return false;
+        }
+    }
+    return true;
 }
 
 int ButtonImage(HWND toolbar, int index)
@@ -309,13 +324,50 @@ TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
         EXPECT_EQ(3, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
         EXPECT_EQ(2 + STD_FILENEW, ButtonImage(toolbar, 0));
         EXPECT_EQ(2 + STD_FILESAVE, ButtonImage(toolbar, 2));
-        EXPECT_EQ(3, CountTips(wnd.m_hWnd));  // one tooltip window per button
+        EXPECT_EQ(3, CountTips(wnd.m_hWnd));  // a tool per button, in one tooltip window
+        EXPECT_EQ(1u, TipWindows(wnd.m_hWnd).size());
+        EXPECT_TRUE(ToolsCoverTheirButtons(wnd.m_hWnd, toolbar));
         std::vector<std::string> tips = {"", "新規", "保存"};
         std::sort(tips.begin(), tips.end());
         EXPECT_EQ(tips, TipTexts(wnd.m_hWnd));
         DestroyWindow(wnd.m_hWnd);
         DeleteObject(own);
     }
+}
+
+// Queued, the tooltips are made later, a few at a time, each with its button's text; those of a
+// window that has gone meanwhile are dropped.
+TEST_F(WndTest, QueuedToolTipsAreMadeLaterInTheirOrder)
+{
+    cToolButton table[3];
+    table[0].Set(STD_FILENEW, 40079, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規");
+    table[1].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    table[2].Set(STD_FILESAVE, 40077, TBSTATE_ENABLED, TBSTYLE_BUTTON, "保存");
+    cWnd wnd, gone;
+    CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+    CreatePlainWindow(&gone, "gone", WS_OVERLAPPEDWINDOW, 300, 100);
+    HWND toolbar = CreateToolBar(wnd);
+    CreateToolBar(gone);
+    QueueToolTips(1);
+    wnd.AddToolButtons(table, 3);
+    gone.AddToolButtons(table, 1);
+    QueueToolTips(0);
+    EXPECT_EQ(0, CountTips(wnd.m_hWnd));
+    EXPECT_EQ(4, QueuedToolTips());
+    EXPECT_EQ(2, MakeQueuedToolTips(2));
+    EXPECT_EQ(2, CountTips(wnd.m_hWnd));
+    DestroyWindow(gone.m_hWnd);
+    EXPECT_EQ(0, MakeQueuedToolTips(10));
+    EXPECT_EQ(3, CountTips(wnd.m_hWnd));
+    std::vector<std::string> tips = {"", "新規", "保存"};
+    std::sort(tips.begin(), tips.end());
+    EXPECT_EQ(tips, TipTexts(wnd.m_hWnd));
+    // Off again: a tooltip is made at once.
+    wnd.AddToolButtons(table, 1);
+    EXPECT_EQ(4, CountTips(wnd.m_hWnd));
+    EXPECT_EQ(1u, TipWindows(wnd.m_hWnd).size());
+    EXPECT_TRUE(ToolsCoverTheirButtons(wnd.m_hWnd, toolbar));
+    DestroyWindow(wnd.m_hWnd);
 }
 
 static void WriteBmp(const std::string& path, int width, int height)

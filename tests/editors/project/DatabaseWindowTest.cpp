@@ -540,6 +540,8 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
         {
             cDecoderFault fault(c.fault);
             StartBgmManager();
+            // The player and its decoder process, as the editor makes them once it is drawn.
+            MakeBgmPlayers();
             ASSERT_NE(0u, WaitForDecoderProcess(30000));
             ASSERT_TRUE(WaitForDecoderReady(BgmManager.GetVox().GetPlayer(0)));
         }
