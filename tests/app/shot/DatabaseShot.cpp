@@ -28,7 +28,7 @@
 
 namespace {
 const cSoundPlayerHooks PreviewPlayers = {StartBgmManager, StartMciSound, ReleaseMciSound,
-                                          ReleaseBgmManager};
+                                          ReleaseBgmManager, MakeBgmPlayers};
 cListElementDialogs ElementDialogs = {};
 int ShotTab = 0;
 
