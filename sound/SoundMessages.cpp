@@ -1,6 +1,8 @@
 // The sound players' messages go through the prompt seam like every other box.
 #include "sound/SoundMessages.h"
 
+#include <cstdio>
+
 #include "base/Prompt.h"
 #include "sound/VoxPlayer.h"
 
@@ -24,6 +26,32 @@ const char* VoxFailureLogText(int failure)
     case kVoxDecoderMalformed: return kDecoderMalformedLogText;
     case kVoxDecoderNotStarted: return kDecoderNotStartedLogText;
     default: return kUnreadableLogText;
+    }
+}
+
+const char* const kDecoderLimitsLogText = "デコーダーがこの制限なしで動く:";
+
+void VoxLimitsLogText(int missing, char* text, size_t size)
+{
+    const struct {
+        int limit;
+        const char* name;
+    } names[] = {
+        {kVoxLimitJob, "ジョブ"},
+        {kVoxLimitJobAtStart, "起動時からのジョブ"},
+        {kVoxLimitOneProcess, "プログラム起動の禁止"},
+        {kVoxLimitMemory, "ジョブのメモリ上限"},
+        {kVoxLimitUi, "デスクトップ・クリップボード・グローバルアトムの禁止"},
+        {kVoxLimitLowIntegrity, "低い整合性レベル"},
+        {kVoxLimitNoPrivileges, "特権の削除"},
+    };
+    if (!size) return;
+    int n = snprintf(text, size, "%s", kDecoderLimitsLogText);
+    const char* separator = " ";
+    for (const auto& name : names) {
+        if (!(missing & name.limit) || n < 0 || (size_t)n >= size) continue;
+        n += snprintf(text + n, size - (size_t)n, "%s%s", separator, name.name);
+        separator = "、";
     }
 }
 

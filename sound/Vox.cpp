@@ -1,6 +1,7 @@
 // The Ogg binding: "Vox.dll" loaded by name, its players made by "CreateVox".
 #include "sound/Vox.h"
 
+#include <exception>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -29,15 +30,26 @@ void SetPlayed(cVoxPlayer* player, const char* path)
     if (path) Played.emplace_back(player, path);
 }
 
+// From the library's thread: no exception leaves it (the line goes without the path).
 void ReportFailure(cVoxPlayer* player, int failure)
 {
     std::string path;
-    {
+    try {
         std::lock_guard<std::mutex> lock(PlayedLock);
         for (const auto& played : Played)
             if (played.first == player) path = played.second;
+    } catch (const std::exception&) {
+        path.clear();
     }
     LogLine("Ogg %s Play %s", path.c_str(), VoxFailureLogText(failure));
+}
+
+// From the library's thread, once per load of the library: nothing here throws.
+void ReportLimits(int missing)
+{
+    char text[512];
+    VoxLimitsLogText(missing, text, sizeof(text));
+    LogLine("Ogg %s", text);
 }
 }  // namespace
 
@@ -57,6 +69,9 @@ int cVox::Init()
     VoxSetFailureReportFunction setReport = reinterpret_cast<VoxSetFailureReportFunction>(
         reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxSetFailureReport")));
     if (setReport) setReport(ReportFailure);
+    VoxSetLimitsReportFunction setLimitsReport = reinterpret_cast<VoxSetLimitsReportFunction>(
+        reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxSetLimitsReport")));
+    if (setLimitsReport) setLimitsReport(ReportLimits);
     return 1;
 }
 

@@ -60,7 +60,27 @@ inline bool IsDecoderFailure(int failure)
 // "VoxDecoderReady" is nonzero once the player's decoder process reads commands (it starts
 // with the player and after any failure; until then an open waits for it): tests wait for it
 // before they time an open.
+//
+// The limits a decoder process runs under, each where the system takes it: a set of these bits.
+// "VoxSetLimitsReport" names a function the library calls once, from a thread of its own, when
+// the first decoder process it starts runs without some of them (the bits missing);
+// "VoxDecoderLimits" gives those a player's decoder process runs under, as the system reads them
+// back (-1 while it has none).
+enum eVoxDecoderLimit {
+    kVoxLimitJob = 1,            // a job of its own, which ends it with its player or the editor
+    kVoxLimitJobAtStart = 2,     // put in that job by its creation, not after it
+    kVoxLimitOneProcess = 4,     // the job lets it start no program
+    kVoxLimitMemory = 8,         // the job bounds its memory as the library's watch does
+    kVoxLimitUi = 16,            // the job keeps it from the desktop, clipboard, global atoms and
+                                 // other programs' windows
+    kVoxLimitLowIntegrity = 32,  // its token is of low integrity
+    kVoxLimitNoPrivileges = 64,  // its token holds no privilege beyond passing through folders
+    kVoxAllLimits = 127,
+};
 typedef int (*VoxFailureFunction)(cVoxPlayer* player);
 typedef int (*VoxDecoderReadyFunction)(cVoxPlayer* player);
 typedef void (*VoxFailureReport)(cVoxPlayer* player, int failure);
 typedef void (*VoxSetFailureReportFunction)(VoxFailureReport report);
+typedef int (*VoxDecoderLimitsFunction)(cVoxPlayer* player);
+typedef void (*VoxLimitsReport)(int missing);
+typedef void (*VoxSetLimitsReportFunction)(VoxLimitsReport report);

@@ -237,6 +237,7 @@ void cDecoderClient::Close()
 {
     Halt();
     if (m_bOpen) Send(kCommandClose, m_nOpen, 0, nullptr, 0);
+    if (m_lpProcess) m_lpProcess->FileClosed();
     m_bOpen = false;
     m_nChannels = m_nRate = 0;
     m_nFrames = 0;

@@ -51,6 +51,8 @@ public:
     int Failure() const { return m_nFailure; }
     // Whether a decoder process reads commands, ready for the next open.
     bool Ready() const { return m_Host.Ready(); }
+    // The eVoxDecoderLimit bits of that process, -1 while there is none.
+    int Limits() const { return m_Host.Limits(); }
 
 private:
     enum eNext { kNextNone, kNextRecord, kNextBroken };

@@ -29,6 +29,8 @@ public:
     int Failure() const { return m_nFailure; }
     // Whether the player's decoder process reads commands, ready for the next file.
     bool DecoderReady() const { return m_Decoder.Ready(); }
+    // The limits of that process (eVoxDecoderLimit), -1 while there is none.
+    int DecoderLimits() const { return m_Decoder.Limits(); }
 
 private:
     ~cOggPlayer();

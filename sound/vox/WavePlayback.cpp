@@ -48,7 +48,13 @@ cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPla
     int frames = client->Rate() / kBlocksPerSecond;
     playback->m_nBlockFrames = frames < 64 ? 64 : frames > kMaxBlockFrames ? kMaxBlockFrames : frames;
     for (int i = 0; ok && i < kBlockCount; i++) {
-        playback->m_BlockData[i].assign((size_t)playback->m_nBlockFrames * playback->m_nChannels, 0);
+        // A block the heap cannot give fails the play: no exception leaves the library.
+        try {
+            playback->m_BlockData[i].assign((size_t)playback->m_nBlockFrames * playback->m_nChannels, 0);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+            break;
+        }
         WAVEHDR& block = playback->m_Blocks[i];
         block.lpData = reinterpret_cast<LPSTR>(playback->m_BlockData[i].data());
         block.dwBufferLength = (DWORD)(playback->m_BlockData[i].size() * sizeof(short));
