@@ -136,9 +136,10 @@ cDecoderHost::~cDecoderHost()
     delete process;
     m_lpShared->Drop();
     // A process the keeper is starting is ended by the keeper once it has started. The end of
-    // the editor would cut that start short, and Wine leaves a process cut short in its start
-    // waiting for ever: the keeper is given the time a start takes. A keeper that starts none
-    // ends by itself, and starts none after the quit.
+    // the editor would cut that start short, and where the system cannot put the process in its
+    // job at its creation Wine leaves it waiting in its start for ever (until the next player's
+    // keeper ends it): the keeper is given the time a start takes. A keeper that starts none ends
+    // by itself, and starts none after the quit.
     if (starting) WaitForSingleObject(m_hKeeper, kStartEndMs);
     CloseHandle(m_hKeeper);
 }

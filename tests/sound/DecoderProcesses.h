@@ -59,6 +59,17 @@ inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = 120000)
     return ready != nullptr;
 }
 
+// The eVoxDecoderLimit bits the player's decoder process runs under as Vox.dll reads them back,
+// -1 while it has none (or the library does not say).
+inline int DecoderLimitsOf(cVoxPlayer* player)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxDecoderLimitsFunction limits = library ? reinterpret_cast<VoxDecoderLimitsFunction>(reinterpret_cast<void*>(
+                                                    GetProcAddress(library, "VoxDecoderLimits")))
+                                              : nullptr;
+    return limits ? limits(player) : -1;
+}
+
 // Whether no decoder process of this process runs, within ms.
 inline bool NoDecoderProcessWithin(DWORD ms)
 {

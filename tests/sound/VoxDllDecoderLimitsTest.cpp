@@ -26,15 +26,6 @@ const char* const kTune = "bgm\\Free.ogg";
 const DWORD kAttemptAllowed = 0x20000;
 const DWORD kAttemptRefused = 0x10000;
 
-int LimitsOf(cVoxPlayer* player)
-{
-    HMODULE library = GetModuleHandleA("Vox.dll");
-    VoxDecoderLimitsFunction limits = library ? reinterpret_cast<VoxDecoderLimitsFunction>(reinterpret_cast<void*>(
-                                                    GetProcAddress(library, "VoxDecoderLimits")))
-                                              : nullptr;
-    return limits ? limits(player) : -1;
-}
-
 // The token of a process as this process reads it: its integrity level's last sub-authority and
 // its privileges.
 struct cTokenSeen {
@@ -118,8 +109,18 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
 
+    // The binding's one player once its decoder process reads commands.
+    cVoxPlayer* ReadyPlayer()
+    {
+        EXPECT_EQ(1, m_Vox.Init());
+        EXPECT_EQ(1, m_Vox.CreatePlayers(1));
+        cVoxPlayer* player = m_Vox.GetPlayer(0);
+        return player && WaitForDecoderReady(player) ? player : nullptr;
+    }
+
     cTempFolder m_Folder;
     cScriptedPrompts m_Prompts;
+    cVox m_Vox;
 };
 }  // namespace
 
@@ -128,12 +129,9 @@ protected:
 // system refused are in the main log once however many players the library makes.
 TEST_F(VoxDllDecoderLimits, TheLimitsReadBackAsTheLibrarySays)
 {
-    cVox vox;
-    ASSERT_EQ(1, vox.Init());
-    ASSERT_EQ(1, vox.CreatePlayers(1));
-    cVoxPlayer* player = vox.GetPlayer(0);
-    ASSERT_TRUE(WaitForDecoderReady(player));
-    const int limits = LimitsOf(player);
+    cVoxPlayer* player = ReadyPlayer();
+    ASSERT_NE(nullptr, player);
+    const int limits = DecoderLimitsOf(player);
     ASSERT_GE(limits, 0);
     ASSERT_EQ(0, limits & ~kVoxAllLimits);
     // Every system this runs on gives a decoder a job, which ends it with its editor.
@@ -149,17 +147,17 @@ TEST_F(VoxDllDecoderLimits, TheLimitsReadBackAsTheLibrarySays)
     EXPECT_EQ((limits & kVoxLimitNoPrivileges) != 0, noPrivilege) << token.privileges.size();
 
     ASSERT_EQ(1, player->Open(kTune));
-    EXPECT_EQ(limits, LimitsOf(player));
+    EXPECT_EQ(limits, DecoderLimitsOf(player));
     player->Unload();
-    EXPECT_EQ(limits, LimitsOf(player));
+    EXPECT_EQ(limits, DecoderLimitsOf(player));
 
     const std::string line = LimitsLine(kVoxAllLimits & ~limits);
     EXPECT_EQ(line, WholeMainLogText());
-    ASSERT_EQ(1, vox.CreatePlayers(2));
-    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(1)));
+    ASSERT_EQ(1, m_Vox.CreatePlayers(2));
+    ASSERT_TRUE(WaitForDecoderReady(m_Vox.GetPlayer(0)));
+    ASSERT_TRUE(WaitForDecoderReady(m_Vox.GetPlayer(1)));
     EXPECT_EQ(line, WholeMainLogText());
-    EXPECT_EQ(1, vox.Release());
+    EXPECT_EQ(1, m_Vox.Release());
 }
 
 // A decoder that starts a program or opens the editor's process to write into it is refused where
@@ -185,7 +183,7 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
             decoder = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
             ASSERT_NE(nullptr, decoder);
             ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-            limits = LimitsOf(vox.GetPlayer(0));
+            limits = DecoderLimitsOf(vox.GetPlayer(0));
         }
         EXPECT_EQ(0, vox.Play(0, kTune, 1));
         ASSERT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(decoder, 10000));
@@ -205,11 +203,8 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
 // sleep until they are needed.
 TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileAFileIsOpen)
 {
-    cVox vox;
-    ASSERT_EQ(1, vox.Init());
-    ASSERT_EQ(1, vox.CreatePlayers(1));
-    cVoxPlayer* player = vox.GetPlayer(0);
-    ASSERT_TRUE(WaitForDecoderReady(player));
+    cVoxPlayer* player = ReadyPlayer();
+    ASSERT_NE(nullptr, player);
     const std::string linuxId = OwnLinuxId();
     if (WaitsOfOtherThreads(linuxId) < 0) GTEST_SKIP() << "the system does not show its threads' waits";
     // The waits of the other threads over two seconds.
@@ -229,5 +224,5 @@ TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileAFileIsOpen)
     EXPECT_LT(idle, 20);
     EXPECT_GT(open, 40);
     EXPECT_LT(closed, 20);
-    EXPECT_EQ(1, vox.Release());
+    EXPECT_EQ(1, m_Vox.Release());
 }

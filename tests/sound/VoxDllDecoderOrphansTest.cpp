@@ -127,15 +127,6 @@ int LinuxDecoders()
     }
     return running;
 }
-
-int LimitsOf(cVoxPlayer* player)
-{
-    HMODULE library = GetModuleHandleA("Vox.dll");
-    VoxDecoderLimitsFunction limits = library ? reinterpret_cast<VoxDecoderLimitsFunction>(reinterpret_cast<void*>(
-                                                    GetProcAddress(library, "VoxDecoderLimits")))
-                                              : nullptr;
-    return limits ? limits(player) : -1;
-}
 }  // namespace
 
 TEST(TimedDecoderOrphans, NoDecoderOutlivesItsKilledEditor)
@@ -175,7 +166,7 @@ TEST(TimedDecoderOrphans, NoDecoderOutlivesItsKilledEditor)
     ASSERT_EQ(1, vox.Init());
     ASSERT_EQ(1, vox.CreatePlayers(1));
     ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-    const int limits = LimitsOf(vox.GetPlayer(0));
+    const int limits = DecoderLimitsOf(vox.GetPlayer(0));
     DWORD start = GetTickCount();
     while (RunningDecodersOf(kills) && GetTickCount() - start < 10000) Sleep(20);
     const int afterPlayer = RunningDecodersOf(kills);
