@@ -5,11 +5,13 @@
 // Command line: the inherited handles of the section, of its own wake event, of Vox.dll's
 // wake event and of the process that started it, as decimal numbers.
 //
-// VELMORA_VOX_DECODER_FAULT, which only the tests set, makes it fail on purpose: "open:WHAT" at
-// the next open, "stream:WHAT" after the first record of samples of a stream, WHAT being
-// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end), or
-// one of "type", "overlong", "format", "future", "part" and "counter" (records the protocol does
-// not allow, below).
+// In the decoder built for the tests (VELMORA_VOX_DECODER_FAULTS, VoxDecoderForTests), the
+// environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "open:WHAT" at the
+// next open, "stream:WHAT" after the first record of samples of a stream, WHAT being "crash" (an
+// access violation), "hang" (it sleeps), "flood" (it takes memory without end), "stale" (a record
+// of an earlier serial every millisecond, without end), "staleflood" (the same as fast as the
+// ring takes them), or one of "type", "overlong", "format", "future", "part" and "counter"
+// (records the protocol does not allow, below). The shipped decoder reads no such variable.
 #include <windows.h>
 
 #include <cstdlib>
@@ -34,6 +36,7 @@ struct cFault {
 cFault ReadFault()
 {
     cFault fault;
+#ifdef VELMORA_VOX_DECODER_FAULTS
     char value[64];
     DWORD n = GetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", value, sizeof(value));
     if (n == 0 || n >= sizeof(value)) return fault;
@@ -42,6 +45,7 @@ cFault ReadFault()
     if (strncmp(value, "open:", 5) == 0) fault.m_When = kFaultAtOpen;
     if (strncmp(value, "stream:", 7) == 0) fault.m_When = kFaultInStream;
     strcpy(fault.m_What, what + 1);
+#endif
     return fault;
 }
 
@@ -174,10 +178,11 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     m_bStreaming = false;
     m_Decoder.Close();
     Fail(kFaultAtOpen);
+    // The decoder reads the file through a handle of its own as it decodes.
     bool opened = file && m_Decoder.OpenFile(file);
     if (file) CloseHandle(file);
     if (!opened) {
-        Send({kRecordRefused, serial, 0, 0}, nullptr, 0);
+        Send({kRecordRefused, serial, 0, file ? (uint32_t)m_Decoder.Refusal() : 0u}, nullptr, 0);
         return;
     }
     cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
@@ -260,6 +265,15 @@ void cDecoderServer::Fail(eFaultWhen when)
         LONG64 written = InterlockedCompareExchange64(&m_lpSection->m_nRecordsWritten, 0, 0);
         InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
         WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+    }
+    // Records of a serial before the open's or the stream's, which Vox.dll passes over: one a
+    // millisecond, or as fast as the ring takes them.
+    if (strcmp(what, "stale") == 0 || strcmp(what, "staleflood") == 0) {
+        const uint32_t stale = (when == kFaultInStream ? m_nStream : m_nOpen) - 1;
+        for (;;) {
+            Send({kRecordEnd, stale, 0, 0}, nullptr, 0);
+            if (what[5] != 'f') ::Sleep(1);
+        }
     }
     // "hang", and after any of the above: no more.
     ::Sleep(INFINITE);
