@@ -9,8 +9,8 @@
 // environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "open:WHAT" at the
 // next open, "stream:WHAT" after the first record of samples of a stream, WHAT being "crash" (an
 // access violation), "hang" (it sleeps), "flood" (it takes memory without end), "stale" (a record
-// of an earlier serial every millisecond, without end), "staleflood" (the same as fast as the
-// ring takes them), or one of "type", "overlong", "format", "future", "part" and "counter"
+// of an earlier serial every half millisecond, without end), "staleflood" (the same as fast as
+// the ring takes them), or one of "type", "overlong", "format", "future", "part" and "counter"
 // (records the protocol does not allow, below). The shipped decoder reads no such variable.
 #include <windows.h>
 
@@ -266,13 +266,19 @@ void cDecoderServer::Fail(eFaultWhen when)
         InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
         WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
     }
-    // Records of a serial before the open's or the stream's, which Vox.dll passes over: one a
-    // millisecond, or as fast as the ring takes them.
+    // Records of a serial before the open's or the stream's, which Vox.dll passes over: one every
+    // half millisecond (less than a reader looks for the next record before it sleeps, counted
+    // on the processor's clock: a sleep of the system lasts longer), or as fast as the ring
+    // takes them.
     if (strcmp(what, "stale") == 0 || strcmp(what, "staleflood") == 0) {
         const uint32_t stale = (when == kFaultInStream ? m_nStream : m_nOpen) - 1;
+        LARGE_INTEGER frequency, sent, now;
+        QueryPerformanceFrequency(&frequency);
         for (;;) {
             Send({kRecordEnd, stale, 0, 0}, nullptr, 0);
-            if (what[5] != 'f') ::Sleep(1);
+            QueryPerformanceCounter(&sent);
+            do QueryPerformanceCounter(&now);
+            while (what[5] != 'f' && (now.QuadPart - sent.QuadPart) * 2000 < frequency.QuadPart);
         }
     }
     // "hang", and after any of the above: no more.

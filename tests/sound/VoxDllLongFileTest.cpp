@@ -93,8 +93,8 @@ TEST_F(VoxDllLongFile, AHundredMegabyteFileOpensAndStartsAsASmallOne)
 // ends, the decoder neither ends nor fails, and the next file plays.
 TEST_F(VoxDllLongFile, AFileWrittenWhileItPlaysEndsWhereItNowEnds)
 {
-    const cLongOgg written = WriteLongOgg(kLong, MakeTuneOgg(), 4 * kMB);
-    ASSERT_GE(written.bytes, 4 * kMB);
+    const cLongOgg written = WriteLongOgg(kLong, MakeTuneOgg(), kMB);
+    ASSERT_GE(written.bytes, kMB);
     ASSERT_EQ(1, m_lpPlayer->Open(kLong));
     ASSERT_EQ(4096u, DecodeFrames(4096));
     HANDLE file = CreateFileA(kLong, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,

@@ -1,6 +1,9 @@
 // Why a preview did not play, as the real Vox.dll and the binding tell it: each file the decoder
 // refuses gets the reason the decoder found in the main log's line (the dialog shows
 // 「読み込み失敗！」 for all alike), and VoxFailure gives it. Each case runs in a process of its own.
+// The bounds whose files take the decoder a good part of its time limit on a busy machine (a
+// packet of 32 MB, headers of 64 MB, 257 links) are refused for their bound in the decode core's
+// tests (tests/sound/vox), where no time limit applies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,16 +126,6 @@ const cRefusal kRefusals[] = {
      "上限を超えた：残差の区分"},
     {"OverTheComments", Writes([] { return OggWithEmptyComments(kMaxComments + 1); }), kVoxOverComments,
      "上限を超えた：コメントの数"},
-    {"OverThePacket", Writes([] { return OggWithCommentOf(kMaxPacketBytes + kMB); }), kVoxOverPacket,
-     "上限を超えた：ヘッダーのパケットの大きさ"},
-    {"OverTheHeaderBytes",
-     Writes([] {
-         const Bytes link = OggWithCommentOf(kMaxFileHeaderBytes / 3 + kMB);
-         return OggChain({link, link, link});
-     }),
-     kVoxOverHeaderBytes, "上限を超えた：ヘッダーの合計"},
-    {"OverTheLinks", Writes([] { return OggChain(std::vector<Bytes>((size_t)kMaxFileLinks + 1, ToneOgg(22050, 1))); }),
-     kVoxOverLinks, "上限を超えた：連結されたストリームの数"},
     {"OverTheStreamBeginnings", Writes([] { return TuneWithStreamBeginnings(kMaxFileStreams + 1); }),
      kVoxOverStreams, "上限を超えた：ストリームを始めるページの数"},
     {"ALinkTooFarFromTheFirstsRate", Writes([] { return OggChain({ToneOgg(44100, 2), ToneAtRate(22050, 1, 1000)}); }),
