@@ -2,6 +2,7 @@
 #include "sound/vox/DecoderClient.h"
 
 #include "sound/VoxPlayer.h"
+#include "sound/vox/FileSource.h"
 
 namespace {
 // A process whose memory has grown past this by the next open, beside the last file's bytes,
@@ -174,10 +175,7 @@ bool cDecoderClient::Open(const char* path)
     Close();
     m_nFailure = kVoxNoFailure;
     m_bDecoderFailed = false;
-    // The decoder reads the file as it plays it: others may write or remove it meanwhile.
-    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-                       : INVALID_HANDLE_VALUE;
+    HANDLE file = OpenSharedForReading(path);
     if (file == INVALID_HANDLE_VALUE) {
         m_nFailure = kVoxUnreadable;
         return false;

@@ -8,6 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+// Opens path for reading, sharing reading, writing and removal: the decoder reads the file as it
+// plays, and others may write or remove it meanwhile. INVALID_HANDLE_VALUE when it cannot.
+inline HANDLE OpenSharedForReading(const char* path)
+{
+    return path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                : INVALID_HANDLE_VALUE;
+}
+
 class cFileSource {
 public:
     cFileSource() {}

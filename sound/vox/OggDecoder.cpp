@@ -76,10 +76,7 @@ cOggDecoder::~cOggDecoder()
 bool cOggDecoder::Open(const char* path)
 {
     Close();
-    // Others may write or remove the file while it plays: the decoder takes what it reads.
-    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-                       : INVALID_HANDLE_VALUE;
+    HANDLE file = OpenSharedForReading(path);
     if (file == INVALID_HANDLE_VALUE) {
         m_nRefusal = kVoxUnreadable;
         return false;

@@ -85,36 +85,27 @@ inline bool ReadTune(const Bytes& tune, cTunePackets* out)
     return true;
 }
 
-// Lays packets out on pages of up to 255 segments from sequence on, a page's granule position
-// that of its last packet; the last page ends the stream when last.
+// Lays the tune's audio packets out on pages of up to 255 segments from sequence on, a page's
+// granule position that of its last packet; the last page ends the stream when last.
 inline Bytes AudioPages(const cTunePackets& tune, const std::vector<int64_t>& granules, uint32_t serial,
                         uint32_t* sequence, bool last)
 {
-    Bytes out, lacing, body;
-    int64_t granule = -1;
-    auto flush = [&](bool end) {
-        Bytes page = MakeOggPage(serial, (*sequence)++, granule, end ? 4 : 0, {});
-        // A page of the packets gathered: its lacing and body in place of the empty one's.
-        page.resize(26);
-        page.push_back((uint8_t)lacing.size());
-        page.insert(page.end(), lacing.begin(), lacing.end());
-        page.insert(page.end(), body.begin(), body.end());
-        FixOggChecksum(page, {0, 27 + lacing.size(), body.size(), granule});
-        out.insert(out.end(), page.begin(), page.end());
-        lacing.clear();
-        body.clear();
-        granule = -1;
-    };
+    Bytes out;
+    std::vector<Bytes> page;
+    size_t segments = 0;
     for (size_t i = 0; i < tune.audio.size(); i++) {
-        const Bytes& packet = tune.audio[i];
-        const size_t segments = packet.size() / 255 + 1;
-        if (!lacing.empty() && lacing.size() + segments > 255) flush(false);
-        for (size_t left = packet.size(); left >= 255; left -= 255) lacing.push_back(255);
-        lacing.push_back((uint8_t)(packet.size() % 255));
-        body.insert(body.end(), packet.begin(), packet.end());
-        granule = granules[i];
+        const size_t more = tune.audio[i].size() / 255 + 1;
+        if (segments + more > 255) {
+            const Bytes made = MakeOggPage(serial, (*sequence)++, granules[i - 1], 0, page);
+            out.insert(out.end(), made.begin(), made.end());
+            page.clear();
+            segments = 0;
+        }
+        page.push_back(tune.audio[i]);
+        segments += more;
     }
-    flush(last);
+    const Bytes made = MakeOggPage(serial, (*sequence)++, granules.back(), last ? 4 : 0, page);
+    out.insert(out.end(), made.begin(), made.end());
     return out;
 }
 }  // namespace long_ogg
