@@ -6,13 +6,16 @@
 // wake event and of its lifeline (the reading end of a pipe whose writing end only Vox.dll
 // holds), as decimal numbers.
 //
-// VELMORA_VOX_DECODER_FAULT, which only the tests set, makes it fail on purpose: "open:WHAT" at
-// the next open, "stream:WHAT" after the first record of samples of a stream, WHAT being
-// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end), or
-// one of "type", "overlong", "format", "future", "part" and "counter" (records the protocol does
-// not allow, below); or "spawn" (it starts a program) or "openparent" (it opens the process
-// that started it to write into it), either of which ends it with kAttemptAllowed or
-// kAttemptRefused and the system's error code as its exit code.
+// In the decoder built for the tests (VELMORA_VOX_DECODER_FAULTS, VoxDecoderForTests), the
+// environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "open:WHAT" at the
+// next open, "stream:WHAT" after the first record of samples of a stream, WHAT being "crash" (an
+// access violation), "hang" (it sleeps), "flood" (it takes memory without end), "stale" (a record
+// of an earlier serial every half millisecond, without end), "staleflood" (the same as fast as
+// the ring takes them), one of "type", "overlong", "format", "future", "part" and "counter"
+// (records the protocol does not allow, below), or "spawn" (it starts a program) or "openparent"
+// (it opens the process that started it to write into it), either of which ends it with
+// kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. The shipped
+// decoder reads no such variable.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -38,6 +41,7 @@ struct cFault {
 cFault ReadFault()
 {
     cFault fault;
+#ifdef VELMORA_VOX_DECODER_FAULTS
     char value[64];
     DWORD n = GetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", value, sizeof(value));
     if (n == 0 || n >= sizeof(value)) return fault;
@@ -46,6 +50,7 @@ cFault ReadFault()
     if (strncmp(value, "open:", 5) == 0) fault.m_When = kFaultAtOpen;
     if (strncmp(value, "stream:", 7) == 0) fault.m_When = kFaultInStream;
     strcpy(fault.m_What, what + 1);
+#endif
     return fault;
 }
 
@@ -233,10 +238,11 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     m_bStreaming = false;
     m_Decoder.Close();
     Fail(kFaultAtOpen);
+    // The decoder reads the file through a handle of its own as it decodes.
     bool opened = file && m_Decoder.OpenFile(file);
     if (file) CloseHandle(file);
     if (!opened) {
-        Send({kRecordRefused, serial, 0, 0}, nullptr, 0);
+        Send({kRecordRefused, serial, 0, file ? (uint32_t)m_Decoder.Refusal() : 0u}, nullptr, 0);
         return;
     }
     cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
@@ -321,6 +327,21 @@ void cDecoderServer::Fail(eFaultWhen when)
         LONG64 written = InterlockedCompareExchange64(&m_lpSection->m_nRecordsWritten, 0, 0);
         InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
         WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+    }
+    // Records of a serial before the open's or the stream's, which Vox.dll passes over: one every
+    // half millisecond (less than a reader looks for the next record before it sleeps, counted
+    // on the processor's clock: a sleep of the system lasts longer), or as fast as the ring
+    // takes them.
+    if (strcmp(what, "stale") == 0 || strcmp(what, "staleflood") == 0) {
+        const uint32_t stale = (when == kFaultInStream ? m_nStream : m_nOpen) - 1;
+        LARGE_INTEGER frequency, sent, now;
+        QueryPerformanceFrequency(&frequency);
+        for (;;) {
+            Send({kRecordEnd, stale, 0, 0}, nullptr, 0);
+            QueryPerformanceCounter(&sent);
+            do QueryPerformanceCounter(&now);
+            while (what[5] != 'f' && (now.QuadPart - sent.QuadPart) * 2000 < frequency.QuadPart);
+        }
     }
     // "hang", and after any of the above: no more.
     ::Sleep(INFINITE);

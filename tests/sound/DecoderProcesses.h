@@ -70,6 +70,17 @@ inline int DecoderLimitsOf(cVoxPlayer* player)
     return limits ? limits(player) : -1;
 }
 
+// The eVoxFailure Vox.dll gives for the player's last failure (export "VoxFailure") or for its
+// last Play ("VoxPlayFailure"), -1 when it cannot be asked.
+inline int FailureOf(cVoxPlayer* player, const char* exportName = "VoxFailure")
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxFailureFunction failure = library ? reinterpret_cast<VoxFailureFunction>(reinterpret_cast<void*>(
+                                               GetProcAddress(library, exportName)))
+                                         : nullptr;
+    return failure ? failure(player) : -1;
+}
+
 // Whether no decoder process of this process runs, within ms.
 inline bool NoDecoderProcessWithin(DWORD ms)
 {
