@@ -331,16 +331,23 @@ void cDecoderServer::Fail(eFaultWhen when)
     // Records of a serial before the open's or the stream's, which Vox.dll passes over: one every
     // half millisecond (less than a reader looks for the next record before it sleeps, counted
     // on the processor's clock: a sleep of the system lasts longer), or as fast as the ring
-    // takes them.
+    // takes them (after each wake of the reader as many as the ring has room for, then a wake
+    // for them: a busy machine's slow wakes do not pace them).
     if (strcmp(what, "stale") == 0 || strcmp(what, "staleflood") == 0) {
-        const uint32_t stale = (when == kFaultInStream ? m_nStream : m_nOpen) - 1;
+        const cDecoderMessage stale = {kRecordEnd, (when == kFaultInStream ? m_nStream : m_nOpen) - 1, 0, 0};
+        const bool flood = what[5] == 'f';
         LARGE_INTEGER frequency, sent, now;
         QueryPerformanceFrequency(&frequency);
         for (;;) {
-            Send({kRecordEnd, stale, 0, 0}, nullptr, 0);
+            Send(stale, nullptr, 0);
+            if (flood) {
+                while (m_Records.Write(stale, nullptr, 0)) {
+                }
+                WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+            }
             QueryPerformanceCounter(&sent);
             do QueryPerformanceCounter(&now);
-            while (what[5] != 'f' && (now.QuadPart - sent.QuadPart) * 2000 < frequency.QuadPart);
+            while (!flood && (now.QuadPart - sent.QuadPart) * 2000 < frequency.QuadPart);
         }
     }
     // "hang", and after any of the above: no more.

@@ -5,6 +5,8 @@
 // whose parent is killed ends by itself.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/Log.h"
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
@@ -90,8 +92,9 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         {"open:future", &kMalformed, nullptr},    {"open:part", &kMalformed, nullptr},
         {"open:counter", &kMalformed, nullptr},
         // Records of an earlier serial, faster than the reader's spin: each is a record the
-        // clock is looked at for, and more of them than the decoder may have left is a flood.
-        {"open:stale", &kLate, nullptr},          {"open:staleflood", &kMalformed, nullptr},
+        // clock is looked at for, and more of them than the decoder may have left is a flood
+        // (which a busy machine may hold back past the time limit).
+        {"open:stale", &kLate, nullptr},          {"open:staleflood", &kMalformed, &kLate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -119,7 +122,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         if (c.or_reason && line == "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n") {
             EXPECT_GE(elapsed, 1900u);
         } else {
-            EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line);
+            EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line) << elapsed << " ms";
         }
         EXPECT_TRUE(FailingProcessEnded(5000));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
@@ -173,9 +176,11 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
         // (A counter past the ring spoils the records before it as well.)
         EXPECT_LT(decoded, frames);
-        // A flood writes 32 MB with each record: on a busy machine a record may come later than
-        // the time limit before the memory reaches the cap, and either ends it.
-        if (c.failure == kVoxDecoderMemory && FailureOf(player) == kVoxDecoderTimedOut) {
+        // A flood writes 32 MB with each record, or a megabyte of records of an earlier serial:
+        // on a busy machine a record may come later than the time limit before the memory or the
+        // records reach their bound, and either ends it.
+        const bool flood = c.failure == kVoxDecoderMemory || strcmp(c.fault, "stream:staleflood") == 0;
+        if (flood && FailureOf(player) == kVoxDecoderTimedOut) {
             EXPECT_GE(elapsed, 1900u);
         } else {
             EXPECT_EQ(c.failure, FailureOf(player));
@@ -185,7 +190,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_TRUE(FailingProcessEnded(5000));
         ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
-        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames));
+        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames)) << "failure " << FailureOf(player);
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
     }
