@@ -2,13 +2,17 @@
 // process beside the same decode in this process (the decode core linked directly) and beside
 // the time it plays; what reading samples out of the shared ring costs beside a copy; the
 // start of a preview of the starter's tune (Load to the first block of samples, as the
-// player's thread takes it) and of a decoder process; the conversion of a large format-1 MIDI
-// file into its single-track image beside a plain read of the same file, and the peak heap of
-// the largest MIDI file the reader takes beside the file's size.
+// player's thread takes it) and of a decoder process; the start of a preview of long files (of
+// 1 and 50 MB, the tune's sound repeated) beside a plain read of the whole file; the conversion
+// of a large format-1 MIDI file into its single-track image beside a plain read of the same file,
+// and the peak heap of the largest MIDI file the reader takes beside the file's size.
+//
+// sound_bench.exe start MB...: the preview start of long files of those sizes alone.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "sound/vox/OggDecoder.h"
 #include "starter/MidiBytes.h"
 #include "starter/SoundFiles.h"
+#include "tests/sound/LongOgg.h"
 
 namespace {
 const int kRounds = 3;
@@ -209,6 +214,78 @@ int PreviewStartFigures()
     return 0;
 }
 
+// The time of a plain read of the whole file into fresh memory, as the decoder did before its
+// first block.
+double ReadWholeSeconds(const char* path)
+{
+    const double t0 = Now();
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    LARGE_INTEGER size;
+    GetFileSizeEx(file, &size);
+    std::vector<unsigned char> bytes((size_t)size.QuadPart);
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), (DWORD)bytes.size(), &read, nullptr);
+    CloseHandle(file);
+    return Now() - t0;
+}
+
+// The start of a preview of a long file of megabytes MB: Load (Open without an output device)
+// to the first eighth of a second, through a decoder process waiting since the last file, in
+// rounds of previews; beside it the open and first block in this process and a plain read of
+// the whole file.
+int LongPreviewStartFigures(int megabytes)
+{
+    const char* path = "sound_bench_long.ogg";
+    const cLongOgg written = WriteLongOgg(path, MakeTuneOgg(), (uint64_t)megabytes << 20);
+    if (!written.bytes) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    cVox vox;
+    if (!vox.Init() || !vox.CreatePlayers(1)) return 1;
+    cVoxPlayer* player = vox.GetPlayer(0);
+    const int blockFrames = written.rate / 8;
+    std::vector<short> block((size_t)blockFrames * 2);
+    std::vector<double> starts, locals, reads;
+    // The first open waits for the decoder process to start: not counted.
+    if (!player->Open(path)) {
+        printf("%s did not open\n", path);
+        return 1;
+    }
+    bool device = true;
+    for (int preview = 0; preview < 5 * kRounds; preview++) {
+        const double t0 = Now();
+        player->Unload();
+        device = device && player->Load(path) != 0;
+        if (!device && !player->Open(path)) return 1;
+        int got = 0, n;
+        while (got < blockFrames && (n = player->Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+        if (got != blockFrames) return 1;
+        starts.push_back(Now() - t0);
+    }
+    for (int round = 0; round < kRounds; round++) {
+        const double t0 = Now();
+        cOggDecoder local;
+        if (!local.Open(path)) return 1;
+        int got = 0, n;
+        while (got < blockFrames && (n = local.Decode(block.data() + got * 2, blockFrames - got)) > 0) got += n;
+        locals.push_back(Now() - t0);
+        reads.push_back(ReadWholeSeconds(path));
+    }
+    player->Unload();
+    DeleteFileA(path);
+    for (std::vector<double>* figures : {&starts, &locals, &reads}) std::sort(figures->begin(), figures->end());
+    auto ms = [](const std::vector<double>& figures, size_t at) { return figures[std::min(at, figures.size() - 1)] * 1000; };
+    const double median = ms(starts, starts.size() / 2), read = ms(reads, reads.size() / 2);
+    printf("preview start, %.0f MB (%.0f minutes of sound), %zu previews (%s):\n", written.bytes / 1048576.0,
+           written.frames / (double)written.rate / 60, starts.size(), device ? "Load" : "no output device: Open");
+    printf("  Load to the first block: %7.2f ms median  %7.2f ms worst   in process %7.2f ms median   "
+           "a plain read of the whole file %7.2f ms median   ratio to it %.3f\n",
+           median, ms(starts, starts.size()), ms(locals, locals.size() / 2), read, read > 0 ? median / read : 0);
+    return 0;
+}
+
 int MidiFigures()
 {
     const int kTracks = 16, kEvents = 100000;
@@ -294,11 +371,17 @@ int LargestMidiFigures()
 }
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && strcmp(argv[1], "start") == 0) {
+        int failed = 0;
+        for (int i = 2; i < argc; i++) failed |= LongPreviewStartFigures(atoi(argv[i]));
+        return failed;
+    }
     int failed = OggFigures();
     failed |= TransportFigures();
     failed |= PreviewStartFigures();
+    for (int megabytes : {1, 50}) failed |= LongPreviewStartFigures(megabytes);
     failed |= MidiFigures();
     failed |= LargestMidiFigures();
     return failed;

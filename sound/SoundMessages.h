@@ -1,5 +1,6 @@
 // Texts of the sound players that the user sees, and the one box they are shown in.
 #pragma once
+#include <cstddef>
 
 // What a dialog shows when a preview does not play.
 extern const char* const kSoundLoadFailedText;  // "読み込み失敗！"
@@ -15,9 +16,17 @@ extern const char* const kDecoderTimedOutLogText;    // "デコーダーが時�
 extern const char* const kDecoderMemoryLogText;      // "デコーダーがメモリの上限を超えた"
 extern const char* const kDecoderMalformedLogText;   // "デコーダーの応答が不正"
 extern const char* const kDecoderNotStartedLogText;  // "デコーダーを起動できない"
+// Why the decoder refused a file (kUnreadableLogText when it does not say), and why a Play
+// started nothing: VoxFailureLogText gives each eVoxFailure its text.
 
 // The log text of an eVoxFailure (sound/VoxPlayer.h); kUnreadableLogText for one unknown.
 const char* VoxFailureLogText(int failure);
+
+// The limits the Ogg library's decoder processes run without, the start of their log line.
+extern const char* const kDecoderLimitsLogText;  // "デコーダーがこの制限なしで動く:"
+// The log text of the eVoxDecoderLimit bits missing, kDecoderLimitsLogText with their names, in
+// text (size bytes).
+void VoxLimitsLogText(int missing, char* text, size_t size);
 
 // The text in an error box (caption "エラー") through the prompt seam.
 int SoundErrorBox(const char* text);

@@ -1,6 +1,7 @@
 // The Ogg binding: "Vox.dll" loaded by name, its players made by "CreateVox".
 #include "sound/Vox.h"
 
+#include <exception>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -29,15 +30,27 @@ void SetPlayed(cVoxPlayer* player, const char* path)
     if (path) Played.emplace_back(player, path);
 }
 
+// Called from the library's thread: nothing may throw back into it.
 void ReportFailure(cVoxPlayer* player, int failure)
 {
-    std::string path;
-    {
-        std::lock_guard<std::mutex> lock(PlayedLock);
-        for (const auto& played : Played)
-            if (played.first == player) path = played.second;
+    try {
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(PlayedLock);
+            for (const auto& played : Played)
+                if (played.first == player) path = played.second;
+        }
+        LogLine("Ogg %s Play %s", path.c_str(), VoxFailureLogText(failure));
+    } catch (...) {
     }
-    LogLine("Ogg %s Play %s", path.c_str(), VoxFailureLogText(failure));
+}
+
+// From the library's thread, once per load of the library: nothing here throws.
+void ReportLimits(int missing)
+{
+    char text[512];
+    VoxLimitsLogText(missing, text, sizeof(text));
+    LogLine("Ogg %s", text);
 }
 }  // namespace
 
@@ -54,9 +67,14 @@ int cVox::Init()
     // The library's word on failures, where it gives one.
     m_lpFailure = reinterpret_cast<VoxFailureFunction>(
         reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxFailure")));
+    m_lpPlayFailure = reinterpret_cast<VoxFailureFunction>(
+        reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxPlayFailure")));
     VoxSetFailureReportFunction setReport = reinterpret_cast<VoxSetFailureReportFunction>(
         reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxSetFailureReport")));
     if (setReport) setReport(ReportFailure);
+    VoxSetLimitsReportFunction setLimitsReport = reinterpret_cast<VoxSetLimitsReportFunction>(
+        reinterpret_cast<void*>(GetProcAddress(m_hModule, "VoxSetLimitsReport")));
+    if (setLimitsReport) setLimitsReport(ReportLimits);
     return 1;
 }
 
@@ -89,14 +107,26 @@ int cVox::Play(int slot, const char* path, int loop)
         player->SetLoop(loop ? kVoxLoopEndless : 0);
         SetPlayed(player, path);
         player->Play();
-        m_nPlaying = slot;
-        return 1;
+        // A play that started nothing (its decoder ended since the load, the device would not
+        // open) is a failed play, which the library says where it can.
+        const int failed = m_lpPlayFailure ? m_lpPlayFailure(player) : kVoxNoFailure;
+        if (failed == kVoxNoFailure) {
+            m_nPlaying = slot;
+            return 1;
+        }
+        SetPlayed(player, nullptr);
+        player->Unload();
+        LogLine("Ogg %s Play %s", path, VoxFailureLogText(failed));
+        m_nPlaying = -1;
+        return 0;
     }
-    // The dialog shows one text for every failure: the main log says which it was. A failure
-    // of the library's decoder came before the device was asked; a library that does not say
-    // why opens the file once more to tell.
+    // The dialog shows one text for every failure: the main log says which it was. The
+    // library's reason, where it gives one, was found before the device was asked, but a sound
+    // no device takes on a machine without one; a library that does not say why opens the file
+    // once more to tell.
     const int failure = m_lpFailure ? m_lpFailure(player) : kVoxNoFailure;
-    const char* why = IsDecoderFailure(failure)     ? VoxFailureLogText(failure)
+    const bool named = failure != kVoxNoFailure && failure != kVoxUnplayable;
+    const char* why = named                          ? VoxFailureLogText(failure)
                       : !Winmm().WaveOutDevices()    ? kNoOutputDeviceLogText
                       : m_lpFailure                  ? VoxFailureLogText(failure)
                       : player->Open(path)           ? kUnplayableLogText
@@ -130,6 +160,7 @@ int cVox::Release()
     ReleasePlayers();
     m_lpCreate = nullptr;
     m_lpFailure = nullptr;
+    m_lpPlayFailure = nullptr;
     if (!m_hModule) return 0;
     int result = FreeLibrary(m_hModule) ? 1 : 0;
     m_hModule = nullptr;

@@ -25,10 +25,11 @@ public:
     // Makes n players (the old ones are released); 0 when the library is not bound or does
     // not make them, which leaves no players.
     int CreatePlayers(int n);
-    // Stops what plays and plays path in slot; 0 when the slot has no player or the file
-    // does not load (the main log then says why: no output device, a file that cannot be
-    // read, a sound the device does not take, or how the library's decoder failed). A sound
-    // that a failure of the decoder ends while it plays gets its line in the main log too.
+    // Stops what plays and plays path in slot; 0 when the slot has no player, the file does
+    // not load or its play starts nothing (the main log then says why: no output device, what
+    // the library found the file to be, a sound the device does not take, how the library's
+    // decoder failed, a device that did not open). A sound that a failure of the decoder ends
+    // while it plays gets its line in the main log too.
     int Play(int slot, const char* path, int loop);
     void Stop();
     // Releases the players and frees the library; the system's result of freeing it, 0 when
@@ -51,4 +52,5 @@ private:
     HMODULE m_hModule = nullptr;
     CreateVoxFunction m_lpCreate = nullptr;
     VoxFailureFunction m_lpFailure = nullptr;  // null for a library without the export
+    VoxFailureFunction m_lpPlayFailure = nullptr;  // "VoxPlayFailure", likewise
 };

@@ -8,7 +8,9 @@
      pages, such as a comment with cover art, cost a move of everything gathered so far at
      every page) and bounds the packet a stream gathers; VoxSyncBuffer does the same for the
      bytes read ahead while a page is gathered (the Ogg layer grew them every few reads);
-   - its page search goes through VoxSyncPageseek, which notes the stretches of the file where
+   - its page search goes through VoxSyncPageseek, which counts the pages that begin a stream
+     against the open's budget (and passes over the rest of the file once they are too many),
+     notes the stretches of the file where
      no page begins, and those where a search for the decoder's stream found other streams'
      pages alone, and passes over a noted stretch at once (one of other pages only while the
      open learns the links, and for the stream it was found for; its first page, and those in
@@ -42,6 +44,8 @@ int ogg_sync_clear(ogg_sync_state *oy);
 
 /* HeaderBudget.cpp */
 extern const long VoxMaxPacketBytes;
+void VoxNotePacketOverBound(void);
+int VoxNoteStreamBeginning(long long at);
 long long VoxSearchEnd(const void *file, long long at, long stream, int otherStreams);
 void VoxNotePageless(const void *file, long long from, long long to, long stream);
 void VoxNotePassed(const void *file, long long from, long long to, long stream);
@@ -74,6 +78,7 @@ int VoxStreamPagein(ogg_stream_state *os, ogg_page *og){
        stream starts again at this page: the rest of that packet is passed over, the next
        packets come as ever (a header so dropped fails the open). */
     if(body > VoxMaxPacketBytes - og->body_len){
+      VoxNotePacketOverBound();
       ogg_stream_reset(os);
       body = lacing = 0;
     }
@@ -145,6 +150,15 @@ long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
      checksum fails. */
   more = ogg_sync_pageseek(oy, og);
   if(more < 0) VoxNotePageless(oy, at, at - more, stream);
+  /* One page too many that begins a stream: the search finds no page after it (the open fails
+     at once, before the decoder compares the page with all before it). */
+  if(more > 0 && ogg_page_bos(og) && !VoxNoteStreamBeginning(at) &&
+     (vf->callbacks.seek_func)(vf->datasource, 0, SEEK_END) == 0 && vf->callbacks.tell_func){
+    end = (vf->callbacks.tell_func)(vf->datasource);
+    ogg_sync_reset(oy);
+    if(end > at) return -(long)(end - at > LONG_MAX / 2 ? LONG_MAX / 2 : end - at);
+    return 0;
+  }
   if(more > 0) VoxNotePage(oy, at, at + more, ogg_page_serialno(og), ogg_page_bos(og), stream);
   return more;
 }

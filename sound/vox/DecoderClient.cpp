@@ -2,6 +2,7 @@
 #include "sound/vox/DecoderClient.h"
 
 #include "sound/VoxPlayer.h"
+#include "sound/vox/FileSource.h"
 
 namespace {
 // A process whose memory has grown past this by the next open, beside the last file's bytes,
@@ -12,6 +13,11 @@ const SIZE_T kRetireMemory = (SIZE_T)64 << 20;
 const LONGLONG kSpinMs = 2;
 // The formats a record may give: what the decoder makes of the rates and channels it takes.
 const int32_t kMaxRate = 192000;
+// The bytes of records of earlier serials a command may find before its own: what the ring
+// holds, and the record the decoder may be writing when it reads the command, twice over. More
+// is a decoder that does not stop.
+const uint64_t kMaxStaleBytes =
+    kRecordRingBytes + 2 * (sizeof(cDecoderMessage) + (uint64_t)kMaxRecordFrames * 2 * sizeof(short));
 
 // How long since start, in milliseconds.
 DWORD Since(DWORD start)
@@ -169,9 +175,7 @@ bool cDecoderClient::Open(const char* path)
     Close();
     m_nFailure = kVoxNoFailure;
     m_bDecoderFailed = false;
-    HANDLE file = path ? CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr)
-                       : INVALID_HANDLE_VALUE;
+    HANDLE file = OpenSharedForReading(path);
     if (file == INVALID_HANDLE_VALUE) {
         m_nFailure = kVoxUnreadable;
         return false;
@@ -179,7 +183,9 @@ bool cDecoderClient::Open(const char* path)
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
     bool taken = Take();
-    if (taken) m_lpProcess->SetFileBytes((SIZE_T)size.QuadPart);
+    // What the decoder holds of the file: its window of it, never the whole.
+    const LONGLONG held = size.QuadPart < (LONGLONG)kDecoderFileWindowBytes ? size.QuadPart : kDecoderFileWindowBytes;
+    if (taken) m_lpProcess->SetFileBytes((SIZE_T)held);
     HANDLE given = taken ? m_lpProcess->GiveFile(file) : nullptr;
     CloseHandle(file);
     if (!taken) return false;
@@ -191,6 +197,7 @@ bool cDecoderClient::Open(const char* path)
     cOpenCommand command = {(uint64_t)(uintptr_t)given};
     if (!Send(kCommandOpen, m_nOpen, 0, &command, sizeof(command))) return false;
     const DWORD start = GetTickCount();
+    uint64_t stale = 0;
     for (;;) {
         cDecoderMessage message;
         uint32_t payload = 0;
@@ -209,8 +216,14 @@ bool cDecoderClient::Open(const char* path)
             return false;
         }
         if (message.m_nType == kRecordRefused) {
+            // The reason the decoder gives, none from a decoder that gives none.
+            const int why = message.m_nValue ? (int)message.m_nValue : kVoxUnreadable;
+            if (!IsFileRefusal(why)) {
+                Fail(kVoxDecoderMalformed);
+                return false;
+            }
             m_Records.Skip(sizeof(message));
-            m_nFailure = kVoxUnreadable;
+            m_nFailure = why;
             return false;
         }
         if (message.m_nType == kRecordFormat) {
@@ -228,15 +241,31 @@ bool cDecoderClient::Open(const char* path)
             m_bOpen = true;
             return true;
         }
-        // What is left of an earlier stream.
+        // What is left of an earlier stream: passed over within its bound and the time limit.
         m_Records.Skip(sizeof(message) + payload);
+        if (!PassedStale(sizeof(message) + payload, &stale, start)) return false;
     }
+}
+
+bool cDecoderClient::PassedStale(uint64_t bytes, uint64_t* stale, DWORD start)
+{
+    *stale += bytes;
+    if (*stale > kMaxStaleBytes) {
+        Fail(kVoxDecoderMalformed);
+        return false;
+    }
+    if (Since(start) >= kDecoderAnswerMs) {
+        Fail(kVoxDecoderTimedOut);
+        return false;
+    }
+    return true;
 }
 
 void cDecoderClient::Close()
 {
     Halt();
     if (m_bOpen) Send(kCommandClose, m_nOpen, 0, nullptr, 0);
+    if (m_lpProcess) m_lpProcess->FileClosed();
     m_bOpen = false;
     m_nChannels = m_nRate = 0;
     m_nFrames = 0;
@@ -245,8 +274,14 @@ void cDecoderClient::Close()
 bool cDecoderClient::Start(int repeats)
 {
     if (!m_bOpen || m_bDecoderFailed || !m_lpProcess) return false;
+    // A process that ended since the open would take the command and send nothing.
+    if (m_lpProcess->Ended()) {
+        Fail(m_lpProcess->Failure());
+        return false;
+    }
     Halt();
     m_nStream = ++m_nSerial;
+    m_nStaleBytes = 0;
     if (!Send(kCommandStart, m_nStream, (uint32_t)(repeats < 0 ? 0 : repeats), nullptr, 0)) return false;
     m_bStreaming = true;
     return true;
@@ -299,7 +334,14 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
                 Fail(kVoxDecoderMalformed);
                 break;
             }
+            // Left of an earlier stream: passed over within its bound and the time limit, and
+            // not past a stop (the thread that set it waits for the lock held here).
             m_Records.Skip(sizeof(message) + payload);
+            if (!PassedStale(sizeof(message) + payload, &m_nStaleBytes, start)) break;
+            if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) {
+                if (!copied) return -1;
+                break;
+            }
             continue;
         }
         // What came so far goes out without a wait.

@@ -51,6 +51,8 @@ public:
     int Failure() const { return m_nFailure; }
     // Whether a decoder process reads commands, ready for the next open.
     bool Ready() const { return m_Host.Ready(); }
+    // The eVoxDecoderLimit bits of that process, -1 while there is none.
+    int Limits() const { return m_Host.Limits(); }
 
 private:
     enum eNext { kNextNone, kNextRecord, kNextBroken };
@@ -66,6 +68,10 @@ private:
     // deadline (then the process failed to answer).
     eWait Wait(HANDLE stop, DWORD start, CRITICAL_SECTION* lock);
     void SkipRecordLeft();
+    // Counts bytes of records of earlier serials passed over since the command was sent at
+    // start; false, the process given up, when they are more than the decoder may have left or
+    // the time limit has passed.
+    bool PassedStale(uint64_t bytes, uint64_t* stale, DWORD start);
 
     cDecoderHost m_Host;
     cDecoderProcess* m_lpProcess = nullptr;
@@ -79,6 +85,7 @@ private:
     bool m_bStreaming = false;
     bool m_bDecoderFailed = false;
     uint32_t m_nRecordLeft = 0;  // frames of the current record not yet read
+    uint64_t m_nStaleBytes = 0;  // of records of earlier serials since the stream's start
     int m_nRingChannels = 0;     // of the records in the ring: the last format's
     int m_nChannels = 0;
     int m_nRate = 0;

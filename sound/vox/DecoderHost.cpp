@@ -1,23 +1,25 @@
 // The keeper of a player's decoder processes.
 #include "sound/vox/DecoderHost.h"
 
-#include <cstring>
 #include <new>
 
+#include "sound/vox/DecoderOrphans.h"
+
 namespace {
-// How often the keeper reads the memory of a running process.
+// How often the keeper reads the memory of a process that has a file open.
 const DWORD kWatchMs = 20;
 // How long the host's end waits for the keeper to end a process it is starting.
 const DWORD kStartEndMs = 10000;
 }  // namespace
+
+VoxLimitsReport volatile LimitsReport = nullptr;
 
 // What the host and its keeper thread share: the keeper may outlive the host while it starts a
 // process, and frees this when it is the last to hold it.
 struct cDecoderHost::cShared {
     CRITICAL_SECTION m_Lock;
     volatile LONG m_nHolders = 2;
-    HANDLE m_hJob = nullptr;
-    HANDLE m_hWake = nullptr;   // a process is wanted, or the host is gone
+    HANDLE m_hWake = nullptr;   // a process is wanted, a file was opened, or the host is gone
     HANDLE m_hReady = nullptr;  // set while no start is wanted or under way
     cDecoderProcess* m_lpProcess = nullptr;
     bool m_bWanted = true;
@@ -28,8 +30,7 @@ struct cDecoderHost::cShared {
     ~cShared()
     {
         delete m_lpProcess;
-        // The job ends whatever is still in it.
-        for (HANDLE handle : {m_hJob, m_hWake, m_hReady})
+        for (HANDLE handle : {m_hWake, m_hReady})
             if (handle) CloseHandle(handle);
         DeleteCriticalSection(&m_Lock);
     }
@@ -40,26 +41,22 @@ struct cDecoderHost::cShared {
 };
 
 namespace {
-HANDLE KillOnCloseJob()
+// The limits the library's first decoder process ran without have been reported.
+volatile LONG LimitsReported = 0;
+
+// Reports the limits the process runs without, the first time a process is started.
+void ReportLimits(const cDecoderProcess* process)
 {
-    HANDLE job = CreateJobObjectA(nullptr, nullptr);
-    if (!job) return nullptr;
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits;
-    memset(&limits, 0, sizeof(limits));
-    // Where the system enforces it, the cap is the job's too; the keeper watches it as well.
-    limits.BasicLimitInformation.LimitFlags =
-        JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION | JOB_OBJECT_LIMIT_PROCESS_MEMORY;
-    limits.ProcessMemoryLimit = kDecoderMemoryCap;
-    if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits))) {
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits));
-    }
-    return job;
+    if (InterlockedExchange(&LimitsReported, 1)) return;
+    const int missing = kVoxAllLimits & ~process->Limits();
+    VoxLimitsReport report = LimitsReport;
+    if (missing && report) report(missing);
 }
 
 DWORD WINAPI Keep(void* parameter)
 {
     cDecoderHost::cShared* shared = static_cast<cDecoderHost::cShared*>(parameter);
+    EndOrphanedDecoders();
     for (;;) {
         EnterCriticalSection(&shared->m_Lock);
         if (shared->m_bQuit) {
@@ -70,7 +67,8 @@ DWORD WINAPI Keep(void* parameter)
             shared->m_bWanted = false;
             shared->m_bStarting = true;
             LeaveCriticalSection(&shared->m_Lock);
-            cDecoderProcess* process = cDecoderProcess::Start(shared->m_hJob);
+            cDecoderProcess* process = cDecoderProcess::Start(shared->m_hWake);
+            if (process) ReportLimits(process);
             EnterCriticalSection(&shared->m_Lock);
             shared->m_bStarting = false;
             if (shared->m_bQuit || shared->m_lpProcess) {
@@ -83,7 +81,8 @@ DWORD WINAPI Keep(void* parameter)
             LeaveCriticalSection(&shared->m_Lock);
             continue;
         }
-        bool watching = shared->m_lpProcess && !shared->m_lpProcess->Ended();
+        // The memory is read only while a file is open.
+        bool watching = shared->m_lpProcess && shared->m_lpProcess->Watched();
         if (watching) shared->m_lpProcess->EndPastCap();
         LeaveCriticalSection(&shared->m_Lock);
         WaitForSingleObject(shared->m_hWake, watching ? kWatchMs : INFINITE);
@@ -107,7 +106,6 @@ cDecoderHost::cDecoderHost()
 {
     cShared* shared = new (std::nothrow) cShared();
     if (!shared) return;
-    shared->m_hJob = KillOnCloseJob();
     shared->m_hWake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     shared->m_hReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     // The library is held for the keeper before it starts, and let go as it ends.
@@ -138,9 +136,10 @@ cDecoderHost::~cDecoderHost()
     delete process;
     m_lpShared->Drop();
     // A process the keeper is starting is ended by the keeper once it has started. The end of
-    // the editor would cut that start short, and Wine leaves a process cut short in its start
-    // waiting for ever: the keeper is given the time a start takes. A keeper that starts none
-    // ends by itself, and starts none after the quit.
+    // the editor would cut that start short, and where the system cannot put the process in its
+    // job at its creation Wine leaves it waiting in its start for ever (until the next player's
+    // keeper ends it): the keeper is given the time a start takes. A keeper that starts none ends
+    // by itself, and starts none after the quit.
     if (starting) WaitForSingleObject(m_hKeeper, kStartEndMs);
     CloseHandle(m_hKeeper);
 }
@@ -171,6 +170,16 @@ bool cDecoderHost::Ready() const
     bool ready = process && process->Started() && !process->Ended();
     LeaveCriticalSection(&m_lpShared->m_Lock);
     return ready;
+}
+
+int cDecoderHost::Limits() const
+{
+    if (!m_lpShared) return -1;
+    EnterCriticalSection(&m_lpShared->m_Lock);
+    const cDecoderProcess* process = m_lpShared->m_lpProcess;
+    int limits = process ? process->Limits() : -1;
+    LeaveCriticalSection(&m_lpShared->m_Lock);
+    return limits;
 }
 
 void cDecoderHost::GiveUp()

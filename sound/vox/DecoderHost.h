@@ -1,11 +1,16 @@
-// cDecoderHost: the decoder processes of one player. A keeper thread starts a process ahead of
-// need (starting one takes Wine a good part of a second, more than a preview may wait), a fresh
-// one whenever the player gives one up, and watches the memory of the one there is. The
-// host's job ends its processes with the editor, however the editor ends.
+// cDecoderHost: the decoder processes of one player. A keeper thread ends the decoder processes
+// that editors gone before left behind, starts a process ahead of need (starting one takes Wine
+// a good part of a second, more than a preview may wait), a fresh one whenever the player gives
+// one up, and watches the memory of the one there is while it has a file open.
 #pragma once
 #include <windows.h>
 
+#include "sound/VoxPlayer.h"
 #include "sound/vox/DecoderProcess.h"
+
+// The function told the limits the library's first decoder process runs without
+// (VoxSetLimitsReport), null for none.
+extern VoxLimitsReport volatile LimitsReport;
 
 class cDecoderHost {
 public:
@@ -24,6 +29,8 @@ public:
     void GiveUp();
     // Whether there is a process and it reads commands.
     bool Ready() const;
+    // The eVoxDecoderLimit bits of the process there is, -1 when there is none.
+    int Limits() const;
 
     struct cShared;
 

@@ -3,14 +3,21 @@
 // (DecoderProtocol.h), and ends as soon as that player's process does.
 //
 // Command line: the inherited handles of the section, of its own wake event, of Vox.dll's
-// wake event and of the process that started it, as decimal numbers.
+// wake event and of its lifeline (the reading end of a pipe whose writing end only Vox.dll
+// holds), as decimal numbers.
 //
-// VELMORA_VOX_DECODER_FAULT, which only the tests set, makes it fail on purpose: "open:WHAT" at
-// the next open, "stream:WHAT" after the first record of samples of a stream, WHAT being
-// "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end), or
-// one of "type", "overlong", "format", "future", "part" and "counter" (records the protocol does
-// not allow, below).
+// In the decoder built for the tests (VELMORA_VOX_DECODER_FAULTS, VoxDecoderForTests), the
+// environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "open:WHAT" at the
+// next open, "stream:WHAT" after the first record of samples of a stream, WHAT being "crash" (an
+// access violation), "hang" (it sleeps), "flood" (it takes memory without end), "stale" (a record
+// of an earlier serial every half millisecond, without end), "staleflood" (the same as fast as
+// the ring takes them), one of "type", "overlong", "format", "future", "part" and "counter"
+// (records the protocol does not allow, below), or "spawn" (it starts a program) or "openparent"
+// (it opens the process that started it to write into it), either of which ends it with
+// kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. The shipped
+// decoder reads no such variable.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +41,7 @@ struct cFault {
 cFault ReadFault()
 {
     cFault fault;
+#ifdef VELMORA_VOX_DECODER_FAULTS
     char value[64];
     DWORD n = GetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", value, sizeof(value));
     if (n == 0 || n >= sizeof(value)) return fault;
@@ -42,6 +50,7 @@ cFault ReadFault()
     if (strncmp(value, "open:", 5) == 0) fault.m_When = kFaultAtOpen;
     if (strncmp(value, "stream:", 7) == 0) fault.m_When = kFaultInStream;
     strcpy(fault.m_What, what + 1);
+#endif
     return fault;
 }
 
@@ -50,12 +59,67 @@ HANDLE HandleArgument(const char* text)
     return reinterpret_cast<HANDLE>((uintptr_t)_strtoui64(text, nullptr, 10));
 }
 
-// Ends the process at once when the process that started it ends, however it ended.
-DWORD WINAPI WatchParent(void* parent)
+// Ends the process at once when its lifeline breaks: Vox.dll closed its end, or its process
+// ended, however it ended. Nothing is ever written to it.
+DWORD WINAPI WatchLifeline(void* lifeline)
 {
-    WaitForSingleObject(static_cast<HANDLE>(parent), INFINITE);
+    char byte;
+    DWORD read = 0;
+    while (ReadFile(static_cast<HANDLE>(lifeline), &byte, 1, &read, nullptr)) {
+    }
     TerminateProcess(GetCurrentProcess(), 0);
     return 0;
+}
+
+// The exit codes of the faults that try what the decoder's limits forbid: the attempt succeeded,
+// was refused (with the system's error code in the low 16 bits), or could not be made.
+const UINT kAttemptAllowed = 0x20000;
+const UINT kAttemptRefused = 0x10000;
+const UINT kAttemptNotMade = 0x30000;
+
+UINT AttemptResult(bool allowed)
+{
+    return allowed ? kAttemptAllowed : kAttemptRefused | (GetLastError() & 0xFFFF);
+}
+
+// Starts a program: this one, without arguments, which ends at once.
+UINT TrySpawn()
+{
+    wchar_t program[1024];
+    DWORD n = GetModuleFileNameW(nullptr, program, 1024);
+    if (n == 0 || n >= 1024) return kAttemptNotMade;
+    STARTUPINFOW startup;
+    memset(&startup, 0, sizeof(startup));
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info;
+    wchar_t commandLine[] = L"VoxDecoder";
+    bool started = CreateProcessW(program, commandLine, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                  &startup, &info);
+    UINT result = AttemptResult(started);
+    if (started) {
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+    return result;
+}
+
+// Opens the process that started this one with the rights to write into it and run code there.
+UINT TryOpenParent()
+{
+    DWORD parent = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return kAttemptNotMade;
+    PROCESSENTRY32W entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+        if (entry.th32ProcessID == GetCurrentProcessId()) parent = entry.th32ParentProcessID;
+    CloseHandle(snapshot);
+    if (!parent) return kAttemptNotMade;
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE | PROCESS_CREATE_THREAD | PROCESS_DUP_HANDLE,
+                                 FALSE, parent);
+    UINT result = AttemptResult(process != nullptr);
+    if (process) CloseHandle(process);
+    return result;
 }
 
 // A fault ends the process without a debugger or a message.
@@ -174,10 +238,11 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     m_bStreaming = false;
     m_Decoder.Close();
     Fail(kFaultAtOpen);
+    // The decoder reads the file through a handle of its own as it decodes.
     bool opened = file && m_Decoder.OpenFile(file);
     if (file) CloseHandle(file);
     if (!opened) {
-        Send({kRecordRefused, serial, 0, 0}, nullptr, 0);
+        Send({kRecordRefused, serial, 0, file ? (uint32_t)m_Decoder.Refusal() : 0u}, nullptr, 0);
         return;
     }
     cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
@@ -236,6 +301,8 @@ void cDecoderServer::Fail(eFaultWhen when)
     if (m_Fault.m_When != when) return;
     const char* what = m_Fault.m_What;
     if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
+    if (strcmp(what, "spawn") == 0) ExitProcess(TrySpawn());
+    if (strcmp(what, "openparent") == 0) ExitProcess(TryOpenParent());
     // A flood at the open takes memory without end; in a stream, it takes a lot with every
     // record and goes on answering, so that only the memory cap ends it.
     if (strcmp(what, "flood") == 0) {
@@ -261,6 +328,28 @@ void cDecoderServer::Fail(eFaultWhen when)
         InterlockedExchange64(&m_lpSection->m_nRecordsWritten, written + (what[0] == 'p' ? 8 : 3 * kRecordRingBytes));
         WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
     }
+    // Records of a serial before the open's or the stream's, which Vox.dll passes over: one every
+    // half millisecond (less than a reader looks for the next record before it sleeps, counted
+    // on the processor's clock: a sleep of the system lasts longer), or as fast as the ring
+    // takes them (after each wake of the reader as many as the ring has room for, then a wake
+    // for them: a busy machine's slow wakes do not pace them).
+    if (strcmp(what, "stale") == 0 || strcmp(what, "staleflood") == 0) {
+        const cDecoderMessage stale = {kRecordEnd, (when == kFaultInStream ? m_nStream : m_nOpen) - 1, 0, 0};
+        const bool flood = what[5] == 'f';
+        LARGE_INTEGER frequency, sent, now;
+        QueryPerformanceFrequency(&frequency);
+        for (;;) {
+            Send(stale, nullptr, 0);
+            if (flood) {
+                while (m_Records.Write(stale, nullptr, 0)) {
+                }
+                WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
+            }
+            QueryPerformanceCounter(&sent);
+            do QueryPerformanceCounter(&now);
+            while (!flood && (now.QuadPart - sent.QuadPart) * 2000 < frequency.QuadPart);
+        }
+    }
     // "hang", and after any of the above: no more.
     ::Sleep(INFINITE);
 }
@@ -271,8 +360,7 @@ int main(int argc, char** argv)
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     SetUnhandledExceptionFilter(EndOnFault);
     if (argc != 5) return 2;
-    HANDLE parent = HandleArgument(argv[4]);
-    HANDLE watcher = CreateThread(nullptr, 64 << 10, WatchParent, parent, 0, nullptr);
+    HANDLE watcher = CreateThread(nullptr, 64 << 10, WatchLifeline, HandleArgument(argv[4]), 0, nullptr);
     if (!watcher) return 2;
     void* view = MapViewOfFile(HandleArgument(argv[1]), FILE_MAP_WRITE, 0, 0, sizeof(cDecoderSection));
     if (!view) return 2;

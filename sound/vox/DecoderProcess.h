@@ -1,22 +1,25 @@
-// cDecoderProcess: one decoder process (VoxDecoder.exe, found beside Vox.dll) with the section
-// and wake events it shares with Vox.dll. It runs in the player's job, which ends it with the
-// editor however the editor ends, and it watches the editor's process itself as well.
+// cDecoderProcess: one decoder process (VoxDecoder.exe, found beside Vox.dll) with the section,
+// the wake events and the lifeline it shares with Vox.dll. It runs in a job of its own, which
+// ends it when this object or the editor ends, under the limits of DecoderLimits.h; it ends
+// itself as well when its lifeline breaks (a pipe whose other end only this object holds).
 #pragma once
 #include <windows.h>
 
 #include "sound/vox/DecoderProtocol.h"
 
-// The decoder's memory cap beyond the bytes of the file it reads: the commit Vox.dll lets a
-// decoder process reach (Wine reports the memory a process has written to) before it ends it.
-// What a legitimate file needs stays far below: the tables the header budget admits, a comment
-// of tens of megabytes held twice while it is read, and the decoder's blocks.
+// The decoder's memory cap beyond what it holds of the file it reads: the commit Vox.dll lets a
+// decoder process reach (Wine reports the memory a process has written to) before it ends it,
+// and the job's memory limit where the system keeps one. What a legitimate file needs stays far
+// below: the tables the header budget admits, a comment of tens of megabytes held twice while it
+// is read, and the decoder's blocks.
 const SIZE_T kDecoderMemoryCap = (SIZE_T)256 << 20;
 
 class cDecoderProcess {
 public:
-    // Starts a decoder process in job (null: none); null when it cannot be started. Slow under
-    // Wine (a good part of a second): the player's keeper thread calls it.
-    static cDecoderProcess* Start(HANDLE job);
+    // Starts a decoder process; null when it cannot be started. Slow under Wine (a good part of
+    // a second): the player's keeper thread calls it. watch is set whenever a file is opened
+    // (SetFileBytes), for the thread that watches the memory.
+    static cDecoderProcess* Start(HANDLE watch);
     // Ends the process (without waiting for it) and frees what it shared.
     ~cDecoderProcess();
     cDecoderProcess(const cDecoderProcess&) = delete;
@@ -37,25 +40,43 @@ public:
     int Failure() const;
     // The commit of the process, 0 when it cannot be read.
     SIZE_T Memory() const;
-    // The file the process reads next has bytes more: the cap is raised by them.
-    void SetFileBytes(SIZE_T bytes) { InterlockedExchange64(&m_nFileBytes, (LONG64)bytes); }
+    // A file is opened in the process of which it may hold bytes: its memory bound (the watch's
+    // and the job's) is the cap beside them, and its memory is watched until FileClosed.
+    void SetFileBytes(SIZE_T bytes);
     SIZE_T FileBytes() const { return (SIZE_T)m_nFileBytes; }
-    // Ends the process when its memory is past the cap; whether it did.
+    SIZE_T MemoryBound() const { return kDecoderMemoryCap + FileBytes(); }
+    // The process has no file open: its memory is no longer watched.
+    void FileClosed() { InterlockedExchange(&m_bWatched, 0); }
+    // Whether its memory is watched: a file is open and the process runs.
+    bool Watched() const { return m_bWatched && !Ended(); }
+    // Ends the process when its memory is past the bound; whether it did.
     bool EndPastCap();
     // The file's handle in the process, null when it cannot be given.
     HANDLE GiveFile(HANDLE file) const;
     // How long since the process was started.
     DWORD Age() const { return GetTickCount() - m_nStartTick; }
+    // The eVoxDecoderLimit bits it runs under, as the system reads them back.
+    int Limits() const;
 
 private:
     cDecoderProcess() {}
 
     HANDLE m_hProcess = nullptr;
+    HANDLE m_hJob = nullptr;
+    DWORD m_nJobFlags = 0;
+    HANDLE m_hLifeline = nullptr;  // the end of the pipe the process waits on
     HANDLE m_hSection = nullptr;
     cDecoderSection* m_lpSection = nullptr;
     HANDLE m_hWakeDecoder = nullptr;
     HANDLE m_hWakeClient = nullptr;
+    HANDLE m_hWatch = nullptr;  // the watcher's, not owned
     volatile LONG m_nFailure = 0;
+    volatile LONG m_bWatched = 0;
     volatile LONG64 m_nFileBytes = 0;
     DWORD m_nStartTick = 0;
+    bool m_bJobAtStart = false;  // the creation put it in its job
 };
+
+// The decoder's program beside the module this code is in, in path (size characters); false
+// when it does not fit.
+bool DecoderProgram(wchar_t* path, DWORD size);

@@ -19,6 +19,9 @@ const uint32_t kCommandRingBytes = 4096;
 const uint32_t kRecordRingBytes = 1 << 20;
 // Frames of one record of samples: its payload is frames x channels (1 or 2) 16-bit samples.
 const uint32_t kMaxRecordFrames = 8192;
+// What the decoder holds of the file it reads, beside what its decoder gathers of a page: it
+// reads the file as it decodes, through a window of this many bytes.
+const uint32_t kDecoderFileWindowBytes = 64 << 10;
 
 enum eDecoderCommand : uint32_t {
     kCommandOpen = 1,   // payload: cOpenCommand; the file's format or its refusal comes back
@@ -29,7 +32,8 @@ enum eDecoderCommand : uint32_t {
 
 enum eDecoderRecord : uint32_t {
     kRecordFormat = 1,   // payload: cDecoderFormat, for open m_nSerial
-    kRecordRefused = 2,  // open m_nSerial is not a sound the decoder plays
+    kRecordRefused = 2,  // open m_nSerial is not a sound the decoder plays; m_nValue why (an
+                         // eVoxFailure the decoder gives for a file, 0 for none)
     kRecordSamples = 3,  // m_nCount frames of stream m_nSerial
     kRecordEnd = 4,      // stream m_nSerial ended; m_nValue 1 when the decoder failed on the way
 };

@@ -14,6 +14,8 @@
 
 #include <vorbis/codec.h>
 
+#include "sound/VoxPlayer.h"
+
 namespace {
 thread_local cHeaderBudget* CurrentBudget = nullptr;
 
@@ -90,6 +92,7 @@ bool WalkCodebook(cBitReader& bits, uint64_t maxEntries, cSetupTables* tables, c
     uint32_t sync, dimensions, entries, ordered;
     if (!bits.Read(24, &sync) || sync != kCodebookSync) return false;
     if (!bits.Read(16, &dimensions) || !bits.Read(24, &entries) || !bits.Read(1, &ordered)) return false;
+    tables->m_nLargestBook = std::max(tables->m_nLargestBook, entries);
     if (BitCount(dimensions) + BitCount(entries) > 24 || entries > kMaxBookEntries) return false;
     tables->m_nEntries += entries;
     if (tables->m_nEntries > maxEntries) return false;
@@ -245,21 +248,6 @@ bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count)
     return bits.Read(32, &vendor) && bits.Skip(8ull * vendor) && bits.Read(32, count);
 }
 
-bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams)
-{
-    size_t streams = 0;
-    const unsigned char* end = bytes + size;
-    // A page starts with "OggS", a version byte and its flags, of which 2 begins a stream.
-    for (const unsigned char* at = bytes; bytes && end - at >= 6;) {
-        const void* found = memchr(at, 'O', (size_t)(end - at) - 5);
-        if (!found) break;
-        const unsigned char* page = static_cast<const unsigned char*>(found);
-        if (memcmp(page, "OggS", 4) == 0 && (page[5] & 2) && ++streams > maxStreams) return false;
-        at = page + 1;
-    }
-    return true;
-}
-
 cHeaderBudget::cHeaderBudget() : m_lpOuter(CurrentBudget)
 {
     CurrentBudget = this;
@@ -270,33 +258,47 @@ cHeaderBudget::~cHeaderBudget()
     CurrentBudget = m_lpOuter;
 }
 
+bool cHeaderBudget::Refuse(cHeaderBudget* budget, int refusal)
+{
+    if (budget && !budget->m_nRefusal) budget->m_nRefusal = refusal;
+    return false;
+}
+
 bool cHeaderBudget::Admit(const unsigned char* packet, size_t bytes)
 {
     cHeaderBudget* budget = CurrentBudget;
     const bool identification = packet && IsHeader(packet, bytes, 1), comment = packet && IsHeader(packet, bytes, 3),
                setup = packet && IsHeader(packet, bytes, 5);
     if (!identification && !comment && !setup) return true;  // the decoder judges the rest
-    if (bytes > kMaxPacketBytes) return false;
-    if (budget && (budget->m_nHeaderBytes += bytes) > kMaxFileHeaderBytes) return false;
-    if (identification) return !budget || ++budget->m_nLinks <= kMaxFileLinks;
+    if (bytes > kMaxPacketBytes) return Refuse(budget, kVoxOverPacket);
+    if (budget && (budget->m_nHeaderBytes += bytes) > kMaxFileHeaderBytes) return Refuse(budget, kVoxOverHeaderBytes);
+    if (identification) return !budget || ++budget->m_nLinks <= kMaxFileLinks || Refuse(budget, kVoxOverLinks);
     if (comment) {
         uint32_t count;
         // A count the packet cannot hold is the decoder's to refuse.
-        return !CommentCount(packet, bytes, &count) || count <= kMaxComments;
+        return !CommentCount(packet, bytes, &count) || count <= kMaxComments || Refuse(budget, kVoxOverComments);
     }
     const cSetupTables none, &used = budget ? budget->m_Tables : none;
     cSetupTables tables;
-    if (!WalkSetupHeader(packet, bytes, std::min(Left(kMaxFileEntries, used.m_nEntries), kMaxSetupEntries), &tables))
+    const uint64_t maxEntries = std::min(Left(kMaxFileEntries, used.m_nEntries), kMaxSetupEntries);
+    if (!WalkSetupHeader(packet, bytes, maxEntries, &tables)) {
+        // Malformed, the decoder's to refuse as it would; or over a bound.
+        if (tables.m_nLargestBook > kMaxBookEntries) return Refuse(budget, kVoxOverBookEntries);
+        if (tables.m_nEntries > maxEntries) return Refuse(budget, kVoxOverSetupTables);
         return false;
+    }
     const struct {
         uint64_t declared, setupBound, fileBound, used;
+        int refusal;
     } bounds[] = {
-        {tables.m_nValues, kMaxSetupValues, kMaxFileValues, used.m_nValues},
-        {tables.m_nResidueParts, kMaxSetupResidueParts, kMaxFileResidueParts, used.m_nResidueParts},
-        {tables.m_nResidueValues, kMaxSetupResidueValues, kMaxFileResidueValues, used.m_nResidueValues},
+        {tables.m_nValues, kMaxSetupValues, kMaxFileValues, used.m_nValues, kVoxOverSetupTables},
+        {tables.m_nResidueParts, kMaxSetupResidueParts, kMaxFileResidueParts, used.m_nResidueParts, kVoxOverResidues},
+        {tables.m_nResidueValues, kMaxSetupResidueValues, kMaxFileResidueValues, used.m_nResidueValues,
+         kVoxOverResidues},
     };
     for (const auto& bound : bounds)
-        if (bound.declared > std::min(bound.setupBound, Left(bound.fileBound, bound.used))) return false;
+        if (bound.declared > std::min(bound.setupBound, Left(bound.fileBound, bound.used)))
+            return Refuse(budget, bound.refusal);
     if (budget) {
         cSetupTables& total = budget->m_Tables;
         total.m_nEntries += tables.m_nEntries;
@@ -307,6 +309,27 @@ bool cHeaderBudget::Admit(const unsigned char* packet, size_t bytes)
     return true;
 }
 
+bool cHeaderBudget::NoteStreamBeginning(int64_t at)
+{
+    cHeaderBudget* budget = CurrentBudget;
+    if (!budget) return true;
+    std::vector<int64_t>& seen = budget->m_StreamBeginnings;
+    auto place = std::lower_bound(seen.begin(), seen.end(), at);
+    if (place != seen.end() && *place == at) return true;
+    if (seen.size() >= kMaxFileStreams) return Refuse(budget, kVoxOverStreams);
+    try {
+        seen.insert(place, at);
+    } catch (const std::bad_alloc&) {
+        return Refuse(budget, kVoxOverStreams);
+    }
+    return true;
+}
+
+void cHeaderBudget::NotePacketOverBound()
+{
+    Refuse(CurrentBudget, kVoxOverPacket);
+}
+
 // Every header packet of vorbisfile comes here before the decoder unpacks it.
 extern "C" int VoxCheckedHeaderin(vorbis_info* info, vorbis_comment* comment, ogg_packet* packet)
 {
@@ -315,8 +338,20 @@ extern "C" int VoxCheckedHeaderin(vorbis_info* info, vorbis_comment* comment, og
     return vorbis_synthesis_headerin(info, comment, packet);
 }
 
-// The largest packet the Ogg layer gathers (CheckedVorbisfile.c).
+// The largest packet the Ogg layer gathers, and what it drops past it (CheckedVorbisfile.c).
 extern "C" const long VoxMaxPacketBytes = (long)kMaxPacketBytes;
+
+extern "C" void VoxNotePacketOverBound()
+{
+    cHeaderBudget::NotePacketOverBound();
+}
+
+// A page the page search found that begins a stream: 0 once the open's budget holds more than
+// it may (CheckedVorbisfile.c).
+extern "C" int VoxNoteStreamBeginning(long long at)
+{
+    return cHeaderBudget::NoteStreamBeginning(at) ? 1 : 0;
+}
 
 void cPagelessStretches::Note(int64_t from, int64_t to)
 {

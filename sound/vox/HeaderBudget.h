@@ -16,6 +16,7 @@
 
 // What one setup header makes the decoder build.
 struct cSetupTables {
+    uint32_t m_nLargestBook = 0;     // entries of the largest book walked
     uint64_t m_nEntries = 0;         // entries of every book, used or not
     uint64_t m_nValues = 0;          // entries x dimensions of the books with a value lookup
     uint64_t m_nResidueParts = 0;    // classes^dimensions of each residue's class book, summed
@@ -61,20 +62,17 @@ const uint32_t kMaxComments = 1 << 14;
 // is open.
 const uint64_t kMaxFileHeaderBytes = 64u << 20;
 
-// Pages that begin a stream, in the whole file: the decoder compares each one at the start of
-// a link with every one before it, so that a flood of them holds the open for minutes. A
-// chained file of the most links, each with up to three streams beside its sound, stays within.
+// Pages that begin a stream, as the decoder's page search comes to them in one open: the decoder
+// compares each one at the start of a link with every one before it, so that a flood of them
+// holds the open for minutes. A chained file of the most links, each with up to three streams
+// beside its sound, stays within.
 const size_t kMaxFileStreams = 4 * kMaxFileLinks;
-
-// Whether the file has at most maxStreams pages that begin a stream; counted on the pages'
-// capture pattern and flags alone, damaged or not, as the decoder would come to them.
-bool StreamBeginningsWithin(const unsigned char* bytes, size_t size, size_t maxStreams);
 
 // Walks a setup header packet (type 5, "vorbis") through its codebooks, time hooks, floors
 // and residues; false when the packet is cut short or malformed there, when a book has more
-// than kMaxBookEntries entries, or as soon as the books declare more than maxEntries entries
-// in all (the walk reads no further then). The mappings and modes after the residues are left
-// to the decoder.
+// than kMaxBookEntries entries (m_nLargestBook says so), or as soon as the books declare more
+// than maxEntries entries in all (m_nEntries says so; the walk reads no further then). The
+// mappings and modes after the residues are left to the decoder.
 bool WalkSetupHeader(const unsigned char* packet, size_t bytes, uint64_t maxEntries, cSetupTables* tables);
 
 // Reads a comment header packet (type 3, "vorbis") as far as its count of comments; false when
@@ -82,8 +80,9 @@ bool WalkSetupHeader(const unsigned char* packet, size_t bytes, uint64_t maxEntr
 bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count);
 
 // The header budget of one file open on this thread: the links of the file, the bytes of
-// their headers, and the tables of all their setup headers. Without one, each header is
-// bounded alone.
+// their headers, the tables of all their setup headers, and the pages that begin a stream.
+// Without one, each header is bounded alone. The first bound a budget refused for stays, as an
+// eVoxFailure (sound/VoxPlayer.h).
 class cHeaderBudget {
 public:
     cHeaderBudget();
@@ -93,12 +92,23 @@ public:
 
     // Whether the header packet may go to the decoder; counts what it declares.
     static bool Admit(const unsigned char* packet, size_t bytes);
+    // The page at the offset given begins a stream; false once more than kMaxFileStreams have
+    // (each offset counts once). Without a budget, true.
+    static bool NoteStreamBeginning(int64_t at);
+    // A packet the Ogg layer dropped as it grew past kMaxPacketBytes.
+    static void NotePacketOverBound();
+    // The bound refused for, kVoxNoFailure while none was.
+    int Refusal() const { return m_nRefusal; }
 
 private:
+    static bool Refuse(cHeaderBudget* budget, int refusal);
+
     cHeaderBudget* m_lpOuter;
     int m_nLinks = 0;
     uint64_t m_nHeaderBytes = 0;
     cSetupTables m_Tables;
+    std::vector<int64_t> m_StreamBeginnings;  // sorted
+    int m_nRefusal = 0;
 };
 
 // Stretches of a file where no Ogg page begins, as the decoder's page search found them (the

@@ -78,10 +78,20 @@ int cOggPlayer::IsPlaying()
 void cOggPlayer::Play()
 {
     StopPlayback();
-    if (!m_Decoder.IsOpen() || m_Decoder.DecoderFailed()) return;
-    // Decode's stream, if any, gives way to the play's.
-    m_bStreamStarted = false;
-    m_lpPlayback = cWavePlayback::Start(&m_Decoder, m_nLoop, this, &m_nFailure);
+    m_nPlayFailure = kVoxNoFailure;
+    // Nothing loaded (or what was loaded failed since), or a sound whose decoder failed on the
+    // way (a link whose decoder did not start): the play plays nothing, and says why.
+    int why = !m_Decoder.IsOpen()         ? (m_Decoder.Failure() != kVoxNoFailure ? m_Decoder.Failure() : kVoxPlayNotStarted)
+              : m_Decoder.DecoderFailed() ? kVoxDamagedHeaders
+                                          : kVoxNoFailure;
+    if (why == kVoxNoFailure) {
+        // Decode's stream, if any, gives way to the play's.
+        m_bStreamStarted = false;
+        m_lpPlayback = cWavePlayback::Start(&m_Decoder, m_nLoop, this, &m_nFailure, &why);
+        if (m_lpPlayback) return;
+    }
+    m_nPlayFailure = why;
+    InterlockedExchange(&m_nFailure, why);
 }
 
 void cOggPlayer::Stop()

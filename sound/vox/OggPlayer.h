@@ -27,8 +27,12 @@ public:
 
     // The eVoxFailure of the last Load or Open, or of the failure that ended its sound since.
     int Failure() const { return m_nFailure; }
+    // The eVoxFailure of the last Play when it started nothing, kVoxNoFailure when it started.
+    int PlayFailure() const { return m_nPlayFailure; }
     // Whether the player's decoder process reads commands, ready for the next file.
     bool DecoderReady() const { return m_Decoder.Ready(); }
+    // The limits of that process (eVoxDecoderLimit), -1 while there is none.
+    int DecoderLimits() const { return m_Decoder.Limits(); }
 
 private:
     ~cOggPlayer();
@@ -40,4 +44,5 @@ private:
     int m_nLoop = 0;
     bool m_bStreamStarted = false;  // Decode's stream, since the last open
     volatile LONG m_nFailure = kVoxNoFailure;
+    int m_nPlayFailure = kVoxNoFailure;
 };

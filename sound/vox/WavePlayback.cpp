@@ -30,8 +30,10 @@ WAVEFORMATEX PcmFormat(int channels, int rate)
     return format;
 }
 
-cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPlayer* owner, volatile LONG* failure)
+cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPlayer* owner, volatile LONG* failure,
+                                    int* why)
 {
+    *why = kVoxPlayNotStarted;
     cWavePlayback* playback = new (std::nothrow) cWavePlayback();
     if (!playback) return nullptr;
     playback->m_lpClient = client;
@@ -41,20 +43,30 @@ cWavePlayback* cWavePlayback::Start(cDecoderClient* client, int repeats, cVoxPla
     WAVEFORMATEX format = PcmFormat(client->Channels(), client->Rate());
     playback->m_hDone = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     playback->m_hStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    bool ok = playback->m_hDone && playback->m_hStop &&
-              waveOutOpen(&playback->m_hWave, WAVE_MAPPER, &format, (DWORD_PTR)playback->m_hDone, 0,
-                          CALLBACK_EVENT) == MMSYSERR_NOERROR;
+    bool ok = playback->m_hDone && playback->m_hStop;
+    if (ok && waveOutOpen(&playback->m_hWave, WAVE_MAPPER, &format, (DWORD_PTR)playback->m_hDone, 0,
+                          CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+        ok = false;
+        *why = kVoxDeviceNotOpened;
+    }
     if (!ok) playback->m_hWave = nullptr;
     int frames = client->Rate() / kBlocksPerSecond;
     playback->m_nBlockFrames = frames < 64 ? 64 : frames > kMaxBlockFrames ? kMaxBlockFrames : frames;
     for (int i = 0; ok && i < kBlockCount; i++) {
-        playback->m_BlockData[i].assign((size_t)playback->m_nBlockFrames * playback->m_nChannels, 0);
+        // Nothing may throw out of the library: memory that cannot be had is a play not started.
+        try {
+            playback->m_BlockData[i].assign((size_t)playback->m_nBlockFrames * playback->m_nChannels, 0);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+            break;
+        }
         WAVEHDR& block = playback->m_Blocks[i];
         block.lpData = reinterpret_cast<LPSTR>(playback->m_BlockData[i].data());
         block.dwBufferLength = (DWORD)(playback->m_BlockData[i].size() * sizeof(short));
         ok = waveOutPrepareHeader(playback->m_hWave, &block, sizeof(WAVEHDR)) == MMSYSERR_NOERROR;
     }
     bool started = ok && client->Start(repeats);
+    if (ok && !started) *why = client->Failure() != kVoxNoFailure ? client->Failure() : kVoxPlayNotStarted;
     HMODULE library = nullptr;
     ok = started && GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&RunInLibrary),
                                   &library);

@@ -17,9 +17,11 @@ class cDecoderClient;
 class cWavePlayback {
 public:
     // Opens the device for the client's format, starts the client's stream with repeats and
-    // plays it; null when the device, the stream or the thread cannot be had. A failure that
-    // ends the sound is stored in *failure and reported to FailureReport with owner.
-    static cWavePlayback* Start(cDecoderClient* client, int repeats, cVoxPlayer* owner, volatile LONG* failure);
+    // plays it; null when the device, the stream or the thread cannot be had, *why then saying
+    // which (an eVoxFailure). A failure that ends the sound is stored in *failure and reported
+    // to FailureReport with owner.
+    static cWavePlayback* Start(cDecoderClient* client, int repeats, cVoxPlayer* owner, volatile LONG* failure,
+                                int* why);
     cWavePlayback(const cWavePlayback&) = delete;
     cWavePlayback& operator=(const cWavePlayback&) = delete;
 

@@ -237,6 +237,28 @@ TEST_F(BgmManagerTest, EntriesAndSlotsOutsideTheTablesAreRefused)
     EXPECT_EQ(2, manager.GetMidiList().GetSlotCount());
 }
 
+// An Ogg play whose start plays nothing (the library says so after Play) is a failed play: the
+// player is unloaded, nothing counts as playing, and the main log says why.
+TEST_F(BgmManagerTest, AnOggPlayThatStartsNothingFails)
+{
+    ASSERT_TRUE(WriteAll("bgm\\silent.ogg", Hex("'OggS?' 00 02")));
+    cBgmManager manager;
+    Start(manager);
+    ASSERT_EQ(1, manager.SetFile(0, "bgm\\silent.ogg"));
+    EXPECT_EQ(0, manager.Play(0, 0, 1, 0, 1));
+    EXPECT_EQ("unload load bgm\\silent.ogg loop 2147483647 play unload", m_Vox.Calls());
+    EXPECT_EQ(-1, manager.GetCurrentEntry());
+    EXPECT_EQ(-1, manager.GetVox().GetPlayingSlot());
+    EXPECT_EQ("Ogg bgm\\silent.ogg Play 出力デバイスを開けない\n", MainLogText());
+    // The next play of a file that plays goes as ever.
+    m_Vox.Reset(0);
+    ASSERT_EQ(1, manager.SetFile(0, "bgm\\a.ogg"));
+    EXPECT_EQ(1, manager.Play(0, 0, 1, 0, 1));
+    EXPECT_EQ("unload load bgm\\a.ogg loop 2147483647 play", m_Vox.Calls());
+    EXPECT_EQ(0, manager.GetVox().GetPlayingSlot());
+    manager.Release();
+}
+
 // Every failed preview shows one text, "読み込み失敗！": the main log says why, by the player's
 // line: no output device, or a file that cannot be read.
 TEST_F(BgmManagerTest, AFailedPreviewSaysWhyInTheMainLog)

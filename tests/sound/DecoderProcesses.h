@@ -59,6 +59,28 @@ inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = 120000)
     return ready != nullptr;
 }
 
+// The eVoxDecoderLimit bits the player's decoder process runs under as Vox.dll reads them back,
+// -1 while it has none (or the library does not say).
+inline int DecoderLimitsOf(cVoxPlayer* player)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxDecoderLimitsFunction limits = library ? reinterpret_cast<VoxDecoderLimitsFunction>(reinterpret_cast<void*>(
+                                                    GetProcAddress(library, "VoxDecoderLimits")))
+                                              : nullptr;
+    return limits ? limits(player) : -1;
+}
+
+// The eVoxFailure Vox.dll gives for the player's last failure (export "VoxFailure") or for its
+// last Play ("VoxPlayFailure"), -1 when it cannot be asked.
+inline int FailureOf(cVoxPlayer* player, const char* exportName = "VoxFailure")
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxFailureFunction failure = library ? reinterpret_cast<VoxFailureFunction>(reinterpret_cast<void*>(
+                                               GetProcAddress(library, exportName)))
+                                         : nullptr;
+    return failure ? failure(player) : -1;
+}
+
 // Whether no decoder process of this process runs, within ms.
 inline bool NoDecoderProcessWithin(DWORD ms)
 {

@@ -15,15 +15,16 @@
 #include "tests/sound/OggPages.h"
 #include "tests/sound/VorbisBits.h"
 
-// What a setup header for silence holds besides book 0: an extra ordered book of one codeword
-// length (extraEntries, a power of two, and extraDimensions; none when extraEntries is 0), and
-// residues, each of classes classes coded by the extra book (by book 0, of one class, when
-// there is none).
+// What a setup header for silence holds besides book 0: extraBooks extra ordered books of one
+// codeword length (extraEntries, a power of two, and extraDimensions; none when extraEntries is
+// 0), and residues, each of classes classes coded by the first extra book (by book 0, of one
+// class, when there is none).
 struct cSilentSetup {
     uint32_t extraEntries = 0;
     uint32_t extraDimensions = 1;
     int residues = 1;
     int classes = 1;
+    int extraBooks = 1;
 };
 
 // A silent file: rate and channels, the frames its last page gives, the texts of its comment
@@ -73,9 +74,9 @@ inline std::vector<uint8_t> SilentSetupHeader(const cSilentSetup& shape)
 {
     const bool extra = shape.extraEntries > 0;
     cVorbisBits setup(5);
-    setup.Put(extra ? 1 : 0, 8);
+    setup.Put(extra ? (uint32_t)shape.extraBooks : 0, 8);
     setup.Codebook(1, 2).OneRun(2, 1).Put(0, 4);
-    if (extra) {
+    for (int book = 0; extra && book < shape.extraBooks; book++) {
         int length = 0;
         while ((1u << length) < shape.extraEntries) length++;
         setup.Codebook(shape.extraDimensions, shape.extraEntries).OneRun(shape.extraEntries, length ? length : 1);
@@ -127,6 +128,16 @@ inline std::vector<uint8_t> OggWithBookOf(uint32_t entries)
 {
     cSilentOgg shape;
     shape.setup.extraEntries = entries;
+    return SilentOgg(shape);
+}
+
+// Books of entries entries each (a power of two), books of them: more entries in all than a
+// setup header may declare when books x entries is past kMaxSetupEntries.
+inline std::vector<uint8_t> OggWithBooks(int books, uint32_t entries)
+{
+    cSilentOgg shape;
+    shape.setup.extraEntries = entries;
+    shape.setup.extraBooks = books;
     return SilentOgg(shape);
 }
 
@@ -252,4 +263,19 @@ inline std::vector<uint8_t> LoopingHighRateOgg()
     shape.channels = 2;
     shape.frames = 1;
     return SilentOgg(shape);
+}
+
+// An Ogg file of another codec than Vorbis: the first page begins a stream whose first packet is
+// magic followed by zeros to bytes bytes, then a page of a second packet and one that ends the
+// stream, as the codec's headers and first data would stand.
+inline std::vector<uint8_t> OggOfCodec(const std::string& magic, size_t bytes)
+{
+    std::vector<uint8_t> header(magic.begin(), magic.end());
+    header.resize(bytes < magic.size() ? magic.size() : bytes, 0);
+    std::vector<uint8_t> file = MakeOggPage(0xC0DEC, 0, 0, 2, {header});
+    const std::vector<uint8_t> second = MakeOggPage(0xC0DEC, 1, 0, 0, {std::vector<uint8_t>(64, 0)});
+    const std::vector<uint8_t> last = MakeOggPage(0xC0DEC, 2, 960, 4, {std::vector<uint8_t>(200, 0x5A)});
+    file.insert(file.end(), second.begin(), second.end());
+    file.insert(file.end(), last.begin(), last.end());
+    return file;
 }

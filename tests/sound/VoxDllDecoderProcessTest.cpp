@@ -5,6 +5,8 @@
 // whose parent is killed ends by itself.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/Log.h"
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
@@ -71,15 +73,6 @@ namespace {
 const std::string kCrashed = "デコーダーが異常終了した", kLate = "デコーダーが時間内に応答しない",
                   kMemory = "デコーダーがメモリの上限を超えた", kMalformed = "デコーダーの応答が不正";
 
-// The eVoxFailure Vox.dll gives for the player's last failure, -1 when it cannot be asked.
-int FailureOf(cVoxPlayer* player)
-{
-    HMODULE library = GetModuleHandleA("Vox.dll");
-    VoxFailureFunction failure = library ? reinterpret_cast<VoxFailureFunction>(reinterpret_cast<void*>(
-                                               GetProcAddress(library, "VoxFailure")))
-                                         : nullptr;
-    return failure ? failure(player) : -1;
-}
 }  // namespace
 
 // Each fault at the open: the play fails within the time limit (the hang takes it all), the
@@ -98,6 +91,10 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         {"open:overlong", &kMalformed, nullptr},  {"open:format", &kMalformed, nullptr},
         {"open:future", &kMalformed, nullptr},    {"open:part", &kMalformed, nullptr},
         {"open:counter", &kMalformed, nullptr},
+        // Records of an earlier serial, faster than the reader's spin: each is a record the
+        // clock is looked at for, and more of them than the decoder may have left is a flood
+        // (which a busy machine may hold back past the time limit).
+        {"open:stale", &kLate, nullptr},          {"open:staleflood", &kMalformed, &kLate},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -125,7 +122,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         if (c.or_reason && line == "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n") {
             EXPECT_GE(elapsed, 1900u);
         } else {
-            EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line);
+            EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line) << elapsed << " ms";
         }
         EXPECT_TRUE(FailingProcessEnded(5000));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
@@ -154,7 +151,8 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         {"stream:flood", kVoxDecoderMemory},       {"stream:type", kVoxDecoderMalformed},
         {"stream:overlong", kVoxDecoderMalformed}, {"stream:format", kVoxDecoderMalformed},
         {"stream:future", kVoxDecoderMalformed},   {"stream:part", kVoxDecoderMalformed},
-        {"stream:counter", kVoxDecoderMalformed},
+        {"stream:counter", kVoxDecoderMalformed},  {"stream:stale", kVoxDecoderTimedOut},
+        {"stream:staleflood", kVoxDecoderMalformed},
     };
     const size_t frames = TuneFrames(kFreeOggRate);
     for (const auto& c : cases) {
@@ -178,9 +176,11 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
         // (A counter past the ring spoils the records before it as well.)
         EXPECT_LT(decoded, frames);
-        // A flood writes 32 MB with each record: on a busy machine a record may come later than
-        // the time limit before the memory reaches the cap, and either ends it.
-        if (c.failure == kVoxDecoderMemory && FailureOf(player) == kVoxDecoderTimedOut) {
+        // A flood writes 32 MB with each record, or a megabyte of records of an earlier serial:
+        // on a busy machine a record may come later than the time limit before the memory or the
+        // records reach their bound, and either ends it.
+        const bool flood = c.failure == kVoxDecoderMemory || strcmp(c.fault, "stream:staleflood") == 0;
+        if (flood && FailureOf(player) == kVoxDecoderTimedOut) {
             EXPECT_GE(elapsed, 1900u);
         } else {
             EXPECT_EQ(c.failure, FailureOf(player));
@@ -190,10 +190,35 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         EXPECT_TRUE(FailingProcessEnded(5000));
         ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
-        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames));
+        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames)) << "failure " << FailureOf(player);
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
     }
+}
+
+// The shipped decoder (VoxDecoder.exe beside the library in "shipped") reads no fault switch: an
+// environment that sets one plays as any other. Each switch made the decoder the tests have
+// fail.
+TEST_F(VoxDllDecoderProcess, TheShippedDecoderReadsNoFaultSwitch)
+{
+    std::string library = ThisProgram();
+    library = library.substr(0, library.rfind('\\') + 1) + "shipped\\Vox.dll";
+    const char* previous = VoxLibraryName;
+    VoxLibraryName = library.c_str();
+    for (const char* fault : {"open:crash", "open:hang", "stream:crash", "stream:stale"}) {
+        SCOPED_TRACE(fault);
+        cDecoderFault failing(fault);
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        cVoxPlayer* player = m_Vox.GetPlayer(0);
+        ASSERT_TRUE(WaitForDecoderReady(player));
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    VoxLibraryName = previous;
+    EXPECT_EQ("", MainLogText());
 }
 
 // The decoder process of a program that is killed ends by itself: the program's job ends it,

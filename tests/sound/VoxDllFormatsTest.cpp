@@ -1,9 +1,11 @@
 // The real Vox.dll on the tone fixtures the build encodes and on files changed from them: the
-// bounds of rate and channels, the downmix of 3 to 8 channels to two, chained files, a lost
-// page, and a file whose decoder cannot start.
+// bounds of rate and channels, the downmix of 3 to 8 channels to two, chained files in the first
+// link's format, a lost page, and a file whose decoder cannot start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "sound/Vox.h"
 #include "starter/SoundFiles.h"
@@ -24,16 +26,16 @@ const size_t kToneFrames = kToneRate / 2;
 const char* const kFile = "bgm\\test.ogg";
 
 // The amplitude (of full scale) of the tone of frequency in one channel of interleaved
-// samples, from count frames on at first, through a Hann window.
+// samples at rate, from count frames on at first, through a Hann window.
 double Amplitude(const std::vector<short>& samples, int channels, int channel, double frequency,
-                 size_t first, size_t count)
+                 size_t first, size_t count, int rate = kToneRate)
 {
     const double pi = 3.14159265358979323846;
     double re = 0, im = 0, weights = 0;
     for (size_t i = 0; i < count; i++) {
         double w = 0.5 - 0.5 * cos(2 * pi * (double)i / (double)count);
         double x = samples[(first + i) * channels + channel] / 32768.0 * w;
-        double phase = 2 * pi * frequency * (double)(first + i) / kToneRate;
+        double phase = 2 * pi * frequency * (double)(first + i) / rate;
         re += x * cos(phase);
         im -= x * sin(phase);
         weights += w;
@@ -152,34 +154,76 @@ TEST_F(VoxDllFormats, ThreeToEightChannelsAreMixedDownToTwo)
     EXPECT_LT(Amplitude(m_Samples, 2, 0, ToneFrequency(1), 2048, 4096), 0.005);
 }
 
-// The links of a chained file play one after the other on one device format: a link of another
-// rate or channel count, wherever it stands, refuses the file.
-TEST_F(VoxDllFormats, ChainedLinksPlayInTurnWhenTheyShareTheirFormat)
+// The links of a chained file play one after the other in the first link's format: channels
+// mixed as the downmix does (one to both sides, two averaged into one), rates converted. Each
+// link sounds its tone in its own stretch of the sound, at its amplitude in the first channel.
+TEST_F(VoxDllFormats, ChainedLinksPlayInTheFirstLinksFormat)
 {
     const Bytes mono = ToneOgg(kToneRate, 1), stereo = ToneOgg(kToneRate, 2), fast = ToneOgg(44100, 2);
+    const double full = kToneAmplitude, half = kToneAmplitude / 2;
     const struct {
         const char* name;
         std::vector<Bytes> links;
-        int played;  // links, 0 when refused
+        int channels, rate;
+        std::vector<double> amplitudes;  // of the first channel's tone, per link
     } cases[] = {
-        {"two stereo links", {stereo, stereo}, 2},
-        {"three mono links", {mono, mono, mono}, 3},
-        {"stereo, then a faster rate", {stereo, fast}, 0},
-        {"stereo, then mono", {stereo, mono}, 0},
-        {"two stereo links, then mono", {stereo, stereo, mono}, 0},
-        {"mono, then stereo", {mono, stereo}, 0},
+        {"two stereo links", {stereo, stereo}, 2, kToneRate, {full, full}},
+        {"three mono links", {mono, mono, mono}, 1, kToneRate, {full, full, full}},
+        {"stereo, then a faster rate", {stereo, fast}, 2, kToneRate, {full, full}},
+        {"stereo, then mono", {stereo, mono}, 2, kToneRate, {full, full}},
+        {"two stereo links, then mono", {stereo, stereo, mono}, 2, kToneRate, {full, full, full}},
+        {"mono, then stereo", {mono, stereo}, 1, kToneRate, {full, half}},
+        {"a faster rate, then mono", {fast, mono}, 2, 44100, {full, full}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.played != 0, Open(OggChain(c.links)));
-        if (!c.played) continue;
-        EXPECT_EQ(c.played * kToneFrames, m_nFrames);
-        EXPECT_EQ(c.played * kToneFrames, DecodedFrames());
-        // Each link sounds its tone in its own stretch of the sound.
-        for (int link = 0; link < c.played; link++)
-            EXPECT_NEAR(kToneAmplitude,
-                        Amplitude(m_Samples, m_nChannels, 0, ToneFrequency(0), link * kToneFrames + 2048, 4096),
-                        0.05);
+        ASSERT_TRUE(Open(OggChain(c.links)));
+        EXPECT_EQ(c.channels, m_nChannels);
+        EXPECT_EQ(c.rate, m_nRate);
+        // Each link's half second at the first link's rate.
+        const size_t linkFrames = (size_t)c.rate / 2;
+        EXPECT_EQ(c.links.size() * linkFrames, m_nFrames);
+        EXPECT_EQ(m_nFrames, DecodedFrames());
+        for (size_t link = 0; link < c.links.size(); link++)
+            EXPECT_NEAR(c.amplitudes[link],
+                        Amplitude(m_Samples, m_nChannels, 0, ToneFrequency(0), link * linkFrames + 2048, 4096, c.rate),
+                        0.05 * kToneAmplitude * 4);
+    }
+}
+
+// The chain of the join fixtures: one tone in three links of 44.1 kHz stereo, 22,050 Hz mono and
+// 48 kHz stereo. It plays whole at 44.1 kHz in stereo, the length of its three half seconds, and
+// its samples go on across each join as within a link: no step there is larger than the tone's
+// own steps (a gap, a lost tail of the converter or a converter started afresh would be).
+TEST_F(VoxDllFormats, AChainOfThreeFormatsPlaysWholeWithoutAClickAtItsJoins)
+{
+    ASSERT_TRUE(Open(OggChain({ReadBuildFixture("Join44100-2.ogg"), ReadBuildFixture("Join22050-1.ogg"),
+                               ReadBuildFixture("Join48000-2.ogg")})));
+    ASSERT_EQ(2, m_nChannels);
+    ASSERT_EQ(44100, m_nRate);
+    const size_t part = (size_t)(kJoinSeconds * 44100);
+    EXPECT_EQ(3 * part, m_nFrames);
+    ASSERT_EQ(m_nFrames, DecodedFrames());
+    // The largest step between neighbouring samples of a stretch of either channel.
+    auto steps = [&](size_t from, size_t to) {
+        int largest = 0;
+        for (size_t i = from + 1; i < to; i++)
+            for (int c = 0; c < 2; c++)
+                largest = std::max(largest, std::abs(m_Samples[i * 2 + c] - m_Samples[(i - 1) * 2 + c]));
+        return largest;
+    };
+    // The tone's own: within each link, away from its ends.
+    int own = 0;
+    for (size_t link = 0; link < 3; link++) own = std::max(own, steps(link * part + 2048, (link + 1) * part - 2048));
+    const double expected = kToneAmplitude * 32768 * 2 * 3.14159265358979323846 * kJoinFrequency / 44100;
+    EXPECT_NEAR(expected, own, expected * 0.25);
+    for (size_t join : {part, 2 * part}) {
+        SCOPED_TRACE(join);
+        printf("join at %zu: largest step %d, the tone's own %d\n", join, steps(join - 256, join + 256), own);
+        EXPECT_LE(steps(join - 256, join + 256), own * 1.25);
+        // The tone goes on at its amplitude on both sides of the join.
+        EXPECT_NEAR(kToneAmplitude, Amplitude(m_Samples, 2, 0, kJoinFrequency, join - 4096, 4096, 44100), 0.02);
+        EXPECT_NEAR(kToneAmplitude, Amplitude(m_Samples, 2, 1, kJoinFrequency, join, 4096, 44100), 0.02);
     }
 }
 

@@ -96,6 +96,20 @@ TEST_F(VoxDllTest, WithoutAnOutputDeviceTheFileDoesNotLoad)
     EXPECT_EQ(0, m_Vox.GetPlayerCount());
 }
 
+// A sound opened for decoding and played where no output device opens plays nothing: Play says
+// why.
+TEST_F(VoxDllTest, APlayWhoseDeviceDoesNotOpenSaysWhy)
+{
+    if (waveOutGetNumDevs() > 0) GTEST_SKIP() << "the machine has a wave output device";
+    ASSERT_EQ(1, m_lpPlayer->Open("bgm\\Free.ogg"));
+    m_lpPlayer->Play();
+    EXPECT_EQ(0, m_lpPlayer->IsPlaying());
+    EXPECT_EQ(kVoxDeviceNotOpened, FailureOf(m_lpPlayer, "VoxPlayFailure"));
+    // What was opened decodes as ever.
+    short sample[2];
+    EXPECT_EQ(1, m_lpPlayer->Decode(sample, 1));
+}
+
 TEST_F(VoxDllTest, WhatIsNotOggVorbisIsRefusedAndDamageEndsTheSound)
 {
     const std::vector<uint8_t> ogg = MakeTuneOgg();

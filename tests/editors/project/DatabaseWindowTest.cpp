@@ -518,9 +518,9 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
     library = library.substr(0, library.rfind('\\') + 1) + "vox\\Vox.dll";
     const char* previous = VoxLibraryName;
     VoxLibraryName = library.c_str();
-    // A file of eight links, each with 64 residues whose class book makes four million blocks
-    // (HostileOgg.h): the header budget refuses it. Where the machine has no output device, the
-    // log would name that instead: the editor is told of one, which the refusal never asks.
+    // A file of eight links, each with 64 residues whose class book of 65,536 entries makes four
+    // million blocks (HostileOgg.h): the header budget refuses the book, and the log names the
+    // bound. The editor is told of an output device, which the refusal never asks.
     ASSERT_TRUE(WriteAll("bgm\\Hostile.ogg", OggWithResidueBlocks(8)));
     const struct {
         const char* fault;
@@ -530,7 +530,7 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
         {"open:hang", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Load デコーダーが時間内に応答しない\n"},
         {"open:crash", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Load デコーダーが異常終了した\n"},
         {"open:flood", "bgm\\Free.ogg", nullptr},
-        {"", "bgm\\Hostile.ogg", "Ogg bgm\\Hostile.ogg Load ファイルが読めないか壊れている\n"},
+        {"", "bgm\\Hostile.ogg", "Ogg bgm\\Hostile.ogg Load 上限を超えた：コードブックの項目数\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file + std::string(" ") + c.fault);

@@ -78,6 +78,7 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
         {"the slow loop", "bgm\\slow.ogg", ""},
         {"a looping file of one frame at 192 kHz", "bgm\\high.ogg", ""},
         {"a decoder that hangs in the stream", "bgm\\Free.ogg", "stream:hang"},
+        {"a decoder that sends records of an earlier stream without end", "bgm\\Free.ogg", "stream:stale"},
     };
     for (const auto& c : cases) {
         for (bool unload : {false, true}) {
@@ -136,6 +137,41 @@ TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
         EXPECT_EQ(c.line, MainLogText());
         EXPECT_EQ(1, vox.Release());
     }
+}
+
+// A play whose decoder ended after the load plays nothing: Play says why (VoxPlayFailure), and
+// the binding's play fails with the reason in the main log, so that the preview shows
+// 「読み込み失敗！」.
+TEST_F(DecoderDeviceTest, APlayWhoseDecoderEndedAfterTheLoadFailsWithItsReason)
+{
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    cVoxPlayer* player = vox.GetPlayer(0);
+    ASSERT_TRUE(WaitForDecoderReady(player));
+    ASSERT_EQ(1, player->Load("bgm\\Free.ogg"));
+    const std::vector<DWORD> decoders = DecoderProcesses();
+    ASSERT_EQ(1u, decoders.size());
+    HANDLE decoder = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, decoders[0]);
+    ASSERT_NE(nullptr, decoder);
+    ASSERT_TRUE(TerminateProcess(decoder, 9));
+    ASSERT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(decoder, 10000));
+    CloseHandle(decoder);
+    player->Play();
+    EXPECT_EQ(0, player->IsPlaying());
+    EXPECT_EQ(kVoxDecoderCrashed, FailureOf(player, "VoxPlayFailure"));
+    EXPECT_EQ(kVoxDecoderCrashed, FailureOf(player));
+    // Played again, it plays nothing again, for nothing is loaded.
+    player->Play();
+    EXPECT_EQ(0, player->IsPlaying());
+    EXPECT_NE(kVoxNoFailure, FailureOf(player, "VoxPlayFailure"));
+    // A load from a fresh decoder plays.
+    ASSERT_TRUE(WaitForDecoderReady(player));
+    EXPECT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
+    EXPECT_EQ(kVoxNoFailure, FailureOf(player, "VoxPlayFailure"));
+    EXPECT_EQ(1, player->IsPlaying());
+    EXPECT_EQ("", MainLogText());
+    EXPECT_EQ(1, vox.Release());
 }
 
 // A preview stopped while its decoder hung leaves the decoder unanswering: the next preview

@@ -1,6 +1,7 @@
 // A stand-in for Vox.dll that plays nothing and writes down every call the editor makes, so
 // tests see the binding's side of the protocol. A file opens when it starts with "OggS", and
-// loads as well unless "!" follows (a sound the output device does not take).
+// loads as well unless "!" follows (a sound the output device does not take); when "?" follows,
+// its play starts nothing, as a device that does not open (VoxPlayFailure).
 #include <windows.h>
 
 #include <string>
@@ -42,9 +43,15 @@ public:
     unsigned char Load(const char* path) override
     {
         Add(m_nId, std::string("load ") + path);
+        m_bSilent = Head(path) == "OggS?";
         return StartsLikeOgg(path) && Head(path) != "OggS!" ? 1 : 0;
     }
-    void Play() override { Add(m_nId, "play"); }
+    void Play() override
+    {
+        Add(m_nId, "play");
+        m_nPlayFailure = m_bSilent ? kVoxDeviceNotOpened : kVoxNoFailure;
+    }
+    int PlayFailure() const { return m_nPlayFailure; }
     void Stop() override { Add(m_nId, "stop"); }
     void Unload() override { Add(m_nId, "unload"); }
     void SetLoop(int count) override { Add(m_nId, "loop " + std::to_string(count)); }
@@ -65,6 +72,8 @@ public:
 private:
     ~cRecordingPlayer() {}
     int m_nId;
+    bool m_bSilent = false;
+    int m_nPlayFailure = kVoxNoFailure;
 };
 }  // namespace
 
@@ -76,6 +85,11 @@ extern "C" __declspec(dllexport) cVoxPlayer* CreateVox()
     }
     Add(Created, "create");
     return new cRecordingPlayer(Created++);
+}
+
+extern "C" __declspec(dllexport) int VoxPlayFailure(cVoxPlayer* player)
+{
+    return player ? static_cast<cRecordingPlayer*>(player)->PlayFailure() : kVoxNoFailure;
 }
 
 extern "C" __declspec(dllexport) const char* RecordedVoxCalls()

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "sound/VoxPlayer.h"
 #include "sound/vox/HeaderBudget.h"
 #include "starter/SoundFiles.h"
 #include "tests/sound/BuildFixtures.h"
@@ -442,44 +443,69 @@ TEST(HeaderBudget, TheLinksOfOneOpenCountTogether)
     EXPECT_TRUE(Admit(full));
 }
 
-// Pages that begin a stream are counted over the whole file, by their capture pattern and the
-// flag alone: a flood of them is refused before the decoder compares each with all before it.
+// Pages that begin a stream are counted as the decoder's page search comes to them in one open,
+// each page once however often a search reads it: a flood of them is refused before the decoder
+// compares each with all before it, and a chain of the most links, each with the most streams
+// beside its sound, stays within.
 TEST(HeaderBudget, PagesThatBeginAStreamAreBounded)
 {
-    const std::vector<uint8_t> nothing;
-    auto beginnings = [&](size_t count, uint8_t flags) {
-        Bytes file;
-        for (uint32_t i = 0; i < count; i++) {
-            Bytes page = MakeOggPage(1000 + i, 0, 0, flags, {nothing});
-            file.insert(file.end(), page.begin(), page.end());
-        }
-        return file;
-    };
-    const Bytes tune = MakeTuneOgg();
-    Bytes tail = beginnings(1, 2);
-    tail.resize(5);  // "OggS" and the version: no flags
+    {
+        cHeaderBudget budget;
+        for (size_t i = 0; i < kMaxFileStreams; i++) ASSERT_TRUE(cHeaderBudget::NoteStreamBeginning((int64_t)i * 58)) << i;
+        for (size_t i = kMaxFileStreams; i-- > 0;) ASSERT_TRUE(cHeaderBudget::NoteStreamBeginning((int64_t)i * 58)) << i;
+        EXPECT_EQ(0, budget.Refusal());
+        EXPECT_FALSE(cHeaderBudget::NoteStreamBeginning(1));
+        EXPECT_EQ(kVoxOverStreams, budget.Refusal());
+        // Pages already counted still pass; the first bound refused for stays.
+        EXPECT_TRUE(cHeaderBudget::NoteStreamBeginning(58));
+        EXPECT_FALSE(Admit(VorbisComments("v", std::vector<std::string>(kMaxComments + 1))));
+        EXPECT_EQ(kVoxOverStreams, budget.Refusal());
+    }
+    // Without a budget (a play after the open), nothing is counted.
+    for (size_t i = 0; i <= kMaxFileStreams; i++) ASSERT_TRUE(cHeaderBudget::NoteStreamBeginning((int64_t)i)) << i;
+    // The next open counts afresh.
+    cHeaderBudget budget;
+    EXPECT_TRUE(cHeaderBudget::NoteStreamBeginning(1));
+    EXPECT_EQ(0, budget.Refusal());
+}
+
+// A budget keeps the bound it refused a header for, the first one, as the reason the decoder
+// gives; a header the decoder refuses as malformed is no bound.
+TEST(HeaderBudget, TheBoundRefusedForIsKept)
+{
+    Bytes overPacket = VorbisComments("v", {std::string(kMaxPacketBytes, 'Q')});
     const struct {
         const char* name;
-        Bytes file;
-        bool within;
+        std::vector<Bytes> headers;  // admitted in turn, the last refused
+        int refusal;
     } cases[] = {
-        {"nothing", Bytes{}, true},
-        {"the tune", tune, true},
-        {"the most links", OggChain(std::vector<Bytes>((size_t)kMaxFileLinks, ToneOgg(22050, 1))), true},
-        {"as many beginnings as the bound", beginnings(kMaxFileStreams, 2), true},
-        {"one more", beginnings(kMaxFileStreams + 1, 2), false},
-        {"one more, damaged past their pattern", beginnings(kMaxFileStreams + 1, 2 | 0xF8), false},
-        {"pages that begin none", beginnings(kMaxFileStreams + 1, 0), true},
-        {"a pattern cut before its flags", tail, true},
+        {"a book of too many entries", {OrderedBook(kMaxBookEntries * 2, 15)}, kVoxOverBookEntries},
+        {"books of too many entries", {ManyBooks((int)(kMaxSetupEntries / kMaxBookEntries) + 1, kMaxBookEntries)},
+         kVoxOverSetupTables},
+        {"too many values", {ManyBooks((int)(kMaxSetupValues / (8 * kMaxBookEntries)) + 1, kMaxBookEntries, 8, true)},
+         kVoxOverSetupTables},
+        {"too many residue parts", {ResidueSetup(4096, 4, 2, 8)}, kVoxOverResidues},
+        {"too many comments", {VorbisComments("v", std::vector<std::string>(kMaxComments + 1))}, kVoxOverComments},
+        {"a packet too large", {overPacket}, kVoxOverPacket},
+        {"too many links", std::vector<Bytes>((size_t)kMaxFileLinks + 1, kIdentification), kVoxOverLinks},
+        {"a malformed book", {Bytes{5, 'v', 'o', 'r', 'b', 'i', 's', 0, 1, 2}}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.within, StreamBeginningsWithin(c.file.data(), c.file.size(), kMaxFileStreams));
+        cHeaderBudget budget;
+        for (size_t i = 0; i + 1 < c.headers.size(); i++) ASSERT_TRUE(Admit(c.headers[i])) << i;
+        EXPECT_FALSE(Admit(c.headers.back()));
+        EXPECT_EQ(c.refusal, budget.Refusal());
     }
+    // The headers of one file together.
+    Bytes large = VorbisComments("v", {std::string(kMaxFileHeaderBytes / 4, 'Q')});
+    large.resize(kMaxFileHeaderBytes / 4);
+    cHeaderBudget budget;
+    for (int i = 0; i < 4; i++) ASSERT_TRUE(Admit(large)) << i;
+    EXPECT_FALSE(Admit(kIdentification));
+    EXPECT_EQ(kVoxOverHeaderBytes, budget.Refusal());
 }
 
-// The stretches of a file where the page search found no page: those that meet merge, and the
-// longest are kept when there are more than the room.
 TEST(PagelessStretches, MeetingStretchesMergeAndTheLongestAreKept)
 {
     cPagelessStretches stretches;

@@ -1,16 +1,17 @@
 // Hostile Ogg files (HostileOgg.h) through the decode core of Vox.dll's decoder process built
-// into the test program, its decoder on the moving heap: each is refused, or opens and decodes to its end, within
-// 2 s of the thread's processor time (the machine's load aside) besides what reading the
-// file's bytes into memory takes (over a second for 64 MB on a virtual machine, whose first
-// touch of each page is dear), with the decoder's heap and the rise of the process's peak
-// working set and commit within what each case states. Each case runs in a process of its
-// own, so that the peaks are its own.
+// into the test program, its decoder on the moving heap: each is refused for the bound it is
+// over, or opens and decodes to its end, within 2 s of the thread's processor time (the
+// machine's load aside) besides what reading the file's bytes into memory takes (over a second
+// for 64 MB on a virtual machine, whose first touch of each page is dear), with the decoder's
+// heap and the rise of the process's peak working set and commit within what each case states.
+// Each case runs in a process of its own, so that the peaks are its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <ostream>
 
+#include "sound/VoxPlayer.h"
 #include "sound/vox/HeaderBudget.h"
 #include "sound/vox/OggDecoder.h"
 #include "tests/sound/HostileOgg.h"
@@ -41,6 +42,7 @@ struct cHostileCase {
     size_t frames;    // decoded, when it opens
     size_t heapMB;    // the decoder's peak heap
     size_t memoryMB;  // the rise of the process's peak working set and commit
+    int refusal;      // the reason a refusal gives (sound/VoxPlayer.h)
 };
 
 // The case's name where a test's parameter is printed (ctest's names).
@@ -57,29 +59,42 @@ std::function<bool()> Writes(std::function<Bytes()> make)
 const size_t kMB = 1 << 20;
 
 const cHostileCase kCases[] = {
-    {"BookOf2To14", Writes([] { return OggWithBookOf(1 << 14); }), true, 11025, 4, 16},
-    {"BookOf2To15", Writes([] { return OggWithBookOf(1 << 15); }), false, 0, 4, 16},
-    {"BookOf2To16", Writes([] { return OggWithBookOf(1 << 16); }), false, 0, 4, 16},
-    {"BookOf2To17", Writes([] { return OggWithBookOf(1 << 17); }), false, 0, 4, 16},
-    {"BookOf2To18", Writes([] { return OggWithBookOf(1 << 18); }), false, 0, 4, 16},
-    {"BookOf2To19", Writes([] { return OggWithBookOf(1 << 19); }), false, 0, 4, 16},
-    {"BookOf2To20", Writes([] { return OggWithBookOf(1 << 20); }), false, 0, 4, 16},
-    {"ResidueBlocksOneLink", Writes([] { return OggWithResidueBlocks(1); }), false, 0, 4, 16},
-    {"ResidueBlocksEightLinks", Writes([] { return OggWithResidueBlocks(8); }), false, 0, 4, 16},
+    {"BookOf2To14", Writes([] { return OggWithBookOf(1 << 14); }), true, 11025, 4, 16, kVoxNoFailure},
+    {"BookOf2To15", Writes([] { return OggWithBookOf(1 << 15); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"BookOf2To16", Writes([] { return OggWithBookOf(1 << 16); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"BookOf2To17", Writes([] { return OggWithBookOf(1 << 17); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"BookOf2To18", Writes([] { return OggWithBookOf(1 << 18); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"BookOf2To19", Writes([] { return OggWithBookOf(1 << 19); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"BookOf2To20", Writes([] { return OggWithBookOf(1 << 20); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"ResidueBlocksOneLink", Writes([] { return OggWithResidueBlocks(1); }), false, 0, 4, 16, kVoxOverBookEntries},
+    {"ResidueBlocksEightLinks", Writes([] { return OggWithResidueBlocks(8); }), false, 0, 4, 16, kVoxOverBookEntries},
     // As many residue parts as a setup header may have (one residue of 8 classes over 4
     // dimensions), in as many links as a file may have.
     {"ResidueBlocksWithinTheBounds",
      Writes([] { return OggWithResidueBlocks((int)(kMaxFileResidueParts / kMaxSetupResidueParts), 4096, 4, 1, 8); }),
-     true, 16 * 11025, 8, 32},
-    {"CommentOf16MB", Writes([] { return OggWithCommentOf(16 * kMB); }), true, 11025, 64, 128},
-    {"CommentOverThePacketBound", Writes([] { return OggWithCommentOf(kMaxPacketBytes + kMB); }), false, 0, 72, 160},
-    {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0, 32, 64},
-    {"EmptyCommentsAtTheBound", Writes([] { return OggWithEmptyComments(kMaxComments); }), true, 11025, 4, 16},
-    {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025, 4, 64 + 32},
-    {"ZerosBetweenLinks", Writes([] { return OggWithZerosBetweenLinks(64 * kMB); }), true, 2 * 11025, 4, 64 + 32},
-    {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1, 4, 16},
-    {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025, 4, 32},
-    {"OtherStreamBetweenLinks", Writes([] { return OggWithOtherStreamBetweenLinks(4 * kMB); }), true, 2 * 11025, 4, 32},
+     true, 16 * 11025, 8, 32, kVoxNoFailure},
+    {"CommentOf16MB", Writes([] { return OggWithCommentOf(16 * kMB); }), true, 11025, 64, 128, kVoxNoFailure},
+    {"CommentOverThePacketBound", Writes([] { return OggWithCommentOf(kMaxPacketBytes + kMB); }), false, 0, 72, 160,
+     kVoxOverPacket},
+    {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0, 32, 64,
+     kVoxOverComments},
+    {"EmptyCommentsAtTheBound", Writes([] { return OggWithEmptyComments(kMaxComments); }), true, 11025, 4, 16, kVoxNoFailure},
+    {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025, 4, 64 + 32,
+     kVoxNoFailure},
+    {"ZerosBetweenLinks", Writes([] { return OggWithZerosBetweenLinks(64 * kMB); }), true, 2 * 11025, 4, 64 + 32,
+     kVoxNoFailure},
+    {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1, 4, 16, kVoxNoFailure},
+    {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025, 4, 32,
+     kVoxNoFailure},
+    {"OtherStreamBetweenLinks", Writes([] { return OggWithOtherStreamBetweenLinks(4 * kMB); }), true, 2 * 11025, 4,
+     32, kVoxNoFailure},
+    // The headers of three links, each a comment of a third of the file's bound and a megabyte.
+    {"HeaderBytesOverTheBound",
+     Writes([] {
+         const Bytes link = OggWithCommentOf(kMaxFileHeaderBytes / 3 + kMB);
+         return OggChain({link, link, link});
+     }),
+     false, 0, 160, 256, kVoxOverHeaderBytes},
 };
 
 class HostileOgg : public ::testing::TestWithParam<cHostileCase> {};
@@ -119,6 +134,7 @@ TEST_P(HostileOgg, IsRefusedOrDecodedWithinTheBounds)
     size_t frames = 0;
     int n;
     while (opened && frames <= c.frames && (n = player->Decode(block.data(), 1024)) > 0) frames += (size_t)n;
+    const int refusal = opened ? kVoxNoFailure : player->Refusal();
     delete player;
 
     const double seconds = ThreadSeconds() - start;
@@ -132,6 +148,7 @@ TEST_P(HostileOgg, IsRefusedOrDecodedWithinTheBounds)
                 c.name, opened ? "opened" : "refused", frames, seconds * 1000, (unsigned long)wall, reading * 1000,
                 heap / 1048576.0, workingSet / 1048576.0, commit / 1048576.0, MovingHeapMoves() - moves);
     EXPECT_EQ(c.opens, opened);
+    EXPECT_EQ(c.refusal, refusal);
     EXPECT_EQ(c.frames, frames);
     EXPECT_LT(seconds, kMaxSeconds + reading);
     EXPECT_LT(heap, c.heapMB * kMB);

@@ -90,6 +90,7 @@ TEST(OggDecoderOnAMovingHeap, AChainOfMoreLinksThanTheBoundIsRefused)
     ASSERT_TRUE(WriteAll(kFile, OggChain(std::vector<Bytes>((size_t)kMaxFileLinks + 1, mono))));
     cOggDecoder decoder;
     EXPECT_FALSE(decoder.Open(kFile));
+    EXPECT_EQ(kVoxOverLinks, decoder.Refusal());
     EXPECT_EQ(0u, MovingHeapBadFrees());
 }
 

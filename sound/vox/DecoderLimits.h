@@ -1,0 +1,20 @@
+// What a decoder process runs under: a job of its own, which ends it when the job's last handle
+// closes (with its player, or with the editor however the editor ends), lets it start no
+// program, keeps it from the desktop, the clipboard, global atoms and other programs' windows
+// and bounds its memory; and a token of low integrity without privileges. Each part is used
+// where the system takes it, and what the system took is read back from the running process
+// (eVoxDecoderLimit, sound/VoxPlayer.h).
+#pragma once
+#include <windows.h>
+
+// A decoder's job with its memory limit set to memory; null when no job can be made. *flags
+// receives the limits the system took (JOB_OBJECT_LIMIT_...).
+HANDLE DecoderJob(SIZE_T memory, DWORD* flags);
+// Sets the memory limit of a job made by DecoderJob with flags (nothing when the job has none).
+void SetDecoderJobMemory(HANDLE job, DWORD flags, SIZE_T memory);
+// The caller's token without privileges and at low integrity, for a decoder's start; null when
+// the system makes none (a token it made without either is still returned).
+HANDLE DecoderToken();
+// The eVoxDecoderLimit bits the process runs under, read back from the system: job is its job
+// (null: none), atStart whether the creation put it there, memory the job's memory limit.
+int ReadDecoderLimits(HANDLE process, HANDLE job, bool atStart, SIZE_T memory);
