@@ -17,11 +17,11 @@
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/LinuxProcesses.h"
 #include "tests/sound/MainLog.h"
+#include "tests/sound/VoxTuneTest.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-const char* const kTune = "bgm\\Free.ogg";
 // The exit codes of the decoder's faults "spawn" and "openparent" (DecoderMain.cpp).
 const DWORD kAttemptAllowed = 0x20000;
 const DWORD kAttemptRefused = 0x10000;
@@ -99,15 +99,8 @@ long long WaitsOfOtherThreads(const std::string& linuxId)
     return waits;
 }
 
-class VoxDllDecoderLimits : public ::testing::Test {
+class VoxDllDecoderLimits : public cVoxTuneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CreateDirectoryA("bgm", nullptr));
-        ASSERT_TRUE(WriteAll(kTune, MakeTuneOgg()));
-        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
-    }
-    void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
 
     // The binding's one player once its decoder process reads commands.
     cVoxPlayer* ReadyPlayer()
@@ -118,9 +111,6 @@ protected:
         return player && WaitForDecoderReady(player) ? player : nullptr;
     }
 
-    cTempFolder m_Folder;
-    cScriptedPrompts m_Prompts;
-    cVox m_Vox;
 };
 }  // namespace
 

@@ -13,12 +13,12 @@
 #include "starter/TuneSynth.h"
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/MainLog.h"
+#include "tests/sound/VoxTuneTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-const char* const kTune = "bgm\\Free.ogg";
 
 // The frames of the opened sound up to limit, decoded 4096 at a time.
 size_t DecodeFrames(cVoxPlayer* player, size_t limit)
@@ -30,15 +30,8 @@ size_t DecodeFrames(cVoxPlayer* player, size_t limit)
     return decoded;
 }
 
-class VoxDllDecoderProcess : public ::testing::Test {
+class VoxDllDecoderProcess : public cVoxTuneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CreateDirectoryA("bgm", nullptr));
-        ASSERT_TRUE(WriteAll(kTune, MakeTuneOgg()));
-        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
-    }
-    void TearDown() override { EXPECT_TRUE(m_Prompts.Seen().empty()); }
 
     // A binding with one player whose decoder process fails as fault says; the processes
     // started after it (once the first failed) do not.
@@ -61,9 +54,6 @@ protected:
     // Whether the failing process has ended.
     bool FailingProcessEnded(DWORD ms) const { return m_hProcess && WaitForSingleObject(m_hProcess, ms) == WAIT_OBJECT_0; }
 
-    cTempFolder m_Folder;
-    cScriptedPrompts m_Prompts;
-    cVox m_Vox;
     DWORD m_nProcess = 0;
     HANDLE m_hProcess = nullptr;
 };
