@@ -448,8 +448,10 @@ int main(int argc, char** argv)
     const std::string base = std::string(temp) + "velmora_startup_bench";
     CreateDirectoryA(base.c_str(), nullptr);
     // The full stage, written once, copied into each project; its plain load is the open's own.
+    // The first load touches its memory first, as the editor's open of a stage larger than any
+    // it held does; the later ones reuse what the first freed.
     const std::string bigFile = base + "\\Big.stg4_772";
-    double bigLoad;
+    double bigLoad, bigFirstLoad;
     {
         cEdStage stage;
         BuildFullStage(stage, 512);
@@ -464,7 +466,8 @@ int main(int argc, char** argv)
             if (!LoadStageFile(bigFile.c_str(), 0, &fresh)) return 1;
             loads.push_back(Now() - t);
         }
-        bigLoad = Median(loads);
+        bigFirstLoad = loads[0];
+        bigLoad = Median(std::vector<double>(loads.begin() + 1, loads.end()));
     }
 
     std::vector<cRun> all;
@@ -513,7 +516,10 @@ int main(int argc, char** argv)
         Row(drawn.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).drawn; }));
         Row(seen.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).seen; }));
     }
-    printf("  %-44s median %7.0f ms (its plain load in this process)\n", "512 x 512 stage load", bigLoad * 1000);
+    printf("  %-44s %7.0f ms (its plain load in this process, memory touched first)\n", "512 x 512 stage load, first",
+           bigFirstLoad * 1000);
+    printf("  %-44s median %7.0f ms (the same load again, into memory freed by the one before)\n",
+           "512 x 512 stage load, again", bigLoad * 1000);
     Row("longest wait of the UI thread, starter open", Column(all, [](const cRun& r) { return r.starter.stall; }));
     Row("longest wait of the UI thread, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.stall; }));
     Row("longest wait of the UI thread, open over it", Column(all, [](const cRun& r) { return r.afterBig.stall; }));
