@@ -197,17 +197,26 @@ int AppInit()
     return 1;
 }
 
+static int ToolWindowsPending()
+{
+    return StageWindow && StageWindow->m_nPendingTools != 0;
+}
+
 int WorkLeftAfterPaint()
 {
-    return StartToFinish || QueuedToolTips() > 0;
+    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending();
 }
 
 // Once the editor is drawn: the sound players' decoder processes, the open dialog's libraries
-// on a worker, then the tooltips a few at a time, so that the loop answers the user between.
+// on a worker, then the tooltips a few at a time and the tool windows of the other layers one
+// at a time, so that the loop answers the user between.
 void DoWorkAfterPaint()
 {
     if (!StartToFinish) {
-        MakeQueuedToolTips(kToolTipsPerPass);
+        if (QueuedToolTips() > 0)
+            MakeQueuedToolTips(kToolTipsPerPass);
+        else if (ToolWindowsPending())
+            StageWindow->MakePendingTools(1);
         return;
     }
     StartToFinish = 0;

@@ -147,7 +147,8 @@ void cWndMain::CreateStageWindow()
 void cWndMain::ShowStageWindows()
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
-    m_lpStageWnd->PostCreate(0);
+    // The tool windows of the other layers are made once these are drawn (DoWorkAfterPaint).
+    m_lpStageWnd->PostCreate(0, 1);
     MarkStep(kStepToolWindows);
     m_lpStageWnd->ShowMadeWindows();
     SetFocus(m_lpStageWnd->m_hWnd);

@@ -67,6 +67,7 @@ cWndStageEdit::~cWndStageEdit()
     // data window, sheet or world map editor closed now hands back to no stage editor: this
     // one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    m_nPendingTools = 0;
     CloseCharaGroup(m_lpDlgCharaGroup);
     SafeDelete(m_lpSheetStageSetting);
     SafeDelete(m_lpDlgNewStage);
@@ -169,32 +170,89 @@ void cWndStageEdit::OnDestroyWindow()
     if (StageWindow == this) StageWindow = nullptr;
 }
 
-// A tool window is shown only while a stage is open, its layer is current and its view flag
-// is set. The stage palette window of a kind is made after the common one, below which it
-// stands by default.
-void cWndStageEdit::PostCreate(int show)
+// The order the tool windows are made in: the stage palette window of a kind after the
+// common one, below which it stands by default.
+static const int ToolMakeOrder[] = {ToolCommonBlock, ToolStageBlock, ToolCommonChara, ToolStageChara,
+                                    ToolCharaGroup,  ToolCommonItem, ToolStageItem};
+
+cWndPalette** cWndStageEdit::PaletteSlot(int tool)
 {
-    auto shown = [show](int tool) {
-        return show && StageEditState.m_bStageOpen && StageEditState.m_nLayer == ToolLayer(tool) &&
-               ToolViewFlag(tool);
-    };
-    auto make = [&](cWndPalette*& palette, int tool) {
-        SafeDelete(palette);
-        palette = new (std::nothrow) cWndPalette(IDD_PALETTE, this, WndDialog, &WndRegistry, tool % 2, tool / 2);
-        if (!palette) {
+    switch (tool) {
+    case ToolCommonBlock: return &m_lpPltCommonBlock;
+    case ToolStageBlock: return &m_lpPltStageBlock;
+    case ToolCommonChara: return &m_lpPltCommonChara;
+    case ToolStageChara: return &m_lpPltStageChara;
+    case ToolCommonItem: return &m_lpPltCommonItem;
+    case ToolStageItem: return &m_lpPltStageItem;
+    }
+    return nullptr;
+}
+
+void cWndStageEdit::DropTool(int tool)
+{
+    if (tool == ToolCharaGroup)
+        CloseCharaGroup(m_lpDlgCharaGroup);
+    else if (cWndPalette** slot = PaletteSlot(tool))
+        SafeDelete(*slot);
+}
+
+// A window made while the editor's windows are disabled (a modal window of the
+// editor's own is open) is disabled with them.
+void cWndStageEdit::MakeTool(int tool, int show)
+{
+    m_nPendingTools &= ~(1u << tool);
+    DropTool(tool);
+    if (tool == ToolCharaGroup) {
+        m_lpDlgCharaGroup = OpenCharaGroup(this, show);
+    } else if (cWndPalette** slot = PaletteSlot(tool)) {
+        *slot = new (std::nothrow) cWndPalette(IDD_PALETTE, this, WndDialog, &WndRegistry, tool % 2, tool / 2);
+        if (!*slot) {
             OutOfMemory();
             return;
         }
-        palette->Create(0, shown(tool));
-    };
-    make(m_lpPltCommonBlock, ToolCommonBlock);
-    make(m_lpPltStageBlock, ToolStageBlock);
-    make(m_lpPltCommonChara, ToolCommonChara);
-    make(m_lpPltStageChara, ToolStageChara);
-    CloseCharaGroup(m_lpDlgCharaGroup);
-    m_lpDlgCharaGroup = OpenCharaGroup(this, shown(ToolCharaGroup));
-    make(m_lpPltCommonItem, ToolCommonItem);
-    make(m_lpPltStageItem, ToolStageItem);
+        (*slot)->Create(0, show);
+    }
+    HWND window = ToolHwnd(tool);
+    if (window && m_hWnd && !IsWindowEnabled(m_hWnd)) EnableWindow(window, FALSE);
+}
+
+void cWndStageEdit::PostCreate(int show, int deferring)
+{
+    m_nPendingTools = 0;
+    for (int tool : ToolMakeOrder) {
+        // Deferring, the windows of the current layer are made with the stage window: they
+        // are the ones the user sees at once.
+        if (deferring && !(StageEditState.m_bStageOpen && ToolLayer(tool) == StageEditState.m_nLayer)) {
+            DropTool(tool);
+            m_nPendingTools |= 1u << tool;
+            continue;
+        }
+        MakeTool(tool, show && ToolShown(tool));
+    }
+}
+
+// A pending window is never shown here: whatever shows a tool window makes it first.
+int cWndStageEdit::MakePendingTools(int count)
+{
+    for (int tool : ToolMakeOrder) {
+        if (count <= 0) break;
+        if (!(m_nPendingTools & (1u << tool))) continue;
+        MakeTool(tool, 0);
+        count--;
+    }
+    int pending = 0;
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (m_nPendingTools & (1u << tool)) pending++;
+    return pending;
+}
+
+void cWndStageEdit::MakeToolNow(int tool)
+{
+    if (tool < 0 || tool >= ToolWndCount || !(m_nPendingTools & (1u << tool))) return;
+    for (int earlier : ToolMakeOrder) {
+        if (m_nPendingTools & (1u << earlier)) MakeTool(earlier, 0);
+        if (earlier == tool) break;
+    }
 }
 
 // The stage may have changed its size: scroll ranges, palettes and undo steps follow.

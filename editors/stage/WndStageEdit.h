@@ -38,6 +38,8 @@ enum eToolWnd {
 int ToolViewFlag(int tool);
 // The layer (0 blocks, 1 charas, 2 items) a tool window belongs to.
 int ToolLayer(int tool);
+// 1 when the tool window shows: a stage is open, its layer is current and its view flag set.
+int ToolShown(int tool);
 
 class cWndStageEdit : public cDlg {
 public:
@@ -51,8 +53,12 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
     // Makes the tool windows, shown by layer and view flag; with show 0 all hidden, for
-    // ShowMadeWindows.
-    void PostCreate(int show = 1);
+    // ShowMadeWindows. Deferring, only the tool windows of the current layer that will show
+    // are made now; the others are left to MakePendingTools, or made when first shown.
+    void PostCreate(int show = 1, int deferring = 0);
+    // Makes up to count of the tool windows left pending, in the order PostCreate makes
+    // them, each in the state a tool window made now has; returns how many are still pending.
+    int MakePendingTools(int count);
     // Shows the window made hidden with its tool windows, each drawn at once: they appear
     // together and whole.
     void ShowMadeWindows();
@@ -190,6 +196,8 @@ public:
     cWndPalette* m_lpPltStageChara = nullptr;
     cWndPalette* m_lpPltStageItem = nullptr;
     cDlgCharaGroup* m_lpDlgCharaGroup = nullptr;
+    // The tool windows not made yet (a bit per eToolWnd).
+    uint32_t m_nPendingTools = 0;
     cSheetStageSetting* m_lpSheetStageSetting = nullptr;
     cDlgStageOption* m_lpDlgStageOption = nullptr;
     // The database window, the world map editor, the system settings, the project options and
@@ -230,6 +238,14 @@ private:
     void ScrollToPlayer();
     void ShowLayerTools(int layer);
     void ShowTool(int tool, int show);
+    // Makes one tool window, shown or hidden, in place of any it had.
+    void MakeTool(int tool, int show);
+    // Destroys a tool window, if it has one.
+    void DropTool(int tool);
+    // The member that holds a palette window, or null for the chara group window.
+    cWndPalette** PaletteSlot(int tool);
+    // Makes the tool window if it is pending, with the pending ones before it in their order.
+    void MakeToolNow(int tool);
     void SetButtonState(int id, int state);
     void EnableMenu(int id, int enable);
 };

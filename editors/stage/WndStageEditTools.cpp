@@ -60,6 +60,7 @@ cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
 // the user works in, so that a layer switch leaves the next key to the stage editor.
 void cWndStageEdit::ShowTool(int tool, int show)
 {
+    if (show) MakeToolNow(tool);
     HWND window = ToolHwnd(tool);
     if (window) ShowWindow(window, show ? SW_SHOWNA : SW_HIDE);
 }
@@ -76,8 +77,7 @@ void cWndStageEdit::RedrawPalettes()
     }
 }
 
-// Shown while a stage is open, its layer is current and its view flag set.
-static int ToolShown(int tool)
+int ToolShown(int tool)
 {
     return StageEditState.m_bStageOpen && ToolLayer(tool) == StageEditState.m_nLayer && ToolViewFlag(tool);
 }

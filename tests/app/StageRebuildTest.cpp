@@ -1,11 +1,14 @@
 // The main window's rebuild of the stage editor window (WM_USER, code 1): the modified flags,
 // the window's and the palettes' placements kept across it; any other code, which keeps the
-// window; and a rebuild without memory for the new window.
+// window; a rebuild without memory for the new window; and the tool windows of the other
+// layers, made once the new window is drawn or when they show.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <vector>
 
+#include "app/AppStart.h"
 #include "app/MainWindow.h"
 #include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
@@ -13,14 +16,18 @@
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
+#include "editors/data/DataEditorHooks.h"
 #include "editors/stage/StageEditState.h"
+#include "editors/stage/StageToolTable.h"
 #include "editors/stage/WndPalette.h"
 #include "tests/editors/stage/PaletteWindowFixture.h"
 #include "tests/editors/stage/StageLayoutChecks.h"
 #include "tests/editors/stage/StageOutOfMemoryFixture.h"
 #include "tests/support/FailingNew.h"
 #include "ui/BarHeights.h"
+#include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/WndRegistry.h"
 
 // A rebuild keeps every unsaved change's flag, so the close question still asks about it.
 TEST_F(StageWindowTest, ARebuildKeepsTheModifiedFlags)
@@ -273,4 +280,104 @@ TEST_F(StageWindowTest, AMessageAskedUnderStillsTakesThemAwayFirst)
     }
     EXPECT_EQ(&counting, &Prompts());
     SetPromptHandler(previous);
+}
+
+namespace {
+int MadeTools(const cWndStageEdit& wnd)
+{
+    int made = 0;
+    for (int tool = 0; tool < ToolWndCount; tool++) made += wnd.ToolHwnd(tool) != nullptr;
+    return made;
+}
+
+void FinishWorkAfterPaint()
+{
+    for (int pass = 0; pass < 1000 && WorkLeftAfterPaint(); pass++) DoWorkAfterPaint();
+}
+
+// Every tool window shows with its layer, the chara group window made by its editor.
+void ShowEveryToolWindow()
+{
+    InstallDataEditorHooks();
+    EditConfig.SetDefaults();
+    for (int i = kWndPosBlockCommon; i <= kWndPosCharaGroup; i++) EditConfig.m_WndPos[i].m_bVisible = 1;
+}
+}  // namespace
+
+// The rebuild makes the tool windows of the current layer with the new window; the others are
+// made one at a time once it is drawn, hidden, in the state the first ones had.
+TEST_F(StageWindowTest, TheOtherLayersToolWindowsAreMadeOnceTheRebuildIsDrawn)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    StageEditState.SetTool(3);
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonBlock)));
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolStageBlock)));
+    EXPECT_TRUE(WorkLeftAfterPaint());
+    FinishWorkAfterPaint();
+    ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+    for (int tool = ToolCommonChara; tool < ToolWndCount; tool++) {
+        SCOPED_TRACE(tool);
+        EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+        if (cWndPalette* palette = StageWindow->PaletteWindow(tool))
+            EXPECT_NE(0, SendMessageA(palette->m_hToolBar, TB_ISBUTTONCHECKED, StageToolTable[3].m_nCommandId, 0));
+    }
+    // The stage palette of a kind stands below its common twin, as when both are made at once.
+    RECT common, stage;
+    GetWindowRect(StageWindow->ToolHwnd(ToolCommonItem), &common);
+    GetWindowRect(StageWindow->ToolHwnd(ToolStageItem), &stage);
+    EXPECT_GT(stage.top, common.top);
+}
+
+// Whatever shows a tool window not made yet makes it first: a layer switch, the taskbar's
+// restore after a minimise. A hide makes none.
+TEST_F(StageWindowTest, AToolWindowNotMadeYetIsMadeWhenItShows)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    SendMessageA(StageWindow->m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    SendMessageA(MainWindowHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    // The chara layer's windows, and those made before them in their order.
+    EXPECT_EQ(5, MadeTools(*StageWindow));
+    for (int tool : {ToolCommonChara, ToolStageChara, ToolCharaGroup}) {
+        SCOPED_TRACE(tool);
+        ASSERT_NE(nullptr, StageWindow->ToolHwnd(tool));
+        EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+    }
+    EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonBlock)));
+    EXPECT_EQ(nullptr, StageWindow->ToolHwnd(ToolCommonItem));
+    FinishWorkAfterPaint();
+    EXPECT_EQ(ToolWndCount, MadeTools(*StageWindow));
+    EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonItem)));
+}
+
+// A tool window made while a modal window of the editor has disabled the others is disabled
+// with them, and enabled with them again; a window that goes with some not made makes none.
+TEST_F(StageWindowTest, AToolWindowMadeWhileTheEditorIsDisabledIsDisabled)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    WndRegistry.EnableAll(0);
+    FinishWorkAfterPaint();
+    ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+    for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_FALSE(IsWindowEnabled(StageWindow->ToolHwnd(tool))) << tool;
+    WndRegistry.EnableAll(1);
+    for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_TRUE(IsWindowEnabled(StageWindow->ToolHwnd(tool))) << tool;
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    HWND before = StageWindow->m_hWnd;
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    EXPECT_FALSE(IsWindow(before));
+    EXPECT_EQ(2, MadeTools(*StageWindow));
 }
