@@ -94,9 +94,17 @@ void cWndStageEdit::ShowMadeWindows()
     }
 }
 
+// The windows about to show are made before any window hides: no moment without them.
+void cWndStageEdit::MakeLayerTools(int layer)
+{
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (ToolLayer(tool) == layer && ToolViewFlag(tool)) MakeToolNow(tool);
+}
+
 void cWndStageEdit::ShowPaletteWindows()
 {
     Show(1);
+    if (StageEditState.m_bStageOpen) MakeLayerTools(StageEditState.m_nLayer);
     for (int tool = 0; tool < ToolWndCount; tool++) ShowTool(tool, ToolShown(tool));
 }
 
@@ -104,6 +112,7 @@ void cWndStageEdit::ShowPaletteWindows()
 void cWndStageEdit::ShowLayerTools(int layer)
 {
     if (!StageEditState.m_bStageOpen) return;
+    MakeLayerTools(layer);
     for (int tool = 0; tool < ToolWndCount; tool++) {
         if (ToolLayer(tool) != layer)
             ShowTool(tool, 0);

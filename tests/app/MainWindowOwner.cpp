@@ -32,6 +32,8 @@ void StartStageWindow()
     ASSERT_NE(nullptr, StageWindow);
     ASSERT_NE(nullptr, StageWindow->m_hWnd);
     MainWindow.ShowStageWindows();
+    // With the tool windows the editor makes once the window is drawn.
+    StageWindow->MakePendingTools(ToolWndCount);
 }
 
 // The window shown as it is made, without its tool windows.
