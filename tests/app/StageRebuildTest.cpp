@@ -1,6 +1,7 @@
 // The main window's rebuild of the stage editor window (WM_USER, code 1): the modified flags,
 // the window's and the palettes' placements kept across it; any other code, which keeps the
-// window; a rebuild without memory for the new window; and the tool windows of the other
+// window; a rebuild without memory for the new window; the stills and the questions asked
+// under them; and the tool windows of the other
 // layers, made once the new window is drawn or when they show.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -253,22 +254,56 @@ struct cStillCountingPrompts : public cPromptHandler {
         stillsWhenAsked = StillWindowsShown();
         return IDOK;
     }
+    BOOL AskOpenFile(OPENFILENAMEA*) override
+    {
+        stillsWhenAsked = StillWindowsShown();
+        return TRUE;
+    }
+    BOOL AskSaveFile(OPENFILENAMEA*) override
+    {
+        stillsWhenAsked = StillWindowsShown();
+        return TRUE;
+    }
+    int AskFolder(BROWSEINFOA*, char*) override
+    {
+        stillsWhenAsked = StillWindowsShown();
+        return 1;
+    }
 };
 }  // namespace
 
-// A message asked while stills cover the windows (a window that cannot be made) takes them
-// away first, since they stand above it; the handler in force answers, and is in force after.
-TEST_F(StageWindowTest, AMessageAskedUnderStillsTakesThemAwayFirst)
+// A question of any kind asked while stills cover the windows (a window that cannot be made)
+// takes them away first, since they stand above it; the handler in force answers, and is in
+// force after.
+TEST_F(StageWindowTest, AQuestionAskedUnderStillsTakesThemAwayFirst)
 {
     OpenWindow();
     ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    BROWSEINFOA folder = {};
+    char path[MAX_PATH] = "";
+    struct Case {
+        const char* name;
+        int (*ask)(OPENFILENAMEA*, BROWSEINFOA*, char*);
+        int answer;
+    } cases[] = {
+        {"message", [](OPENFILENAMEA*, BROWSEINFOA*, char*) {
+             return Prompts().AskMessage(nullptr, "メモリが不足しています！", "エラー", MB_OK);
+         }, IDOK},
+        {"open file", [](OPENFILENAMEA* o, BROWSEINFOA*, char*) { return (int)Prompts().AskOpenFile(o); }, TRUE},
+        {"save file", [](OPENFILENAMEA* o, BROWSEINFOA*, char*) { return (int)Prompts().AskSaveFile(o); }, TRUE},
+        {"folder", [](OPENFILENAMEA*, BROWSEINFOA* b, char* p) { return Prompts().AskFolder(b, p); }, 1},
+    };
     cStillCountingPrompts counting;
     cPromptHandler* previous = SetPromptHandler(&counting);
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        counting.stillsWhenAsked = -1;
         cStillWindows stills;
         stills.Cover(StageWindow, MainWindowHandle);
         ASSERT_LT(0, StillWindowsShown());
-        EXPECT_EQ(IDOK, Prompts().AskMessage(nullptr, "メモリが不足しています！", "エラー", MB_OK));
+        EXPECT_EQ(c.answer, c.ask(&ofn, &folder, path));
         EXPECT_EQ(0, counting.stillsWhenAsked);
         EXPECT_EQ(0, StillWindowsShown());
         EXPECT_EQ(&counting, &Prompts());
