@@ -5,7 +5,8 @@
 // map's cells on screen are seen from outside, the only figures of an editor that marks
 // nothing. The open is driven as a user does: Ctrl+O, a typed name, Enter.
 //
-// Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS]
+// Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS [enum]]; "enum" looks
+// for the windows as the benchmark once did, asking every top-level window in turn.
 #include <windows.h>
 #include <shellapi.h>
 
