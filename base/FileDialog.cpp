@@ -7,6 +7,7 @@
 
 #include "base/Path.h"
 #include "base/Prompt.h"
+#include "base/StepMarks.h"
 
 void SplitDialogResult(const char* buffer, int length, cVec<cStr>& result)
 {
@@ -75,8 +76,10 @@ namespace {
 // otherwise the user is told and the dialog stays.
 UINT_PTR CALLBACK NumberedNameHook(HWND child, UINT message, WPARAM, LPARAM lParam)
 {
+    if (message == WM_INITDIALOG) MarkStep(kStepOpenDialogMade);
     if (message != WM_NOTIFY) return 0;
     const OFNOTIFYA* notify = (const OFNOTIFYA*)lParam;
+    if (notify && notify->hdr.code == CDN_INITDONE) MarkStep(kStepOpenDialogReady);
     if (!notify || notify->hdr.code != CDN_FILEOK || !notify->lpOFN) return 0;
     const OPENFILENAMEA* ofn = notify->lpOFN;
     char name[MAX_PATH] = "";
@@ -116,6 +119,7 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
         ofn.lpfnHook = NumberedNameHook;
         ofn.lCustData = (LPARAM)defExt;
     }
+    MarkStep(kStepOpenDialog);
     if (!Prompts().AskOpenFile(&ofn)) return 0;
     file[length - 1] = '\0';
     // A name that stands for no file is given as it is: the caller's open says it failed.

@@ -4,7 +4,8 @@
 const char* const StepNames[kStepCount] = {
     "entry",         "logs",          "tables",         "folders",      "sound",
     "config",        "data files",    "bitmaps",        "initial stage", "main window",
-    "stage window",  "tool windows",  "map painted",    "finish",       "open command", "open chosen",
+    "stage window",  "tool windows",  "map painted",    "finish",       "open command", "open dialog",
+    "dialog made",   "dialog ready",  "open chosen",
     "open kept",     "open loaded",   "open undo",      "rebuild",
 };
 

@@ -21,6 +21,9 @@ enum eStep {
     kStepMapPainted,      // a new stage editor window's first map with its cells on screen
     kStepFinish,          // the start's work left for after the first paint
     kStepOpenCommand,     // the open command taken
+    kStepOpenDialog,      // the open dialog asked for
+    kStepOpenDialogMade,  // the open dialog's controls made (its hook's first message)
+    kStepOpenDialogReady, // the open dialog filled, about to show (its hook told so)
     kStepOpenChosen,      // the open dialog closed with a file
     kStepOpenKept,        // the open stage kept aside
     kStepOpenLoaded,      // the chosen file loaded

@@ -5,7 +5,8 @@
 // map's cells on screen are seen from outside, the only figures of an editor that marks
 // nothing. The open is driven as a user does: Ctrl+O, a typed name, Enter.
 //
-// Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS]
+// Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS [enum]]; "enum" looks
+// for the windows as the benchmark once did, asking every top-level window in turn.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -98,11 +99,30 @@ BOOL CALLBACK FindProc(HWND window, LPARAM lParam)
     return FALSE;
 }
 
+// The old look: every top-level window of the desktop asked for its process, class and title.
+bool EnumLook = false;
+
+// The windows of the class alone, as the server lists them: a look every millisecond costs the
+// editor's server little, where asking every top-level window (the editor's tooltips and list
+// popups among them) slowed what it measured.
 HWND FindShown(DWORD pid, const char* cls, const char* title)
 {
-    cFind f = {pid, cls, title, nullptr};
-    EnumWindows(FindProc, (LPARAM)&f);
-    return f.found;
+    if (EnumLook) {
+        cFind f = {pid, cls, title, nullptr};
+        EnumWindows(FindProc, (LPARAM)&f);
+        return f.found;
+    }
+    for (HWND window = FindWindowExA(nullptr, nullptr, cls, nullptr); window;
+         window = FindWindowExA(nullptr, window, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != pid || !IsWindowVisible(window)) continue;
+        char text[256] = "";
+        if (title) GetWindowTextA(window, text, sizeof(text));
+        if (title && strncmp(text, title, strlen(title)) != 0) continue;
+        return window;
+    }
+    return nullptr;
 }
 
 // The stage editor's map as the screen shows it: its cells are drawn once the view holds
@@ -235,6 +255,7 @@ struct cOpen {
     double seen = -1;    // Enter to the new map's cells on screen, seen from outside
     double stall = -1;   // the UI thread's longest wait, Ctrl+O to the map
     std::vector<double> steps = std::vector<double>(kStepCount, -1);  // from Enter
+    std::vector<double> keySteps = std::vector<double>(kStepCount, -1);  // from Ctrl+O, to the dialog
 };
 
 // Waits for a stage editor window other than old with its map's cells on screen and, in an
@@ -274,6 +295,9 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     const double shown = WaitUntil([&] { return (dialog = FindShown(pid, "#32770", kOpenTitle)) != nullptr; });
     if (shown < 0) return r;
     r.dialog = shown - t0;
+    Pump();
+    for (const cMark& m : Marks) r.keySteps[m.step] = m.at - t0;
+    Marks.clear();
     // The name goes into the dialog's own field, as typed; the dialog has the focus.
     WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2);
     Type(name);
@@ -425,6 +449,7 @@ void StepTable(const char* title, const std::vector<std::vector<double>>& runs, 
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    EnumLook = argc > 2 && strcmp(argv[2], "enum") == 0;
     LARGE_INTEGER freq;
     QueryPerformanceFrequency(&freq);
     CounterFreq = (double)freq.QuadPart;
@@ -529,6 +554,11 @@ int main(int argc, char** argv)
     const std::vector<int> open = {kStepOpenChosen, kStepOpenKept,    kStepOpenLoaded,  kStepOpenUndo,
                                    kStepRebuild,    kStepStageWindow, kStepToolWindows, kStepMapPainted};
     StepTable("start-up steps", Column(all, [](const cRun& r) { return r.steps; }), start, "the command");
+    const std::vector<int> dialog = {kStepOpenCommand, kStepOpenDialog, kStepOpenDialogMade, kStepOpenDialogReady};
+    StepTable("open dialog steps, from idle", Column(all, [](const cRun& r) { return r.starter.keySteps; }), dialog,
+              "Ctrl+O");
+    StepTable("open dialog steps, over the 512 x 512 stage",
+              Column(all, [](const cRun& r) { return r.afterBig.keySteps; }), dialog, "Ctrl+O");
     StepTable("starter stage open steps", Column(all, [](const cRun& r) { return r.starter.steps; }), open, "Enter");
     StepTable("512 x 512 stage open steps", Column(all, [](const cRun& r) { return r.big.steps; }), open, "Enter");
     StepTable("starter over 512 x 512 open steps", Column(all, [](const cRun& r) { return r.afterBig.steps; }), open,

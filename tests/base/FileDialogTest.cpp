@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/FileDialog.h"
+#include "base/StepMarks.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -146,4 +147,63 @@ TEST(FileDialog, OnlyAnExtensionEndingInUnderscoreStarIsNumbered)
     } cases[] = {{"stg4_*", 1}, {"a_*", 1}, {"_*", 0}, {"stg4", 0}, {"stg4_?", 0}, {"*_*", 0}, {"stg4*", 0},
                  {"", 0},       {nullptr, 0}};
     for (const auto& c : cases) EXPECT_EQ(c.numbered, IsNumberedExt(c.ext)) << (c.ext ? c.ext : "null");
+}
+
+namespace {
+std::vector<int> MarkedSteps;
+
+LRESULT CALLBACK MarkProbeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kStepMarkMessage) {
+        MarkedSteps.push_back((int)wParam);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void TakeMarks()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, kStepMarkMessage, kStepMarkMessage, PM_REMOVE)) DispatchMessageA(&msg);
+}
+}  // namespace
+
+// The benchmark times the stage open dialog from its marks: asked for, its controls made (the
+// hook's first message), filled and about to show (CDN_INITDONE). Other notifications mark
+// nothing, and without the benchmark's window nothing is posted.
+TEST(FileDialog, TheNumberedOpenDialogMarksItsStepsToTheBenchmark)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = MarkProbeProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kStepProbeClass;
+    ASSERT_TRUE(RegisterClassA(&wc));
+    HWND probe = CreateWindowA(kStepProbeClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(nullptr, probe);
+    SetStepProbe(probe);
+    MarkedSteps.clear();
+    cScriptedPrompts prompts;
+    prompts.AnswerFile("", false);
+    char buffer[MAX_PATH];
+    EXPECT_EQ(0, OpenFileDialog(nullptr, buffer, MAX_PATH, "data\\stg4", "t", "", "stg4_*", 0, nullptr));
+    const OPENFILENAMEA& ofn = prompts.Seen()[0].ofn;
+    ASSERT_NE(nullptr, ofn.lpfnHook);
+    ofn.lpfnHook(nullptr, WM_INITDIALOG, 0, 0);
+    for (UINT code : {CDN_FOLDERCHANGE, CDN_INITDONE, CDN_SELCHANGE}) {
+        OFNOTIFYA notify = {};
+        notify.hdr.code = code;
+        EXPECT_EQ(0u, ofn.lpfnHook(nullptr, WM_NOTIFY, 0, (LPARAM)&notify));
+    }
+    TakeMarks();
+    EXPECT_EQ((std::vector<int>{kStepOpenDialog, kStepOpenDialogMade, kStepOpenDialogReady}), MarkedSteps);
+
+    SetStepProbe(nullptr);
+    MarkedSteps.clear();
+    prompts.AnswerFile("", false);
+    EXPECT_EQ(0, OpenFileDialog(nullptr, buffer, MAX_PATH, "data\\stg4", "t", "", "stg4_*", 0, nullptr));
+    prompts.Seen()[1].ofn.lpfnHook(nullptr, WM_INITDIALOG, 0, 0);
+    TakeMarks();
+    EXPECT_TRUE(MarkedSteps.empty());
+    DestroyWindow(probe);
+    UnregisterClassA(kStepProbeClass, wc.hInstance);
 }
