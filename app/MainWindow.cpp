@@ -167,9 +167,14 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     if (code != 1) return;
     MarkStep(kStepRebuild);
     // The user sees the windows that go until the new ones appear, drawn.
+    const DWORD start = GetTickCount();
     cStillWindows stills;
     stills.Cover(m_lpStageWnd, m_hWnd);
-    Sleep(100);
+    // The window goes no sooner than 100 ms after the request; its tool windows that are not
+    // on screen go meanwhile, which the user does not see.
+    if (m_lpStageWnd) m_lpStageWnd->DropHiddenTools();
+    const DWORD spent = GetTickCount() - start;
+    if (spent < 100) Sleep(100 - spent);
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;
     StageEditState.ResetKeepingStage();

@@ -246,6 +246,15 @@ int cWndStageEdit::MakePendingTools(int count)
     return pending;
 }
 
+void cWndStageEdit::DropHiddenTools()
+{
+    m_nPendingTools = 0;
+    for (int tool : ToolMakeOrder) {
+        HWND window = ToolHwnd(tool);
+        if (window && !IsWindowVisible(window)) DropTool(tool);
+    }
+}
+
 void cWndStageEdit::MakeToolNow(int tool)
 {
     if (tool < 0 || tool >= ToolWndCount || !(m_nPendingTools & (1u << tool))) return;

@@ -416,3 +416,50 @@ TEST_F(StageWindowTest, AToolWindowMadeWhileTheEditorIsDisabledIsDisabled)
     EXPECT_FALSE(IsWindow(before));
     EXPECT_EQ(2, MadeTools(*StageWindow));
 }
+
+namespace {
+std::vector<HWND> DestroyedWindows;
+
+LRESULT CALLBACK RecordDestroy(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_DESTROYWND) DestroyedWindows.push_back((HWND)wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int DestroyedAt(HWND window)
+{
+    for (size_t i = 0; i < DestroyedWindows.size(); i++)
+        if (DestroyedWindows[i] == window) return (int)i;
+    return -1;
+}
+}  // namespace
+
+// The rebuild's pause before the window goes is spent on its tool windows that are not on
+// screen: they go first, the ones the stills cover with the window after it.
+TEST_F(StageWindowTest, TheHiddenToolWindowsGoBeforeTheWindow)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    FinishWorkAfterPaint();
+    ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+    std::vector<HWND> hidden, shown;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = StageWindow->ToolHwnd(tool);
+        (IsWindowVisible(window) ? shown : hidden).push_back(window);
+    }
+    ASSERT_EQ(2u, shown.size());
+    HWND stage = StageWindow->m_hWnd;
+    DestroyedWindows.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDestroy, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    UnhookWindowsHookEx(hook);
+    const int stageAt = DestroyedAt(stage);
+    ASSERT_LE(0, stageAt);
+    for (HWND window : hidden) {
+        EXPECT_LE(0, DestroyedAt(window));
+        for (HWND other : shown) EXPECT_LT(DestroyedAt(window), DestroyedAt(other));
+    }
+    for (HWND window : shown) EXPECT_LE(0, DestroyedAt(window));
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+}
