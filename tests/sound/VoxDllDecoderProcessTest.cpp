@@ -121,7 +121,8 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         // A fresh process decodes the tune.
         ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
-        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)))
+            << "failure " << FailureOf(player);
         EXPECT_EQ(1u, DecoderProcesses().size());
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
