@@ -2,10 +2,11 @@
 // process beside the same decode in this process (the decode core linked directly) and beside
 // the time it plays; what reading samples out of the shared ring costs beside a copy; the
 // start of a preview of the starter's tune (Load to the first block of samples, as the
-// player's thread takes it) and of a decoder process; the start of a preview of long files (of
-// 1 and 50 MB, the tune's sound repeated) beside a plain read of the whole file; the conversion
-// of a large format-1 MIDI file into its single-track image beside a plain read of the same file,
-// and the peak heap of the largest MIDI file the reader takes beside the file's size.
+// player's thread takes it), of a decoder process and the making of a player; the start of a
+// preview of long files (of 1 and 50 MB, the tune's sound repeated) beside a plain read of the
+// whole file; the conversion of a large format-1 MIDI file into its single-track image beside a
+// plain read of the same file, and the peak heap of the largest MIDI file the reader takes
+// beside the file's size.
 //
 // sound_bench.exe start MB...: the preview start of long files of those sizes alone.
 #include <windows.h>
@@ -169,12 +170,15 @@ int PreviewStartFigures()
     if (!vox.Init()) return 1;
     const int blockFrames = kFreeOggRate / 8;
     std::vector<short> block((size_t)blockFrames * 2);
-    std::vector<double> loads, starts, locals, processes;
+    std::vector<double> loads, starts, locals, processes, makes;
     int loaded = 0;
     for (int round = 0; round < kRounds; round++) {
         // A new player: its decoder process starts with it, and its first open waits for it.
+        // The player before is let go first: its release is not the making's.
+        vox.CreatePlayers(0);
         double t0 = Now();
         if (!vox.CreatePlayers(1)) return 1;
+        makes.push_back(Now() - t0);
         cVoxPlayer* player = vox.GetPlayer(0);
         if (!player->Open(path)) {
             printf("%s did not open\n", path);
@@ -202,7 +206,7 @@ int PreviewStartFigures()
         locals.push_back(Now() - t2);
     }
     DeleteFileA(path);
-    for (std::vector<double>* figures : {&loads, &starts, &locals, &processes}) std::sort(figures->begin(), figures->end());
+    for (std::vector<double>* figures : {&loads, &starts, &locals, &processes, &makes}) std::sort(figures->begin(), figures->end());
     auto ms = [](const std::vector<double>& figures, size_t at) { return figures[std::min(at, figures.size() - 1)] * 1000; };
     printf("preview start, the starter's tune, %zu previews (%s):\n", starts.size(),
            loaded ? "Load with the output device" : "no output device: Open");
@@ -211,6 +215,9 @@ int PreviewStartFigures()
     printf("  in process, open to the first block: %7.2f ms median\n", ms(locals, locals.size() / 2));
     printf("  a new player's first open, its decoder process started: %7.2f ms median\n",
            ms(processes, processes.size() / 2));
+    printf("  a new player made (the caller's wait; its decoder process starts on the library's thread): "
+           "%7.2f ms median  %7.2f ms worst\n",
+           ms(makes, makes.size() / 2), ms(makes, makes.size()));
     return 0;
 }
 

@@ -7,15 +7,16 @@
 // holds), as decimal numbers.
 //
 // In the decoder built for the tests (VELMORA_VOX_DECODER_FAULTS, VoxDecoderForTests), the
-// environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "open:WHAT" at the
-// next open, "stream:WHAT" after the first record of samples of a stream, WHAT being "crash" (an
-// access violation), "hang" (it sleeps), "flood" (it takes memory without end), "stale" (a record
-// of an earlier serial every half millisecond, without end), "staleflood" (the same as fast as
-// the ring takes them), one of "type", "overlong", "format", "future", "part" and "counter"
-// (records the protocol does not allow, below), or "spawn" (it starts a program) or "openparent"
-// (it opens the process that started it to write into it), either of which ends it with
-// kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. The shipped
-// decoder reads no such variable.
+// environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "start:hang" holds it
+// for ever before it reads commands, "start:slow" for 1.5 s (a start as slow as a busy machine's);
+// "open:WHAT" at the next open, "stream:WHAT" after the first record of samples of a stream, WHAT
+// being "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end),
+// "stale" (a record of an earlier serial every half millisecond, without end), "staleflood" (the
+// same as fast as the ring takes them), one of "type", "overlong", "format", "future", "part" and
+// "counter" (records the protocol does not allow, below), or "spawn" (it starts a program) or
+// "openparent" (it opens the process that started it to write into it), either of which ends it
+// with kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. The
+// shipped decoder reads no such variable.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -31,7 +32,7 @@ namespace {
 // that a sound decoded slowly still reaches the device bit by bit.
 const DWORD kRecordMs = 50;
 
-enum eFaultWhen { kFaultNever, kFaultAtOpen, kFaultInStream };
+enum eFaultWhen { kFaultNever, kFaultAtStart, kFaultAtOpen, kFaultInStream };
 
 struct cFault {
     eFaultWhen m_When = kFaultNever;
@@ -47,6 +48,7 @@ cFault ReadFault()
     if (n == 0 || n >= sizeof(value)) return fault;
     const char* what = strchr(value, ':');
     if (!what || strlen(what + 1) >= sizeof(fault.m_What)) return fault;
+    if (strncmp(value, "start:", 6) == 0) fault.m_When = kFaultAtStart;
     if (strncmp(value, "open:", 5) == 0) fault.m_When = kFaultAtOpen;
     if (strncmp(value, "stream:", 7) == 0) fault.m_When = kFaultInStream;
     strcpy(fault.m_What, what + 1);
@@ -171,6 +173,7 @@ private:
 
 void cDecoderServer::Run()
 {
+    Fail(kFaultAtStart);
     InterlockedExchange(&m_lpSection->m_nProtocol, kDecoderProtocol);
     WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
     for (;;) {
@@ -300,6 +303,10 @@ void cDecoderServer::Fail(eFaultWhen when)
 {
     if (m_Fault.m_When != when) return;
     const char* what = m_Fault.m_What;
+    if (strcmp(what, "slow") == 0) {
+        ::Sleep(1500);
+        return;
+    }
     if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
     if (strcmp(what, "spawn") == 0) ExitProcess(TrySpawn());
     if (strcmp(what, "openparent") == 0) ExitProcess(TryOpenParent());

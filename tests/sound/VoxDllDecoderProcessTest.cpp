@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "sound/SoundMessages.h"
 #include "sound/Vox.h"
+#include "sound/vox/DecoderClient.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/DecoderProcesses.h"
@@ -119,7 +121,8 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         // A fresh process decodes the tune.
         ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
-        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)))
+            << "failure " << FailureOf(player);
         EXPECT_EQ(1u, DecoderProcesses().size());
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
@@ -195,7 +198,7 @@ TEST_F(VoxDllDecoderProcess, TheShippedDecoderReadsNoFaultSwitch)
     library = library.substr(0, library.rfind('\\') + 1) + "shipped\\Vox.dll";
     const char* previous = VoxLibraryName;
     VoxLibraryName = library.c_str();
-    for (const char* fault : {"open:crash", "open:hang", "stream:crash", "stream:stale"}) {
+    for (const char* fault : {"start:hang", "open:crash", "open:hang", "stream:crash", "stream:stale"}) {
         SCOPED_TRACE(fault);
         cDecoderFault failing(fault);
         ASSERT_EQ(1, m_Vox.Init());
@@ -241,4 +244,69 @@ TEST_F(VoxDllDecoderProcess, ADecoderWhoseParentIsKilledEndsByItself)
         CloseHandle(process);
         DeleteFileA(opened.c_str());
     }
+}
+
+// A player is made while its decoder process starts: the binding's call returns while the process
+// is held in its start (for ever here), and releasing the player then, as the editor's exit does,
+// ends the process. A player released at once, while its process is being created, leaves none.
+TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
+{
+    {
+        cDecoderFault held("start:hang");
+        ASSERT_EQ(1, m_Vox.Init());
+        const DWORD start = GetTickCount();
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        const DWORD elapsed = GetTickCount() - start;
+        const DWORD decoder = WaitForDecoderProcess(30000);
+        ASSERT_NE(0u, decoder);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, decoder);
+        ASSERT_NE(nullptr, process);
+        // Made, and its decoder does not read commands: the call did not wait for it (nor for the
+        // time an open gives a start).
+        EXPECT_FALSE(WaitForDecoderReady(m_Vox.GetPlayer(0), 500));
+        EXPECT_LT(elapsed, kDecoderStartMs);
+        EXPECT_EQ(1, m_Vox.Release());
+        EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(process, 10000));
+        CloseHandle(process);
+    }
+    EXPECT_TRUE(NoDecoderProcessWithin(5000));
+    ASSERT_EQ(1, m_Vox.Init());
+    ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+    EXPECT_EQ(1, m_Vox.Release());
+    EXPECT_TRUE(NoDecoderProcessWithin(10000));
+    EXPECT_EQ("", MainLogText());
+}
+
+// A preview asked while the player's decoder process starts waits for it: a start as slow as a
+// busy machine's is waited for and the tune decodes whole; a start that does not finish within
+// the time an open gives it is a failed load, with the reason in the main log.
+TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
+{
+    {
+        cDecoderFault slow("start:slow");
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        cVoxPlayer* player = m_Vox.GetPlayer(0);
+        EXPECT_FALSE(WaitForDecoderReady(player, 0));
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    EXPECT_EQ("", MainLogText());
+    {
+        cDecoderFault held("start:hang");
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+        const DWORD elapsed = GetTickCount() - start;
+        // The tick counts in steps of up to 16 ms.
+        EXPECT_GE(elapsed + 20, kDecoderStartMs);
+        EXPECT_LT(elapsed, kDecoderStartMs + 5000);
+        EXPECT_EQ(std::string("Ogg bgm\\Free.ogg Load ") + kDecoderNotStartedLogText + "\n", MainLogText());
+        EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    EXPECT_TRUE(NoDecoderProcessWithin(5000));
 }
