@@ -7,6 +7,7 @@
 
 #include "base/FileDialog.h"
 #include "base/StepMarks.h"
+#include "tests/support/StepProbeWindow.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -173,12 +174,7 @@ void TakeMarks()
 // nothing, and without the benchmark's window nothing is posted.
 TEST(FileDialog, TheNumberedOpenDialogMarksItsStepsToTheBenchmark)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = MarkProbeProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kStepProbeClass;
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND probe = CreateWindowA(kStepProbeClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND probe = MakeStepProbeWindow(MarkProbeProc);
     ASSERT_NE(nullptr, probe);
     SetStepProbe(probe);
     MarkedSteps.clear();
@@ -205,5 +201,5 @@ TEST(FileDialog, TheNumberedOpenDialogMarksItsStepsToTheBenchmark)
     TakeMarks();
     EXPECT_TRUE(MarkedSteps.empty());
     DestroyWindow(probe);
-    UnregisterClassA(kStepProbeClass, wc.hInstance);
+    UnregisterClassA(kStepProbeClass, GetModuleHandleA(nullptr));
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "base/StepMarks.h"
+#include "tests/support/StepProbeWindow.h"
 
 namespace {
 int ProbeMessages = 0;
@@ -45,12 +46,7 @@ TEST(StepMarksTest, WithoutTheProbeNothingIsPosted)
 
 TEST(StepMarksTest, TheProbeGetsEachMarkWithItsStepAndCounter)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ProbeProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kStepProbeClass;
-    ASSERT_TRUE(RegisterClassA(&wc));
-    HWND probe = CreateWindowA(kStepProbeClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND probe = MakeStepProbeWindow(ProbeProc);
     ASSERT_NE(nullptr, probe);
     EXPECT_EQ(1, FindStepProbe());
     EXPECT_EQ(probe, StepProbe());
@@ -66,6 +62,6 @@ TEST(StepMarksTest, TheProbeGetsEachMarkWithItsStepAndCounter)
     EXPECT_LE(LastCounter, after.QuadPart);
     DestroyWindow(probe);
     SetStepProbe(nullptr);
-    UnregisterClassA(kStepProbeClass, wc.hInstance);
+    UnregisterClassA(kStepProbeClass, GetModuleHandleA(nullptr));
     for (int step = 0; step < kStepCount; step++) EXPECT_NE(nullptr, StepNames[step]);
 }
