@@ -170,9 +170,9 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     const DWORD start = GetTickCount();
     cStillWindows stills;
     stills.Cover(m_lpStageWnd, m_hWnd);
-    // The window goes no sooner than 100 ms after the request; its tool windows that are not
-    // on screen go meanwhile, which the user does not see.
-    if (m_lpStageWnd) m_lpStageWnd->DropHiddenTools();
+    // The window goes no sooner than 100 ms after the request; its tool windows go meanwhile,
+    // which the user does not see: those on screen are covered by their stills.
+    if (m_lpStageWnd) m_lpStageWnd->DropToolWindows();
     const DWORD spent = GetTickCount() - start;
     if (spent < 100) Sleep(100 - spent);
     SafeDelete(m_lpStageWnd);

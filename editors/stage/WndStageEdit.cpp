@@ -246,13 +246,10 @@ int cWndStageEdit::MakePendingTools(int count)
     return pending;
 }
 
-void cWndStageEdit::DropHiddenTools()
+void cWndStageEdit::DropToolWindows()
 {
     m_nPendingTools = 0;
-    for (int tool : ToolMakeOrder) {
-        HWND window = ToolHwnd(tool);
-        if (window && !IsWindowVisible(window)) DropTool(tool);
-    }
+    for (int tool : ToolMakeOrder) DropTool(tool);
 }
 
 void cWndStageEdit::MakeToolNow(int tool)

@@ -59,9 +59,8 @@ public:
     // Makes up to count of the tool windows left pending, in the order PostCreate makes
     // them, each in the state a tool window made now has; returns how many are still pending.
     int MakePendingTools(int count);
-    // Destroys the tool windows that are not on screen, and makes none of those pending: the
-    // window is about to go.
-    void DropHiddenTools();
+    // Destroys the tool windows, and makes none of those pending: the window is about to go.
+    void DropToolWindows();
     // Shows the window made hidden with its tool windows, each drawn at once: they appear
     // together and whole.
     void ShowMadeWindows();

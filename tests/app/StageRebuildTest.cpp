@@ -434,32 +434,30 @@ int DestroyedAt(HWND window)
 }
 }  // namespace
 
-// The rebuild's pause before the window goes is spent on its tool windows that are not on
-// screen: they go first, the ones the stills cover with the window after it.
-TEST_F(StageWindowTest, TheHiddenToolWindowsGoBeforeTheWindow)
+// The rebuild's pause before the window goes is spent on its tool windows: they go first, in
+// the order they are made, the window after them.
+TEST_F(StageWindowTest, TheToolWindowsGoBeforeTheWindow)
 {
     ShowEveryToolWindow();
     OpenWindow();
     FinishWorkAfterPaint();
     ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
-    std::vector<HWND> hidden, shown;
-    for (int tool = 0; tool < ToolWndCount; tool++) {
-        HWND window = StageWindow->ToolHwnd(tool);
-        (IsWindowVisible(window) ? shown : hidden).push_back(window);
-    }
-    ASSERT_EQ(2u, shown.size());
+    std::vector<HWND> tools;
+    for (int tool : {ToolCommonBlock, ToolStageBlock, ToolCommonChara, ToolStageChara, ToolCharaGroup,
+                     ToolCommonItem, ToolStageItem})
+        tools.push_back(StageWindow->ToolHwnd(tool));
     HWND stage = StageWindow->m_hWnd;
     DestroyedWindows.clear();
     HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDestroy, nullptr, GetCurrentThreadId());
     ASSERT_NE(nullptr, hook);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
-    const int stageAt = DestroyedAt(stage);
-    ASSERT_LE(0, stageAt);
-    for (HWND window : hidden) {
-        EXPECT_LE(0, DestroyedAt(window));
-        for (HWND other : shown) EXPECT_LT(DestroyedAt(window), DestroyedAt(other));
+    int before = -1;
+    for (HWND window : tools) {
+        const int at = DestroyedAt(window);
+        EXPECT_LT(before, at);
+        before = at;
     }
-    for (HWND window : shown) EXPECT_LE(0, DestroyedAt(window));
+    EXPECT_LT(before, DestroyedAt(stage));
     EXPECT_EQ(2, MadeTools(*StageWindow));
 }
