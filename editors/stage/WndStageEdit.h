@@ -248,7 +248,7 @@ private:
     cWndPalette** PaletteSlot(int tool);
     // Makes the tool window if it is pending, with the pending ones before it in their order.
     void MakeToolNow(int tool);
-    // Makes those of a layer's tool windows that show with it.
+    // Makes a layer's tool windows not made yet.
     void MakeLayerTools(int layer);
     void SetButtonState(int id, int state);
     void EnableMenu(int id, int enable);

@@ -94,11 +94,12 @@ void cWndStageEdit::ShowMadeWindows()
     }
 }
 
-// The windows about to show are made before any window hides: no moment without them.
+// The windows about to show are made before any window hides: no moment without them. The
+// layer's windows are made together, so that a palette's twin is there for a cut between them.
 void cWndStageEdit::MakeLayerTools(int layer)
 {
     for (int tool = 0; tool < ToolWndCount; tool++)
-        if (ToolLayer(tool) == layer && ToolViewFlag(tool)) MakeToolNow(tool);
+        if (ToolLayer(tool) == layer) MakeToolNow(tool);
 }
 
 void cWndStageEdit::ShowPaletteWindows()

@@ -461,3 +461,21 @@ TEST_F(StageWindowTest, TheToolWindowsGoBeforeTheWindow)
     EXPECT_LT(before, DestroyedAt(stage));
     EXPECT_EQ(2, MadeTools(*StageWindow));
 }
+
+// A layer's tool windows are made together when it shows, those whose view flag is clear
+// hidden: a palette's twin is there for a cut from one and a paste into the other.
+TEST_F(StageWindowTest, ALayersToolWindowsAreMadeTogether)
+{
+    ShowEveryToolWindow();
+    // The stage side's view flag, which its three palettes share, and the chara group's.
+    for (int tool : {ToolStageBlock, ToolStageChara, ToolStageItem, ToolCharaGroup})
+        EditConfig.m_WndPos[kWndPosBlockCommon + tool].m_bVisible = 0;
+    OpenWindow();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    ASSERT_NE(nullptr, StageWindow->ToolHwnd(ToolStageChara));
+    EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(ToolStageChara)));
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonChara)));
+    EXPECT_EQ(StageWindow->PaletteWindow(PaletteSideStage, 1), StageWindow->PaletteWindow(PaletteSideCommon, 1)->Twin());
+}
