@@ -39,15 +39,8 @@ HWND cWndStageEdit::ToolHwnd(int tool) const
 
 cWndPalette* cWndStageEdit::PaletteWindow(int tool) const
 {
-    switch (tool) {
-    case ToolCommonBlock: return m_lpPltCommonBlock;
-    case ToolStageBlock: return m_lpPltStageBlock;
-    case ToolCommonChara: return m_lpPltCommonChara;
-    case ToolStageChara: return m_lpPltStageChara;
-    case ToolCommonItem: return m_lpPltCommonItem;
-    case ToolStageItem: return m_lpPltStageItem;
-    }
-    return nullptr;
+    cWndPalette* const* slot = const_cast<cWndStageEdit*>(this)->PaletteSlot(tool);
+    return slot ? *slot : nullptr;
 }
 
 cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
