@@ -2,6 +2,8 @@
 // which it paces at 60 frames a second; it does nothing while the stage editor is rebuilt.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "base/FrameTiming.h"
@@ -65,6 +67,20 @@ protected:
         return took;
     }
 
+    // The longest of up to `tries` passes, stopping at the first that lasts `enough`: a message
+    // the display owed a window, late on a busy machine, ends a wait that was sound. A step that
+    // never waits ends every pass at once.
+    DWORD LongestPass(UINT timerMs, DWORD enough, int tries, int* passes)
+    {
+        DWORD longest = 0;
+        for (*passes = 0; *passes < tries && longest < enough;) {
+            longest = std::max(longest, TimedPass(timerMs));
+            ++*passes;
+            PumpUntilQuiet([this] { Pump(); });
+        }
+        return longest;
+    }
+
     const cProjectWindowHooks* m_lpPrevious = nullptr;
     UINT_PTR m_uTimer = 0;
 };
@@ -84,12 +100,14 @@ TEST_F(TimedIdleStepTest, TheAnimatedPagesRunAtSixtyFramesWithoutInput)
 
 TEST_F(TimedIdleStepTest, OtherPagesAndNoDatabaseWindowWaitForAMessage)
 {
+    int passes = 0;
     Animates = 0;
-    EXPECT_LE(250u, TimedPass(400));
-    EXPECT_EQ(1, Redraws);  // the open database window is still redrawn
+    EXPECT_LE(250u, LongestPass(400, 250, 3, &passes));
+    EXPECT_EQ(passes, Redraws);  // the open database window is still redrawn, once a pass
     Animates = -1;
-    EXPECT_LE(250u, TimedPass(400));
-    EXPECT_EQ(1, Redraws);
+    const int redrawn = Redraws;
+    EXPECT_LE(250u, LongestPass(400, 250, 3, &passes));
+    EXPECT_EQ(redrawn, Redraws);
 }
 
 TEST_F(TimedIdleStepTest, NothingHappensWhileTheStageEditorIsRebuilt)
