@@ -45,6 +45,8 @@ const char* InstanceMutexName = kMutexName;
 HINSTANCE AppInstance = nullptr;
 int AppInitialised = 0;
 static int StartToFinish = 0;
+// The dialogs' warm-up waits for the rest of the work after the first paint.
+static int WarmUpToStart = 0;
 // Some milliseconds each.
 static const int kToolTipsPerPass = 4;
 static HANDLE InstanceMutex = nullptr;
@@ -204,26 +206,29 @@ static int ToolWindowsPending()
 
 int WorkLeftAfterPaint()
 {
-    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending();
+    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || WarmUpToStart;
 }
 
-// Once the editor is drawn: the sound players' decoder processes, the open dialog's libraries
-// on a worker, then the tooltips a few at a time and the tool windows of the other layers one
-// at a time, so that the loop answers the user between.
+// Once the editor is drawn: the sound players' decoder processes, then the tooltips a few at a
+// time and the tool windows of the other layers one at a time, so that the loop answers the
+// user between, and last the worker that loads the open dialog's libraries: while it loads
+// them, this thread's calls that need the loader wait for it.
 void DoWorkAfterPaint()
 {
-    if (!StartToFinish) {
-        if (QueuedToolTips() > 0)
-            MakeQueuedToolTips(kToolTipsPerPass);
-        else if (ToolWindowsPending())
-            StageWindow->MakePendingTools(1);
-        return;
+    if (StartToFinish) {
+        StartToFinish = 0;
+        MakeSoundPlayers();
+        WarmUpToStart = 1;
+        MarkStep(kStepFinish);
+    } else if (QueuedToolTips() > 0) {
+        MakeQueuedToolTips(kToolTipsPerPass);
+    } else if (ToolWindowsPending()) {
+        StageWindow->MakePendingTools(1);
+    } else if (WarmUpToStart) {
+        WarmUpToStart = 0;
+        // The folder the open command's dialog shows.
+        StartDialogWarmUp("data\\stg4");
     }
-    StartToFinish = 0;
-    MakeSoundPlayers();
-    // The folder the open command's dialog shows.
-    StartDialogWarmUp("data\\stg4");
-    MarkStep(kStepFinish);
 }
 
 // A file that cannot be written at the end of the run is named to the user, who may still
