@@ -87,13 +87,37 @@ HWND ShownMenu()
     return FindThreadWindow(GetCurrentThreadId(), "#32768");
 }
 
-int MenusClosed = 0;
-
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (!ShownMenu()) return;
-    MenusClosed++;
-    EndMenu();
+    if (ShownMenu()) EndMenu();
+}
+
+namespace {
+int MenusOpened = 0;
+
+// A popup menu's loop starts with WM_ENTERMENULOOP (wParam TRUE) to its owner.
+LRESULT CALLBACK CountMenuLoops(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* sent = (const CWPSTRUCT*)lParam;
+    if (code == HC_ACTION && sent && sent->message == WM_ENTERMENULOOP && sent->wParam) MenusOpened++;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+cMenuCount::cMenuCount()
+{
+    MenusOpened = 0;
+    m_hHook = SetWindowsHookExA(WH_CALLWNDPROC, CountMenuLoops, nullptr, GetCurrentThreadId());
+}
+
+cMenuCount::~cMenuCount()
+{
+    if (m_hHook) UnhookWindowsHookEx(m_hHook);
+}
+
+int cMenuCount::Opened() const
+{
+    return m_hHook ? MenusOpened : -1;
 }
 
 VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD)

@@ -29,9 +29,22 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 // display show menus of their own, which a test never counts or chooses from.
 HWND ShownMenu();
 // A popup menu runs a modal loop of its own: a thread timer with this procedure closes a
-// menu as soon as it shows and counts it in MenusClosed.
-extern int MenusClosed;
+// menu as soon as it shows.
 VOID CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR, DWORD);
+// Counts the popup menus this thread opens while it lives, however each ends: closed by the
+// timer above, or cancelled first by a late focus event of the display on a busy machine.
+// One at a time.
+class cMenuCount {
+public:
+    cMenuCount();
+    ~cMenuCount();
+    cMenuCount(const cMenuCount&) = delete;
+    cMenuCount& operator=(const cMenuCount&) = delete;
+    int Opened() const;
+
+private:
+    HHOOK m_hHook = nullptr;
+};
 // A thread timer with this procedure chooses the last item of a menu as soon as it shows (Up,
 // then Enter), once, and ends itself.
 VOID CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR id, DWORD);

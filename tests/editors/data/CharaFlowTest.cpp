@@ -542,7 +542,7 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         IDC_FLOW_COND_RULE,   IDC_FLOW_LATCH,      IDC_FLOW_KEY_LIST,   IDC_FLOW_KEY_INSERT,
         IDC_FLOW_KEY_EDIT,    IDC_FLOW_KEY_DELETE, IDC_FLOW_KEY_EASE,   IDC_FLOW_REPEAT_HOLD,
         IDC_FLOW_CMD_LIST,    IDC_FLOW_CMD_INSERT, IDC_FLOW_CMD_EDIT,   IDC_FLOW_CMD_DELETE};
-    MenusClosed = 0;
+    cMenuCount menus;
     const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     cDialogScript script;
     script.Add(FlowPage, [&](HWND page) {
@@ -567,17 +567,17 @@ TEST_F(CharaFlowTest, WithTheEndLineCurrentOnlyTheFlowListTakesInput)
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)page, LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(0, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         EXPECT_TRUE(ItemEnabled(page, IDC_FLOW_MEMO));
-        EXPECT_EQ(0, MenusClosed);
+        EXPECT_EQ(0, menus.Opened());
         // A right click on the end line makes it current.
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_LIST),
                      LinePoint(page, IDC_FLOW_LIST, 2));
         EXPECT_EQ(2, CharaFlowDlg->m_cgFlowList.m_Ctrl.GetCurSel());
         expectNoFlow("the end line right-clicked");
         // The disabled command list opens no menu.
-        MenusClosed = 0;
+        const int opened = menus.Opened();
         SendMessageA(page, WM_CONTEXTMENU, (WPARAM)GetDlgItem(page, IDC_FLOW_CMD_LIST),
                      LinePoint(page, IDC_FLOW_CMD_LIST, 0));
-        EXPECT_EQ(0, MenusClosed);
+        EXPECT_EQ(opened, menus.Opened());
         // "削除" of the commands runs only with a current command, not from the end line.
         SelectLine(page, IDC_FLOW_LIST, 1);
         HWND cmds = GetDlgItem(page, IDC_FLOW_CMD_LIST);
@@ -651,7 +651,7 @@ TEST_F(CharaFlowTest, ARightClickOnAnotherFlowShowsItAndChangesNoFlow)
 {
     const cVec<cEdFlow> stored = {FirstFlow(), SecondFlow()};
     cVec<cEdFlow> flows = stored;
-    MenusClosed = 0;
+    cMenuCount menus;
     const UINT_PTR menuTimer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     cDialogScript script;
     script.Add(FlowPage, [&](HWND page) {
@@ -664,7 +664,7 @@ TEST_F(CharaFlowTest, ARightClickOnAnotherFlowShowsItAndChangesNoFlow)
         // A right click on the line already current changes nothing either.
         RightClick(page, IDC_FLOW_LIST, 0);
         ExpectShown(page, stored[0]);
-        EXPECT_EQ(3, MenusClosed);
+        EXPECT_EQ(3, menus.Opened());
         // The conditions' list: its right click leaves the flow's controls as they are.
         RightClick(page, IDC_FLOW_COND_LIST, 0);
         ExpectShown(page, stored[0]);

@@ -379,11 +379,11 @@ TEST_F(FocusItemEffectTest, ARightClickSelectsTheLineItsPopupActsOn)
     SendMessageA(list, LB_GETITEMRECT, 1, (LPARAM)&item);
     POINT pt = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &pt);
-    MenusClosed = 0;
+    cMenuCount menus;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, CloseShownMenu);
     SendMessageA(page, WM_CONTEXTMENU, (WPARAM)list, MAKELPARAM(pt.x, pt.y));
     KillTimer(nullptr, timer);
-    EXPECT_EQ(1, MenusClosed);
+    EXPECT_EQ(1, menus.Opened());
     EXPECT_EQ(0, SendMessageA(list, LB_GETSEL, 0, 0));
     EXPECT_LT(0, SendMessageA(list, LB_GETSEL, 1, 0));
     EXPECT_TRUE(ItemEffectPage->m_Data == stored);

@@ -420,12 +420,12 @@ TEST_F(RealInputPaletteWindowTest, TheContextMenuKeysActOnTheCurrentEntry)
     // command marks nothing.
     StageEditState.m_nRClickMode = 1;
     StageEditState.m_bStageModified = 0;
-    MenusClosed = 0;
+    cMenuCount menus;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseShownMenu);
     for (const auto* keys : {&AppsKey, &ShiftF10}) {
-        const int before = MenusClosed;
-        Type(Palette(1, 0), *keys, [&] { return MenusClosed > before; });
-        EXPECT_EQ(before + 1, MenusClosed);
+        const int before = menus.Opened();
+        Type(Palette(1, 0), *keys, [&] { return menus.Opened() > before; });
+        EXPECT_EQ(before + 1, menus.Opened());
     }
     KillTimer(nullptr, timer);
     EXPECT_EQ(0, StageEditState.m_bStageModified);
