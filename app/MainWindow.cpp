@@ -144,13 +144,25 @@ void cWndMain::CreateStageWindow()
     MarkStep(kStepStageWindow);
 }
 
-void cWndMain::ShowStageWindows()
+void cWndMain::ShowStageWindows(cStillWindows* stills)
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
     // The tool windows of the other layers are made once these are drawn (DoWorkAfterPaint).
-    m_lpStageWnd->PostCreate(0, 1);
-    MarkStep(kStepToolWindows);
-    m_lpStageWnd->ShowMadeWindows();
+    if (!stills) {
+        m_lpStageWnd->PostCreate(0, 1);
+        MarkStep(kStepToolWindows);
+        m_lpStageWnd->ShowMadeWindows();
+    } else {
+        // The old tool windows' stills stand while the new ones are made.
+        m_lpStageWnd->ShowDrawn();
+        stills->Uncover(cStillWindows::kStillOfStage);
+        m_lpStageWnd->PostCreate(0, 1);
+        MarkStep(kStepToolWindows);
+        for (int tool = 0; tool < ToolWndCount; tool++) {
+            m_lpStageWnd->ShowMadeTool(tool);
+            stills->Uncover(tool);
+        }
+    }
     SetFocus(m_lpStageWnd->m_hWnd);
 }
 
@@ -183,7 +195,7 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     QueueToolTips(1);
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
-    if (StageWindow) ShowStageWindows();
+    if (StageWindow) ShowStageWindows(&stills);
     QueueToolTips(0);
 }
 

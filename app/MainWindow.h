@@ -6,6 +6,7 @@
 
 #include "ui/Wnd.h"
 
+class cStillWindows;
 class cWndStageEdit;
 class cWndRegistry;
 
@@ -31,8 +32,9 @@ public:
     void Create(int templateId, cWnd* parent, cWndRegistry* registry);
     void CreateStageWindow();
     // Makes the stage editor window's tool windows and shows them with it, drawn; the focus
-    // goes to it.
-    void ShowStageWindows();
+    // goes to it. In a rebuild each new window takes the place of its still as it appears
+    // drawn, and the stage editor window appears before its tool windows are made.
+    void ShowStageWindows(cStillWindows* stills = nullptr);
     void RebuildStageWindow(WPARAM code);
     void RestoreTools();
     void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);

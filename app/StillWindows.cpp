@@ -48,7 +48,7 @@ int RegisterStillClass()
 }
 }  // namespace
 
-void cStillWindows::CoverOne(HWND window, HWND owner)
+void cStillWindows::CoverOne(HWND window, HWND owner, int place)
 {
     if (!window || !IsWindowVisible(window) || IsIconic(window)) return;
     RECT rc;
@@ -77,14 +77,14 @@ void cStillWindows::CoverOne(HWND window, HWND owner)
     // Above everything: the new windows show and draw beneath, and appear whole as it goes.
     SetWindowPos(still, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateWindow(still);
-    m_vWindows.push_back(still);
+    m_vWindows.push_back({place, still});
 }
 
 void cStillWindows::Cover(const cWndStageEdit* stage, HWND owner)
 {
     if (!stage || !stage->m_hWnd || !RegisterStillClass()) return;
-    CoverOne(stage->m_hWnd, owner);
-    for (int tool = 0; tool < ToolWndCount; tool++) CoverOne(stage->ToolHwnd(tool), owner);
+    CoverOne(stage->m_hWnd, owner, kStillOfStage);
+    for (int tool = 0; tool < ToolWndCount; tool++) CoverOne(stage->ToolHwnd(tool), owner, tool);
     if (m_vWindows.empty() || m_bPrompts) return;
     m_Prompts.m_lpStills = this;
     m_Prompts.m_lpNext = &Prompts();
@@ -92,10 +92,20 @@ void cStillWindows::Cover(const cWndStageEdit* stage, HWND owner)
     m_bPrompts = 1;
 }
 
+void cStillWindows::Uncover(int place)
+{
+    for (size_t i = 0; i < m_vWindows.size(); i++) {
+        if (m_vWindows[i].place != place) continue;
+        if (IsWindow(m_vWindows[i].window)) DestroyWindow(m_vWindows[i].window);
+        m_vWindows.erase(m_vWindows.begin() + (long)i);
+        return;
+    }
+}
+
 void cStillWindows::Remove()
 {
-    for (HWND still : m_vWindows)
-        if (IsWindow(still)) DestroyWindow(still);
+    for (const cStill& still : m_vWindows)
+        if (IsWindow(still.window)) DestroyWindow(still.window);
     m_vWindows.clear();
     if (!m_bPrompts) return;
     m_bPrompts = 0;

@@ -1,6 +1,6 @@
 // While the stage editor window is made anew, the user keeps seeing the windows that go: each
 // visible one is covered by a still of itself, a window that shows what it showed, until the
-// new windows have appeared drawn. A message asked meanwhile (a window that cannot be made)
+// new window in its place has appeared drawn. A message asked meanwhile (a window that cannot be made)
 // takes the stills away first: they stand above everything and would hide it.
 #pragma once
 #include <windows.h>
@@ -33,12 +33,20 @@ public:
     ~cStillWindows() { Remove(); }
     // Covers the stage editor window and its visible tool windows, owned by owner.
     void Cover(const cWndStageEdit* stage, HWND owner);
+    // Takes away the still of the stage editor window (kStillOfStage) or of a tool window.
+    void Uncover(int place);
     void Remove();
     int Count() const { return (int)m_vWindows.size(); }
 
+    static const int kStillOfStage = -1;
+
 private:
-    void CoverOne(HWND window, HWND owner);
-    std::vector<HWND> m_vWindows;
+    struct cStill {
+        int place;  // kStillOfStage, or the tool window's index
+        HWND window;
+    };
+    void CoverOne(HWND window, HWND owner, int place);
+    std::vector<cStill> m_vWindows;
     cStillPrompts m_Prompts;
     int m_bPrompts = 0;
 };

@@ -125,15 +125,31 @@ HWND FindShown(DWORD pid, const char* cls, const char* title)
     return nullptr;
 }
 
+// A still of a window that goes (a rebuild) over any part of the rectangle.
+bool StillOver(DWORD pid, const RECT& rc)
+{
+    const char* const cls = "Velmora4_Still";
+    for (HWND window = FindWindowExA(nullptr, nullptr, cls, nullptr); window;
+         window = FindWindowExA(nullptr, window, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        RECT still, common;
+        if (owner == pid && IsWindowVisible(window) && GetWindowRect(window, &still) &&
+            IntersectRect(&common, &still, &rc))
+            return true;
+    }
+    return false;
+}
+
 // The stage editor's map as the screen shows it: its cells are drawn once the view holds
 // at least three colours (black, the grid and a cell); before its paint it holds the
-// dialog's one. Stills of the windows that go (a rebuild) cover it until the new ones show.
+// dialog's one. Stills of the windows that go (a rebuild) hide it while one stands over it.
 bool MapSeen(DWORD pid, HWND stage)
 {
-    if (FindShown(pid, "Velmora4_Still", nullptr)) return false;
     HWND map = GetDlgItem(stage, IDC_STAGE_CANVAS);
     RECT rc;
     if (!map || !IsWindowVisible(map) || !GetWindowRect(map, &rc)) return false;
+    if (StillOver(pid, rc)) return false;
     const int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width < 8 || height < 8) return false;
     BITMAPINFO info = {};
@@ -551,8 +567,9 @@ int main(int argc, char** argv)
     printf("\n");
     std::vector<int> start;
     for (int step = kStepEntry; step <= kStepFinish; step++) start.push_back(step);
-    const std::vector<int> open = {kStepOpenChosen, kStepOpenKept,    kStepOpenLoaded,  kStepOpenUndo,
-                                   kStepRebuild,    kStepStageWindow, kStepToolWindows, kStepMapPainted};
+    // A rebuild draws the new map before it makes the tool windows.
+    const std::vector<int> open = {kStepOpenChosen, kStepOpenKept,    kStepOpenLoaded, kStepOpenUndo,
+                                   kStepRebuild,    kStepStageWindow, kStepMapPainted, kStepToolWindows};
     StepTable("start-up steps", Column(all, [](const cRun& r) { return r.steps; }), start, "the command");
     const std::vector<int> dialog = {kStepOpenCommand, kStepOpenDialog, kStepOpenDialogMade, kStepOpenDialogReady};
     StepTable("open dialog steps, from idle", Column(all, [](const cRun& r) { return r.starter.keySteps; }), dialog,

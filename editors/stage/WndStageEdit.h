@@ -64,6 +64,10 @@ public:
     // Shows the window made hidden with its tool windows, each drawn at once: they appear
     // together and whole.
     void ShowMadeWindows();
+    // The window shown and drawn at once; one tool window shown by its layer and view flag,
+    // drawn at once when it shows. ShowMadeWindows is the one followed by the other.
+    void ShowDrawn();
+    void ShowMadeTool(int tool);
     void MouseToCell(cCursorCell* cursor, POINT pt);
 
     // The undo entry points, taken before any change to placed data.

@@ -78,13 +78,21 @@ int ToolShown(int tool)
 // Each window is drawn as soon as it shows, before the next one shows.
 void cWndStageEdit::ShowMadeWindows()
 {
+    ShowDrawn();
+    for (int tool = 0; tool < ToolWndCount; tool++) ShowMadeTool(tool);
+}
+
+void cWndStageEdit::ShowDrawn()
+{
     Show(1);
     UpdateWindow(m_hWnd);
-    for (int tool = 0; tool < ToolWndCount; tool++) {
-        ShowTool(tool, ToolShown(tool));
-        HWND window = ToolHwnd(tool);
-        if (window && IsWindowVisible(window)) UpdateWindow(window);
-    }
+}
+
+void cWndStageEdit::ShowMadeTool(int tool)
+{
+    ShowTool(tool, ToolShown(tool));
+    HWND window = ToolHwnd(tool);
+    if (window && IsWindowVisible(window)) UpdateWindow(window);
 }
 
 // The windows about to show are made before any window hides: no moment without them. The

@@ -246,6 +246,59 @@ TEST_F(StageWindowTest, StillsCoverTheVisibleWindowsUntilTheRebuildEnds)
 }
 
 namespace {
+// What stood on screen when the rebuild made its first tool window.
+struct cFirstToolView {
+    int made = 0;
+    int stills = -1;
+    int stillOverStage = 0;
+    int stageVisible = 0;
+    int mapShown = 0;
+};
+cFirstToolView FirstToolView;
+
+LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && !FirstToolView.made && StageWindow && StageWindow->m_hWnd) {
+        const CREATESTRUCTA* create = ((const CBT_CREATEWNDA*)lParam)->lpcs;
+        if (create->hwndParent == StageWindow->m_hWnd && !(create->style & WS_CHILD)) {
+            FirstToolView.made = 1;
+            const cStills stills = StillWindows();
+            FirstToolView.stills = stills.count;
+            RECT stage;
+            GetWindowRect(StageWindow->m_hWnd, &stage);
+            for (const RECT& still : stills.rects) FirstToolView.stillOverStage += EqualRect(&stage, &still) != 0;
+            FirstToolView.stageVisible = IsWindowVisible(StageWindow->m_hWnd) != 0;
+            FirstToolView.mapShown = StageWindow->m_bMapShown;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+// The new window appears drawn in its still's place before its tool windows are made: the
+// user sees the new map while the old tool windows' stills still stand where they were.
+TEST_F(StageWindowTest, TheNewWindowTakesItsStillsPlaceBeforeItsToolWindowsAreMade)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    int visible = 0;
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (StageWindow->ToolHwnd(tool) && IsWindowVisible(StageWindow->ToolHwnd(tool))) visible++;
+    ASSERT_LT(0, visible);
+    FirstToolView = cFirstToolView();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteFirstTool, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(1, FirstToolView.made);
+    EXPECT_EQ(visible, FirstToolView.stills);
+    EXPECT_EQ(0, FirstToolView.stillOverStage);
+    EXPECT_EQ(1, FirstToolView.stageVisible);
+    EXPECT_EQ(1, FirstToolView.mapShown);
+    EXPECT_EQ(0, StillWindowsShown());
+}
+
+namespace {
 // Answers every message with OK and notes how many stills stood when it was asked.
 struct cStillCountingPrompts : public cPromptHandler {
     int stillsWhenAsked = -1;
@@ -357,8 +410,9 @@ TEST_F(StageWindowTest, TheOtherLayersToolWindowsAreMadeOnceTheRebuildIsDrawn)
     for (int tool = ToolCommonChara; tool < ToolWndCount; tool++) {
         SCOPED_TRACE(tool);
         EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
-        if (cWndPalette* palette = StageWindow->PaletteWindow(tool))
+        if (cWndPalette* palette = StageWindow->PaletteWindow(tool)) {
             EXPECT_NE(0, SendMessageA(palette->m_hToolBar, TB_ISBUTTONCHECKED, StageToolTable[3].m_nCommandId, 0));
+        }
     }
     // The stage palette of a kind stands below its common twin, as when both are made at once.
     RECT common, stage;
