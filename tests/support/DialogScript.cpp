@@ -92,7 +92,10 @@ void cDialogScript::Tick()
                 return;
             }
             if (!late) return;
-            Fail("step " + std::to_string(m_nStep) + " found no window");
+            // A window found but not shown is told apart from none: a modal dialog shows only
+            // once its loop has run.
+            Fail("step " + std::to_string(m_nStep) +
+                 (window ? " found its window, but it never showed" : " found no window"));
         }
     }
     EnumThreadWindows(GetCurrentThreadId(), CloseDialog, 0);
