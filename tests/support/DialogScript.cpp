@@ -3,29 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/MainWindowHandle.h"
 
 namespace {
-// The longest a step waits for its window.
-const DWORD kStepTimeoutMs = 20000;
 cDialogScript* Running = nullptr;
 
-BOOL CALLBACK CloseDialog(HWND hwnd, LPARAM main)
+// The dialogs of the thread's modal loops: top-level windows other than the main one that are
+// visible, and dialogs not shown yet whose owner a modal run has disabled (a modal dialog
+// shows itself only once its queue goes idle or a timer message comes).
+bool IsOpenDialog(HWND hwnd)
 {
-    if ((HWND)main != hwnd && IsWindowVisible(hwnd)) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    if (hwnd == MainWindowHandle) return false;
+    if (IsWindowVisible(hwnd)) return true;
+    char name[16] = "";
+    GetClassNameA(hwnd, name, sizeof(name));
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    return strcmp(name, "#32770") == 0 && owner && !IsWindowEnabled(owner);
+}
+
+BOOL CALLBACK CloseDialog(HWND hwnd, LPARAM)
+{
+    if (IsOpenDialog(hwnd)) PostMessageA(hwnd, WM_CLOSE, 0, 0);
     return TRUE;
 }
 
-// The dialogs of the thread's modal loops: visible top-level windows other than the main one.
 BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found)
 {
-    if (hwnd == MainWindowHandle || !IsWindowVisible(hwnd)) return TRUE;
+    if (!IsOpenDialog(hwnd)) return TRUE;
     *(HWND*)found = hwnd;
     return FALSE;
 }
 }  // namespace
 
-cDialogScript::cDialogScript()
+cDialogScript::cDialogScript(DWORD stepLimitMs) : m_dwStepLimit(stepLimitMs)
 {
     Running = this;
     m_dwStepStart = GetTickCount();
@@ -49,35 +61,44 @@ VOID CALLBACK cDialogScript::OnTimer(HWND, UINT, UINT_PTR, DWORD)
     if (Running) Running->Tick();
 }
 
+// Reports the failure and ends the script; from then on every tick closes the dialogs.
+void cDialogScript::Fail(const std::string& message)
+{
+    ADD_FAILURE() << message;
+    m_bFailed = 1;
+    m_nStep = (int)m_vSteps.size();
+}
+
 void cDialogScript::Tick()
 {
     if (m_bBusy) return;
-    bool late = GetTickCount() - m_dwStepStart > kStepTimeoutMs;
-    if (Done()) {
-        HWND left = nullptr;
-        if (!late || m_bClosedLeftOvers) return;
-        EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&left);
-        if (!left) return;
-        m_bClosedLeftOvers = 1;
-        ADD_FAILURE() << "a dialog was still open long after the script's last step";
-        EnumThreadWindows(GetCurrentThreadId(), CloseDialog, (LPARAM)MainWindowHandle);
-        return;
-    }
-    cStep& step = m_vSteps[(size_t)m_nStep];
-    HWND window = step.find ? step.find() : nullptr;
-    if (!window || !IsWindowVisible(window)) {
-        if (late) {
-            ADD_FAILURE() << "step " << m_nStep << " found no window";
-            m_nStep = (int)m_vSteps.size();
-            EnumThreadWindows(GetCurrentThreadId(), CloseDialog, (LPARAM)MainWindowHandle);
+    if (!m_bFailed) {
+        bool late = GetTickCount() - m_dwStepStart > m_dwStepLimit;
+        if (Done()) {
+            HWND left = nullptr;
+            if (!late) return;
+            EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&left);
+            if (!left) return;
+            Fail("a dialog was still open long after the script's last step");
+        } else {
+            cStep& step = m_vSteps[(size_t)m_nStep];
+            HWND window = step.find ? step.find() : nullptr;
+            if (window && IsWindowVisible(window)) {
+                m_bBusy = 1;
+                step.act(window);
+                m_nStep++;
+                m_dwStepStart = GetTickCount();
+                m_bBusy = 0;
+                return;
+            }
+            if (!late) return;
+            // A window found but not shown is told apart from none: a modal dialog shows only
+            // once its loop has run.
+            Fail("step " + std::to_string(m_nStep) +
+                 (window ? " found its window, but it never showed" : " found no window"));
         }
-        return;
     }
-    m_bBusy = 1;
-    step.act(window);
-    m_nStep++;
-    m_dwStepStart = GetTickCount();
-    m_bBusy = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CloseDialog, 0);
 }
 
 void SelectItem(HWND dialog, int id, int position)

@@ -7,25 +7,30 @@
 #include <string>
 #include <vector>
 
-// Steps run in order, each once the window it waits for is visible; a step that waits too
-// long fails the test and closes every dialog of the thread, and so do dialogs still open
-// that long after the last step (a step that failed half-way), so no modal loop is left open.
-// The script starts when it is made.
+// Steps run in order, each once the window it waits for is visible; a step that waits longer
+// than the step limit fails the test, and so do dialogs still open that long after the last
+// step (a step that failed half-way). From that failure on, reported once, every tick closes
+// the thread's dialogs, those that show only later and those made but not shown yet, so no
+// modal loop is left open. The script starts when it is made.
 class cDialogScript {
 public:
     typedef std::function<HWND()> Finder;
     typedef std::function<void(HWND)> Action;
 
-    cDialogScript();
+    explicit cDialogScript(DWORD stepLimitMs = kStepLimitMs);
     ~cDialogScript();
     cDialogScript(const cDialogScript&) = delete;
     cDialogScript& operator=(const cDialogScript&) = delete;
     void Add(Finder find, Action act);
     bool Done() const { return m_nStep >= (int)m_vSteps.size(); }
 
+    // The longest a step waits for its window.
+    static const DWORD kStepLimitMs = 20000;
+
 private:
     static VOID CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
     void Tick();
+    void Fail(const std::string& message);
 
     struct cStep {
         Finder find;
@@ -34,7 +39,8 @@ private:
     std::vector<cStep> m_vSteps;
     int m_nStep = 0;
     int m_bBusy = 0;
-    int m_bClosedLeftOvers = 0;
+    int m_bFailed = 0;
+    DWORD m_dwStepLimit;
     DWORD m_dwStepStart = 0;
     UINT_PTR m_nTimer = 0;
 };
