@@ -93,7 +93,9 @@ inline bool IsFileRefusal(int failure)
 // started nothing (Play itself returns nothing), kVoxNoFailure when it started the sound.
 // "VoxDecoderReady" is nonzero once the player's decoder process reads commands (it starts
 // with the player and after any failure; until then an open waits for it): tests wait for it
-// before they time an open.
+// before they time an open. "VoxShortenAnswerCap" shortens how long the library waits for one
+// answer of a decoder that works without answering, to ms below its cap (0: the cap again):
+// tests give such a decoder up sooner.
 //
 // The limits a decoder process runs under, each where the system takes it: a set of these bits.
 // "VoxSetLimitsReport" names a function the library calls once, from a thread of its own, when
@@ -118,3 +120,4 @@ typedef void (*VoxSetFailureReportFunction)(VoxFailureReport report);
 typedef int (*VoxDecoderLimitsFunction)(cVoxPlayer* player);
 typedef void (*VoxLimitsReport)(int missing);
 typedef void (*VoxSetLimitsReportFunction)(VoxLimitsReport report);
+typedef void (*VoxShortenAnswerCapFunction)(unsigned ms);

@@ -29,11 +29,15 @@ DWORD Since(DWORD start)
 bool cDecoderClient::Take()
 {
     if (m_lpProcess) {
-        // A command that waited past the time limit unread: the process hangs in what a sound
-        // that was stopped left it doing, and the next file would wait the limit for nothing.
+        // A command unread while the process made no progress for the time limit (or for the
+        // cap, however it progressed): it hangs in what a sound that was stopped left it doing,
+        // and the next file would wait the limit for nothing.
         int64_t unread = (int64_t)kCommandRingBytes - m_Commands.Free();
-        bool hangs = unread > 0 && unread <= (int64_t)kCommandRingBytes && Since(m_nUnreadSince) >= kDecoderAnswerMs;
-        if (hangs) m_lpProcess->End(kVoxDecoderTimedOut);
+        const cDecoderPatience::eVerdict verdict =
+            unread > 0 && unread <= (int64_t)kCommandRingBytes ? m_UnreadPatience.Judge(GetTickCount(), Progress())
+                                                               : cDecoderPatience::kWaiting;
+        const bool hangs = verdict != cDecoderPatience::kWaiting;
+        if (hangs) m_lpProcess->End(verdict == cDecoderPatience::kHung ? kVoxDecoderTimedOut : kVoxDecoderMalformed);
         if (hangs || m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes()) {
             m_Host.GiveUp();
             m_lpProcess = nullptr;
@@ -86,7 +90,7 @@ bool cDecoderClient::Send(uint32_t type, uint32_t serial, uint32_t value, const 
 {
     if (!m_lpProcess) return false;
     // The age of what the process has not read counts from the oldest command it has not read.
-    if (m_Commands.Free() == (int64_t)kCommandRingBytes) m_nUnreadSince = GetTickCount();
+    if (m_Commands.Free() == (int64_t)kCommandRingBytes) StartPatience(&m_UnreadPatience);
     if (!m_Commands.Write({type, serial, bytes, value}, payload, bytes)) {
         // A ring that stays full is a process that no longer reads.
         Fail(m_Commands.Free() < 0 ? kVoxDecoderMalformed : kVoxDecoderTimedOut);
@@ -128,7 +132,25 @@ cDecoderClient::eNext cDecoderClient::Next(cDecoderMessage* message, uint32_t* p
     return kNextRecord;
 }
 
-cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start, CRITICAL_SECTION* lock)
+LONG64 cDecoderClient::Progress() const
+{
+    return InterlockedCompareExchange64(&m_lpProcess->Section()->m_nProgress, 0, 0);
+}
+
+void cDecoderClient::StartPatience(cDecoderPatience* patience)
+{
+    patience->Start(GetTickCount(), Progress());
+}
+
+bool cDecoderClient::Patient(cDecoderPatience* patience)
+{
+    const cDecoderPatience::eVerdict verdict = patience->Judge(GetTickCount(), Progress());
+    if (verdict == cDecoderPatience::kWaiting) return true;
+    Fail(verdict == cDecoderPatience::kHung ? kVoxDecoderTimedOut : kVoxDecoderMalformed);
+    return false;
+}
+
+cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, cDecoderPatience* patience, CRITICAL_SECTION* lock)
 {
     cDecoderSection* section = m_lpProcess->Section();
     if (m_Records.Publish()) WakeIfAsleep(&section->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
@@ -143,25 +165,24 @@ cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, DWORD start, CRITICAL_SE
         SwitchToThread();
         QueryPerformanceCounter(&now);
     } while ((now.QuadPart - spun.QuadPart) * 1000 < frequency.QuadPart * kSpinMs);
-    InterlockedExchange(&section->m_bClientSleeps, 1);
-    if (m_Records.Available() != 0) return kWaitMore;
-    DWORD elapsed = Since(start);
-    if (elapsed >= kDecoderAnswerMs) {
-        Fail(kVoxDecoderTimedOut);
-        return kWaitFailed;
+    // The sleep wakes for a record, and to read the decoder's progress now and then.
+    for (;;) {
+        InterlockedExchange(&section->m_bClientSleeps, 1);
+        if (m_Records.Available() != 0) return kWaitMore;
+        if (!Patient(patience)) return kWaitFailed;
+        HANDLE handles[3] = {m_lpProcess->WakeClient(), m_lpProcess->Process(), stop};
+        if (lock) LeaveCriticalSection(lock);
+        DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, patience->SleepMs(GetTickCount()));
+        if (lock) EnterCriticalSection(lock);
+        // Stopped meanwhile: the client may have been used since, and is not touched.
+        if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return kWaitStopped;
+        if (result == WAIT_OBJECT_0 + 1) {
+            Fail(m_lpProcess->Failure());
+            return kWaitFailed;
+        }
+        if (result == WAIT_OBJECT_0 + 2) return kWaitStopped;
+        if (result != WAIT_TIMEOUT) return kWaitMore;
     }
-    HANDLE handles[3] = {m_lpProcess->WakeClient(), m_lpProcess->Process(), stop};
-    if (lock) LeaveCriticalSection(lock);
-    DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, kDecoderAnswerMs - elapsed);
-    if (lock) EnterCriticalSection(lock);
-    // Stopped meanwhile: the client may have been used since, and is not touched.
-    if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return kWaitStopped;
-    if (result == WAIT_OBJECT_0 + 1) {
-        Fail(m_lpProcess->Failure());
-        return kWaitFailed;
-    }
-    if (result == WAIT_OBJECT_0 + 2) return kWaitStopped;
-    return kWaitMore;
 }
 
 void cDecoderClient::SkipRecordLeft()
@@ -196,7 +217,8 @@ bool cDecoderClient::Open(const char* path)
     m_nOpen = ++m_nSerial;
     cOpenCommand command = {(uint64_t)(uintptr_t)given};
     if (!Send(kCommandOpen, m_nOpen, 0, &command, sizeof(command))) return false;
-    const DWORD start = GetTickCount();
+    cDecoderPatience patience;
+    StartPatience(&patience);
     uint64_t stale = 0;
     for (;;) {
         cDecoderMessage message;
@@ -207,7 +229,7 @@ bool cDecoderClient::Open(const char* path)
             return false;
         }
         if (next == kNextNone) {
-            if (Wait(nullptr, start, nullptr) == kWaitFailed) return false;
+            if (Wait(nullptr, &patience, nullptr) == kWaitFailed) return false;
             continue;
         }
         bool reply = message.m_nType == kRecordFormat || message.m_nType == kRecordRefused;
@@ -241,24 +263,20 @@ bool cDecoderClient::Open(const char* path)
             m_bOpen = true;
             return true;
         }
-        // What is left of an earlier stream: passed over within its bound and the time limit.
+        // What is left of an earlier stream: passed over within its bound and patience.
         m_Records.Skip(sizeof(message) + payload);
-        if (!PassedStale(sizeof(message) + payload, &stale, start)) return false;
+        if (!PassedStale(sizeof(message) + payload, &stale, &patience)) return false;
     }
 }
 
-bool cDecoderClient::PassedStale(uint64_t bytes, uint64_t* stale, DWORD start)
+bool cDecoderClient::PassedStale(uint64_t bytes, uint64_t* stale, cDecoderPatience* patience)
 {
     *stale += bytes;
     if (*stale > kMaxStaleBytes) {
         Fail(kVoxDecoderMalformed);
         return false;
     }
-    if (Since(start) >= kDecoderAnswerMs) {
-        Fail(kVoxDecoderTimedOut);
-        return false;
-    }
-    return true;
+    return Patient(patience);
 }
 
 void cDecoderClient::Close()
@@ -298,7 +316,8 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
 {
     if (!m_bStreaming || !m_lpProcess || !samples || frames <= 0) return 0;
     int copied = 0;
-    DWORD start = GetTickCount();
+    cDecoderPatience patience;
+    StartPatience(&patience);
     while (copied < frames) {
         if (m_nRecordLeft) {
             uint32_t n = m_nRecordLeft < (uint32_t)(frames - copied) ? m_nRecordLeft : (uint32_t)(frames - copied);
@@ -321,7 +340,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
             if (message.m_nType == kRecordSamples && ours) {
                 m_Records.Skip(sizeof(message));
                 m_nRecordLeft = message.m_nCount;
-                start = GetTickCount();
+                StartPatience(&patience);
                 continue;
             }
             if (message.m_nType == kRecordEnd && ours) {
@@ -334,10 +353,10 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
                 Fail(kVoxDecoderMalformed);
                 break;
             }
-            // Left of an earlier stream: passed over within its bound and the time limit, and
-            // not past a stop (the thread that set it waits for the lock held here).
+            // Left of an earlier stream: passed over within its bound and patience, and not past
+            // a stop (the thread that set it waits for the lock held here).
             m_Records.Skip(sizeof(message) + payload);
-            if (!PassedStale(sizeof(message) + payload, &m_nStaleBytes, start)) break;
+            if (!PassedStale(sizeof(message) + payload, &m_nStaleBytes, &patience)) break;
             if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) {
                 if (!copied) return -1;
                 break;
@@ -346,7 +365,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
         }
         // What came so far goes out without a wait.
         if (copied) break;
-        eWait wait = Wait(stop, start, lock);
+        eWait wait = Wait(stop, &patience, lock);
         if (wait == kWaitStopped) return -1;
         if (wait == kWaitFailed) break;
     }

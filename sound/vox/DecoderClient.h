@@ -1,17 +1,15 @@
 // cDecoderClient: Vox.dll's side of the conversation with a decoder process. It opens a file
-// there, starts and stops the stream of its samples and reads them. Every wait is bounded: a
-// process that ends, does not answer within the time limit, goes past its memory cap or sends
-// what the protocol does not allow is given up (ended, and a fresh one started) and the open or
-// the stream fails with the reason.
+// there, starts and stops the stream of its samples and reads them. Every wait is bounded
+// (DecoderPatience.h): a process that ends, makes no progress within the time limit, does not
+// answer within the cap, goes past its memory cap or sends what the protocol does not allow is
+// given up (ended, and a fresh one started) and the open or the stream fails with the reason.
 #pragma once
 #include <windows.h>
 
 #include "sound/vox/DecoderHost.h"
+#include "sound/vox/DecoderPatience.h"
 
-// How long a decoder process may take to answer: the format of a file after its open, and the
-// next record of a stream while one is read.
-const DWORD kDecoderAnswerMs = 2000;
-// How long an open waits for a process being started to read commands, beyond that limit:
+// How long an open waits for a process being started to read commands, beyond kDecoderAnswerMs:
 // starting a process is slow on a busy machine, and not the file's doing. A process that is
 // slower still is kept starting for the next open (on a machine busy enough, every fresh one
 // would be as slow), unless it has not started within kDecoderStuckMs.
@@ -64,21 +62,27 @@ private:
     bool Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes);
     // The next record's header, checked against the protocol; its payload is published with it.
     eNext Next(cDecoderMessage* message, uint32_t* payload);
-    // Publishes what was read and waits for more, for the process's end, for stop or until the
-    // deadline (then the process failed to answer).
-    eWait Wait(HANDLE stop, DWORD start, CRITICAL_SECTION* lock);
+    // Starts the patience of a wait for an answer at now.
+    void StartPatience(cDecoderPatience* patience);
+    // Whether the wait may go on; false, the process given up, when patience ran out.
+    bool Patient(cDecoderPatience* patience);
+    // Publishes what was read and waits for more, for the process's end, for stop or until
+    // patience runs out (then the process failed to answer).
+    eWait Wait(HANDLE stop, cDecoderPatience* patience, CRITICAL_SECTION* lock);
     void SkipRecordLeft();
-    // Counts bytes of records of earlier serials passed over since the command was sent at
-    // start; false, the process given up, when they are more than the decoder may have left or
-    // the time limit has passed.
-    bool PassedStale(uint64_t bytes, uint64_t* stale, DWORD start);
+    // Counts bytes of records of earlier serials passed over since the command was sent;
+    // false, the process given up, when they are more than the decoder may have left or
+    // patience ran out.
+    bool PassedStale(uint64_t bytes, uint64_t* stale, cDecoderPatience* patience);
+    // The decoder's progress counter.
+    LONG64 Progress() const;
 
     cDecoderHost m_Host;
     cDecoderProcess* m_lpProcess = nullptr;
     cRingWriter m_Commands{nullptr, 1, nullptr, nullptr};
     cRingReader m_Records{nullptr, 1, nullptr, nullptr};
     uint32_t m_nSerial = 0;  // of the last open or stream
-    DWORD m_nUnreadSince = 0;  // when the oldest command the process has not read went out
+    cDecoderPatience m_UnreadPatience;  // since the oldest command the process has not read went out
     uint32_t m_nOpen = 0;
     uint32_t m_nStream = 0;
     bool m_bOpen = false;

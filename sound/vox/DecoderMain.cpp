@@ -8,15 +8,20 @@
 //
 // In the decoder built for the tests (VELMORA_VOX_DECODER_FAULTS, VoxDecoderForTests), the
 // environment variable VELMORA_VOX_DECODER_FAULT makes it fail on purpose: "start:hang" holds it
-// for ever before it reads commands, "start:slow" for 1.5 s (a start as slow as a busy machine's);
+// for ever before it reads commands, "start:slow" for 1.5 s (a start as slow as a busy machine's),
+// "start:oldprotocol" marks the section with the protocol's previous build and reads commands;
 // "open:WHAT" at the next open, "stream:WHAT" after the first record of samples of a stream, WHAT
 // being "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end),
 // "stale" (a record of an earlier serial every half millisecond, without end), "staleflood" (the
 // same as fast as the ring takes them), one of "type", "overlong", "format", "future", "part" and
 // "counter" (records the protocol does not allow, below), or "spawn" (it starts a program) or
 // "openparent" (it opens the process that started it to write into it), either of which ends it
-// with kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. The
-// shipped decoder reads no such variable.
+// with kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. Two make
+// it work without answering: "crawl" pauses kCrawlMs before each read of the file until it next
+// answers an open (a decoder that a busy machine gives the processor now and then: it
+// progresses, slowly), and
+// "spin" steps its progress every few milliseconds without end and answers nothing more (a
+// decoder gone round in a loop that works). The shipped decoder reads no such variable.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -31,6 +36,8 @@ namespace {
 // A record of samples goes out when it is full, when a command waits, or after this long, so
 // that a sound decoded slowly still reaches the device bit by bit.
 const DWORD kRecordMs = 50;
+// The pause of the fault "crawl" before each read of the file.
+const DWORD kCrawlMs = 150;
 
 enum eFaultWhen { kFaultNever, kFaultAtStart, kFaultAtOpen, kFaultInStream };
 
@@ -156,6 +163,10 @@ private:
     void Sleep();
     void Fail(eFaultWhen when);
     static void Flood();
+    // A step of the progress counter, for a piece of work done.
+    void Progress() { InterlockedIncrement64(&m_lpSection->m_nProgress); }
+    // Each read of the file is a step of progress.
+    static void FileRead(void* server);
 
     cDecoderSection* m_lpSection;
     HANDLE m_hWake;
@@ -169,12 +180,15 @@ private:
     uint32_t m_nStream = 0;
     bool m_bStreaming = false;
     bool m_bFlooding = false;
+    bool m_bCrawling = false;
+    bool m_bOldProtocol = false;
 };
 
 void cDecoderServer::Run()
 {
+    m_Decoder.SetReadHook(FileRead, this);
     Fail(kFaultAtStart);
-    InterlockedExchange(&m_lpSection->m_nProtocol, kDecoderProtocol);
+    InterlockedExchange(&m_lpSection->m_nProtocol, m_bOldProtocol ? kDecoderProtocol - 1 : kDecoderProtocol);
     WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
     for (;;) {
         // A command ring out of its range: Vox.dll is gone or another program writes here.
@@ -216,6 +230,7 @@ void cDecoderServer::TakeCommand()
         m_Commands.Copy(&open, sizeof(open), sizeof(command));
     m_Commands.Skip(sizeof(command) + command.m_nCount);
     m_Commands.Publish();
+    Progress();
     switch (command.m_nType) {
     case kCommandOpen:
         Open(command.m_nSerial, reinterpret_cast<HANDLE>((uintptr_t)open.m_nFile));
@@ -223,7 +238,10 @@ void cDecoderServer::TakeCommand()
     case kCommandStart:
         m_nStream = command.m_nSerial;
         m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
-        if (!m_bStreaming) Send({kRecordEnd, m_nStream, 0, 1}, nullptr, 0);
+        if (!m_bStreaming) {
+            Send({kRecordEnd, m_nStream, 0, 1}, nullptr, 0);
+            Progress();
+        }
         break;
     case kCommandHalt:
         if (command.m_nSerial == m_nStream) m_bStreaming = false;
@@ -243,13 +261,23 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     Fail(kFaultAtOpen);
     // The decoder reads the file through a handle of its own as it decodes.
     bool opened = file && m_Decoder.OpenFile(file);
+    m_bCrawling = false;
     if (file) CloseHandle(file);
     if (!opened) {
         Send({kRecordRefused, serial, 0, file ? (uint32_t)m_Decoder.Refusal() : 0u}, nullptr, 0);
+        Progress();
         return;
     }
     cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
     Send({kRecordFormat, serial, sizeof(format), 0}, &format, sizeof(format));
+    Progress();
+}
+
+void cDecoderServer::FileRead(void* server)
+{
+    cDecoderServer* self = static_cast<cDecoderServer*>(server);
+    if (self->m_bCrawling) ::Sleep(kCrawlMs);
+    self->Progress();
 }
 
 void cDecoderServer::SendSamples()
@@ -260,6 +288,7 @@ void cDecoderServer::SendSamples()
     bool ended = false;
     while (frames < kMaxRecordFrames) {
         int n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
+        Progress();
         if (n <= 0) {
             ended = true;
             break;
@@ -269,11 +298,13 @@ void cDecoderServer::SendSamples()
     }
     if (frames) {
         Send({kRecordSamples, m_nStream, frames, 0}, m_Samples.data(), (size_t)frames * channels * sizeof(short));
+        Progress();
         if (m_bFlooding) Flood();
         Fail(kFaultInStream);
     }
     if (ended) {
         Send({kRecordEnd, m_nStream, 0, m_Decoder.Failed() ? 1u : 0u}, nullptr, 0);
+        Progress();
         m_bStreaming = false;
     }
 }
@@ -306,6 +337,20 @@ void cDecoderServer::Fail(eFaultWhen when)
     if (strcmp(what, "slow") == 0) {
         ::Sleep(1500);
         return;
+    }
+    if (strcmp(what, "oldprotocol") == 0) {
+        m_bOldProtocol = true;
+        return;
+    }
+    if (strcmp(what, "crawl") == 0) {
+        m_bCrawling = true;
+        return;
+    }
+    if (strcmp(what, "spin") == 0) {
+        for (;;) {
+            Progress();
+            ::Sleep(5);
+        }
     }
     if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
     if (strcmp(what, "spawn") == 0) ExitProcess(TrySpawn());

@@ -13,7 +13,7 @@
 
 // The decoder sets this in the section once it reads commands; another value is another
 // build of the protocol.
-const LONG kDecoderProtocol = 0x564F5801;
+const LONG kDecoderProtocol = 0x564F5802;
 
 const uint32_t kCommandRingBytes = 4096;
 const uint32_t kRecordRingBytes = 1 << 20;
@@ -64,6 +64,11 @@ struct cDecoderSection {
     alignas(64) volatile LONG64 m_nRecordsRead;      // by Vox.dll
     alignas(64) volatile LONG m_bDecoderSleeps;      // by the decoder, cleared by Vox.dll
     alignas(64) volatile LONG m_bClientSleeps;       // by Vox.dll, cleared by the decoder
+    // By the decoder: a step for each piece of its work done (a command taken, a read of the
+    // file, a packet decoded, a record written), made by that work itself. A decoder that hangs
+    // or goes round where it does no work leaves it as it is; one that the machine gives little
+    // of the processor moves it on slowly.
+    alignas(64) volatile LONG64 m_nProgress;
     alignas(64) unsigned char m_Commands[kCommandRingBytes];
     alignas(64) unsigned char m_Records[kRecordRingBytes];
 };

@@ -62,6 +62,7 @@ size_t cFileSource::ReadAt(int64_t at, void* out, size_t bytes, bool* failed) co
 
 size_t cFileSource::Read(void* out, size_t bytes)
 {
+    if (m_pfnReadHook) m_pfnReadHook(m_lpReadContext);
     size_t done = 0;
     errno = 0;
     while (done < bytes && m_nAt < m_nSize) {

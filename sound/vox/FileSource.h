@@ -29,6 +29,13 @@ public:
     bool Open(HANDLE file);
     void Close();
     int64_t Size() const { return m_nSize; }
+    // Calls hook(context) at each Read (the decoder process counts them as its progress); null
+    // for none. It stays across opens.
+    void SetReadHook(void (*hook)(void*), void* context)
+    {
+        m_pfnReadHook = hook;
+        m_lpReadContext = context;
+    }
 
     // As the decoder's read, seek and tell: bytes from the position on (fewer at the end, 0 and
     // errno set after a failed read), a seek from the start, the position or the end (0, or -1
@@ -50,4 +57,6 @@ private:
     int64_t m_nWindowAt = 0;
     size_t m_nWindowBytes = 0;
     bool m_bPastEnd = false;
+    void (*m_pfnReadHook)(void*) = nullptr;
+    void* m_lpReadContext = nullptr;
 };

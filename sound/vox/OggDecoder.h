@@ -28,6 +28,8 @@ public:
     bool OpenFile(HANDLE file);
     void Close();
     bool IsOpen() const { return m_lpDecoder != nullptr; }
+    // Calls hook(context) at each read of the file (cFileSource::SetReadHook).
+    void SetReadHook(void (*hook)(void*), void* context) { m_Source.SetReadHook(hook, context); }
     // The eVoxFailure (sound/VoxPlayer.h) of the last failed open: what the file was found to be.
     int Refusal() const { return m_nRefusal; }
 

@@ -1,8 +1,9 @@
 // The real Vox.dll and its decoder process when the process fails: a decoder that crashes,
 // hangs, floods memory or sends what the protocol does not allow is a failed open within the
 // time limit, with the reason in the main log and the calling process untouched, and the next
-// file opens in a fresh process; in a stream, it is the end of the sound. A decoder process
-// whose parent is killed ends by itself.
+// file opens in a fresh process; in a stream, it is the end of the sound. A decoder that works but
+// slowly is waited for, one that works without answering is given up at the cap. A decoder
+// process whose parent is killed ends by itself.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,6 +31,17 @@ size_t DecodeFrames(cVoxPlayer* player, size_t limit)
     int n;
     while (decoded <= limit && (n = player->Decode(block.data(), 4096)) > 0) decoded += (size_t)n;
     return decoded;
+}
+
+// Shortens the cap on one answer of a decoder in the loaded library (0: the cap again).
+void ShortenAnswerCap(unsigned ms)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxShortenAnswerCapFunction shorten = library ? reinterpret_cast<VoxShortenAnswerCapFunction>(
+                                                        reinterpret_cast<void*>(GetProcAddress(library, "VoxShortenAnswerCap")))
+                                                  : nullptr;
+    ASSERT_NE(nullptr, shorten);
+    shorten(ms);
 }
 
 class VoxDllDecoderProcess : public cVoxTuneTest {
@@ -189,6 +201,63 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
     }
 }
 
+// A decoder that a busy machine gives the processor only now and then answers an open later than
+// the time limit a hang gets, but makes progress meanwhile (it pauses before each read of the
+// file): it is waited for, and the tune then decodes whole in the same process.
+TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
+{
+    cVoxPlayer* player = StartFailing("open:crawl");
+    ASSERT_NE(nullptr, player);
+    const DWORD start = GetTickCount();
+    ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
+    const DWORD elapsed = GetTickCount() - start;
+    // Slower than the limit, or this shows nothing.
+    EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
+    EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+    EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+    EXPECT_FALSE(FailingProcessEnded(0));
+    TearDownProcess();
+    EXPECT_EQ(1, m_Vox.Release());
+    EXPECT_EQ("", MainLogText());
+}
+
+// A decoder that goes on working without answering, at the open or in a stream, is given up at
+// the cap on one answer (shortened here): later than a hang is, not much later than the cap. The
+// next open decodes the tune in a fresh process.
+TEST_F(VoxDllDecoderProcess, ADecoderThatWorksWithoutAnsweringIsGivenUpAtTheCap)
+{
+    const DWORD cap = 5000;
+    const size_t frames = TuneFrames(kFreeOggRate);
+    for (const char* fault : {"open:spin", "stream:spin"}) {
+        SCOPED_TRACE(fault);
+        cVoxPlayer* player = StartFailing(fault);
+        ASSERT_NE(nullptr, player);
+        ShortenAnswerCap(cap);
+        const bool atOpen = fault[0] == 'o';
+        if (!atOpen) {
+            ASSERT_EQ(1, player->Open(kTune));
+        }
+        const DWORD start = GetTickCount();
+        if (atOpen) {
+            EXPECT_EQ(0, player->Open(kTune));
+        } else {
+            EXPECT_LT(DecodeFrames(player, 2 * frames), frames);
+        }
+        const DWORD elapsed = GetTickCount() - start;
+        EXPECT_EQ(kVoxDecoderTimedOut, FailureOf(player));
+        // The tick counts in steps of up to 16 ms.
+        EXPECT_GE(elapsed + 20, cap);
+        EXPECT_LT(elapsed, cap + 3000);
+        EXPECT_TRUE(FailingProcessEnded(5000));
+        ASSERT_TRUE(WaitForDecoderReady(player));
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames)) << "failure " << FailureOf(player);
+        ShortenAnswerCap(0);
+        TearDownProcess();
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+}
+
 // The shipped decoder (VoxDecoder.exe beside the library in "shipped") reads no fault switch: an
 // environment that sets one plays as any other. Each switch made the decoder the tests have
 // fail.
@@ -279,7 +348,8 @@ TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
 
 // A preview asked while the player's decoder process starts waits for it: a start as slow as a
 // busy machine's is waited for and the tune decodes whole; a start that does not finish within
-// the time an open gives it is a failed load, with the reason in the main log.
+// the time an open gives it is a failed load, with the reason in the main log, and so is a
+// decoder of another build of the protocol (it reads commands, and is not given any).
 TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
 {
     {
@@ -294,8 +364,10 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         EXPECT_EQ(1, m_Vox.Release());
     }
     EXPECT_EQ("", MainLogText());
-    {
-        cDecoderFault held("start:hang");
+    for (const char* fault : {"start:hang", "start:oldprotocol"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        cDecoderFault held(fault);
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         const DWORD start = GetTickCount();

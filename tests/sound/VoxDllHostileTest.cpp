@@ -86,7 +86,7 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
         EXPECT_LT(watch.AddedMemory(), 16 * kMB);
         EXPECT_LT(watch.AddedWorkingSet(), 16 * kMB);
     }
-    EXPECT_EQ(c.opens, opened);
+    EXPECT_EQ(c.opens, opened) << "failure " << FailureOf(player) << " after " << elapsed << " ms";
     EXPECT_EQ(c.opens ? c.frames : 0, frames);
     // Refused by the header budget or decoded: the decoder was not ended for a fault.
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(process, 0));
