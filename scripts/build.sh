@@ -16,7 +16,7 @@ if ! flock -n "$lock"; then
   echo "build.sh: another build of $build is running; waiting until it ends" >&2
   flock "$lock"
 fi
-# ccache, when a developer has it, makes rebuilds of other work trees cheap; CI has none.
+# ccache, where the machine has it, makes rebuilds of other work trees cheap.
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

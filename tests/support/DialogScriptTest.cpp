@@ -126,9 +126,10 @@ TEST(DialogScriptTest, AfterAFailureEveryLaterDialogIsClosedAndTheFailureIsRepor
         EXPECT_EQ(kClosed, result) << "the dialog ran for " << took << " ms";
         EXPECT_EQ(!test.keepHidden, late.wasShown);
         EXPECT_EQ(1, failures.size());
-        if (failures.size() > 0)
+        if (failures.size() > 0) {
             EXPECT_NE(nullptr, std::strstr(failures.GetTestPartResult(0).message(), test.failure))
                 << failures.GetTestPartResult(0).message();
+        }
     }
 }
 }  // namespace
