@@ -21,15 +21,20 @@
 // answers an open (a decoder that a busy machine gives the processor now and then: it
 // progresses, slowly), and
 // "spin" steps its progress every few milliseconds without end and answers nothing more (a
-// decoder gone round in a loop that works). The shipped decoder reads no such variable.
+// decoder gone round in a loop that works). Two stand for a long call in the decode core that
+// steps nothing itself: "grind" works kGrindMs there before the open goes on (a large header on a
+// busy machine: the processor time it takes is its progress), and "stall" waits there for ever (a
+// call that hangs). The shipped decoder reads no such variable.
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "sound/vox/DecoderProtocol.h"
+#include "sound/vox/DecoderWorkWatch.h"
 #include "sound/vox/OggDecoder.h"
 
 namespace {
@@ -38,6 +43,8 @@ namespace {
 const DWORD kRecordMs = 50;
 // The pause of the fault "crawl" before each read of the file.
 const DWORD kCrawlMs = 150;
+// How long the fault "grind" works in the decode core, stepping nothing itself.
+const DWORD kGrindMs = 3000;
 
 enum eFaultWhen { kFaultNever, kFaultAtStart, kFaultAtOpen, kFaultInStream };
 
@@ -148,6 +155,7 @@ public:
                      &section->m_nCommandsRead),
           m_Records(section->m_Records, kRecordRingBytes, &section->m_nRecordsWritten, &section->m_nRecordsRead),
           m_Fault(ReadFault()),
+          m_Watch(&section->m_nProgress),
           m_Samples((size_t)kMaxRecordFrames * 2)
     {
     }
@@ -174,6 +182,7 @@ private:
     cRingReader m_Commands;
     cRingWriter m_Records;
     cFault m_Fault;
+    cDecoderWorkWatch m_Watch;
     cOggDecoder m_Decoder;
     std::vector<short> m_Samples;
     uint32_t m_nOpen = 0;
@@ -187,6 +196,7 @@ private:
 void cDecoderServer::Run()
 {
     m_Decoder.SetReadHook(FileRead, this);
+    m_Watch.Start();
     Fail(kFaultAtStart);
     InterlockedExchange(&m_lpSection->m_nProtocol, m_bOldProtocol ? kDecoderProtocol - 1 : kDecoderProtocol);
     WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
@@ -237,7 +247,10 @@ void cDecoderServer::TakeCommand()
         break;
     case kCommandStart:
         m_nStream = command.m_nSerial;
-        m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
+        {
+            cInDecodeCore core(m_Watch);
+            m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
+        }
         if (!m_bStreaming) {
             Send({kRecordEnd, m_nStream, 0, 1}, nullptr, 0);
             Progress();
@@ -260,7 +273,11 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     m_Decoder.Close();
     Fail(kFaultAtOpen);
     // The decoder reads the file through a handle of its own as it decodes.
-    bool opened = file && m_Decoder.OpenFile(file);
+    bool opened = false;
+    if (file) {
+        cInDecodeCore core(m_Watch);
+        opened = m_Decoder.OpenFile(file);
+    }
     m_bCrawling = false;
     if (file) CloseHandle(file);
     if (!opened) {
@@ -287,7 +304,11 @@ void cDecoderServer::SendSamples()
     uint32_t frames = 0;
     bool ended = false;
     while (frames < kMaxRecordFrames) {
-        int n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
+        int n;
+        {
+            cInDecodeCore core(m_Watch);
+            n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
+        }
         Progress();
         if (n <= 0) {
             ended = true;
@@ -345,6 +366,17 @@ void cDecoderServer::Fail(eFaultWhen when)
     if (strcmp(what, "crawl") == 0) {
         m_bCrawling = true;
         return;
+    }
+    if (strcmp(what, "grind") == 0) {
+        cInDecodeCore core(m_Watch);
+        const DWORD start = GetTickCount();
+        volatile uint32_t work = 0;
+        while (GetTickCount() - start < kGrindMs) work = work * 1664525u + 1013904223u;
+        return;
+    }
+    if (strcmp(what, "stall") == 0) {
+        m_Watch.Enter();
+        ::Sleep(INFINITE);
     }
     if (strcmp(what, "spin") == 0) {
         for (;;) {

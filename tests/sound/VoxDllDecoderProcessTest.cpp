@@ -95,6 +95,8 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         {"open:overlong", &kMalformed, nullptr},  {"open:format", &kMalformed, nullptr},
         {"open:future", &kMalformed, nullptr},    {"open:part", &kMalformed, nullptr},
         {"open:counter", &kMalformed, nullptr},
+        // A call in the decode core that waits there is a hang: only work there is progress.
+        {"open:stall", &kLate, nullptr},
         // Records of an earlier serial, faster than the reader's spin: each is a record the
         // clock is looked at for, and more of them than the decoder may have left is a flood
         // (which a busy machine may hold back past the time limit).
@@ -202,23 +204,27 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
 }
 
 // A decoder that a busy machine gives the processor only now and then answers an open later than
-// the time limit a hang gets, but makes progress meanwhile (it pauses before each read of the
-// file): it is waited for, and the tune then decodes whole in the same process.
+// the time limit a hang gets, but makes progress meanwhile: it pauses before each read of the
+// file, or works in the decode core without a step of its own for longer than the limit (a large
+// header, slowly). It is waited for, and the tune then decodes whole in the same process.
 TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
 {
-    cVoxPlayer* player = StartFailing("open:crawl");
-    ASSERT_NE(nullptr, player);
-    const DWORD start = GetTickCount();
-    ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
-    const DWORD elapsed = GetTickCount() - start;
-    // Slower than the limit, or this shows nothing.
-    EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
-    EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
-    EXPECT_EQ(kVoxNoFailure, FailureOf(player));
-    EXPECT_FALSE(FailingProcessEnded(0));
-    TearDownProcess();
-    EXPECT_EQ(1, m_Vox.Release());
-    EXPECT_EQ("", MainLogText());
+    for (const char* fault : {"open:crawl", "open:grind"}) {
+        SCOPED_TRACE(fault);
+        cVoxPlayer* player = StartFailing(fault);
+        ASSERT_NE(nullptr, player);
+        const DWORD start = GetTickCount();
+        ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
+        const DWORD elapsed = GetTickCount() - start;
+        // Slower than the limit, or this shows nothing.
+        EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        EXPECT_FALSE(FailingProcessEnded(0));
+        TearDownProcess();
+        EXPECT_EQ(1, m_Vox.Release());
+        EXPECT_EQ("", MainLogText());
+    }
 }
 
 // A decoder that goes on working without answering, at the open or in a stream, is given up at

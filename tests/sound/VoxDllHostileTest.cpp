@@ -1,7 +1,7 @@
 // Hostile Ogg files (HostileOgg.h) through the real Vox.dll and its decoder process: each is
-// refused, or opens and decodes to its end, within the decoder's time limit (besides what
-// reading a file of tens of megabytes takes), the decoder within its memory cap and not ended
-// for a fault, and the calling process untouched: no thread and no memory of its own gained.
+// refused for what it holds, or opens and decodes to its end, well within the cap on one answer,
+// the decoder within its memory cap and not ended for a fault, and the calling process untouched:
+// no thread and no memory of its own gained.
 // Each case runs in a process of its own.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "sound/Vox.h"
+#include "sound/vox/DecoderPatience.h"
 #include "sound/vox/DecoderProcess.h"
 #include "tests/sound/DecoderProcesses.h"
 #include "tests/sound/HostileOgg.h"
@@ -87,6 +88,9 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
         EXPECT_LT(watch.AddedWorkingSet(), 16 * kMB);
     }
     EXPECT_EQ(c.opens, opened) << "failure " << FailureOf(player) << " after " << elapsed << " ms";
+    // Refused for what the file holds, by the decoder that read it: not given up on.
+    const int failure = FailureOf(player);
+    EXPECT_TRUE(failure == kVoxNoFailure || failure == kVoxUnreadable || failure >= kVoxEmptyFile) << failure;
     EXPECT_EQ(c.opens ? c.frames : 0, frames);
     // Refused by the header budget or decoded: the decoder was not ended for a fault.
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(process, 0));
@@ -97,8 +101,10 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     WIN32_FILE_ATTRIBUTE_DATA file;
     ASSERT_TRUE(GetFileAttributesExA(kFile, GetFileExInfoStandard, &file));
     EXPECT_LT(memory.PeakWorkingSetSize, kDecoderMemoryCap + file.nFileSizeLow);
-    // The limit of two seconds, and a second for the 64 MB a file may bring.
-    EXPECT_LT(elapsed, 3000u);
+    // Well within the cap on one answer, which a decoder that works on without answering gets.
+    // The processor time the decode takes is bounded by the decode core's own tests; on a busy
+    // machine it is waited for, however long it lasts.
+    EXPECT_LT(elapsed, kDecoderAnswerCapMs / 2);
     CloseHandle(process);
     EXPECT_EQ(1, vox.Release());
     EXPECT_TRUE(prompts.Seen().empty());
