@@ -99,7 +99,10 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
             } else {
                 vox.Stop();
             }
-            EXPECT_LT(GetTickCount() - start, 100u);
+            // At once: well within what any wait on the decoder takes (a block of the slow loop
+            // takes seconds, a hang the time limit), with room for a busy machine that holds the
+            // call up (100 ms seen under four CPU hogs on two cores).
+            EXPECT_LT(GetTickCount() - start, 500u);
             EXPECT_EQ(0, player->IsPlaying());
             // A release ends the decoder process and, after the hang, waits for the fresh one the
             // keeper is starting (the editor's end must not cut a start short): a few calls into
