@@ -10,10 +10,11 @@ SUDO=""
 # vorbis-tools (oggenc) and g++ (a tool that renders the starter tune on the build machine)
 # make the Ogg files (the decoder of Vox.dll is in the tree, third_party/); libasound2 gives Wine
 # the null output device the sound device tests play on; util-linux has the flock that the Wine
-# environment's lock takes (scripts/wine-lock.sh).
+# environment's lock takes (scripts/wine-lock.sh); x11-utils has the xprop that asks a display
+# whether a window manager runs on it (scripts/wine-env.sh).
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 fonts-wine xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3
-      vorbis-tools g++ libasound2 util-linux)
+      vorbis-tools g++ libasound2 util-linux x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

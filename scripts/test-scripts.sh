@@ -31,8 +31,9 @@ EOF
 stand_in wine <<'EOF'
 echo "wine $*" >>"$t/calls"
 case $1 in
-  # The value as the registry file holds it.
-  reg) [ "$7" = REG_DWORD ] && v=dword:0000000$9 || v="\"$9\""; echo "\"$5\"=$v" >>"$WINEPREFIX/user.reg" ;;
+  # The value as the registry file holds it, in place of the one before.
+  reg) [ "$7" = REG_DWORD ] && v=dword:0000000$9 || v="\"$9\""; f=$WINEPREFIX/user.reg
+       { grep -v "^\"$5\"=" "$f" 2>/dev/null; echo "\"$5\"=$v"; } >"$f.new"; mv "$f.new" "$f" ;;
   # The desktop process; Wine's services, which the first program starts daemonised.
   *hold_desktop.exe) echo "$$" >"$t/desktop"; exec sleep 1000 ;;
   cmd) bash -c 'sleep 1000 & echo "$!" >"$1/service"' _ "$t" ;;
@@ -183,6 +184,26 @@ forget calls
 env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
 check "a prefix not counted whole is made again" \
   'has "$t/calls" "wineboot -i" && [ -f "$whole" ] && [ ! -e "$prefix/left-over" ]'
+
+# On a display of the user's, Wine leaves its windows to the window manager only when one runs
+# (xprop finds it named on the root window); on its own Xvfb it manages them itself.
+stand_in xprop <<'EOF'
+if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
+else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
+EOF
+managed() { grep '"Managed"' "$prefix/user.reg" | tail -1; }
+touch "$t/wm"
+env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a display with a window manager leaves Wine's windows to it" '[ "$(managed)" = "\"Managed\"=\"Y\"" ]'
+rm "$t/wm"
+env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a display without one has Wine manage them" '[ "$(managed)" = "\"Managed\"=\"N\"" ]'
+touch "$t/wm"
+env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
+env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "on its own Xvfb Wine manages them, whatever a display of the user's has" \
+  '[ "$(managed)" = "\"Managed\"=\"N\"" ]'
+rm "$t/wm"
 
 # Two builds of one folder started together: one configures and builds, the other says that it
 # waits, and builds once the first has ended.
