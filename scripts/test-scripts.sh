@@ -188,6 +188,7 @@ check "a prefix not counted whole is made again" \
 # On a display of the user's, Wine leaves its windows to the window manager only when one runs
 # (xprop finds it named on the root window); on its own Xvfb it manages them itself.
 stand_in xprop <<'EOF'
+[ ! -e "$t/noask" ] || exit 1
 if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
 else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
 EOF
@@ -198,6 +199,11 @@ check "a display with a window manager leaves Wine's windows to it" '[ "$(manage
 rm "$t/wm"
 env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
 check "a display without one has Wine manage them" '[ "$(managed)" = "\"Managed\"=\"N\"" ]'
+touch "$t/noask"
+env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
+check "a display that cannot be asked is taken to have one" '[ "$(managed)" = "\"Managed\"=\"Y\"" ]'
+rm "$t/noask"
+env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
 touch "$t/wm"
 env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
 env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'

@@ -203,22 +203,23 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
     }
 }
 
-// A decoder that a busy machine gives the processor only now and then answers an open later than
-// the time limit a hang gets, but makes progress meanwhile: it pauses before each read of the
-// file, or works in the decode core without a step of its own for longer than the limit (a large
-// header, slowly). It is waited for, and the tune then decodes whole in the same process.
+// A decoder that a busy machine gives the processor only now and then answers later than the
+// time limit a hang gets, but makes progress meanwhile: it pauses before each read of the file,
+// or works in the decode core without a step of its own for longer than the limit (a large
+// header at the open, or a long decode in the stream). It is waited for, and the tune decodes
+// whole in the same process.
 TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
 {
-    for (const char* fault : {"open:crawl", "open:grind"}) {
+    for (const char* fault : {"open:crawl", "open:grind", "stream:grind"}) {
         SCOPED_TRACE(fault);
         cVoxPlayer* player = StartFailing(fault);
         ASSERT_NE(nullptr, player);
         const DWORD start = GetTickCount();
         ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         const DWORD elapsed = GetTickCount() - start;
         // Slower than the limit, or this shows nothing.
         EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
-        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(kVoxNoFailure, FailureOf(player));
         EXPECT_FALSE(FailingProcessEnded(0));
         TearDownProcess();
