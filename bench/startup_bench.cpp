@@ -331,6 +331,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
 
 struct cRun {
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
+    double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
     std::vector<double> steps = std::vector<double>(kStepCount, -1);
     cOpen firstOpen, starter, big, afterBig;
 };
@@ -401,6 +402,34 @@ cRun RunOnce(const std::string& project)
         }
     }
     End(pi);
+    // The dialog's floor: the system's open dialog in a program of ours that shows nothing else.
+    {
+        PROCESS_INFORMATION floor = Start(Folder + "floor_window.exe", "dialog", project.c_str());
+        HWND window = nullptr;
+        if (WaitUntil([&] { return (window = FindShown(floor.dwProcessId, "VelmoraFloorWindow", nullptr)); }) > 0) {
+            SetForegroundWindow(window);
+            WaitUntil([&] { return GetForegroundWindow() == window; }, 2);
+            // The first dialog of a process loads the shell's parts; the editor's are later ones.
+            for (int k = 0; k < 2; k++) {
+                WaitUntil([] { return false; }, 0.3);
+                const double t1 = Now();
+                Key(VK_CONTROL, false);
+                Key('O', false);
+                Key('O', true);
+                Key(VK_CONTROL, true);
+                HWND dialog = nullptr;
+                const double shown =
+                    WaitUntil([&] { return (dialog = FindShown(floor.dwProcessId, "#32770", "Floor dialog")); });
+                if (shown < 0) break;
+                r.dialogFloor = shown - t1;
+                WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2);
+                Key(VK_ESCAPE, false);
+                Key(VK_ESCAPE, true);
+                WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
+            }
+        }
+        End(floor);
+    }
     return r;
 }
 
@@ -521,10 +550,11 @@ int main(int argc, char** argv)
         }
         all.push_back(RunOnce(project));
         const cRun& r = all.back();
-        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f; dialog %.0f/%.0f/%.0f/%.0f ms; "
+        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f; dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
                "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms\n",
                i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000,
                r.firstOpen.dialog * 1000, r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000,
+               r.dialogFloor * 1000,
                r.firstOpen.drawn * 1000, r.firstOpen.seen * 1000, r.starter.drawn * 1000, r.starter.seen * 1000,
                r.big.drawn * 1000, r.big.seen * 1000, r.afterBig.drawn * 1000, r.afterBig.seen * 1000);
         fflush(stdout);
@@ -542,9 +572,13 @@ int main(int argc, char** argv)
     Row("longest wait of the UI thread (to map + 1 s)", Column(all, [](const cRun& r) { return r.stall; }));
     printf("stage open (Ctrl+O to the dialog; Enter after the typed name to the map's first paint, and to its cells\n"
            "seen on screen)\n");
-    Row("dialog, Ctrl+O right after the first paint", Column(all, [](const cRun& r) { return r.firstOpen.dialog; }));
-    Row("dialog, Ctrl+O from an idle editor", Column(all, [](const cRun& r) { return r.starter.dialog; }));
-    Row("dialog, Ctrl+O over the 512 x 512 stage", Column(all, [](const cRun& r) { return r.afterBig.dialog; }));
+    const double dialogFloor = Median(Column(all, [](const cRun& r) { return r.dialogFloor; }));
+    Row("dialog floor: our program's second, Ctrl+O", Column(all, [](const cRun& r) { return r.dialogFloor; }));
+    Row("dialog, Ctrl+O right after the first paint", Column(all, [](const cRun& r) { return r.firstOpen.dialog; }),
+        dialogFloor);
+    Row("dialog, Ctrl+O from an idle editor", Column(all, [](const cRun& r) { return r.starter.dialog; }), dialogFloor);
+    Row("dialog, Ctrl+O over the 512 x 512 stage", Column(all, [](const cRun& r) { return r.afterBig.dialog; }),
+        dialogFloor);
     const struct {
         const char* what;
         cOpen cRun::*open;
