@@ -136,6 +136,7 @@ static void SetOpenStage(int open, const char* path)
 {
     StageEditState.m_bStageOpen = open;
     StageEditState.m_strPath = StoredStagePath(path);
+    if (open) NoteStageFile(StageEditState.m_strPath.GetStr());
     if (open) KeepOnePlayerTold(nullptr);
 }
 

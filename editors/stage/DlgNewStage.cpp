@@ -130,7 +130,7 @@ int cDlgNewStage::Create()
         return 0;
     }
     cStageKeeper keeper;
-    if (!keeper.Keep()) {
+    if (!keeper.Keep(nullptr)) {
         CloseMessageWnd();
         return 0;
     }

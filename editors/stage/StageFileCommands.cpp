@@ -169,26 +169,82 @@ int SaveCommonPaletteFile()
 
 // ---- cStageKeeper
 
-cStageKeeper::~cStageKeeper()
+namespace {
+// The file Stage was last read from or written to, as it was then.
+struct cFileStamp {
+    cStr path;
+    ULONGLONG size = 0;
+    FILETIME written = {};
+};
+cFileStamp StageFileStamp;
+
+int StampOf(const char* path, cFileStamp& stamp)
 {
-    if (m_bKept) DeleteFileA(kKeptStagePath);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!path || !*path || !GetFileAttributesExA(path, GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return 0;
+    stamp.path = path;
+    stamp.size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+    stamp.written = data.ftLastWriteTime;
+    return 1;
 }
 
-int cStageKeeper::Keep()
+int SameFile(const char* a, const char* b)
+{
+    char fullA[MAX_PATH], fullB[MAX_PATH];
+    const DWORD na = GetFullPathNameA(a, sizeof(fullA), fullA, nullptr);
+    const DWORD nb = GetFullPathNameA(b, sizeof(fullB), fullB, nullptr);
+    // A name too long to resolve is taken as the same file: the stage is then written aside.
+    if (!na || na >= sizeof(fullA) || !nb || nb >= sizeof(fullB)) return 1;
+    return lstrcmpiA(fullA, fullB) == 0;
+}
+
+// The unmodified open stage's file, still as it was read or written, or null.
+const char* UnchangedStageFile()
+{
+    const cStr& path = StageEditState.m_strPath;
+    if (StageEditState.m_bStageModified || path.empty() || StageFileStamp.path != path) return nullptr;
+    cFileStamp now;
+    if (!StampOf(path.GetStr(), now) || now.size != StageFileStamp.size ||
+        CompareFileTime(&now.written, &StageFileStamp.written) != 0)
+        return nullptr;
+    return path.GetStr();
+}
+}  // namespace
+
+void NoteStageFile(const char* path)
+{
+    if (!StampOf(path, StageFileStamp)) StageFileStamp = cFileStamp();
+}
+
+cStageKeeper::~cStageKeeper()
+{
+    if (m_bWritten) DeleteFileA(kKeptStagePath);
+}
+
+int cStageKeeper::Keep(const char* replacement)
 {
     if (!StageEditState.m_bStageOpen) return 1;
+    // Writing a full stage aside takes a while; its own file needs no copy.
+    const char* own = UnchangedStageFile();
+    if (own && replacement && !SameFile(own, replacement)) {
+        m_strFrom = own;
+        return 1;
+    }
     CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
     if (!Stage.SaveFile(kKeptStagePath)) {
         TellSaveFailure(kKeptStagePath, GetLastError());
         return 0;
     }
-    m_bKept = 1;
+    m_bWritten = 1;
+    m_strFrom = kKeptStagePath;
     return 1;
 }
 
 void cStageKeeper::Restore()
 {
-    if (!m_bKept || !Stage.LoadFile(kKeptStagePath)) Stage.Reset();
+    if (m_strFrom.empty() || !Stage.LoadFile(m_strFrom.GetStr())) Stage.Reset();
 }
 
 // ---- the commands
@@ -302,7 +358,7 @@ int cWndStageEdit::OpenStage()
     }
     MarkStep(kStepOpenChosen);
     cStageKeeper keeper;
-    if (!keeper.Keep()) return 0;
+    if (!keeper.Keep(path)) return 0;
     MarkStep(kStepOpenKept);
     ClearUndo();
     OpenMessageWnd(this, &WndRegistry, kLoadingText, kLoadingCaption, this, 1, 1);
@@ -319,6 +375,7 @@ int cWndStageEdit::OpenStage()
     MarkStep(kStepOpenLoaded);
     StageEditState.m_bStageOpen = 1;
     StageEditState.m_strPath = chosen;
+    NoteStageFile(chosen.GetStr());
     CloseMessageWnd();
     return 1;
 }
@@ -342,6 +399,7 @@ int cWndStageEdit::SaveStage(int overwrite)
         // The new file is complete before the old one moves to "data\work\"; any failure
         // leaves the old file in place and the stage modified.
         if (!WriteStage(this, stagePath.GetStr())) return 0;
+        NoteStageFile(stagePath.GetStr());
         StageEditState.m_bStageModified = 0;
         return 1;
     }
@@ -360,6 +418,7 @@ int cWndStageEdit::SaveStage(int overwrite)
     if (!MakeRelativePath(written)) ErrorBoxText(kOtherDriveWarning);
     stagePath = written;
     if (overwrite && !oldPath.empty()) HandleOldVersion(oldPath, written);
+    NoteStageFile(written.GetStr());
     StageEditState.m_bStageModified = 0;
     return 1;
 }

@@ -31,17 +31,24 @@ int SaveCommonPaletteFile();
 // the stage is marked modified so that its file follows. The number removed.
 int KeepOnePlayerTold(HWND owner);
 
-// Keeps the open stage in a file while another one is read into Stage, so that a file that
-// cannot be read leaves the stage as it was.
+// Notes that Stage holds what the file at path holds, as read or written just now: its size
+// and time of writing. While the stage is unmodified and the file still has them, the file
+// itself keeps the stage (cStageKeeper).
+void NoteStageFile(const char* path);
+
+// Keeps the open stage while another one is read into Stage, so that a file that cannot be
+// read leaves the stage as it was.
 class cStageKeeper {
 public:
     ~cStageKeeper();
-    // Writes the open stage aside (nothing while no stage is open); 0 when it cannot be
-    // written, which has been reported.
-    int Keep();
+    // Keeps the open stage (nothing while no stage is open). An unmodified stage whose file
+    // is as noted is kept by that file, unless it is the replacement (null: unknown) about to
+    // be read; any other is written aside. 0 when it cannot be written, which has been reported.
+    int Keep(const char* replacement);
     // Reads the kept stage back, or, with none kept, resets Stage.
     void Restore();
 
 private:
-    int m_bKept = 0;
+    int m_bWritten = 0;  // the stage was written to kKeptStagePath
+    cStr m_strFrom;      // where Restore reads it from; empty: nowhere
 };

@@ -18,6 +18,7 @@
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
+#include "data/SaveFailure.h"
 #include "data/StageFile.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/StageFileCommands.h"
@@ -264,6 +265,65 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     EXPECT_TRUE(IsWindow(MainWindowHandle));
     EXPECT_NE(nullptr, StageWindow);
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+// An unmodified stage whose file is as it was read or written needs no copy while another file
+// is read: a file that cannot be read leaves it as it was, read back from its own file. Any
+// other is written aside first, and a copy that cannot be written stops the open. The copy's
+// place is taken by a folder here, so a copy tried shows as its save failure.
+TEST_F(StageFileTest, OnlyAStageThatItsFileNoLongerHoldsIsWrittenAsideBeforeAnOpen)
+{
+    const char* const own = ".\\data\\stg4\\own.stg4_772";
+    const char* const broken = ".\\data\\stg4\\broken.stg4_772";
+    struct {
+        const char* name;
+        std::function<void()> change;
+        const char* chosen;
+        bool writtenAside;
+    } cases[] = {
+        {"unmodified, its file as read", [] {}, broken, false},
+        {"modified", [] { StageEditState.m_bStageModified = 1; }, broken, true},
+        {"its file written since", [&] { ASSERT_TRUE(WriteAll(own, Junk("changed"))); }, broken, true},
+        {"its own file chosen", [] {}, own, true},
+    };
+    OpenWindow();
+    std::vector<unsigned char> half = StageBytes();
+    half.resize(half.size() / 2);
+    ASSERT_TRUE(WriteAll(broken, half));
+    CreateDirectoryA("data\\work", nullptr);
+    const std::string copyFailed = FormatStr(kSaveFailureFormat, kKeptStagePath).GetStr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveDirectoryA(kKeptStagePath);
+        ASSERT_EQ(1, SaveStageFile(Stage, own));
+        m_Prompts.AnswerFile(m_Folder.File(own + 2));
+        Command(IDM_OPEN_STAGE);
+        Pump();
+        ASSERT_EQ(own, std::string(StageEditState.m_strPath.GetStr()));
+        ASSERT_TRUE(CreateDirectoryA(kKeptStagePath, nullptr));
+        const std::vector<unsigned char> before = StageBytes();
+        c.change();
+
+        const size_t seen = m_Prompts.Seen().size();
+        auto sawSince = [&](const std::string& text) {
+            for (size_t i = seen; i < m_Prompts.Seen().size(); i++)
+                if (m_Prompts.Seen()[i].text == text) return true;
+            return false;
+        };
+        if (StageEditState.m_bStageModified) m_Prompts.AnswerMessage(IDNO);  // the save question
+        m_Prompts.AnswerFile(m_Folder.File(c.chosen + 2));
+        m_Prompts.AnswerMessage(IDOK);
+        Command(IDM_OPEN_STAGE);
+        EXPECT_EQ(c.writtenAside, sawSince(copyFailed));
+        // A copy that could not be written stops the open before the load.
+        EXPECT_EQ(!c.writtenAside, sawSince(FormatStr(kStageLoadFailedFormat, broken).GetStr()));
+        EXPECT_EQ(before, StageBytes());
+        EXPECT_EQ(own, std::string(StageEditState.m_strPath.GetStr()));
+        EXPECT_EQ(0, m_Prompts.Unexpected());
+        StageEditState.m_bStageModified = 0;
+        Pump();
+    }
+    RemoveDirectoryA(kKeptStagePath);
 }
 
 TEST_F(StageFileTest, OpenReadsTheStageAndRebuildsTheWindow)
