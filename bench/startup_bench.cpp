@@ -253,6 +253,14 @@ void Key(WORD vk, bool up)
     SendInput(1, &in, sizeof(in));
 }
 
+void PressCtrlO()
+{
+    Key(VK_CONTROL, false);
+    Key('O', false);
+    Key('O', true);
+    Key(VK_CONTROL, true);
+}
+
 void Type(const char* text)
 {
     for (const char* p = text; *p; p++) {
@@ -303,10 +311,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     // The main window stays while the stage editor window is made anew.
     Pinger.Begin(FindShown(pid, "Velmora4_Editor", nullptr));
     const double t0 = Now();
-    Key(VK_CONTROL, false);
-    Key('O', false);
-    Key('O', true);
-    Key(VK_CONTROL, true);
+    PressCtrlO();
     HWND dialog = nullptr;
     const double shown = WaitUntil([&] { return (dialog = FindShown(pid, "#32770", kOpenTitle)) != nullptr; });
     if (shown < 0) return r;
@@ -413,10 +418,7 @@ cRun RunOnce(const std::string& project)
             for (int k = 0; k < 2; k++) {
                 WaitUntil([] { return false; }, 0.3);
                 const double t1 = Now();
-                Key(VK_CONTROL, false);
-                Key('O', false);
-                Key('O', true);
-                Key(VK_CONTROL, true);
+                PressCtrlO();
                 HWND dialog = nullptr;
                 const double shown =
                     WaitUntil([&] { return (dialog = FindShown(floor.dwProcessId, "#32770", "Floor dialog")); });
