@@ -211,6 +211,7 @@ struct cPinger {
     std::atomic<HWND> target{nullptr};
     std::atomic<bool> run{true};
     std::atomic<double> longest{0};
+    std::atomic<double> longestFrom{0};  // when the longest wait began, on the counter
     HANDLE thread = nullptr;
     static DWORD WINAPI Loop(void* self)
     {
@@ -225,7 +226,10 @@ struct cPinger {
             DWORD_PTR r;
             SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &r);
             const double d = Now() - t;
-            if (d > p.longest) p.longest = d;
+            if (d > p.longest) {
+                p.longestFrom = t;
+                p.longest = d;
+            }
             Sleep(5);
         }
         return 0;
@@ -278,6 +282,7 @@ struct cOpen {
     double drawn = -1;   // Enter to the new map's first paint (marked)
     double seen = -1;    // Enter to the new map's cells on screen, seen from outside
     double stall = -1;   // the UI thread's longest wait, Ctrl+O to the map
+    double stallFrom = -1;  // when it began, from Enter
     std::vector<double> steps = std::vector<double>(kStepCount, -1);  // from Enter
     std::vector<double> keySteps = std::vector<double>(kStepCount, -1);  // from Ctrl+O, to the dialog
 };
@@ -328,6 +333,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     double seen, marked;
     WaitForNewMap(pid, stage, &seen, &marked);
     r.stall = Pinger.Stop();
+    r.stallFrom = Pinger.longestFrom - t1;
     if (seen > 0) r.seen = seen - t1;
     if (marked > 0) r.drawn = marked - t1;
     for (const cMark& m : Marks) r.steps[m.step] = m.at - t1;
@@ -336,6 +342,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
 
 struct cRun {
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
+    double stallFrom = -1;  // when the start's longest wait began, from the command
     double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
     std::vector<double> steps = std::vector<double>(kStepCount, -1);
     cOpen firstOpen, starter, big, afterBig;
@@ -392,6 +399,7 @@ cRun RunOnce(const std::string& project)
         // The start's work after the first paint counts as the UI's too: a second's watch.
         WaitUntil([] { return false; }, 1.0);
         r.stall = Pinger.Stop();
+        r.stallFrom = Pinger.longestFrom - t0;
         for (const cMark& m : Marks) r.steps[m.step] = m.at - t0;
     }
     if (stage && (r.map > 0 || r.seen > 0)) {
@@ -552,13 +560,16 @@ int main(int argc, char** argv)
         }
         all.push_back(RunOnce(project));
         const cRun& r = all.back();
-        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f; dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
-               "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms\n",
-               i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000,
+        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f (from %.0f); dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
+               "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms; open stalls from "
+               "Enter %.0f/%.0f/%.0f/%.0f\n",
+               i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000, r.stallFrom * 1000,
                r.firstOpen.dialog * 1000, r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000,
                r.dialogFloor * 1000,
                r.firstOpen.drawn * 1000, r.firstOpen.seen * 1000, r.starter.drawn * 1000, r.starter.seen * 1000,
-               r.big.drawn * 1000, r.big.seen * 1000, r.afterBig.drawn * 1000, r.afterBig.seen * 1000);
+               r.big.drawn * 1000, r.big.seen * 1000, r.afterBig.drawn * 1000, r.afterBig.seen * 1000,
+               r.firstOpen.stallFrom * 1000, r.starter.stallFrom * 1000, r.big.stallFrom * 1000,
+               r.afterBig.stallFrom * 1000);
         fflush(stdout);
         RemoveFolder(project);
     }
