@@ -85,8 +85,16 @@ void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
     Open(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
 }
 
+// The message window is active while it stands, and the windows under it are disabled: as it
+// goes, the system finds no window to activate. Its owner takes the activation back, so the
+// keys reach the window the user worked in.
 void CloseMessageWnd()
 {
+    HWND owner = nullptr;
+    if (MessageWnd && MessageWnd->m_hWnd && GetActiveWindow() == MessageWnd->m_hWnd)
+        owner = GetWindow(MessageWnd->m_hWnd, GW_OWNER);
     SafeDelete(MessageWnd);
+    if (owner && !GetActiveWindow() && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner))
+        SetActiveWindow(owner);
     SetArrowCursor();
 }

@@ -252,6 +252,8 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     EXPECT_EQ(before, StageBytes());
     EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
     EXPECT_FALSE(FileExists(kKeptStagePath));
+    // The keys go on to the stage editor window, as before the open.
+    EXPECT_EQ(Wnd().m_hWnd, GetActiveWindow());
 
     m_Prompts.AnswerFile("data\\plt4\\broken.plt4");
     m_Prompts.AnswerMessage(IDOK);
