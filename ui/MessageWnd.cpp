@@ -86,15 +86,15 @@ void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
 }
 
 // The message window is active while it stands, and the windows under it are disabled: as it
-// goes, the system finds no window to activate. Its owner takes the activation back, so the
-// keys reach the window the user worked in.
+// goes, the system activates another window than its owner, or none. Its owner takes the
+// activation back, so the keys reach the window the user worked in.
 void CloseMessageWnd()
 {
     HWND owner = nullptr;
     if (MessageWnd && MessageWnd->m_hWnd && GetActiveWindow() == MessageWnd->m_hWnd)
         owner = GetWindow(MessageWnd->m_hWnd, GW_OWNER);
     SafeDelete(MessageWnd);
-    if (owner && !GetActiveWindow() && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner))
+    if (owner && GetActiveWindow() != owner && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner))
         SetActiveWindow(owner);
     SetArrowCursor();
 }
