@@ -281,6 +281,7 @@ struct cOpen {
     double dialog = -1;  // Ctrl+O to the dialog on screen
     double drawn = -1;   // Enter to the new map's first paint (marked)
     double seen = -1;    // Enter to the new map's cells on screen, seen from outside
+    double closed = -1;  // Enter to the dialog gone from the screen
     double stall = -1;   // the UI thread's longest wait, Ctrl+O to the map
     double stallFrom = -1;  // when it began, from Enter
     std::vector<double> steps = std::vector<double>(kStepCount, -1);  // from Enter
@@ -330,6 +331,8 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     const double t1 = Now();
     Key(VK_RETURN, false);
     Key(VK_RETURN, true);
+    const double gone = WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
+    if (gone > 0) r.closed = gone - t1;
     double seen, marked;
     WaitForNewMap(pid, stage, &seen, &marked);
     r.stall = Pinger.Stop();
@@ -344,6 +347,7 @@ struct cRun {
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
     double stallFrom = -1;  // when the start's longest wait began, from the command
     double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
+    double closeFloor = -1;   // Enter after a typed name to that dialog gone
     std::vector<double> steps = std::vector<double>(kStepCount, -1);
     cOpen firstOpen, starter, big, afterBig;
 };
@@ -433,9 +437,19 @@ cRun RunOnce(const std::string& project)
                 if (shown < 0) break;
                 r.dialogFloor = shown - t1;
                 WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2);
-                Key(VK_ESCAPE, false);
-                Key(VK_ESCAPE, true);
-                WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
+                // The first is cancelled; the second takes a typed name, as the editor's does.
+                if (k == 0) {
+                    Key(VK_ESCAPE, false);
+                    Key(VK_ESCAPE, true);
+                    WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
+                    continue;
+                }
+                Type("stage1");
+                const double t2 = Now();
+                Key(VK_RETURN, false);
+                Key(VK_RETURN, true);
+                const double gone = WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
+                if (gone > 0) r.closeFloor = gone - t2;
             }
         }
         End(floor);
@@ -592,6 +606,10 @@ int main(int argc, char** argv)
     Row("dialog, Ctrl+O from an idle editor", Column(all, [](const cRun& r) { return r.starter.dialog; }), dialogFloor);
     Row("dialog, Ctrl+O over the 512 x 512 stage", Column(all, [](const cRun& r) { return r.afterBig.dialog; }),
         dialogFloor);
+    const double closeFloor = Median(Column(all, [](const cRun& r) { return r.closeFloor; }));
+    Row("dialog gone after Enter: our program's", Column(all, [](const cRun& r) { return r.closeFloor; }));
+    Row("dialog gone after Enter: the starter's open", Column(all, [](const cRun& r) { return r.starter.closed; }),
+        closeFloor);
     const struct {
         const char* what;
         cOpen cRun::*open;
