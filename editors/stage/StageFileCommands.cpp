@@ -190,16 +190,6 @@ int StampOf(const char* path, cFileStamp& stamp)
     return 1;
 }
 
-int SameFile(const char* a, const char* b)
-{
-    char fullA[MAX_PATH], fullB[MAX_PATH];
-    const DWORD na = GetFullPathNameA(a, sizeof(fullA), fullA, nullptr);
-    const DWORD nb = GetFullPathNameA(b, sizeof(fullB), fullB, nullptr);
-    // A name too long to resolve is taken as the same file: the stage is then written aside.
-    if (!na || na >= sizeof(fullA) || !nb || nb >= sizeof(fullB)) return 1;
-    return lstrcmpiA(fullA, fullB) == 0;
-}
-
 // The unmodified open stage's file, still as it was read or written, or null.
 const char* UnchangedStageFile()
 {
@@ -220,7 +210,7 @@ void NoteStageFile(const char* path)
 
 cStageKeeper::~cStageKeeper()
 {
-    if (m_bWritten) DeleteFileA(kKeptStagePath);
+    if (m_strFrom == cStr(kKeptStagePath)) DeleteFileA(kKeptStagePath);
 }
 
 int cStageKeeper::Keep(const char* replacement)
@@ -228,7 +218,7 @@ int cStageKeeper::Keep(const char* replacement)
     if (!StageEditState.m_bStageOpen) return 1;
     // Writing a full stage aside takes a while; its own file needs no copy.
     const char* own = UnchangedStageFile();
-    if (own && replacement && !SameFile(own, replacement)) {
+    if (own && replacement && !SamePath(own, replacement)) {
         m_strFrom = own;
         return 1;
     }
@@ -237,7 +227,6 @@ int cStageKeeper::Keep(const char* replacement)
         TellSaveFailure(kKeptStagePath, GetLastError());
         return 0;
     }
-    m_bWritten = 1;
     m_strFrom = kKeptStagePath;
     return 1;
 }

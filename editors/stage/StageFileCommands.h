@@ -49,6 +49,5 @@ public:
     void Restore();
 
 private:
-    int m_bWritten = 0;  // the stage was written to kKeptStagePath
-    cStr m_strFrom;      // where Restore reads it from; empty: nowhere
+    cStr m_strFrom;  // where Restore reads it from: kKeptStagePath, the stage's own file or none
 };
