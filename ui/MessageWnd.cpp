@@ -54,6 +54,11 @@ LRESULT cDlgMessage::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     return result;
 }
 
+namespace {
+// The window that was active when the message window came up: it takes the activation back.
+HWND ActiveBefore = nullptr;
+}  // namespace
+
 // Shows a new message window in place of any open one; nothing when it cannot be made.
 static void Open(cDlgMessage* dialog, const char* text, const char* caption, int waitCursor)
 {
@@ -70,31 +75,38 @@ static void Open(cDlgMessage* dialog, const char* text, const char* caption, int
         label->m_Ctrl.SetText(text);
 }
 
+// A message window that replaces another keeps what was active before the first.
+static void Replace(cDlgMessage* dialog, const char* text, const char* caption, int waitCursor)
+{
+    if (!MessageWnd || !MessageWnd->m_hWnd) ActiveBefore = GetActiveWindow();
+    SafeDelete(MessageWnd);
+    Open(dialog, text, caption, waitCursor);
+}
+
 void OpenMessageWnd(cWnd* owner, cWndRegistry* registry, const char* text, const char* caption,
                     cWnd* placeWnd, int center, int waitCursor)
 {
-    SafeDelete(MessageWnd);
-    Open(new (std::nothrow) cDlgMessage(owner, registry, placeWnd, center), text, caption,
-         waitCursor);
+    Replace(new (std::nothrow) cDlgMessage(owner, registry, placeWnd, center), text, caption, waitCursor);
 }
 
 void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
                       const char* caption, int x, int y, int waitCursor)
 {
-    SafeDelete(MessageWnd);
-    Open(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
+    Replace(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
 }
 
 // The message window is active while it stands, and the windows under it are disabled: as it
-// goes, the system activates another window than its owner, or none. Its owner takes the
-// activation back, so the keys reach the window the user worked in.
+// goes, the system activates another window, or none. The window that was active before it
+// takes the activation back, so the keys reach the window the user worked in; a window the
+// user activated meanwhile keeps it.
 void CloseMessageWnd()
 {
-    HWND owner = nullptr;
-    if (MessageWnd && MessageWnd->m_hWnd && GetActiveWindow() == MessageWnd->m_hWnd)
-        owner = GetWindow(MessageWnd->m_hWnd, GW_OWNER);
+    const int wasActive = MessageWnd && MessageWnd->m_hWnd && GetActiveWindow() == MessageWnd->m_hWnd;
+    HWND before = ActiveBefore;
+    ActiveBefore = nullptr;
     SafeDelete(MessageWnd);
-    if (owner && GetActiveWindow() != owner && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner))
-        SetActiveWindow(owner);
+    if (wasActive && before && GetActiveWindow() != before && IsWindow(before) && IsWindowVisible(before) &&
+        IsWindowEnabled(before))
+        SetActiveWindow(before);
     SetArrowCursor();
 }

@@ -384,3 +384,41 @@ TEST_F(InputDlgTest, TheMessageWindowDisablesTheOthersWhileItIsOpen)
     EXPECT_TRUE(m_Prompts.Seen().empty());
     other.Destroy();
 }
+
+// As the message window goes, the window that was active before it is active again, whatever
+// the system chose; a window the user activated while it stood keeps the activation.
+TEST_F(InputDlgTest, TheMessageWindowGivesTheActivationBackAsItGoes)
+{
+    struct {
+        const char* name;
+        bool replaced;          // a second message window replaced the first
+        bool otherActivated;    // the other window was activated while it stood
+    } cases[] = {
+        {"closed", false, false},
+        {"replaced, then closed", true, false},
+        {"another window activated meanwhile", false, true},
+    };
+    cFormRecord record{"a", "1"};
+    cDlgFwForm worked(nullptr, &record);
+    cDlgFwForm other(nullptr, &record);
+    worked.Create(0, 1);
+    other.Create(0, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetActiveWindow(worked.m_hWnd);
+        ASSERT_EQ(worked.m_hWnd, GetActiveWindow());
+        OpenMessageWnd(&other, &WndRegistry, "ステージを保存しています...", "ステージの保存", &worked, 1, 0);
+        ASSERT_NE(nullptr, MessageWnd);
+        ASSERT_EQ(MessageWnd->m_hWnd, GetActiveWindow());
+        if (c.replaced)
+            OpenMessageWndAt(&other, &WndRegistry, "ステージを読み込んでいます...", "ステージの読み込み", 10, 10, 0);
+        if (c.otherActivated) {
+            EnableWindow(other.m_hWnd, TRUE);
+            SetActiveWindow(other.m_hWnd);
+        }
+        CloseMessageWnd();
+        EXPECT_EQ(c.otherActivated ? other.m_hWnd : worked.m_hWnd, GetActiveWindow());
+    }
+    other.Destroy();
+    worked.Destroy();
+}

@@ -244,6 +244,8 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     ASSERT_TRUE(WriteAll("data\\plt4\\broken.plt4", Junk("\x04\x03\x00\x00garbage")));
     const size_t blocks = Stage.m_vBlock.size();
 
+    // The user works in the stage editor window.
+    SetActiveWindow(Wnd().m_hWnd);
     m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\broken.stg4_772"));
     m_Prompts.AnswerMessage(IDOK);
     Command(IDM_OPEN_STAGE);
