@@ -28,6 +28,7 @@
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "data/ProjectLoad.h"
+#include "data/StageFile.h"
 #include "data/WorldMap.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageFileCommands.h"
@@ -249,6 +250,50 @@ TEST_F(StartupTest, OpensTheLastStageAndKeepsItsPathAtShutdown)
     cEditConfig stored;
     ASSERT_TRUE(stored.LoadFile(PathTable.GetStr(kPathEditConfig)));
     EXPECT_EQ(opened, stored.m_strStagePath);
+}
+
+// The stage the last run left open is read from its file like a stage opened through the dialog:
+// while it is unmodified, that file keeps it during an open, and a file that cannot be read
+// leaves it as it was without a copy written aside (the copy's place is taken by a folder).
+int BrokenFileOpened = 0;
+// The open comes before the close: a load drops what is posted meanwhile.
+void CALLBACK OpenABrokenFileWhenReady(HWND window, UINT message, UINT_PTR id, DWORD time)
+{
+    if (!BrokenFileOpened && AppInitialised && MainWindowHandle && !WorkLeftAfterPaint() && StageWindow) {
+        BrokenFileOpened = 1;
+        CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
+        CreateDirectoryA(kKeptStagePath, nullptr);
+        SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
+    }
+    CloseWhenReady(window, message, id, time);
+}
+
+TEST_F(StartupTest, TheLastStageIsKeptByItsOwnFileWhileAnotherOneIsRead)
+{
+    const char* path = "data\\stg4\\test.stg4_772";
+    Stage.Reset();
+    Stage.SetSize(30, 20, 0, 0);
+    Stage.m_strName = "last";
+    ASSERT_TRUE(Stage.SaveFile(path));
+    std::vector<unsigned char> half = ReadAll(path);
+    half.resize(half.size() / 2);
+    ASSERT_TRUE(WriteAll("data\\stg4\\broken.stg4_772", half));
+    EditConfig.m_strStagePath = path;
+    ASSERT_TRUE(EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig)));
+    EditConfig.m_strStagePath = "";
+    Stage.Reset();
+    m_Prompts.AnswerFile(m_Folder.File("proj\\data\\stg4\\broken.stg4_772"));
+    m_Prompts.AnswerMessage(IDOK);   // the file that cannot be read
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    BrokenFileOpened = 0;
+    Run(OpenABrokenFileWhenReady);
+    RemoveDirectoryA(kKeptStagePath);
+    ASSERT_EQ(1, Ready.ready);
+    ASSERT_EQ(3u, m_Prompts.Seen().size());  // the dialog, the load's failure, the quit question
+    EXPECT_EQ(FormatStr(kStageLoadFailedFormat, ".\\data\\stg4\\broken.stg4_772").GetStr(), m_Prompts.Seen()[1].text);
+    EXPECT_EQ("last", std::string(Stage.m_strName.GetStr()));
+    EXPECT_EQ(".\\data\\stg4\\test.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
+    EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
 // The stage the last run left open is a loaded stage like any other: of several players (a file
