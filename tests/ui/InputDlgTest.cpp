@@ -405,6 +405,7 @@ TEST_F(InputDlgTest, TheMessageWindowGivesTheActivationBackAsItGoes)
     other.Create(0, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        SetForegroundWindow(worked.m_hWnd);
         SetActiveWindow(worked.m_hWnd);
         ASSERT_EQ(worked.m_hWnd, GetActiveWindow());
         OpenMessageWnd(&other, &WndRegistry, "ステージを保存しています...", "ステージの保存", &worked, 1, 0);
