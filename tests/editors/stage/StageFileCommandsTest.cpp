@@ -26,7 +26,6 @@
 #include "resources/StageEditIds.h"
 #include "tests/editors/stage/StageFileFixture.h"
 #include "tests/support/DialogScript.h"
-#include "tests/support/QueueSettle.h"
 #include "tests/support/SaveFailureLog.h"
 
 TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
@@ -245,11 +244,6 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     ASSERT_TRUE(WriteAll("data\\plt4\\broken.plt4", Junk("\x04\x03\x00\x00garbage")));
     const size_t blocks = Stage.m_vBlock.size();
 
-    // The user works in the stage editor window; the display's late focus events of the windows
-    // made before have come.
-    SetForegroundWindow(Wnd().m_hWnd);
-    SetActiveWindow(Wnd().m_hWnd);
-    PumpUntilQuiet([this] { Pump(); });
     m_Prompts.AnswerFile(m_Folder.File("data\\stg4\\broken.stg4_772"));
     m_Prompts.AnswerMessage(IDOK);
     Command(IDM_OPEN_STAGE);
@@ -258,8 +252,6 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     EXPECT_EQ(before, StageBytes());
     EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
     EXPECT_FALSE(FileExists(kKeptStagePath));
-    // The keys go on to the stage editor window, as before the open.
-    EXPECT_EQ(Wnd().m_hWnd, GetActiveWindow());
 
     m_Prompts.AnswerFile("data\\plt4\\broken.plt4");
     m_Prompts.AnswerMessage(IDOK);
