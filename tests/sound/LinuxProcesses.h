@@ -90,23 +90,48 @@ inline std::string LinuxProcessWith(const std::string& argument)
     return "";
 }
 
-// The Linux process id of this process: a Linux shell it starts writes its parent's into a file.
-inline std::string OwnLinuxId()
+// What a Linux shell script started by this process writes into a file of the current folder,
+// "" when it cannot be run. The script's $PPID is this process.
+inline std::string LinuxScriptOutput(const std::string& script, const char* fileName)
 {
     typedef char*(__cdecl * UnixNameFunction)(LPCWSTR path);
     HMODULE kernel = GetModuleHandleA("kernel32.dll");
     UnixNameFunction unixName = kernel ? reinterpret_cast<UnixNameFunction>(reinterpret_cast<void*>(
                                              GetProcAddress(kernel, "wine_get_unix_file_name")))
                                        : nullptr;
-    wchar_t path[MAX_PATH];
-    if (!unixName || !GetFullPathNameW(L"linux-id.txt", MAX_PATH, path, nullptr)) return "";
-    char* name = unixName(path);
+    char path[MAX_PATH];
+    wchar_t widePath[MAX_PATH];
+    if (!unixName || !GetFullPathNameA(fileName, MAX_PATH, path, nullptr) ||
+        !MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH))
+        return "";
+    char* name = unixName(widePath);
     if (!name) return "";
     const std::string file = name;
     HeapFree(GetProcessHeap(), 0, name);
-    if (!RunLinux({"sh", "-c", "echo $PPID > '" + file + "'"})) return "";
-    const std::string id = ReadSmallFile("linux-id.txt");
-    DeleteFileW(path);
-    const long value = atol(id.c_str());
+    if (!RunLinux({"sh", "-c", "{ " + script + "; } > '" + file + "'"})) return "";
+    const std::string text = ReadSmallFile(path);
+    DeleteFileA(path);
+    return text;
+}
+
+// The Linux process id of this process.
+inline std::string OwnLinuxId()
+{
+    const long value = atol(LinuxScriptOutput("echo $PPID", "linux-id.txt").c_str());
     return value > 0 ? std::to_string(value) : "";
+}
+
+// The other Linux processes that hold this process's output or error output open, a line each:
+// the id, the state, the kernel's wait and the command line. Under Wine every process started
+// from this one gets its error output, and a test runner waits for the end of that output.
+inline std::string LinuxHoldersOfOwnOutput()
+{
+    return LinuxScriptOutput(
+        "out=$(readlink /proc/$PPID/fd/1); err=$(readlink /proc/$PPID/fd/2); "
+        "for d in /proc/[0-9]*; do p=${d#/proc/}; [ \"$p\" = $PPID ] || [ \"$p\" = $$ ] && continue; "
+        "for f in 1 2; do l=$(readlink $d/fd/$f 2>/dev/null) || continue; "
+        "if [ \"$l\" = \"$out\" ] || [ \"$l\" = \"$err\" ]; then "
+        "echo \"$p $(cut -d' ' -f3 $d/stat 2>/dev/null) $(cat $d/wchan 2>/dev/null) "
+        "$(tr '\\0' ' ' < $d/cmdline)\"; break; fi; done; done 2>/dev/null",
+        "linux-holders.txt");
 }

@@ -186,6 +186,25 @@ TEST(TimedDecoderOrphans, NoDecoderOutlivesItsKilledEditor)
     if (limits >= 0 && (limits & kVoxLimitJobAtStart)) {
         EXPECT_EQ(0, afterTen);
     }
+    // Nor does any other process started here outlive the test, one that Wine has not yet shown
+    // as its program included: each holds this test's error output, and the test runner would
+    // wait for it. Those of the stand-ins are ended, so that the runner reports the failure.
+    if (signals) {
+        start = GetTickCount();
+        std::string holders = LinuxHoldersOfOwnOutput();
+        while (!holders.empty() && GetTickCount() - start < 10000) {
+            Sleep(100);
+            holders = LinuxHoldersOfOwnOutput();
+        }
+        EXPECT_EQ("", holders) << "processes started by the test still run";
+        for (size_t at = 0; at < holders.size();) {
+            const size_t end = holders.find('\n', at);
+            const std::string line = holders.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (line.find("vox_holder.exe") != std::string::npos || line.find("VoxDecoder.exe") != std::string::npos)
+                RunLinux({"kill", "-KILL", line.substr(0, line.find(' '))});
+            at = end == std::string::npos ? holders.size() : end + 1;
+        }
+    }
 }
 
 namespace {
