@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "base/FileStamp.h"
 #include "data/PathTable.h"
 
 cEditConfig EditConfig;
@@ -189,6 +190,19 @@ int cEditConfig::Save(FILE* file)
     if (!cRecord::Save(file)) return 0;
     for (int i = 0; i < kWndPosCount; i++)
         if (!m_WndPos[i].Save(file)) return 0;
+    return 1;
+}
+
+int cEditConfig::SaveFileIfChanged(const char* path)
+{
+    static cEditConfig written;
+    static cFileStamp file;
+    Sync();
+    if (path && file.path == path && StillAsStamped(file) && *this == written) return 1;
+    file = cFileStamp();
+    if (!SaveFile(path)) return 0;
+    written = *this;
+    StampOf(path, file);
     return 1;
 }
 

@@ -59,6 +59,9 @@ public:
     // A file that cannot be read whole leaves every value at its default (and returns 0).
     int Load(FILE* file) override;
     int Save(FILE* file) override;
+    // SaveFile, unless the file at path still holds what this function last wrote there and
+    // the configuration has not changed since: the windows that close together each save it.
+    int SaveFileIfChanged(const char* path);
 
     void SetDefaults();
     // The visible flags of the common (1) and stage (2) block palettes stand for the chara

@@ -150,5 +150,5 @@ void cDlgCharaGroup::SavePlacement(HWND hwnd)
     Placement().Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     const char* path = PathTable.GetStr(kPathEditConfig);
     // The configuration is written again at shutdown, which shows a failure.
-    if (!EditConfig.SaveFile(path)) LogSaveFailure(path, GetLastError());
+    if (!EditConfig.SaveFileIfChanged(path)) LogSaveFailure(path, GetLastError());
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "base/FileDialog.h"
+#include "base/FileStamp.h"
 #include "base/Log.h"
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
@@ -171,33 +172,14 @@ int SaveCommonPaletteFile()
 
 namespace {
 // The file Stage was last read from or written to, as it was then.
-struct cFileStamp {
-    cStr path;
-    ULONGLONG size = 0;
-    FILETIME written = {};
-};
 cFileStamp StageFileStamp;
-
-int StampOf(const char* path, cFileStamp& stamp)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!path || !*path || !GetFileAttributesExA(path, GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return 0;
-    stamp.path = path;
-    stamp.size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-    stamp.written = data.ftLastWriteTime;
-    return 1;
-}
 
 // The unmodified open stage's file, still as it was read or written, or null.
 const char* UnchangedStageFile()
 {
     const cStr& path = StageEditState.m_strPath;
-    if (StageEditState.m_bStageModified || path.empty() || StageFileStamp.path != path) return nullptr;
-    cFileStamp now;
-    if (!StampOf(path.GetStr(), now) || now.size != StageFileStamp.size ||
-        CompareFileTime(&now.written, &StageFileStamp.written) != 0)
+    if (StageEditState.m_bStageModified || path.empty() || StageFileStamp.path != path ||
+        !StillAsStamped(StageFileStamp))
         return nullptr;
     return path.GetStr();
 }

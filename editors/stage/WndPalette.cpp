@@ -371,7 +371,7 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         return 1;
     case WM_DESTROY:
         if (m_lpWndPos) m_lpWndPos->Set(m_nPosX, m_nPosY, m_nViewW, m_nUserViewH);
-        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        EditConfig.SaveFileIfChanged(PathTable.GetStr(kPathEditConfig));
         return 1;
     default:
         if (!r) return 0;

@@ -340,3 +340,47 @@ TEST_F(EditConfigTest, APlacementReadsTheFieldsOfItsVersion)
         EXPECT_EQ(60, pos.m_nHeight) << k.version;
     }
 }
+
+// The windows that close together each save the configuration: a save writes only when the
+// configuration or its file changed since the last one. A folder in the way of the new file
+// makes every write that is tried fail, so the result tells whether one was.
+TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
+{
+    struct {
+        const char* what;
+        void (*between)(cEditConfig& c, const char* path);
+        int written;
+    } cases[] = {
+        {"nothing changed", [](cEditConfig&, const char*) {}, 0},
+        {"a placement moved", [](cEditConfig& c, const char*) { c.m_WndPos[kWndPosCharaGroup].Set(5, 6, 70, 80); }, 1},
+        {"a palette switched off", [](cEditConfig& c, const char*) { c.m_WndPos[kWndPosBlockStage].m_bVisible = 0; }, 1},
+        {"the file written by another",
+         [](cEditConfig&, const char* path) {
+             cEditConfig other;
+             ASSERT_EQ(1, other.SaveFile(path));
+         },
+         1},
+        {"the file removed", [](cEditConfig&, const char* path) { ASSERT_TRUE(DeleteFileA(path)); }, 1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "EditConfig" + std::to_string(n++) + ".dat";
+        cEditConfig config;
+        Fill(config);
+        ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
+        c.between(config, path.c_str());
+        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        EXPECT_EQ(c.written ? 0 : 1, config.SaveFileIfChanged(path.c_str()));
+        ASSERT_TRUE(RemoveDirectoryA((path + ".tmp").c_str()));
+        // Once the way is free the file holds the configuration, and a save after that writes
+        // nothing more.
+        ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
+        cEditConfig back;
+        ASSERT_EQ(1, back.LoadFile(path.c_str()));
+        EXPECT_TRUE(back == config);
+        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        EXPECT_EQ(1, config.SaveFileIfChanged(path.c_str()));
+        RemoveDirectoryA((path + ".tmp").c_str());
+    }
+}
