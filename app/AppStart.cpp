@@ -193,7 +193,7 @@ int AppInit()
     MainWindow.CreateStageWindow();
     StageWindow = MainWindow.m_lpStageWnd;
     if (!StageWindow || !StageWindow->m_hWnd) return 0;
-    MainWindow.ShowStageWindows();
+    MainWindow.ShowStageWindowFirst();
     QueueToolTips(0);
     AppInitialised = 1;
     StartToFinish = 1;
@@ -210,13 +210,17 @@ int WorkLeftAfterPaint()
     return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || WarmUpToStart;
 }
 
-// Once the editor is drawn: the sound players' decoder processes, then the tooltips a few at a
-// time and the tool windows of the other layers one at a time, so that the loop answers the
-// user between, and last the worker that loads the open dialog's libraries: while it loads
-// them, this thread's calls that need the loader wait for it.
+// Once the editor is drawn: the tool windows of the current layer, each shown drawn, then the
+// sound players' decoder processes, the tooltips a few at a time and the tool windows of the
+// other layers one at a time, so that the loop answers the user between, and last the worker
+// that loads the open dialog's libraries: while it loads them, this thread's calls that need
+// the loader wait for it.
 void DoWorkAfterPaint()
 {
-    if (StartToFinish) {
+    if (StageWindow && StageWindow->ShowPendingLayerTool()) {
+        // One per pass.
+    } else if (StartToFinish) {
+        MarkStep(kStepToolWindows);
         StartToFinish = 0;
         MakeSoundPlayers();
         WarmUpToStart = 1;

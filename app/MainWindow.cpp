@@ -166,6 +166,14 @@ void cWndMain::ShowStageWindows(cStillWindows* stills)
     SetFocus(m_lpStageWnd->m_hWnd);
 }
 
+void cWndMain::ShowStageWindowFirst()
+{
+    if (!StageWindowOpen(m_lpStageWnd)) return;
+    m_lpStageWnd->DeferAllTools();
+    m_lpStageWnd->ShowDrawn();
+    SetFocus(m_lpStageWnd->m_hWnd);
+}
+
 void cWndMain::PostRebuild()
 {
     if (m_hWnd) PostMessageA(m_hWnd, WM_USER, 1, 0);

@@ -35,6 +35,9 @@ public:
     // goes to it. In a rebuild each new window takes the place of its still as it appears
     // drawn, and the stage editor window appears before its tool windows are made.
     void ShowStageWindows(cStillWindows* stills = nullptr);
+    // The start's: the stage editor window shown drawn at once, with the focus; its tool
+    // windows are left to the message loop's work after the paint (DoWorkAfterPaint).
+    void ShowStageWindowFirst();
     void RebuildStageWindow(WPARAM code);
     void RestoreTools();
     void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);

@@ -630,8 +630,10 @@ int main(int argc, char** argv)
     Row("longest wait of the UI thread, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.stall; }));
     Row("longest wait of the UI thread, open over it", Column(all, [](const cRun& r) { return r.afterBig.stall; }));
     printf("\n");
+    // The start draws the map before it makes the tool windows, as a rebuild does.
     std::vector<int> start;
     for (int step = kStepEntry; step <= kStepFinish; step++) start.push_back(step);
+    std::swap(start[kStepToolWindows - kStepEntry], start[kStepMapPainted - kStepEntry]);
     // A rebuild draws the new map before it makes the tool windows.
     const std::vector<int> open = {kStepOpenChosen, kStepOpenKept,    kStepOpenLoaded, kStepOpenUndo,
                                    kStepRebuild,    kStepStageWindow, kStepMapPainted, kStepToolWindows};

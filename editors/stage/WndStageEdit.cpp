@@ -252,6 +252,26 @@ void cWndStageEdit::DropToolWindows()
     for (int tool : ToolMakeOrder) DropTool(tool);
 }
 
+void cWndStageEdit::DeferAllTools()
+{
+    DropToolWindows();
+    for (int tool : ToolMakeOrder) m_nPendingTools |= 1u << tool;
+}
+
+// In the order they are made in: a stage palette window stands below its common one.
+int cWndStageEdit::ShowPendingLayerTool()
+{
+    if (!StageEditState.m_bStageOpen) return 0;
+    for (int tool : ToolMakeOrder) {
+        if (!(m_nPendingTools & (1u << tool)) || ToolLayer(tool) != StageEditState.m_nLayer || !ToolShown(tool))
+            continue;
+        MakeTool(tool, 0);
+        ShowMadeTool(tool);
+        return 1;
+    }
+    return 0;
+}
+
 void cWndStageEdit::MakeToolNow(int tool)
 {
     if (tool < 0 || tool >= ToolWndCount || !(m_nPendingTools & (1u << tool))) return;

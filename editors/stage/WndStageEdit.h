@@ -61,6 +61,13 @@ public:
     int MakePendingTools(int count);
     // Destroys the tool windows, and makes none of those pending: the window is about to go.
     void DropToolWindows();
+    // The start's way: every tool window is left pending, the current layer's too, so that the
+    // window appears drawn without waiting for them; the message loop then shows those of the
+    // current layer, one per pass (ShowPendingLayerTool), before it makes the others hidden.
+    void DeferAllTools();
+    // Makes the first pending tool window of the current layer that its view flag shows, and
+    // shows it drawn; 0 when there is none.
+    int ShowPendingLayerTool();
     // Shows the window made hidden with its tool windows, each drawn at once: they appear
     // together and whole.
     void ShowMadeWindows();

@@ -421,6 +421,42 @@ TEST_F(StageWindowTest, TheOtherLayersToolWindowsAreMadeOnceTheRebuildIsDrawn)
     EXPECT_GT(stage.top, common.top);
 }
 
+// The start shows the window drawn before it makes any tool window. The loop's work after the
+// paint then shows those of the current layer first, one per pass and each drawn, in their
+// order (the stage palette below its common twin); it makes the others hidden, and one whose
+// view flag is clear stays hidden.
+TEST_F(StageWindowTest, TheStartDrawsTheWindowBeforeItMakesItsToolWindows)
+{
+    ShowEveryToolWindow();
+    EditConfig.m_WndPos[kWndPosCharaGroup].m_bVisible = 0;
+    StageEditState.SetLayer(1);
+    MainWindow.CreateStageWindow();
+    StageWindow = MainWindow.m_lpStageWnd;
+    ASSERT_NE(nullptr, StageWindow);
+    MainWindow.ShowStageWindowFirst();
+    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+    EXPECT_EQ(1, StageWindow->m_bMapShown);
+    EXPECT_EQ(0, MadeTools(*StageWindow));
+    EXPECT_TRUE(WorkLeftAfterPaint());
+    for (int tool : {ToolCommonChara, ToolStageChara}) {
+        SCOPED_TRACE(tool);
+        DoWorkAfterPaint();
+        ASSERT_NE(nullptr, StageWindow->ToolHwnd(tool));
+        EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+        EXPECT_EQ(tool == ToolCommonChara ? 1 : 2, MadeTools(*StageWindow));
+    }
+    RECT common, stage;
+    GetWindowRect(StageWindow->ToolHwnd(ToolCommonChara), &common);
+    GetWindowRect(StageWindow->ToolHwnd(ToolStageChara), &stage);
+    EXPECT_GT(stage.top, common.top);
+    FinishWorkAfterPaint();
+    ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+    for (int tool : {ToolCommonBlock, ToolStageBlock, ToolCharaGroup, ToolCommonItem, ToolStageItem}) {
+        SCOPED_TRACE(tool);
+        EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+    }
+}
+
 // Whatever shows a tool window not made yet makes it first: a layer switch, the taskbar's
 // restore after a minimise. A hide makes none.
 TEST_F(StageWindowTest, AToolWindowNotMadeYetIsMadeWhenItShows)

@@ -51,6 +51,7 @@ struct cReadyState {
     int stageModified = 0;
     int undoCount = -1;
     int mapShown = 0;  // the stage editor window on screen with its map drawn
+    int layerToolsShown = 0;  // the tool windows of the current layer that show, on screen
     std::string title;
 };
 cReadyState Ready;
@@ -76,6 +77,10 @@ void CALLBACK CloseWhenReady(HWND, UINT, UINT_PTR id, DWORD)
         Ready.stageModified = StageEditState.m_bStageModified;
         Ready.undoCount = StageEditState.m_nUndoCount;
         Ready.mapShown = Ready.stageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd);
+        Ready.layerToolsShown = 0;
+        for (int tool = 0; Ready.stageWindow && tool < ToolWndCount; tool++)
+            if (ToolLayer(tool) == StageEditState.m_nLayer && ToolShown(tool))
+                Ready.layerToolsShown += IsWindowVisible(StageWindow->ToolHwnd(tool)) ? 1 : 0;
         char title[260] = "";
         if (Ready.stageWindow) GetWindowTextA(StageWindow->m_hWnd, title, sizeof(title));
         Ready.title = title;
@@ -447,6 +452,8 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     EXPECT_EQ(1, Ready.ready);
     EXPECT_EQ(1, Ready.stageOpen);
     EXPECT_EQ(1, Ready.mapShown);
+    // The block layer's two palette windows, which the start left to the loop.
+    EXPECT_EQ(2, Ready.layerToolsShown);
     EXPECT_EQ(std::string("Velmora4  .\\") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
