@@ -139,29 +139,23 @@ void cWndMain::CreateStageWindow()
         OutOfMemory();
         return;
     }
-    // Shown with its tool windows once they are made (ShowStageWindows).
+    // Shown by ShowStageWindowFirst at the start, by ShowStageWindows at a rebuild.
     m_lpStageWnd->Create(0, 0);
     MarkStep(kStepStageWindow);
 }
 
-void cWndMain::ShowStageWindows(cStillWindows* stills)
+// The old tool windows' stills stand while the new ones are made. The tool windows of the
+// other layers are made once these are drawn (DoWorkAfterPaint).
+void cWndMain::ShowStageWindows(cStillWindows& stills)
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
-    // The tool windows of the other layers are made once these are drawn (DoWorkAfterPaint).
-    if (!stills) {
-        m_lpStageWnd->PostCreate(0, 1);
-        MarkStep(kStepToolWindows);
-        m_lpStageWnd->ShowMadeWindows();
-    } else {
-        // The old tool windows' stills stand while the new ones are made.
-        m_lpStageWnd->ShowDrawn();
-        stills->Uncover(cStillWindows::kStillOfStage);
-        m_lpStageWnd->PostCreate(0, 1);
-        MarkStep(kStepToolWindows);
-        for (int tool = 0; tool < ToolWndCount; tool++) {
-            m_lpStageWnd->ShowMadeTool(tool);
-            stills->Uncover(tool);
-        }
+    m_lpStageWnd->ShowDrawn();
+    stills.Uncover(cStillWindows::kStillOfStage);
+    m_lpStageWnd->PostCreate(0, 1);
+    MarkStep(kStepToolWindows);
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        m_lpStageWnd->ShowMadeTool(tool);
+        stills.Uncover(tool);
     }
     SetFocus(m_lpStageWnd->m_hWnd);
 }
@@ -203,7 +197,7 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     QueueToolTips(1);
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
-    if (StageWindow) ShowStageWindows(&stills);
+    if (StageWindow) ShowStageWindows(stills);
     QueueToolTips(0);
 }
 

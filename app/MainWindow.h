@@ -31,10 +31,9 @@ public:
 
     void Create(int templateId, cWnd* parent, cWndRegistry* registry);
     void CreateStageWindow();
-    // Makes the stage editor window's tool windows and shows them with it, drawn; the focus
-    // goes to it. In a rebuild each new window takes the place of its still as it appears
-    // drawn, and the stage editor window appears before its tool windows are made.
-    void ShowStageWindows(cStillWindows* stills = nullptr);
+    // A rebuild's: the new stage editor window shown drawn in its still's place, then its tool
+    // windows made, each taking its still's place as it appears drawn; the focus goes to it.
+    void ShowStageWindows(cStillWindows& stills);
     // The start's: the stage editor window shown drawn at once, with the focus; its tool
     // windows are left to the message loop's work after the paint (DoWorkAfterPaint).
     void ShowStageWindowFirst();

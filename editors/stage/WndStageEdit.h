@@ -53,7 +53,7 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
     // Makes the tool windows, shown by layer and view flag; with show 0 all hidden, for
-    // ShowMadeWindows. Deferring, only the tool windows of the current layer that will show
+    // ShowMadeTool. Deferring, only the tool windows of the current layer that will show
     // are made now; the others are left to MakePendingTools, or made when first shown.
     void PostCreate(int show = 1, int deferring = 0);
     // Makes up to count of the tool windows left pending, in the order PostCreate makes
@@ -68,11 +68,8 @@ public:
     // Makes the first pending tool window of the current layer that its view flag shows, and
     // shows it drawn; 0 when there is none.
     int ShowPendingLayerTool();
-    // Shows the window made hidden with its tool windows, each drawn at once: they appear
-    // together and whole.
-    void ShowMadeWindows();
     // The window shown and drawn at once; one tool window shown by its layer and view flag,
-    // drawn at once when it shows. ShowMadeWindows is the one followed by the other.
+    // drawn at once when it shows.
     void ShowDrawn();
     void ShowMadeTool(int tool);
     void MouseToCell(cCursorCell* cursor, POINT pt);

@@ -76,12 +76,6 @@ int ToolShown(int tool)
 }
 
 // Each window is drawn as soon as it shows, before the next one shows.
-void cWndStageEdit::ShowMadeWindows()
-{
-    ShowDrawn();
-    for (int tool = 0; tool < ToolWndCount; tool++) ShowMadeTool(tool);
-}
-
 void cWndStageEdit::ShowDrawn()
 {
     Show(1);

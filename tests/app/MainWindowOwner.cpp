@@ -31,8 +31,10 @@ void StartStageWindow()
     StageWindow = MainWindow.m_lpStageWnd;
     ASSERT_NE(nullptr, StageWindow);
     ASSERT_NE(nullptr, StageWindow->m_hWnd);
-    MainWindow.ShowStageWindows();
-    // With the tool windows the editor makes once the window is drawn.
+    // As the start shows them: the window, then the tool windows of its layer, then the others.
+    MainWindow.ShowStageWindowFirst();
+    while (StageWindow->ShowPendingLayerTool()) {
+    }
     StageWindow->MakePendingTools(ToolWndCount);
 }
 
