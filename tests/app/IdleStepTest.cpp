@@ -11,6 +11,7 @@
 #include "editors/stage/ProjectWindowHooks.h"
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/QueueSettle.h"
+#include "tests/support/RealInput.h"
 
 namespace {
 // The database window as the idle step asks it: -1 none, 0 a still page, 1 an animated one.
@@ -37,6 +38,9 @@ protected:
         Redraws = 0;
         m_lpPrevious = SetProjectWindowHooks(&Hooks);
         SetFrameClock(nullptr);
+        // The pointer over a window of the editor keeps the system's mouse tracking posting to
+        // this thread, which ends the waits: it rests in a corner that no window here covers.
+        MovePointer(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
         OpenWindow();
         // A message already waiting, or one the display still owes the new window, would end
         // the wait at once.
