@@ -40,7 +40,7 @@ protected:
         SetFrameClock(nullptr);
         // The pointer over a window of the editor keeps the system's mouse tracking posting to
         // this thread, which ends the waits: it rests in a corner that no window here covers.
-        MovePointer(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+        ParkPointer();
         OpenWindow();
         // A message already waiting, or one the display still owes the new window, would end
         // the wait at once.

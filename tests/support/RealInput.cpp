@@ -1,5 +1,22 @@
 #include "tests/support/RealInput.h"
 
+#include <gtest/gtest.h>
+
+namespace {
+bool PointerMoved = false;
+
+// A window made under a resting pointer gets mouse moves (the stage map's cursor follows them),
+// and the system's mouse tracking posts to it: the pointer a program moved leaves with it.
+class cPointerParking : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (PointerMoved) ParkPointer();
+    }
+};
+[[maybe_unused]] testing::Environment* const Parking = testing::AddGlobalTestEnvironment(new cPointerParking);
+}  // namespace
+
 void SendKey(WORD key, DWORD flags)
 {
     INPUT input = {};
@@ -23,6 +40,12 @@ void MovePointer(POINT screen)
     input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &input, sizeof(input));
+    PointerMoved = true;
+}
+
+void ParkPointer()
+{
+    MovePointer(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
 }
 
 void SendButton(DWORD flags)
@@ -31,6 +54,7 @@ void SendButton(DWORD flags)
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
     SendInput(1, &input, sizeof(input));
+    PointerMoved = true;
 }
 
 bool HasClass(HWND hwnd, const char* cls)

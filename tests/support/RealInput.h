@@ -9,8 +9,11 @@
 void SendKey(WORD key, DWORD flags);
 // A press and its release.
 void TapKey(WORD key);
-// The pointer to a point of the screen.
+// The pointer to a point of the screen. A test program that moved it parks it again as it ends
+// (ParkPointer), so that it rests over none of the windows later tests make.
 void MovePointer(POINT screen);
+// The pointer to the screen's bottom right corner, which no test's window covers.
+void ParkPointer();
 // A mouse button pressed or released where the pointer is (MOUSEEVENTF_LEFTDOWN...).
 void SendButton(DWORD flags);
 
