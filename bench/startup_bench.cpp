@@ -212,6 +212,10 @@ struct cPinger {
     std::atomic<bool> run{true};
     std::atomic<double> longest{0};
     std::atomic<double> longestFrom{0};  // when the longest wait began, on the counter
+    // The part of each wait after this moment on the counter, the longest: an open's own wait
+    // apart from the one inside the system's dialog before the name is typed.
+    std::atomic<double> splitAt{1e30};
+    std::atomic<double> longestAfter{0};
     HANDLE thread = nullptr;
     static DWORD WINAPI Loop(void* self)
     {
@@ -230,6 +234,8 @@ struct cPinger {
                 p.longestFrom = t;
                 p.longest = d;
             }
+            const double after = t + d - std::max(t, (double)p.splitAt);
+            if (after > p.longestAfter) p.longestAfter = after;
             Sleep(5);
         }
         return 0;
@@ -237,6 +243,8 @@ struct cPinger {
     void Begin(HWND w)
     {
         longest = 0;
+        longestAfter = 0;
+        splitAt = 1e30;
         target = w;
     }
     double Stop()
@@ -284,6 +292,7 @@ struct cOpen {
     double closed = -1;  // Enter to the dialog gone from the screen
     double stall = -1;   // the UI thread's longest wait, Ctrl+O to the map
     double stallFrom = -1;  // when it began, from Enter
+    double ownStall = -1;  // the longest wait after Enter
     std::vector<double> steps = std::vector<double>(kStepCount, -1);  // from Enter
     std::vector<double> keySteps = std::vector<double>(kStepCount, -1);  // from Ctrl+O, to the dialog
 };
@@ -329,6 +338,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2);
     Type(name);
     const double t1 = Now();
+    Pinger.splitAt = t1;
     Key(VK_RETURN, false);
     Key(VK_RETURN, true);
     const double gone = WaitUntil([&] { return !IsWindowVisible(dialog); }, 5);
@@ -337,6 +347,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     WaitForNewMap(pid, stage, &seen, &marked);
     r.stall = Pinger.Stop();
     r.stallFrom = Pinger.longestFrom - t1;
+    r.ownStall = Pinger.longestAfter;
     if (seen > 0) r.seen = seen - t1;
     if (marked > 0) r.drawn = marked - t1;
     for (const cMark& m : Marks) r.steps[m.step] = m.at - t1;
@@ -629,6 +640,9 @@ int main(int argc, char** argv)
     Row("longest wait of the UI thread, starter open", Column(all, [](const cRun& r) { return r.starter.stall; }));
     Row("longest wait of the UI thread, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.stall; }));
     Row("longest wait of the UI thread, open over it", Column(all, [](const cRun& r) { return r.afterBig.stall; }));
+    Row("  of it after Enter, starter open", Column(all, [](const cRun& r) { return r.starter.ownStall; }));
+    Row("  of it after Enter, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.ownStall; }));
+    Row("  of it after Enter, open over it", Column(all, [](const cRun& r) { return r.afterBig.ownStall; }));
     printf("\n");
     // The start draws the map before it makes the tool windows, as a rebuild does.
     std::vector<int> start;

@@ -12,7 +12,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 velmora_xvfb_pid=""
 . "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/wine-colours.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-look.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine-lock.sh"
 
 # Whether a window manager runs on $DISPLAY: one that follows the common hints names itself on
@@ -72,7 +72,7 @@ wine_env_start() {
     wineserver -w
   fi
   velmora_prefix_fonts
-  velmora_prefix_colours
+  velmora_prefix_look
   # On our own Xvfb, or a display of the user's where no window manager runs, Wine manages the
   # windows itself, instead of waiting in vain for a manager at every hide of a captioned window
   # (two seconds each: the database window took 6 s to open and the editor 6 s to end).

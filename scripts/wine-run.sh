@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine with the editor's environment: the prefix in the
 # build tree, the Japanese locale (ANSI code page 932) and quiet Wine logging.
 # The build folder is found from the program's path unless WINEPREFIX is set; that prefix
-# gets the project's fonts and colours (scripts/wine-fonts.sh, scripts/wine-colours.sh).
+# gets the project's fonts and look (scripts/wine-fonts.sh, scripts/wine-look.sh).
 # In an environment of scripts/wine-env.sh (a test that ctest starts) the program ends when the
 # process that started it dies.
 set -eu
@@ -19,9 +19,9 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 if [ "$project_prefix" -eq 1 ]; then
   . "$(dirname "$0")/wine-fonts.sh"
-  . "$(dirname "$0")/wine-colours.sh"
+  . "$(dirname "$0")/wine-look.sh"
   velmora_prefix_fonts
-  velmora_prefix_colours
+  velmora_prefix_look
 fi
 if [ -n "${VELMORA_WINE_HOLDER:-}" ]; then
   . "$(dirname "$0")/wine-lock.sh"

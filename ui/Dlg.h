@@ -52,6 +52,9 @@ public:
     void End(int result);
     void OnDestroy();
     void Destroy();
+    // Undoes the run flags of a modeless window while it still stands (its WM_DESTROY then has
+    // nothing left to undo): the other windows are shown and enabled again.
+    void ReleaseOthers();
 
     // Value transfer over the registered controls, in registration order.
     void DataToCtrls();

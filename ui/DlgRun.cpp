@@ -62,6 +62,12 @@ void cDlg::OnDestroy()
     ApplyRunFlags(m_lpRegistry, m_nRunFlags, 1);
 }
 
+void cDlg::ReleaseOthers()
+{
+    ApplyRunFlags(m_lpRegistry, m_nRunFlags, 1);
+    m_nRunFlags = 0;
+}
+
 void cDlg::Destroy()
 {
     if (!m_bModeless || !m_hWnd) return;

@@ -95,18 +95,25 @@ void OpenMessageWndAt(cWnd* owner, cWndRegistry* registry, const char* text,
     Replace(new (std::nothrow) cDlgMessage(owner, registry, x, y), text, caption, waitCursor);
 }
 
-// The message window is active while it stands, and the windows under it are disabled: as it
-// goes, the system activates another window, or none. The window that was active before it
-// takes the activation back, so the keys reach the window the user worked in; a window the
-// user activated meanwhile keeps it.
+// The message window is active while it stands, and the windows under it are disabled. As a
+// modal dialog's end does, the others are enabled and the window that was active before it
+// takes the activation back while it still stands: its going then activates no other window
+// first, and the keys reach the window the user worked in. A window the user activated
+// meanwhile keeps the activation.
 void CloseMessageWnd()
 {
-    const int wasActive = MessageWnd && MessageWnd->m_hWnd && GetActiveWindow() == MessageWnd->m_hWnd;
+    cDlgMessage* dialog = MessageWnd && MessageWnd->m_hWnd ? MessageWnd : nullptr;
+    const int wasActive = dialog && GetActiveWindow() == dialog->m_hWnd;
     HWND before = ActiveBefore;
     ActiveBefore = nullptr;
+    const auto takesActivation = [&] {
+        return wasActive && before && GetActiveWindow() != before && IsWindow(before) && IsWindowVisible(before) &&
+               IsWindowEnabled(before);
+    };
+    if (dialog) dialog->ReleaseOthers();
+    if (takesActivation()) SetActiveWindow(before);
     SafeDelete(MessageWnd);
-    if (wasActive && before && GetActiveWindow() != before && IsWindow(before) && IsWindowVisible(before) &&
-        IsWindowEnabled(before))
-        SetActiveWindow(before);
+    // The system may still have moved it as the window went.
+    if (takesActivation()) SetActiveWindow(before);
     SetArrowCursor();
 }

@@ -1,5 +1,6 @@
-// The system colours the editor's menus draw with under the project's Wine set-up: a disabled
-// item under the pointer (grey text on the highlight) stays readable, and so do the others.
+// How the project's Wine set-up draws the editor's windows: the system colours of the menus (a
+// disabled item under the pointer, grey text on the highlight, stays readable, and so do the
+// others), and controls drawn plain, without the visual theme.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -42,4 +43,17 @@ TEST(MenuColours, EveryMenuItemStandsOutFromWhatItIsDrawnOn)
         EXPECT_GE(Contrast(text, back), p.least)
             << p.what << ": text " << std::hex << text << " on " << back;
     }
+}
+
+// The theme's drawing takes several times as long as the plain one (a scroll bar's paint 5 ms
+// instead of 0.6), on every paint of every window.
+TEST(ControlDrawing, ControlsAreDrawnWithoutTheVisualTheme)
+{
+    HMODULE uxtheme = LoadLibraryA("uxtheme.dll");
+    ASSERT_NE(nullptr, uxtheme);
+    typedef BOOL(WINAPI * tIsThemeActive)();
+    const tIsThemeActive isThemeActive = (tIsThemeActive)(void*)GetProcAddress(uxtheme, "IsThemeActive");
+    ASSERT_NE(nullptr, isThemeActive);
+    EXPECT_FALSE(isThemeActive());
+    FreeLibrary(uxtheme);
 }

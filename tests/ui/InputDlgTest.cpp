@@ -385,8 +385,32 @@ TEST_F(InputDlgTest, TheMessageWindowDisablesTheOthersWhileItIsOpen)
     other.Destroy();
 }
 
-// As the message window goes, the window that was active before it is active again, whatever
-// the system chose; a window the user activated while it stood keeps the activation.
+namespace {
+// What stood as the message window's destroy began: the active window and whether its owner
+// was enabled again.
+struct cAtMessageDestroy {
+    HWND window = nullptr;
+    bool seen = false;
+    HWND active = nullptr;
+    HWND owner = nullptr;
+    bool ownerEnabled = false;
+} AtMessageDestroy;
+
+LRESULT CALLBACK NoteMessageDestroy(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_DESTROYWND && (HWND)wParam == AtMessageDestroy.window) {
+        AtMessageDestroy.seen = true;
+        AtMessageDestroy.active = GetActiveWindow();
+        AtMessageDestroy.ownerEnabled = IsWindowEnabled(AtMessageDestroy.owner) != FALSE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+// As the message window goes, the window that was active before it is active again; a window
+// the user activated while it stood keeps the activation. As at a modal dialog's end, the
+// others are enabled and the activation is back before the window is destroyed, so the system
+// activates no other window on the way.
 TEST_F(InputDlgTest, TheMessageWindowGivesTheActivationBackAsItGoes)
 {
     struct {
@@ -417,8 +441,18 @@ TEST_F(InputDlgTest, TheMessageWindowGivesTheActivationBackAsItGoes)
             EnableWindow(other.m_hWnd, TRUE);
             SetActiveWindow(other.m_hWnd);
         }
+        AtMessageDestroy = {};
+        AtMessageDestroy.window = MessageWnd->m_hWnd;
+        AtMessageDestroy.owner = other.m_hWnd;
+        HHOOK hook = SetWindowsHookExA(WH_CBT, NoteMessageDestroy, nullptr, GetCurrentThreadId());
         CloseMessageWnd();
-        EXPECT_EQ(c.otherActivated ? other.m_hWnd : worked.m_hWnd, GetActiveWindow());
+        UnhookWindowsHookEx(hook);
+        const HWND expected = c.otherActivated ? other.m_hWnd : worked.m_hWnd;
+        EXPECT_EQ(expected, GetActiveWindow());
+        EXPECT_TRUE(AtMessageDestroy.seen);
+        EXPECT_EQ(expected, AtMessageDestroy.active);
+        EXPECT_TRUE(AtMessageDestroy.ownerEnabled);
+        EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
     }
     other.Destroy();
     worked.Destroy();
