@@ -22,7 +22,7 @@ INT_PTR cDlg::DoModal(int runFlags)
     INT_PTR result = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_nTemplateId), m_hParent,
                                      m_lpfnDlgProc, (LPARAM)this);
     m_hWnd = nullptr;
-    ApplyRunFlags(m_lpRegistry, runFlags, 1);
+    ReleaseOthers();  // when the window's destroy has not
     return result;
 }
 
@@ -36,7 +36,7 @@ int cDlg::Create(int runFlags, int show)
     m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_nTemplateId), m_hParent,
                                 m_lpfnDlgProc, (LPARAM)this);
     if (!m_hWnd) {
-        ApplyRunFlags(m_lpRegistry, runFlags, 1);
+        ReleaseOthers();
         ResourceShortage();
         return 0;
     }
@@ -59,9 +59,10 @@ void cDlg::OnDestroy()
     // A window that has gone leaves the registry at once: nothing may keep listing it,
     // whether it was closed by Destroy, by End or by its owner.
     if (m_bModeless && m_lpRegistry) m_lpRegistry->RemoveWnd(this);
-    ApplyRunFlags(m_lpRegistry, m_nRunFlags, 1);
+    ReleaseOthers();
 }
 
+// Once per run: the registry's disables nest, so a second enable would undo an outer one.
 void cDlg::ReleaseOthers()
 {
     ApplyRunFlags(m_lpRegistry, m_nRunFlags, 1);

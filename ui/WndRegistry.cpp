@@ -1,6 +1,9 @@
 // The window registry and the pre-translation passes of the main loop.
 #include "ui/WndRegistry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/Sheet.h"
 #include "ui/Wnd.h"
 #include "ui/WndHelpers.h"
@@ -191,20 +194,57 @@ void cWndRegistry::ShowAll(int flag)
         if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, flag ? SW_SHOW : SW_HIDE);
 }
 
-void cWndRegistry::EnableAll(int flag)
+void cWndRegistry::SetEnabled(HWND hwnd, int flag)
 {
     for (cWnd* wnd : m_lWnd) {
-        if (!wnd->m_hWnd) continue;
-        if (flag)
-            wnd->RemoveStyle(WS_DISABLED);
-        else
-            wnd->AddStyle(WS_DISABLED);
+        if (wnd->m_hWnd != hwnd) continue;
+        wnd->Enable(flag);
+        return;
     }
     for (const cSheetEntry& entry : m_lSheet) {
-        if (!entry.m_lpSheet->m_hWnd) continue;
+        if (entry.m_lpSheet->m_hWnd != hwnd) continue;
         if (flag)
             entry.m_lpSheet->ClearStyleBits(WS_DISABLED);
         else
             entry.m_lpSheet->SetStyleBits(WS_DISABLED);
+        return;
+    }
+}
+
+void cWndRegistry::EnableAll(int flag)
+{
+    std::vector<HWND> listed;
+    for (cWnd* wnd : m_lWnd)
+        if (wnd->m_hWnd) listed.push_back(wnd->m_hWnd);
+    for (const cSheetEntry& entry : m_lSheet)
+        if (entry.m_lpSheet->m_hWnd) listed.push_back(entry.m_lpSheet->m_hWnd);
+    if (!flag) {
+        std::vector<HWND> disabled;
+        for (HWND hwnd : listed) {
+            if (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_DISABLED) continue;
+            SetEnabled(hwnd, 0);
+            disabled.push_back(hwnd);
+        }
+        m_vDisabled.push_back(std::move(disabled));
+        return;
+    }
+    if (m_vDisabled.empty()) {
+        for (HWND hwnd : listed) SetEnabled(hwnd, 1);
+        return;
+    }
+    // A window gone since is no longer listed and is passed over.
+    const std::vector<HWND> disabled = std::move(m_vDisabled.back());
+    m_vDisabled.pop_back();
+    for (HWND hwnd : disabled) SetEnabled(hwnd, 1);
+}
+
+void cWndRegistry::DisableAlong(HWND window, HWND like)
+{
+    if (!window || !like) return;
+    for (auto frame = m_vDisabled.rbegin(); frame != m_vDisabled.rend(); ++frame) {
+        if (std::find(frame->begin(), frame->end(), like) == frame->end()) continue;
+        SetEnabled(window, 0);
+        frame->push_back(window);
+        return;
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
 #include "base/List.h"
 
 class cWnd;
@@ -37,7 +39,13 @@ public:
     void ShowAll(int flag);
     // Moves every sheet that stands partly off the work area of its monitor onto it.
     void KeepSheetsOnWorkArea();
+    // Disables (0) and enables (1) nest: an enable gives back only the windows that the latest
+    // disable still open disabled, so a window disabled by an outer one stays so. An enable
+    // with none open enables every window.
     void EnableAll(int flag);
+    // A window made while a disable that took like stands goes with the others: disabled
+    // now, enabled by that disable's enable. Nothing when no disable took like.
+    void DisableAlong(HWND window, HWND like);
 
     cList<cWnd*> m_lWnd;
     cList<cSheetEntry> m_lSheet;
@@ -47,6 +55,10 @@ private:
     void DeleteClosedSheets();
     int IsSheetWindow(HWND hwnd) const;
     int PressFocusedSheetButton(const MSG* msg) const;
+    void SetEnabled(HWND hwnd, int flag);
+
+    // For each disable still open, the windows it disabled.
+    std::vector<std::vector<HWND>> m_vDisabled;
 };
 
 extern cWndRegistry WndRegistry;

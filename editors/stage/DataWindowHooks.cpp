@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include "base/Vec.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EntryOptionTables.h"
@@ -19,20 +18,12 @@
 
 namespace {
 const cDataWindowHooks* Hooks = nullptr;
-// The windows the open data window disabled, by handle: a window deleted meanwhile is
-// simply no longer found among the registered ones.
-cVec<HWND> DisabledWindows;
+// Whether the open data window's disable stands in the registry.
+int DisabledForDataWindow = 0;
 
 int IsKind(int kind)
 {
     return kind >= 0 && kind < kDataWindowKinds;
-}
-
-int WasDisabledForDataWindow(HWND window)
-{
-    for (HWND disabled : DisabledWindows)
-        if (disabled == window) return 1;
-    return 0;
 }
 }  // namespace
 
@@ -45,29 +36,16 @@ const cDataWindowHooks* SetDataWindowHooks(const cDataWindowHooks* hooks)
 
 void DisableForDataWindow()
 {
-    DisabledWindows.clear();
-    for (cWnd* wnd : WndRegistry.m_lWnd) {
-        if (!wnd->m_hWnd || !IsWindowEnabled(wnd->m_hWnd)) continue;
-        wnd->AddStyle(WS_DISABLED);
-        DisabledWindows.push_back(wnd->m_hWnd);
-    }
-    for (const cSheetEntry& entry : WndRegistry.m_lSheet) {
-        HWND sheet = entry.m_lpSheet->m_hWnd;
-        if (!sheet || !IsWindowEnabled(sheet)) continue;
-        entry.m_lpSheet->SetStyleBits(WS_DISABLED);
-        DisabledWindows.push_back(sheet);
-    }
+    if (DisabledForDataWindow) return;
+    DisabledForDataWindow = 1;
+    WndRegistry.EnableAll(0);
 }
 
 void EnableAfterDataWindow()
 {
-    for (cWnd* wnd : WndRegistry.m_lWnd)
-        if (wnd->m_hWnd && WasDisabledForDataWindow(wnd->m_hWnd)) wnd->RemoveStyle(WS_DISABLED);
-    for (const cSheetEntry& entry : WndRegistry.m_lSheet) {
-        HWND sheet = entry.m_lpSheet->m_hWnd;
-        if (sheet && WasDisabledForDataWindow(sheet)) entry.m_lpSheet->ClearStyleBits(WS_DISABLED);
-    }
-    DisabledWindows.clear();
+    if (!DisabledForDataWindow) return;
+    DisabledForDataWindow = 0;
+    WndRegistry.EnableAll(1);
 }
 
 void CloseDataWindow(cDataWindowSlots& slots, int kind)

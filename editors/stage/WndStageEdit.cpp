@@ -212,8 +212,7 @@ void cWndStageEdit::MakeTool(int tool, int show)
         }
         (*slot)->Create(0, show);
     }
-    HWND window = ToolHwnd(tool);
-    if (window && m_hWnd && !IsWindowEnabled(m_hWnd)) EnableWindow(window, FALSE);
+    if (m_lpRegistry) m_lpRegistry->DisableAlong(ToolHwnd(tool), m_hWnd);
 }
 
 void cWndStageEdit::PostCreate(int show, int deferring)

@@ -88,6 +88,23 @@ TEST_F(DlgRunTest, RunFlagsHideAndDisableTheOthersWhileTheModalDialogRuns)
     modeless.Destroy();
 }
 
+// A modal run that disables the others gives them back once, as it ends: a disable around
+// it stays in force.
+TEST_F(DlgRunTest, AModalRunUnderADisableLeavesItInForce)
+{
+    cFormRecord record{"a", "1"};
+    cDlgFwForm outer(nullptr, &record);
+    outer.Create(0, 1);
+    WndRegistry.EnableAll(0);
+    cDlgFwForm modal(nullptr, &record);
+    modal.m_fnScript = [](cDlgFwForm& d) { PostMessageA(d.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0); };
+    EXPECT_EQ(0, modal.DoModal(RunDisableOthers));
+    EXPECT_FALSE(IsWindowEnabled(outer.m_hWnd));
+    WndRegistry.EnableAll(1);
+    EXPECT_TRUE(IsWindowEnabled(outer.m_hWnd));
+    outer.Destroy();
+}
+
 TEST_F(DlgRunTest, ModalRunOfAnOpenDialogReturnsZeroAtOnce)
 {
     cFormRecord record{"a", "1"};

@@ -245,6 +245,41 @@ TEST_F(RegistryTest, ShowAllAndEnableAllReachWindowsAndOpenSheets)
     dlg.Destroy();
 }
 
+// Disables nest: an enable gives back what its own disable took, so a window disabled by an
+// outer one (or by its own code) stays disabled, and one made in between comes back.
+TEST_F(RegistryTest, EnableAllGivesBackOnlyWhatItsDisableTook)
+{
+    cFormRecord record{"a", "1"};
+    auto disabled = [](const cDlg& dlg) { return (GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) & WS_DISABLED) != 0; };
+    cDlgFwForm outer(nullptr, &record), own(nullptr, &record), inner(nullptr, &record);
+    outer.Create(0, 1);
+    own.Create(0, 1);
+    own.Enable(0);
+    WndRegistry.EnableAll(0);
+    inner.Create(0, 1);  // made under the first disable, as a sheet is
+    WndRegistry.EnableAll(0);
+    EXPECT_TRUE(disabled(outer));
+    EXPECT_TRUE(disabled(inner));
+    WndRegistry.EnableAll(1);
+    EXPECT_TRUE(disabled(outer));
+    EXPECT_FALSE(disabled(inner));
+    EXPECT_TRUE(disabled(own));
+    WndRegistry.EnableAll(1);
+    EXPECT_FALSE(disabled(outer));
+    EXPECT_TRUE(disabled(own));
+    // With no disable open, an enable reaches every window.
+    WndRegistry.EnableAll(1);
+    EXPECT_FALSE(disabled(own));
+    // A window gone under a disable is passed over by its enable.
+    WndRegistry.EnableAll(0);
+    inner.Destroy();
+    WndRegistry.EnableAll(1);
+    EXPECT_FALSE(disabled(outer));
+    outer.Destroy();
+    own.Destroy();
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
 TEST_F(RegistryTest, ShowAllBringsASheetBackWithOnlyItsCurrentPage)
 {
     cFormRecord record{"a", "1"};

@@ -327,7 +327,7 @@ TEST_F(PrjOptionWindowTest, TheDefaultEntriesOpenInTheirDataWindowsWhenTheDataEd
         EXPECT_EQ(c.target, o.target);
         EXPECT_EQ(0, o.sheetEnabled);  // every registered window is out of reach
         EXPECT_NE(nullptr, *c.slot);
-        WndRegistry.EnableAll(1);  // as the data window does when it closes
+        EnableAfterDataWindow();  // as the data window does when it closes
     }
     EXPECT_EQ(1, StandInsDeleted);  // the second chara window replaced the first
 

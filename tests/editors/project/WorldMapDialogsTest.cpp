@@ -15,6 +15,7 @@
 #include "editors/project/DlgWorldEvent.h"
 #include "editors/project/DlgWorldMapSetting.h"
 #include "editors/project/WorldMapEditState.h"
+#include "editors/stage/WndStageEdit.h"
 #include "resources/CommonIds.h"
 #include "resources/InputIds.h"
 #include "resources/WorldMapIds.h"
@@ -544,4 +545,6 @@ TEST_F(WorldMapDialogsTest, EscapeInTheEventDialogLeavesTheEventAsItsCloseBoxDoe
     EXPECT_EQ(0, WorldMapEditState.m_UndoCells.Size());
     EXPECT_EQ(0, WorldMapModified);
     EXPECT_TRUE(IsWindowEnabled(Editor().m_hWnd));
+    // The stage editor window stays disabled under the world map the dialog ran over.
+    EXPECT_FALSE(IsWindowEnabled(StageWindow->m_hWnd));
 }

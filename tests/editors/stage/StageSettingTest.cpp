@@ -387,6 +387,31 @@ TEST_F(StageSettingTest, ResizeKeepsCellsByItsAnchorsAndThePlayer)
     EXPECT_EQ(0, m_Prompts.Unexpected());
 }
 
+// A resize applied from the open sheet shows its message window and closes it again: the
+// windows the sheet disabled stay disabled under it, and come back as the sheet closes.
+TEST_F(StageSettingTest, AResizeAppliedUnderTheSheetKeepsTheOthersDisabled)
+{
+    ASSERT_NE(nullptr, OpenWithSize("50", "30", 0, 0));
+    ASSERT_FALSE(IsWindowEnabled(Wnd().m_hWnd));
+    SendMessageA(Sheet(), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    Pump();
+    ASSERT_EQ(50, Stage.m_nWidth);
+    EXPECT_FALSE(IsWindowEnabled(Wnd().m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(Sheet()));
+    for (cWnd* wnd : WndRegistry.m_lWnd) {
+        if (wnd->m_hWnd && GetAncestor(wnd->m_hWnd, GA_ROOT) != Sheet()) {
+            EXPECT_FALSE(IsWindowEnabled(wnd->m_hWnd)) << WindowText(wnd->m_hWnd);
+        }
+    }
+    Close(PSBTN_CANCEL);
+    EXPECT_TRUE(IsWindowEnabled(Wnd().m_hWnd));
+    for (cWnd* wnd : WndRegistry.m_lWnd) {
+        if (wnd->m_hWnd) {
+            EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd)) << WindowText(wnd->m_hWnd);
+        }
+    }
+}
+
 // A size that drops placed cells is asked about first. No leaves the sheet open on the basic
 // page with nothing stored, whether OK or Apply asked (from any page); Yes applies, and the
 // history is let go; an edit after the resize is undone on the new size.
