@@ -118,6 +118,22 @@ const cNewStageCase NewStageCases[] = {
      "ステージファイル data\\stg4\\None.stg4_*** が見つかりません！"},
 };
 
+// Notes, at each message box, whether the stage editor window could take the user's input.
+class cEditorEnabledAtMessage : public cPromptHandler {
+public:
+    cEditorEnabledAtMessage() : m_lpNext(&Prompts()) { SetPromptHandler(this); }
+    ~cEditorEnabledAtMessage() override { SetPromptHandler(m_lpNext); }
+    int AskMessage(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        m_vEnabled.push_back(StageWindow && IsWindowEnabled(StageWindow->m_hWnd));
+        return m_lpNext->AskMessage(owner, text, caption, type);
+    }
+    std::vector<bool> m_vEnabled;
+
+private:
+    cPromptHandler* m_lpNext;
+};
+
 // Each case in a test of its own: a case makes the stage editor window twice (before the
 // dialog and after the new stage), which a loaded machine takes seconds to do.
 class EachNewStageTest : public StageDialogTest, public ::testing::WithParamInterface<cNewStageCase> {};
@@ -146,6 +162,7 @@ TEST_P(EachNewStageTest, NewStageFromTheTemplateAndEachPaletteChoice)
     for (int answer : c.answers) m_Prompts.AnswerMessage(answer);
     const size_t seen = m_Prompts.Seen().size();
     bool fileEnabled = false, otherDisabled = false;
+    cEditorEnabledAtMessage enabledAt;
     {
         cDialogScript script;
         script.Add([] { return Dialog(NewStageDlg); },
@@ -172,6 +189,9 @@ TEST_P(EachNewStageTest, NewStageFromTheTemplateAndEachPaletteChoice)
     EXPECT_EQ(kNewStageCaption, m_Prompts.Seen()[seen].caption);
     if (c.message) {
         EXPECT_EQ(c.message, LastText());
+        // The error comes while the dialog stands: the editor stays out of reach under it.
+        ASSERT_FALSE(enabledAt.m_vEnabled.empty());
+        EXPECT_FALSE(enabledAt.m_vEnabled.back());
     }
     EXPECT_EQ(seen + c.answers.size(), m_Prompts.Seen().size());
     EXPECT_EQ(1, StageEditState.m_bStageOpen);
