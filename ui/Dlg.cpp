@@ -181,10 +181,16 @@ LRESULT cDlg::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         PlaceViewScrollBars(0);
         break;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+        // OK and Cancel end a sheet with these; the main loop deletes an ended sheet at its
+        // next message, so one is posted rather than left to the user's next input.
+        const NMHDR* header = (const NMHDR*)lParam;
+        if (m_hSheet && header && (header->code == (UINT)PSN_APPLY || header->code == (UINT)PSN_RESET))
+            PostMessageA(m_hSheet, WM_NULL, 0, 0);
         for (size_t i = 0; i < m_vCtrl.size(); i++)
             if (m_vCtrl[i]->OnNotify(wParam, lParam)) break;
         break;
+    }
     case WM_KEYDOWN:
         OnKeyDown(wParam, lParam);
         break;

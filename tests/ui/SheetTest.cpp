@@ -59,12 +59,33 @@ TEST_F(SheetTest, ApplyWritesEveryShownPageAndCancelWritesNothing)
 
     SetDlgItemTextA(sheet->m_lpBasic->m_hWnd, IDC_FW_NAME, "村人");
     PropSheet_PressButton(sheet->m_hWnd, PSBTN_CANCEL);
-    // The loop finds the closed sheet at its next message; this one need not wait for a
-    // stray one.
-    PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return sheet == nullptr; }));
     EXPECT_EQ("魔王", record.m_strName);
     EXPECT_EQ("99", record.m_strValue);
+}
+
+// The loop deletes an ended sheet at its next message: OK and Cancel leave one, so the
+// sheet goes at once, not at the user's next input.
+TEST_F(SheetTest, OkAndCancelCloseTheSheetWithoutWaitingForInput)
+{
+    for (int applied = 0; applied < 2; applied++) {
+        for (int button : {PSBTN_OK, PSBTN_CANCEL}) {
+            SCOPED_TRACE(testing::Message() << "button " << button << (applied ? " after Apply" : ""));
+            cFormRecord record{"a", "1"};
+            cSheetFw* sheet = nullptr;
+            sheet = new cSheetFw(nullptr, &sheet, &record);
+            if (applied) {
+                SetDlgItemTextA(sheet->m_lpBasic->m_hWnd, IDC_FW_NAME, "b");
+                PropSheet_PressButton(sheet->m_hWnd, PSBTN_APPLYNOW);
+                Pump();
+                ASSERT_EQ("b", record.m_strName);
+            }
+            PropSheet_PressButton(sheet->m_hWnd, button);
+            Pump();
+            EXPECT_EQ(nullptr, sheet);
+            SafeDelete(sheet);
+        }
+    }
 }
 
 TEST_F(SheetTest, SelectAndRedrawTheCurrentPage)

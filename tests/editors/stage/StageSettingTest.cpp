@@ -115,7 +115,6 @@ protected:
     void Close(int button)
     {
         SendMessageA(Sheet(), PSM_PRESSBUTTON, (WPARAM)button, 0);
-        PostMessageA(Wnd().m_hWnd, WM_NULL, 0, 0);
         Pump();
         EXPECT_EQ(nullptr, Wnd().m_lpSheetStageSetting);
     }
