@@ -213,29 +213,29 @@ void cWndRegistry::SetEnabled(HWND hwnd, int flag)
 
 void cWndRegistry::EnableAll(int flag)
 {
+    if (flag && !m_vDisabled.empty()) {
+        // A window gone since is no longer listed and is passed over.
+        const std::vector<HWND> disabled = std::move(m_vDisabled.back());
+        m_vDisabled.pop_back();
+        for (HWND hwnd : disabled) SetEnabled(hwnd, 1);
+        return;
+    }
     std::vector<HWND> listed;
     for (cWnd* wnd : m_lWnd)
         if (wnd->m_hWnd) listed.push_back(wnd->m_hWnd);
     for (const cSheetEntry& entry : m_lSheet)
         if (entry.m_lpSheet->m_hWnd) listed.push_back(entry.m_lpSheet->m_hWnd);
-    if (!flag) {
-        std::vector<HWND> disabled;
-        for (HWND hwnd : listed) {
-            if (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_DISABLED) continue;
-            SetEnabled(hwnd, 0);
-            disabled.push_back(hwnd);
-        }
-        m_vDisabled.push_back(std::move(disabled));
-        return;
-    }
-    if (m_vDisabled.empty()) {
+    if (flag) {
         for (HWND hwnd : listed) SetEnabled(hwnd, 1);
         return;
     }
-    // A window gone since is no longer listed and is passed over.
-    const std::vector<HWND> disabled = std::move(m_vDisabled.back());
-    m_vDisabled.pop_back();
-    for (HWND hwnd : disabled) SetEnabled(hwnd, 1);
+    std::vector<HWND> disabled;
+    for (HWND hwnd : listed) {
+        if (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_DISABLED) continue;
+        SetEnabled(hwnd, 0);
+        disabled.push_back(hwnd);
+    }
+    m_vDisabled.push_back(std::move(disabled));
 }
 
 void cWndRegistry::DisableAlong(HWND window, HWND like)

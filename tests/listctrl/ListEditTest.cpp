@@ -156,6 +156,13 @@ TEST_F(ListEditTest, PlacementAndTheRegistrysWindowsFollowTheArguments)
         EXPECT_EQ(c.enabledMeanwhile, enabled);
         EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
     }
+    // Under a disable of its owner's (the world map's, say) the edit gives back only what it
+    // took itself.
+    WndRegistry.EnableAll(0);
+    list.Edit(nullptr, 555, nullptr, &WndRegistry, ListDisableAll, 1, &list);
+    EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+    WndRegistry.EnableAll(1);
+    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
     other.Destroy();
     owner.Destroy();
 }

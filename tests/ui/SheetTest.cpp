@@ -64,12 +64,13 @@ TEST_F(SheetTest, ApplyWritesEveryShownPageAndCancelWritesNothing)
     EXPECT_EQ("99", record.m_strValue);
 }
 
-// The loop deletes an ended sheet at its next message: OK and Cancel leave one, so the
-// sheet goes at once, not at the user's next input.
+// The loop deletes an ended sheet at its next message: OK, Cancel and the close box leave one,
+// so the sheet goes at once, not at the user's next input.
 TEST_F(SheetTest, OkAndCancelCloseTheSheetWithoutWaitingForInput)
 {
+    const int kCloseBox = -1;
     for (int applied = 0; applied < 2; applied++) {
-        for (int button : {PSBTN_OK, PSBTN_CANCEL}) {
+        for (int button : {PSBTN_OK, PSBTN_CANCEL, kCloseBox}) {
             SCOPED_TRACE(testing::Message() << "button " << button << (applied ? " after Apply" : ""));
             cFormRecord record{"a", "1"};
             cSheetFw* sheet = nullptr;
@@ -80,7 +81,10 @@ TEST_F(SheetTest, OkAndCancelCloseTheSheetWithoutWaitingForInput)
                 Pump();
                 ASSERT_EQ("b", record.m_strName);
             }
-            PropSheet_PressButton(sheet->m_hWnd, button);
+            if (button == kCloseBox)
+                SendMessageA(sheet->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            else
+                PropSheet_PressButton(sheet->m_hWnd, button);
             Pump();
             EXPECT_EQ(nullptr, sheet);
             SafeDelete(sheet);

@@ -16,11 +16,13 @@
 #include "editors/stage/DlgDataMove.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/CommonIds.h"
+#include "resources/InputIds.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageDialogsIds.h"
 #include "tests/editors/stage/StageWindowFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/FailingNew.h"
+#include "ui/InputDlg.h"
 
 namespace {
 void NameList(cVec<cEdBlock>& list, int n, const char* prefix)
@@ -259,6 +261,33 @@ TEST_F(PaletteCommandsTest, TheCountChangeResizesTheListAndMarksItsSide)
     Wnd().PaletteWindow(0, 0)->SetEntryCount(999);
     EXPECT_EQ(1000, CommonPalette.m_vBlock.Size());
     EXPECT_EQ(1, StageEditState.m_bCommonModified);
+}
+
+// The count command asks in the value dialog, with the editor's windows out of reach meanwhile;
+// they come back as it closes, and the list takes the count.
+TEST_F(PaletteCommandsTest, TheCountCommandAsksWithTheOthersDisabled)
+{
+    OpenWindow();
+    Reset();
+    cWndPalette& stage = *Wnd().PaletteWindow(1, 0);
+    bool editorEnabled = true, paletteEnabled = true;
+    {
+        cDialogScript script;
+        script.Add([] { return InputValDlg ? InputValDlg->m_hWnd : nullptr; },
+                   [&](HWND d) {
+                       editorEnabled = IsWindowEnabled(Wnd().m_hWnd) != 0;
+                       paletteEnabled = IsWindowEnabled(stage.m_hWnd) != 0;
+                       TypeText(d, IDC_INPUT_EDIT, "3");
+                       SendMessageA(d, WM_COMMAND, IDC_OK, 0);
+                   });
+        Command(1, 0, IDM_PLT_COUNT);
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_FALSE(editorEnabled);
+    EXPECT_FALSE(paletteEnabled);
+    EXPECT_TRUE(IsWindowEnabled(Wnd().m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(stage.m_hWnd));
+    EXPECT_EQ("s0 s1 s2 s3", Names(Stage.m_vBlock));
 }
 
 // The data move command runs its dialog over the window's own list; the palette follows.
