@@ -180,15 +180,18 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     // Only code 1 rebuilds: any other leaves the editor with its window.
     if (code != 1) return;
     MarkStep(kStepRebuild);
-    // The user sees the windows that go until the new ones appear, drawn.
+    // The user sees the windows that go, as stills, until the new ones appear drawn, no sooner
+    // than 100 ms after the request: the old windows go and the new one is made meanwhile.
     const DWORD start = GetTickCount();
     cStillWindows stills;
     stills.Cover(m_lpStageWnd, m_hWnd);
-    // The window goes no sooner than 100 ms after the request; its tool windows go meanwhile,
-    // which the user does not see: those on screen are covered by their stills.
-    if (m_lpStageWnd) m_lpStageWnd->DropToolWindows();
-    const DWORD spent = GetTickCount() - start;
-    if (spent < 100) Sleep(100 - spent);
+    // The tool windows on screen go under their stills; the hidden ones stay hidden until the
+    // new window makes its own, once it is drawn.
+    cLeftTools left;
+    if (m_lpStageWnd) {
+        m_lpStageWnd->LeaveHiddenTools(left, m_hWnd);
+        m_lpStageWnd->DropToolWindows();
+    }
     SafeDelete(m_lpStageWnd);
     StageWindow = nullptr;
     StageEditState.ResetKeepingStage();
@@ -197,6 +200,9 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     QueueToolTips(1);
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
+    if (m_lpStageWnd) m_lpStageWnd->m_LeftTools.TakeFrom(left);
+    const DWORD spent = GetTickCount() - start;
+    if (spent < 100) Sleep(100 - spent);
     if (StageWindow) ShowStageWindows(stills);
     QueueToolTips(0);
 }

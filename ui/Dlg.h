@@ -55,6 +55,11 @@ public:
     // Undoes the run flags of a modeless window while it still stands (its WM_DESTROY then has
     // nothing left to undo): the other windows are shown and enabled again.
     void ReleaseOthers();
+    // A hidden modeless window stays while the window that owns it goes: owner becomes its
+    // owner window, and it leaves the registry, so that nothing shows, enables or idles it
+    // until it is destroyed (which then reports no failure for its missing entry). 0, and
+    // nothing changed, for a window that is not a hidden modeless one.
+    int LeaveOwner(HWND owner);
 
     // Value transfer over the registered controls, in registration order.
     void DataToCtrls();
@@ -123,6 +128,7 @@ private:
     void Unbind();
 
     HWND m_hSubclassed;  // the window that carries DlgSubclassProc, if any
+    int m_bLeftOwner = 0;  // LeaveOwner took it out of the registry
 };
 
 // Put on every dialog window; passes every message on unchanged.

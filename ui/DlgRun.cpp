@@ -31,6 +31,7 @@ int cDlg::Create(int runFlags, int show)
     End(0);  // an open window of this object goes first
     if (m_hWnd) return (int)(INT_PTR)m_hWnd;
     m_bModeless = 1;
+    m_bLeftOwner = 0;
     m_nRunFlags = runFlags;
     ApplyRunFlags(m_lpRegistry, runFlags, 0);
     m_hWnd = CreateDialogParamA(m_hInst, MAKEINTRESOURCEA(m_nTemplateId), m_hParent,
@@ -72,10 +73,24 @@ void cDlg::ReleaseOthers()
 void cDlg::Destroy()
 {
     if (!m_bModeless || !m_hWnd) return;
-    int listed = m_lpRegistry && m_lpRegistry->HasWnd(m_lpRegKey);
+    int listed = m_bLeftOwner || (m_lpRegistry && m_lpRegistry->HasWnd(m_lpRegKey));
     End(0);
     if (m_lpRegistry) m_lpRegistry->RemoveWnd(m_lpRegKey);
     if (!listed) ErrorBox("ウインドウの破棄に失敗！");
+}
+
+int cDlg::LeaveOwner(HWND owner)
+{
+    if (!m_bModeless || !m_hWnd || IsWindowVisible(m_hWnd)) return 0;
+    ReleaseOthers();
+    if (m_lpRegistry) m_lpRegistry->RemoveWnd(m_lpRegKey);
+    m_lpRegistry = nullptr;
+    m_bLeftOwner = 1;
+    SetWindowLongPtrA(m_hWnd, GWLP_HWNDPARENT, (LONG_PTR)owner);
+    m_hParent = owner;
+    m_lpParent = nullptr;
+    m_lpPlaceWnd = nullptr;
+    return 1;
 }
 
 void ResourceShortage()

@@ -51,8 +51,13 @@ void CloseGroupWindow(cDlgCharaGroup* window)
     delete window;
 }
 
+int LeaveGroupWindow(cDlgCharaGroup* window, HWND owner)
+{
+    return window->LeaveOwner(owner);
+}
+
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,
-                                     CloseGroupWindow};
+                                     CloseGroupWindow, LeaveGroupWindow};
 const cDataWindowHooks DataWindows = {OpenDataSheet, RedrawDataSheets};
 const cDataPageHooks DataPages = {RunCarriedFlowEdit, SelectGraphicChipBySource};
 }  // namespace

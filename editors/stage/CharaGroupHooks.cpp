@@ -25,6 +25,11 @@ HWND CharaGroupWindow(const cDlgCharaGroup* window)
     return window && Hooks && Hooks->Window ? Hooks->Window(window) : nullptr;
 }
 
+int LeaveCharaGroup(cDlgCharaGroup* window, HWND owner)
+{
+    return window && Hooks && Hooks->Leave ? Hooks->Leave(window, owner) : 0;
+}
+
 void CloseCharaGroup(cDlgCharaGroup*& window)
 {
     cDlgCharaGroup* closing = window;

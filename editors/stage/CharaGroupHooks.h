@@ -16,6 +16,9 @@ struct cCharaGroupHooks {
     HWND (*Window)(const cDlgCharaGroup* window);
     // Closes the window and deletes it.
     void (*Close)(cDlgCharaGroup* window);
+    // The window, hidden, stays with owner as its owner window while the stage editor window
+    // goes (cDlg::LeaveOwner); 0 when it cannot. Null: it never stays.
+    int (*Leave)(cDlgCharaGroup* window, HWND owner);
 };
 
 // Installs hooks (null: none); returns the previous ones.
@@ -27,3 +30,5 @@ void RefreshCharaGroup(cDlgCharaGroup* window);
 HWND CharaGroupWindow(const cDlgCharaGroup* window);
 // Closes and deletes the window the pointer holds, which is cleared first.
 void CloseCharaGroup(cDlgCharaGroup*& window);
+// 1 when the window stays, hidden, with owner as its owner window (the hook Leave).
+int LeaveCharaGroup(cDlgCharaGroup* window, HWND owner);

@@ -105,6 +105,15 @@ cWndPalette::~cWndPalette()
     if (m_hPopupMenu) DestroyMenu(m_hPopupMenu);
 }
 
+int cWndPalette::LeaveStageWindow(HWND owner)
+{
+    if (!m_hWnd || IsWindowVisible(m_hWnd)) return 0;
+    CloseDataWindows(m_DataSlots);
+    if (!LeaveOwner(owner)) return 0;
+    m_lpStageWnd = nullptr;
+    return 1;
+}
+
 void cWndPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     // The menu bar first, so that the base sizes the client area under it.

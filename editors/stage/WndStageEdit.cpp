@@ -68,6 +68,7 @@ cWndStageEdit::~cWndStageEdit()
     // one is going.
     if (StageWindow == this) StageWindow = nullptr;
     m_nPendingTools = 0;
+    m_LeftTools.DropAll();
     CloseCharaGroup(m_lpDlgCharaGroup);
     SafeDelete(m_lpSheetStageSetting);
     SafeDelete(m_lpDlgNewStage);
@@ -201,6 +202,7 @@ void cWndStageEdit::DropTool(int tool)
 void cWndStageEdit::MakeTool(int tool, int show)
 {
     m_nPendingTools &= ~(1u << tool);
+    m_LeftTools.Drop(tool);
     DropTool(tool);
     if (tool == ToolCharaGroup) {
         m_lpDlgCharaGroup = OpenCharaGroup(this, show);
@@ -248,7 +250,21 @@ int cWndStageEdit::MakePendingTools(int count)
 void cWndStageEdit::DropToolWindows()
 {
     m_nPendingTools = 0;
+    m_LeftTools.DropAll();
     for (int tool : ToolMakeOrder) DropTool(tool);
+}
+
+void cWndStageEdit::LeaveHiddenTools(cLeftTools& left, HWND owner)
+{
+    left.TakeFrom(m_LeftTools);
+    for (int tool : ToolMakeOrder) {
+        HWND window = ToolHwnd(tool);
+        if (!window || IsWindowVisible(window)) continue;
+        if (tool == ToolCharaGroup)
+            left.KeepCharaGroup(m_lpDlgCharaGroup, owner);
+        else if (cWndPalette** slot = PaletteSlot(tool))
+            left.KeepPalette(tool, *slot, owner);
+    }
 }
 
 void cWndStageEdit::DeferAllTools()

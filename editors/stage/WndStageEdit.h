@@ -12,6 +12,7 @@
 #include "data/EdChara.h"
 #include "data/EdItem.h"
 #include "editors/stage/DataWindowHooks.h"
+#include "editors/stage/LeftTools.h"
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/StageEditState.h"
 #include "ui/Dlg.h"
@@ -22,24 +23,6 @@ class cDlgNewStage;
 class cSheetStageSetting;
 class cDlgStageOption;
 
-// The tool windows, in the order of their placement records in the editor configuration.
-enum eToolWnd {
-    ToolCommonBlock = 0,
-    ToolStageBlock,
-    ToolCommonChara,
-    ToolStageChara,
-    ToolCommonItem,
-    ToolStageItem,
-    ToolCharaGroup,
-    ToolWndCount
-};
-
-// The view flag of a tool window: the shown flag of its placement record.
-int ToolViewFlag(int tool);
-// The layer (0 blocks, 1 charas, 2 items) a tool window belongs to.
-int ToolLayer(int tool);
-// 1 when the tool window shows: a stage is open, its layer is current and its view flag set.
-int ToolShown(int tool);
 
 class cWndStageEdit : public cDlg {
 public:
@@ -59,8 +42,12 @@ public:
     // Makes up to count of the tool windows left pending, in the order PostCreate makes
     // them, each in the state a tool window made now has; returns how many are still pending.
     int MakePendingTools(int count);
-    // Destroys the tool windows, and makes none of those pending: the window is about to go.
+    // Destroys the tool windows and those kept of the window before, and makes none of those
+    // pending: the window is about to go.
     void DropToolWindows();
+    // The window is about to go: its hidden tool windows, and those it kept of the window
+    // before it, are kept in left, to go when the next window makes its own.
+    void LeaveHiddenTools(cLeftTools& left, HWND owner);
     // The start's way: every tool window is left pending, the current layer's too, so that the
     // window appears drawn without waiting for them; the message loop then shows those of the
     // current layer, one per pass (ShowPendingLayerTool), before it makes the others hidden.
@@ -208,6 +195,9 @@ public:
     cDlgCharaGroup* m_lpDlgCharaGroup = nullptr;
     // The tool windows not made yet (a bit per eToolWnd).
     uint32_t m_nPendingTools = 0;
+    // The hidden tool windows of the window before this one: each goes as this one makes its
+    // own of the tool, or goes.
+    cLeftTools m_LeftTools;
     cSheetStageSetting* m_lpSheetStageSetting = nullptr;
     cDlgStageOption* m_lpDlgStageOption = nullptr;
     // The database window, the world map editor, the system settings, the project options and
@@ -248,9 +238,9 @@ private:
     void ScrollToPlayer();
     void ShowLayerTools(int layer);
     void ShowTool(int tool, int show);
-    // Makes one tool window, shown or hidden, in place of any it had.
+    // Makes one tool window, shown or hidden, in place of any it had or kept of the window before.
     void MakeTool(int tool, int show);
-    // Destroys a tool window, if it has one.
+    // Destroys a tool window, if it has one (not one kept in m_LeftTools).
     void DropTool(int tool);
     // The member that holds a palette window, or null for the chara group window.
     cWndPalette** PaletteSlot(int tool);

@@ -421,6 +421,96 @@ TEST_F(StageWindowTest, TheOtherLayersToolWindowsAreMadeOnceTheRebuildIsDrawn)
     EXPECT_GT(stage.top, common.top);
 }
 
+namespace {
+struct cToolWindows {
+    HWND window[ToolWndCount] = {};
+    int shown[ToolWndCount] = {};
+};
+
+cToolWindows ToolWindowsOf(const cWndStageEdit& wnd)
+{
+    cToolWindows tools;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        tools.window[tool] = wnd.ToolHwnd(tool);
+        tools.shown[tool] = tools.window[tool] && IsWindowVisible(tools.window[tool]);
+    }
+    return tools;
+}
+}  // namespace
+
+// The old tool windows on screen go with the rebuild. The hidden ones stay hidden, owned by the
+// main window and out of the registry, until the new window makes its own of the tool: those
+// of the new layer (blocks) as it is drawn, the others once the loop's work after the paint
+// reaches them. None is left over, and none reports a failure as it goes.
+TEST_F(StageWindowTest, TheOldHiddenToolWindowsGoAsTheNewWindowMakesItsOwn)
+{
+    for (int layer : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer << " current at the rebuild");
+        ShowEveryToolWindow();
+        StageEditState.SetLayer(layer);
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+        const cToolWindows old = ToolWindowsOf(*StageWindow);
+        SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+        ASSERT_NE(nullptr, StageWindow);
+        int kept = 0;
+        for (int tool = 0; tool < ToolWndCount; tool++) {
+            SCOPED_TRACE(tool);
+            EXPECT_EQ(ToolLayer(tool) == layer, old.shown[tool]);
+            if (old.shown[tool] || ToolLayer(tool) == 0) {
+                EXPECT_FALSE(IsWindow(old.window[tool]));
+                EXPECT_EQ(nullptr, StageWindow->m_LeftTools.Window(tool));
+                continue;
+            }
+            kept++;
+            EXPECT_TRUE(IsWindow(old.window[tool]));
+            EXPECT_FALSE(IsWindowVisible(old.window[tool]));
+            EXPECT_EQ(MainWindowHandle, GetWindow(old.window[tool], GW_OWNER));
+            EXPECT_EQ(old.window[tool], StageWindow->m_LeftTools.Window(tool));
+        }
+        EXPECT_EQ(layer == 0 ? 5 : 2, kept);
+        WndRegistry.ShowAll(1);
+        for (int tool = 0; tool < ToolWndCount; tool++)
+            if (IsWindow(old.window[tool])) EXPECT_FALSE(IsWindowVisible(old.window[tool])) << tool;
+        FinishWorkAfterPaint();
+        ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+        for (int tool = 0; tool < ToolWndCount; tool++) {
+            EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
+            EXPECT_EQ(nullptr, StageWindow->m_LeftTools.Window(tool)) << tool;
+        }
+        EXPECT_TRUE(m_Prompts.Seen().empty());
+        SafeDelete(MainWindow.m_lpStageWnd);
+        StageWindow = nullptr;
+    }
+}
+
+// Kept windows never pile up: a rebuild before the new window made its own hands them on to
+// the next window, and a window that goes destroys those it keeps.
+TEST_F(StageWindowTest, KeptToolWindowsGoWithTheWindowThatKeepsThem)
+{
+    ShowEveryToolWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const cToolWindows old = ToolWindowsOf(*StageWindow);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    // The second window makes one of the others before the next rebuild.
+    StageWindow->MakePendingTools(1);
+    EXPECT_FALSE(IsWindow(old.window[ToolCommonChara]));
+    const HWND second = StageWindow->ToolHwnd(ToolCommonChara);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_EQ(second, StageWindow->m_LeftTools.Window(ToolCommonChara));
+    for (int tool : {ToolStageChara, ToolCommonItem, ToolStageItem, ToolCharaGroup}) {
+        SCOPED_TRACE(tool);
+        EXPECT_EQ(old.window[tool], StageWindow->m_LeftTools.Window(tool));
+    }
+    SafeDelete(MainWindow.m_lpStageWnd);
+    StageWindow = nullptr;
+    EXPECT_FALSE(IsWindow(second));
+    for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
 // The start shows the window drawn before it makes any tool window. The loop's work after the
 // paint then shows those of the current layer first, one per pass and each drawn, in their
 // order (the stage palette below its common twin); it makes the others hidden, and one whose
@@ -524,9 +614,10 @@ int DestroyedAt(HWND window)
 }
 }  // namespace
 
-// The rebuild's pause before the window goes is spent on its tool windows: they go first, in
-// the order they are made, the window after them.
-TEST_F(StageWindowTest, TheToolWindowsGoBeforeTheWindow)
+// The rebuild's pause is spent on the old windows: the tool windows on screen go first, in the
+// order they are made, the window after them. The hidden ones are not waited for: they go as
+// the new window makes its own.
+TEST_F(StageWindowTest, TheToolWindowsOnScreenGoBeforeTheWindow)
 {
     ShowEveryToolWindow();
     OpenWindow();
@@ -542,9 +633,15 @@ TEST_F(StageWindowTest, TheToolWindowsGoBeforeTheWindow)
     ASSERT_NE(nullptr, hook);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
+    // The block layer's two are on screen, the others hidden.
     int before = -1;
-    for (HWND window : tools) {
-        const int at = DestroyedAt(window);
+    for (size_t i = 0; i < tools.size(); i++) {
+        SCOPED_TRACE(i);
+        const int at = DestroyedAt(tools[i]);
+        if (i >= 2) {
+            EXPECT_EQ(-1, at);
+            continue;
+        }
         EXPECT_LT(before, at);
         before = at;
     }
