@@ -1,5 +1,5 @@
 // The hidden tool windows of a stage editor window that has gone. Wine takes milliseconds to
-// destroy a window, the chara group window with its many buttons tens of them: a rebuild
+// destroy a window, the chara group window with its 60 buttons 15 to 30: a rebuild
 // leaves the tool windows the user does not see standing, hidden and owned by the main
 // window, and the new stage editor window destroys each just before it makes its own of the
 // same kind (after its map is drawn), or when it goes itself.
