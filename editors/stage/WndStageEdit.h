@@ -23,7 +23,6 @@ class cDlgNewStage;
 class cSheetStageSetting;
 class cDlgStageOption;
 
-
 class cWndStageEdit : public cDlg {
 public:
     cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistry* registry);

@@ -470,8 +470,11 @@ TEST_F(StageWindowTest, TheOldHiddenToolWindowsGoAsTheNewWindowMakesItsOwn)
         }
         EXPECT_EQ(layer == 0 ? 5 : 2, kept);
         WndRegistry.ShowAll(1);
-        for (int tool = 0; tool < ToolWndCount; tool++)
-            if (IsWindow(old.window[tool])) EXPECT_FALSE(IsWindowVisible(old.window[tool])) << tool;
+        for (int tool = 0; tool < ToolWndCount; tool++) {
+            if (IsWindow(old.window[tool])) {
+                EXPECT_FALSE(IsWindowVisible(old.window[tool])) << tool;
+            }
+        }
         FinishWorkAfterPaint();
         ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
         for (int tool = 0; tool < ToolWndCount; tool++) {
