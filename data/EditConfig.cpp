@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "base/FileStamp.h"
 #include "data/PathTable.h"
 
@@ -198,7 +200,7 @@ int cEditConfig::SaveFileIfChanged(const char* path)
     static cEditConfig written;
     static cFileStamp file;
     Sync();
-    if (path && file.path == path && StillAsStamped(file) && *this == written) return 1;
+    if (path && strcmp(file.path.GetStr(), path) == 0 && StillAsStamped(file) && *this == written) return 1;
     file = cFileStamp();
     if (!SaveFile(path)) return 0;
     written = *this;
