@@ -174,6 +174,12 @@ TEST_F(StageToolsTest, ARebuildRequestOtherThanOneKeepsTheWindow)
 TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
 {
     Open();
+    std::vector<HWND> hidden;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = StageWindow->ToolHwnd(tool);
+        if (window && !IsWindowVisible(window)) hidden.push_back(window);
+    }
+    ASSERT_FALSE(hidden.empty());
     m_Prompts.AnswerMessage(IDOK);
     const size_t seen = m_Prompts.Seen().size();
     FailNextAllocationOf(sizeof(cWndStageEdit));
@@ -185,6 +191,8 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
     ExpectOutOfMemoryToldOnce(seen);
     EXPECT_EQ(nullptr, StageWindow);
     EXPECT_EQ(nullptr, MainWindow.m_lpStageWnd);
+    // The hidden tool windows kept for the new window go with the rebuild that could not make it.
+    for (HWND window : hidden) EXPECT_FALSE(IsWindow(window));
 }
 
 namespace {

@@ -384,3 +384,18 @@ TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
         RemoveDirectoryA((path + ".tmp").c_str());
     }
 }
+
+// A save to another file writes, however little its name differs from the last one's.
+TEST_F(EditConfigTest, ASaveToAnotherFileWrites)
+{
+    cEditConfig config;
+    Fill(config);
+    ASSERT_EQ(1, config.SaveFileIfChanged("EditConfigA.dat"));
+    for (const char* other : {"EditConfigB.dat", "editconfiga.dat", ".\\EditConfigA.dat"}) {
+        SCOPED_TRACE(other);
+        const std::string way = std::string(other) + ".tmp";
+        ASSERT_TRUE(CreateDirectoryA(way.c_str(), nullptr));
+        EXPECT_EQ(0, config.SaveFileIfChanged(other));
+        RemoveDirectoryA(way.c_str());
+    }
+}
