@@ -1,5 +1,6 @@
 #include "data/LayerGrowth.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -9,15 +10,80 @@
 #include "data/EdItem.h"
 
 namespace {
-template <class T, class Quit>
-int GrowBlank(cVec<T>& layer, size_t cells, Quit quit)
+// Fresh layer memory first touched between two looks at the quit: 16 pages.
+const size_t kTouchChunkBytes = 64 * 1024;
+const size_t kPageBytes = 4096;
+
+// The memory reserve() gave each layer, before any of its cells lives there, in chunks that
+// the three threads take in turn. Like the rest of the growth's state it outlives the stack of
+// a terminated caller.
+struct cTouchPlan {
+    char* begin[3] = {};
+    size_t bytes[3] = {};
+    size_t chunks[3] = {};
+    size_t total = 0;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};  // chunks whose pages are all touched
+};
+cTouchPlan Touch;
+
+// The memory of the stage read before is used again unless it is far too large.
+template <class T>
+void MakeRoom(cVec<T>& layer, size_t cells)
 {
-    // The memory of the stage read before is used again unless it is far too large.
     if (layer.capacity() < cells || layer.capacity() / 2 > cells)
         layer.Release();
     else
         layer.clear();
     layer.reserve(cells);
+}
+
+template <class T>
+void PlanTouch(int k, cVec<T>& layer, size_t cells)
+{
+    Touch.begin[k] = reinterpret_cast<char*>(layer.data());
+    Touch.bytes[k] = cells * sizeof(T);
+    Touch.chunks[k] = (Touch.bytes[k] + kTouchChunkBytes - 1) / kTouchChunkBytes;
+}
+
+// Writes a byte of each page of the layers' memory, a chunk at a time, until no chunk is left
+// or quit() says so. A chunk taken is touched whole, so the count of chunks done reaches
+// the total unless the growth stops.
+template <class Quit>
+void TouchPages(Quit quit)
+{
+    for (;;) {
+        if (quit()) return;
+        size_t chunk = Touch.next++;
+        if (chunk >= Touch.total) return;
+        int k = 0;
+        while (chunk >= Touch.chunks[k]) chunk -= Touch.chunks[k++];
+        volatile char* memory = Touch.begin[k];
+        const size_t from = chunk * kTouchChunkBytes;
+        const size_t to = std::min(from + kTouchChunkBytes, Touch.bytes[k]);
+        for (size_t at = from; at < to; at += kPageBytes) memory[at] = 0;
+        memory[to - 1] = 0;
+        Touch.done++;
+    }
+}
+
+// No cell is built before every page is touched: a touch would write into a built cell.
+template <class Quit>
+int WaitForTouch(Quit quit)
+{
+    while (Touch.done.load() < Touch.total) {
+        if (quit()) return 0;
+        SwitchToThread();
+    }
+    return 1;
+}
+
+// Helps touch the memory of all three layers, then builds the default cells of its own.
+template <class T, class Quit>
+int GrowBlank(cVec<T>& layer, size_t cells, Quit quit)
+{
+    TouchPages(quit);
+    if (!WaitForTouch(quit)) return 0;
     for (size_t i = 0; i < cells; i++) {
         if (i % kCellsPerQuitCheck == 0 && quit()) return 0;
         layer.emplace_back();
@@ -107,6 +173,20 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
 {
     StopLayerGrowth();  // the workers of a growth whose thread was terminated
     Stop = 0;
+    try {
+        MakeRoom(blocks, cells);
+        MakeRoom(charas, cells);
+        MakeRoom(items, cells);
+    } catch (const std::bad_alloc&) {
+        Log("GrowLayers: no memory for %u cells", (unsigned)cells);
+        return 0;
+    }
+    PlanTouch(0, blocks, cells);
+    PlanTouch(1, charas, cells);
+    PlanTouch(2, items, cells);
+    Touch.total = Touch.chunks[0] + Touch.chunks[1] + Touch.chunks[2];
+    Touch.next = 0;
+    Touch.done = 0;
     CharaJob.Start(charas, cells);
     ItemJob.Start(items, cells);
     auto callerQuit = [quit] {

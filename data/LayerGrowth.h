@@ -1,6 +1,7 @@
 // The default cells a load reads into, built for the three layers side by side: the block
 // layer on the calling thread, the chara and item layers on a worker each. Fresh memory costs
-// most of this time (the first touch of each page), and the threads pay it in parallel.
+// most of this time (the first touch of each page), so the three threads first touch the pages
+// of all three layers together, a chunk at a time, and the largest layer waits on no one.
 #pragma once
 #include <windows.h>
 

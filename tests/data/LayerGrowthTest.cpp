@@ -173,16 +173,21 @@ TEST_F(LayerGrowthWorkers, ALayerWhoseWorkerFailedIsBuiltAfterTheBlockLayerAndAn
         EXPECT_EQ(cells, l.items.size());
         EXPECT_TRUE(ReadsAsDefault(l.items[cells - 1]));
     }
-    // A quit once the block layer is whole: the chara layer has begun, the item layer not.
-    const int blockQuestions = (int)(cells / kCellsPerQuitCheck);
-    for (int from : {1, blockQuestions + 3}) {
-        SCOPED_TRACE(from);
+    // A quit at once, and one once the block layer is whole and the chara layer has begun:
+    // the item layer is not begun.
+    static cLayers* Watched = nullptr;
+    struct cQuit {
+        static int AtOnce() { return 1; }
+        static int InTheCharaLayer() { return Watched->charas.size() >= 2 * kCellsPerQuitCheck; }
+    };
+    for (int (*quit)() : {cQuit::AtOnce, cQuit::InTheCharaLayer}) {
+        const int atOnce = quit == cQuit::AtOnce;
+        SCOPED_TRACE(atOnce);
         cLayers l;
-        Asked = 0;
-        QuitFrom = from;
-        EXPECT_EQ(0, l.Grow(cells, Later));
-        EXPECT_EQ(from == 1 ? 0u : cells, l.blocks.size());
-        EXPECT_EQ(from == 1 ? 0u : 2 * kCellsPerQuitCheck, l.charas.size());
+        Watched = &l;
+        EXPECT_EQ(0, l.Grow(cells, quit));
+        EXPECT_EQ(atOnce ? 0u : cells, l.blocks.size());
+        EXPECT_EQ(atOnce ? 0u : 2 * kCellsPerQuitCheck, l.charas.size());
         EXPECT_EQ(0u, l.items.size());
     }
 }
@@ -193,16 +198,14 @@ TEST_F(LayerGrowthWorkers, AFailedWaitStillWaitsForTheWorkers)
 {
     StartMode = kBadHandle;
     const size_t cells = 64 * 64;
-    Asked = 0;
-    QuitFrom = 1 << 30;
+    static cLayers l;
     struct cLetGo {
         static int AfterTheBlockLayer()
         {
-            if (++Asked > (int)(cells / kCellsPerQuitCheck)) Released = 1;
+            if (l.blocks.size() == cells) Released = 1;
             return 0;
         }
     };
-    cLayers l;
     EXPECT_EQ(1, l.Grow(cells, cLetGo::AfterTheBlockLayer));
     EXPECT_EQ(1, Released.load());
     EXPECT_EQ(cells, l.charas.size());
@@ -244,6 +247,30 @@ TEST_F(LayerGrowthWorkers, StopLayerGrowthEndsTheWorkersOfATerminatedGrowth)
     cLayers after;
     EXPECT_EQ(1, after.Grow(100, Never));
     EXPECT_EQ(100u, after.items.size());
+}
+
+// Fresh memory, touched by all three threads before any cell is built on it: every cell of
+// every layer is a whole default record, at the ends of the layers too. Three rounds, each
+// into new memory, with a count of cells that fills no page exactly.
+TEST(LayerGrowthTest, CellsBuiltInFreshMemoryAreWhole)
+{
+    const size_t cells = 256 * 256 + 37;
+    static const cEdBlock block;
+    static const cEdChara chara;
+    static const cEdItem item;
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        cLayers l;
+        ASSERT_EQ(1, l.Grow(cells, Never));
+        ASSERT_EQ(cells, l.blocks.size());
+        ASSERT_EQ(cells, l.charas.size());
+        ASSERT_EQ(cells, l.items.size());
+        for (size_t i = 0; i < cells; i++) {
+            ASSERT_TRUE(SameEntry(block, l.blocks[i])) << i;
+            ASSERT_TRUE(SameEntry(chara, l.charas[i])) << i;
+            ASSERT_TRUE(SameEntry(item, l.items[i])) << i;
+        }
+    }
 }
 
 // Without the memory for a layer the growth fails; it does not throw.
