@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -45,14 +46,41 @@ inline double MemcpyMs(int64_t bytes)
 
 // The plain cost of memory the process has not used before: that many bytes mapped in and
 // written once a page, which is what building records in new memory pays before any work.
-inline double FirstTouchMs(int64_t bytes)
+// On threads > 1 each thread writes its own share of the pages, side by side.
+inline double FirstTouchMs(int64_t bytes, int threads = 1)
 {
-    if (bytes <= 0) return 0;
+    if (bytes <= 0 || threads < 1 || threads > 16) return 0;
+    struct cShare {
+        char* from;
+        int64_t bytes;
+        static DWORD WINAPI Touch(void* argument)
+        {
+            const cShare* share = static_cast<const cShare*>(argument);
+            for (int64_t i = 0; i < share->bytes; i += 4096) share->from[i] = 1;
+            return 0;
+        }
+    };
     const double t = NowMs();
     char* p = static_cast<char*>(VirtualAlloc(nullptr, (size_t)bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     if (!p) return 0;
-    for (int64_t i = 0; i < bytes; i += 4096) p[i] = 1;
+    const int64_t pages = (bytes + 4095) / 4096;
+    cShare shares[16];
+    HANDLE handles[16];
+    int started = 0;
+    for (int k = 0; k < threads; k++) {
+        const int64_t first = pages * k / threads, end = pages * (k + 1) / threads;
+        shares[k] = {p + first * 4096, std::min(bytes, end * 4096) - first * 4096};
+        if (k == 0) continue;
+        handles[started] = CreateThread(nullptr, 0, cShare::Touch, &shares[k], 0, nullptr);
+        if (handles[started])
+            started++;
+        else
+            cShare::Touch(&shares[k]);
+    }
+    cShare::Touch(&shares[0]);
+    if (started) WaitForMultipleObjects((DWORD)started, handles, TRUE, INFINITE);
     const double ms = NowMs() - t;
+    for (int k = 0; k < started; k++) CloseHandle(handles[k]);
     VirtualFree(p, 0, MEM_RELEASE);
     return ms;
 }

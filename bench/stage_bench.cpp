@@ -136,9 +136,12 @@ int main(int argc, char** argv)
     // A load into a fresh stage builds its cells in memory the process has not used before.
     const int64_t layerBytes = (int64_t)Stage.m_nPitch * Stage.m_nHeight *
                                (int64_t)(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
+    // The load touches it on three threads, one per layer.
     const double touch = FirstTouchMs(layerBytes) / 1000.0;
+    const double touch3 = FirstTouchMs(layerBytes, 3) / 1000.0;
     Report("first touch of new memory", touch, (double)layerBytes / 1048576.0);
-    printf("the layers take %.1f MB; load less their first touch %.1f times the plain read\n",
-           (double)layerBytes / 1048576.0, (load - touch) / rawRead);
+    Report("  on three threads", touch3, (double)layerBytes / 1048576.0);
+    printf("the layers take %.1f MB; load less their first touch on three threads %.1f times the plain read\n",
+           (double)layerBytes / 1048576.0, (load - touch3) / rawRead);
     return 0;
 }
