@@ -15,7 +15,7 @@ const size_t kTouchChunkBytes = 64 * 1024;
 const size_t kPageBytes = 4096;
 
 // The memory reserve() gave each layer, before any of its cells lives there, in chunks that
-// the three threads take in turn. Like the rest of the growth's state it outlives the stack of
+// the growth's threads take in turn. Like the rest of the growth's state it outlives the stack of
 // a terminated caller.
 struct cTouchPlan {
     char* begin[3] = {};
@@ -103,13 +103,23 @@ std::atomic<int> Stop(0);
 std::atomic<int> Running(0);  // workers not ended yet
 LayerWorkerStarter Starter = StartWithCreateThread;
 
+// Only once the worker has ended, or the thread that started it has.
+struct cWorkerThread {
+    HANDLE hThread = nullptr;
+    void CloseThread()
+    {
+        HANDLE h = hThread;
+        hThread = nullptr;
+        if (h) CloseHandle(h);
+    }
+};
+
 template <class T>
-struct cGrowJob {
+struct cGrowJob : cWorkerThread {
     cVec<T>* lpLayer = nullptr;
     size_t nCells = 0;
     int bDone = 0;      // 1 built, 0 stopped or out of memory
     int bNoMemory = 0;
-    HANDLE hThread = nullptr;
 
     template <class Quit>
     void Grow(Quit quit)
@@ -139,35 +149,63 @@ struct cGrowJob {
         hThread = Starter(Run, this);
         if (!hThread) Running--;
     }
-    // Only once the worker has ended, or the thread that started it has.
-    void CloseThread()
+};
+
+// A worker that only helps touch the memory, on a machine with processors to spare.
+struct cTouchJob : cWorkerThread {
+    static DWORD WINAPI Run(void*)
     {
-        HANDLE h = hThread;
-        hThread = nullptr;
-        if (h) CloseHandle(h);
+        TouchPages([] { return Stop.load() != 0; });
+        Running--;
+        return 0;
+    }
+    void Start()
+    {
+        Running++;
+        hThread = Starter(Run, this);
+        if (!hThread) Running--;
     }
 };
 
+// The first touch scales up to about six threads.
+const int kMaxTouchHelpers = 3;
+
 cGrowJob<cEdChara> CharaJob;
 cGrowJob<cEdItem> ItemJob;
+cTouchJob TouchHelpers[kMaxTouchHelpers];
+
+cWorkerThread* const Workers[] = {&CharaJob, &ItemJob, &TouchHelpers[0], &TouchHelpers[1], &TouchHelpers[2]};
+
+void CloseWorkerThreads()
+{
+    for (cWorkerThread* worker : Workers) worker->CloseThread();
+}
 
 // Returns once every worker has ended, whatever the waits say; the caller's quit is still
 // asked meanwhile.
 void JoinWorkers(int (*quit)())
 {
-    HANDLE handles[2];
+    HANDLE handles[sizeof(Workers) / sizeof(Workers[0])];
     DWORD n = 0;
-    if (CharaJob.hThread) handles[n++] = CharaJob.hThread;
-    if (ItemJob.hThread) handles[n++] = ItemJob.hThread;
+    for (cWorkerThread* worker : Workers)
+        if (worker->hThread) handles[n++] = worker->hThread;
     while (Running.load() > 0) {
         const DWORD wait = n ? WaitForMultipleObjects(n, handles, TRUE, 5) : WAIT_FAILED;
         if (wait == WAIT_FAILED) Sleep(1);
         if (!Stop && quit()) Stop = 1;
     }
-    CharaJob.CloseThread();
-    ItemJob.CloseThread();
+    CloseWorkerThreads();
 }
 }  // namespace
+
+int LayerWorkerCount()
+{
+    DWORD_PTR process = 0, system = 0;
+    int processors = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system))
+        for (; process; process &= process - 1) processors++;
+    return 2 + std::max(0, std::min(kMaxTouchHelpers, processors - 3));
+}
 
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)())
 {
@@ -189,6 +227,7 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     Touch.done = 0;
     CharaJob.Start(charas, cells);
     ItemJob.Start(items, cells);
+    for (int k = 0; k < LayerWorkerCount() - 2; k++) TouchHelpers[k].Start();
     auto callerQuit = [quit] {
         if (!Stop && quit()) Stop = 1;
         return Stop.load() != 0;
@@ -217,8 +256,7 @@ void StopLayerGrowth()
         Stop = 1;
         while (Running.load() > 0) Sleep(1);
     }
-    CharaJob.CloseThread();
-    ItemJob.CloseThread();
+    CloseWorkerThreads();
 }
 
 int LayerGrowthStopping()

@@ -1,7 +1,8 @@
 // The default cells a load reads into, built for the three layers side by side: the block
 // layer on the calling thread, the chara and item layers on a worker each. Fresh memory costs
-// most of this time (the first touch of each page), so the three threads first touch the pages
-// of all three layers together, a chunk at a time, and the largest layer waits on no one.
+// most of this time (the first touch of each page), so these threads, and on a machine with
+// processors to spare a few more, first touch the pages of all three layers together, a chunk
+// at a time: the largest layer waits on no one.
 #pragma once
 #include <windows.h>
 
@@ -30,6 +31,10 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
 void StopLayerGrowth();
 // 1 while the workers of a growth are told to stop.
 int LayerGrowthStopping();
+
+// The workers a growth starts: the chara and item layers' first, then those that only touch
+// memory, one for each of the process's processors past three, up to three.
+int LayerWorkerCount();
 
 // Starts a worker: CreateThread's arguments; tests hold the workers or refuse to start them.
 typedef HANDLE (*LayerWorkerStarter)(LPTHREAD_START_ROUTINE routine, void* argument);

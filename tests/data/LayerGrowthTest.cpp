@@ -38,13 +38,13 @@ eStart StartMode = kRun;
 std::atomic<int> Released(0);
 std::atomic<int> Ended(0);
 std::atomic<int> Started(0);
-HANDLE Workers[8];
+HANDLE Workers[16];  // two growths of the most workers
 
 struct cHeldWorker {
     LPTHREAD_START_ROUTINE routine;
     void* argument;
 };
-cHeldWorker Held[8];
+cHeldWorker Held[16];
 
 DWORD WINAPI RunHeld(void* argument)
 {
@@ -150,7 +150,7 @@ TEST_F(LayerGrowthWorkers, AQuitFailsTheGrowthAndStopsItsWorkers)
         Asked = 0;
         QuitFrom = from;
         EXPECT_EQ(0, l.Grow(cells, Later));
-        EXPECT_EQ(2, Started.load());
+        EXPECT_EQ(LayerWorkerCount(), Started.load());
         EXPECT_LT(l.blocks.size(), cells);
         EXPECT_EQ(0u, l.charas.size());
         EXPECT_EQ(0u, l.items.size());
@@ -228,17 +228,18 @@ TEST_F(LayerGrowthWorkers, StopLayerGrowthEndsTheWorkersOfATerminatedGrowth)
     };
     HANDLE runner = CreateThread(nullptr, 0, cRunner::Run, nullptr, 0, nullptr);
     ASSERT_NE(nullptr, runner);
-    // The block layer is whole and both workers wait: the runner waits for them.
-    for (int i = 0; i < 10000 && (Started < 2 || l.blocks.size() < 64 * 64); i++) Sleep(1);
-    ASSERT_EQ(2, Started.load());
+    // The block layer is whole and the workers wait: the runner waits for them.
+    const int workers = LayerWorkerCount();
+    for (int i = 0; i < 10000 && (Started < workers || l.blocks.size() < 64 * 64); i++) Sleep(1);
+    ASSERT_EQ(workers, Started.load());
     Sleep(20);
     TerminateThread(runner, 0);
     WaitForSingleObject(runner, INFINITE);
     CloseHandle(runner);
     EXPECT_EQ(0, Ended.load());
     StopLayerGrowth();
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, Workers, TRUE, 5000));
-    EXPECT_EQ(2, Ended.load());
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects((DWORD)workers, Workers, TRUE, 5000));
+    EXPECT_EQ(workers, Ended.load());
     EXPECT_EQ(0u, l.charas.size());
     EXPECT_EQ(0u, l.items.size());
     // A growth after it runs as usual.
