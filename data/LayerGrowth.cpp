@@ -227,7 +227,8 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     Touch.done = 0;
     CharaJob.Start(charas, cells);
     ItemJob.Start(items, cells);
-    for (int k = 0; k < LayerWorkerCount() - 2; k++) TouchHelpers[k].Start();
+    const int helpers = LayerWorkerCount() - 2;
+    for (int k = 0; k < helpers; k++) TouchHelpers[k].Start();
     auto callerQuit = [quit] {
         if (!Stop && quit()) Stop = 1;
         return Stop.load() != 0;
