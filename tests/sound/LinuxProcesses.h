@@ -122,8 +122,9 @@ inline std::string OwnLinuxId()
 }
 
 // The other Linux processes that hold this process's output or error output open, a line each:
-// the id, the state, the kernel's wait and the command line. Under Wine every process started
-// from this one gets its error output, and a test runner waits for the end of that output.
+// the id, the state, the kernel's wait and the command line, its backslashes as they stand. Under
+// Wine every process started from this one gets its error output, and a test runner waits for the
+// end of that output.
 inline std::string LinuxHoldersOfOwnOutput()
 {
     return LinuxScriptOutput(
@@ -131,7 +132,7 @@ inline std::string LinuxHoldersOfOwnOutput()
         "for d in /proc/[0-9]*; do p=${d#/proc/}; [ \"$p\" = $PPID ] || [ \"$p\" = $$ ] && continue; "
         "for f in 1 2; do l=$(readlink $d/fd/$f 2>/dev/null) || continue; "
         "if [ \"$l\" = \"$out\" ] || [ \"$l\" = \"$err\" ]; then "
-        "echo \"$p $(cut -d' ' -f3 $d/stat 2>/dev/null) $(cat $d/wchan 2>/dev/null) "
-        "$(tr '\\0' ' ' < $d/cmdline)\"; break; fi; done; done 2>/dev/null",
+        "printf '%s %s %s %s\\n' \"$p\" \"$(cut -d' ' -f3 $d/stat 2>/dev/null)\" \"$(cat $d/wchan 2>/dev/null)\" "
+        "\"$(tr '\\0' ' ' < $d/cmdline)\"; break; fi; done; done 2>/dev/null",
         "linux-holders.txt");
 }
