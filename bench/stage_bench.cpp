@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     // A load into a fresh stage builds its cells in memory the process has not used before.
     const int64_t layerBytes = (int64_t)Stage.m_nPitch * Stage.m_nHeight *
                                (int64_t)(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
-    // The load touches it on three threads, one per layer.
+    // The load touches it on three threads, and more where processors are to spare.
     const double touch = FirstTouchMs(layerBytes) / 1000.0;
     const double touch3 = FirstTouchMs(layerBytes, 3) / 1000.0;
     Report("first touch of new memory", touch, (double)layerBytes / 1048576.0);
