@@ -106,6 +106,12 @@ LayerWorkerStarter Starter = StartWithCreateThread;
 // Only once the worker has ended, or the thread that started it has.
 struct cWorkerThread {
     HANDLE hThread = nullptr;
+    void StartThread(LPTHREAD_START_ROUTINE routine)
+    {
+        Running++;
+        hThread = Starter(routine, this);
+        if (!hThread) Running--;
+    }
     void CloseThread()
     {
         HANDLE h = hThread;
@@ -145,9 +151,7 @@ struct cGrowJob : cWorkerThread {
         nCells = cells;
         bDone = 0;
         bNoMemory = 0;
-        Running++;
-        hThread = Starter(Run, this);
-        if (!hThread) Running--;
+        StartThread(Run);
     }
 };
 
@@ -159,12 +163,7 @@ struct cTouchJob : cWorkerThread {
         Running--;
         return 0;
     }
-    void Start()
-    {
-        Running++;
-        hThread = Starter(Run, this);
-        if (!hThread) Running--;
-    }
+    void Start() { StartThread(Run); }
 };
 
 // The first touch scales up to about six threads.
