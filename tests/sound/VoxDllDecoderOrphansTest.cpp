@@ -227,6 +227,25 @@ TEST(TimedDecoderOrphans, NoDecoderOutlivesItsKilledEditor)
     }
 }
 
+// The list of the processes that hold this test's output gives each command line whole, its
+// backslashes included: the program's Windows path passes through the shell that writes it.
+TEST(LinuxHoldersTest, AChildThatHoldsTheOutputIsListedWithItsWholePath)
+{
+    if (!UnixSpawn()) GTEST_SKIP() << "not under Wine";
+    cTempFolder folder;
+    cChildProcess child;
+    ASSERT_TRUE(child.Start("\"" + HolderBeside() + "\" --wait", folder.Path()));
+    const std::string path = HolderBeside();
+    std::string holders;
+    const DWORD start = GetTickCount();
+    do {
+        holders = LinuxHoldersOfOwnOutput();
+        if (holders.find(path) != std::string::npos) break;
+        Sleep(100);
+    } while (GetTickCount() - start < 30000);
+    EXPECT_NE(std::string::npos, holders.find(path + " --wait")) << holders;
+}
+
 namespace {
 // A decoder process of program whose editor is gone, started suspended by a stand-in that ended at
 // once; ended with this object, whatever ended it before.
