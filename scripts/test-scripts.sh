@@ -209,6 +209,17 @@ env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
 env_shell 'wine_env_start >/dev/null 2>&1; wine_env_stop'
 check "on its own Xvfb Wine manages them, whatever a display of the user's has" \
   '[ "$(managed)" = "\"Managed\"=\"N\"" ]'
+# A program run alone (wine-run.sh) in a build folder sets its prefix up likewise.
+mkdir -p "$t/alone/bench"
+touch "$t/alone/CMakeCache.txt"
+alone_managed() { grep '"Managed"' "$t/alone/wineprefix/user.reg" 2>/dev/null | tail -1; }
+rm "$t/wm"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+check "a program run alone on a display without a window manager has Wine manage its windows" \
+  '[ "$(alone_managed)" = "\"Managed\"=\"N\"" ]'
+touch "$t/wm"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+check "and leaves them to the window manager where one runs" '[ "$(alone_managed)" = "\"Managed\"=\"Y\"" ]'
 rm "$t/wm"
 
 # Two builds of one folder started together: one configures and builds, the other says that it

@@ -15,15 +15,6 @@ velmora_xvfb_pid=""
 . "$(dirname "${BASH_SOURCE[0]}")/wine-look.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine-lock.sh"
 
-# Whether a window manager runs on $DISPLAY: one that follows the common hints names itself on
-# the root window. Without xprop, or when it cannot ask, one is taken to run.
-velmora_window_manager_runs() {
-  command -v xprop >/dev/null 2>&1 || return 0
-  local said
-  said=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 0
-  [[ $said == *"window id"* ]]
-}
-
 wine_env_start() {
   mkdir -p "$build"
   velmora_claim_prefix "$build/wine-env.lock" || return 1
@@ -73,15 +64,7 @@ wine_env_start() {
   fi
   velmora_prefix_fonts
   velmora_prefix_look
-  # On our own Xvfb, or a display of the user's where no window manager runs, Wine manages the
-  # windows itself, instead of waiting in vain for a manager at every hide of a captioned window
-  # (two seconds each: the database window took 6 s to open and the editor 6 s to end).
-  local managed=Y
-  if [ -n "$velmora_xvfb_pid" ] || ! velmora_window_manager_runs; then managed=N; fi
-  if ! grep -q "\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d $managed /f >/dev/null 2>&1 || true
-    wineserver -w
-  fi
+  velmora_prefix_managed "$([ -n "$velmora_xvfb_pid" ] && echo 1 || echo 0)"
   wineserver -p 2>/dev/null || true
   # Wine's background services start with the first program and inherit its output; start
   # them here on /dev/null so that no test's output pipe is held open by them.
