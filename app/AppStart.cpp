@@ -205,16 +205,21 @@ static int ToolWindowsPending()
     return StageWindow && StageWindow->m_nPendingTools != 0;
 }
 
+static int ToolWindowsLeft()
+{
+    return StageWindow && StageWindow->m_LeftTools.Count() > 0;
+}
+
 int WorkLeftAfterPaint()
 {
-    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || WarmUpToStart;
+    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || ToolWindowsLeft() || WarmUpToStart;
 }
 
 // Once the editor is drawn: the tool windows of the current layer, each shown drawn, then the
-// sound players' decoder processes, the tooltips a few at a time and the tool windows of the
-// other layers one at a time, so that the loop answers the user between, and last the worker
-// that loads the open dialog's libraries: while it loads them, this thread's calls that need
-// the loader wait for it.
+// sound players' decoder processes, the tooltips a few at a time, the tool windows of the
+// other layers and those the windows before left, one at a time, so that the loop answers
+// the user between, and last the worker that loads the open dialog's libraries: while it
+// loads them, this thread's calls that need the loader wait for it.
 void DoWorkAfterPaint()
 {
     if (StageWindow && StageWindow->ShowPendingLayerTool()) {
@@ -229,6 +234,8 @@ void DoWorkAfterPaint()
         MakeQueuedToolTips(kToolTipsPerPass);
     } else if (ToolWindowsPending()) {
         StageWindow->MakePendingTools(1);
+    } else if (ToolWindowsLeft()) {
+        StageWindow->m_LeftTools.DropOne();
     } else if (WarmUpToStart) {
         WarmUpToStart = 0;
         // The folder the open command's dialog shows.

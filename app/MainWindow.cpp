@@ -185,11 +185,11 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     const DWORD start = GetTickCount();
     cStillWindows stills;
     stills.Cover(m_lpStageWnd, m_hWnd);
-    // The tool windows on screen go under their stills; the hidden ones stay hidden until the
-    // new window makes its own, once it is drawn.
+    // The tool windows stay, hidden (those on screen under their stills), until the new window
+    // is drawn with its own: the loop's work after the paint destroys them.
     cLeftTools left;
     if (m_lpStageWnd) {
-        m_lpStageWnd->LeaveHiddenTools(left, m_hWnd);
+        m_lpStageWnd->LeaveTools(left, m_hWnd);
         m_lpStageWnd->DropToolWindows();
     }
     SafeDelete(m_lpStageWnd);

@@ -60,6 +60,8 @@ public:
     // until it is destroyed (which then reports no failure for its missing entry). 0, and
     // nothing changed, for a window that is not a hidden modeless one.
     int LeaveOwner(HWND owner);
+    // 1 once LeaveOwner has taken the window out of the registry.
+    int LeftOwner() const { return m_bLeftOwner; }
 
     // Value transfer over the registered controls, in registration order.
     void DataToCtrls();

@@ -53,7 +53,7 @@ void CloseGroupWindow(cDlgCharaGroup* window)
 
 int LeaveGroupWindow(cDlgCharaGroup* window, HWND owner)
 {
-    return window->LeaveOwner(owner);
+    return window->LeaveStageWindow(owner);
 }
 
 const cCharaGroupHooks GroupHooks = {OpenGroupWindow, RefreshGroupWindow, GroupWindowHandle,

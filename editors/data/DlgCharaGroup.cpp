@@ -136,19 +136,26 @@ LRESULT cDlgCharaGroup::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         break;
     case WM_CLOSE:
         return 1;  // the window stays; the stage editor's view menu hides it
-    case WM_DESTROY:
-        SavePlacement(hwnd);
+    case WM_DESTROY: {
+        if (!LeftOwner()) StorePlacement(hwnd);
+        const char* path = PathTable.GetStr(kPathEditConfig);
+        // The configuration is written again at shutdown, which shows a failure.
+        if (!EditConfig.SaveFileIfChanged(path)) LogSaveFailure(path, GetLastError());
         break;
+    }
     }
     return result;
 }
 
-void cDlgCharaGroup::SavePlacement(HWND hwnd)
+int cDlgCharaGroup::LeaveStageWindow(HWND owner)
+{
+    if (!LeaveOwner(owner)) return 0;
+    StorePlacement(m_hWnd);
+    return 1;
+}
+
+void cDlgCharaGroup::StorePlacement(HWND hwnd)
 {
     RECT rc = {};
-    if (!GetWindowRect(hwnd, &rc)) return;
-    Placement().Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    const char* path = PathTable.GetStr(kPathEditConfig);
-    // The configuration is written again at shutdown, which shows a failure.
-    if (!EditConfig.SaveFileIfChanged(path)) LogSaveFailure(path, GetLastError());
+    if (GetWindowRect(hwnd, &rc)) Placement().Set(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }

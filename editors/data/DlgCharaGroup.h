@@ -30,13 +30,17 @@ public:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The refresh: the boxes show the groups in use on the stage now.
     void OnDraw() override;
+    // The stage editor window is going while this window, hidden, stays a while: it stores
+    // its placement now, the one the next group window opens with, and none when it goes.
+    // 0 when it cannot stay (it shows).
+    int LeaveStageWindow(HWND owner);
 
     // The boxes' state; the project is never written from it.
     uint8_t m_abUsed[kCharaGroupCount] = {};
     cVec<cgCheck<unsigned char>> m_vCheck;
 
 private:
-    void SavePlacement(HWND hwnd);
+    void StorePlacement(HWND hwnd);
     // Without a stored placement: above the stage editor window when the work area has room
     // there, else below it, else just under its toolbar; never over its menu bar or toolbar.
     void FirstPlacement();

@@ -1,60 +1,88 @@
-// The hidden tool windows a gone stage editor window left.
+// The tool windows a gone stage editor window left.
 #include "editors/stage/LeftTools.h"
+
+#include <new>
 
 #include "ui/CtrlLookup.h"
 #include "editors/stage/CharaGroupHooks.h"
 #include "editors/stage/WndPalette.h"
 
+namespace {
+void Destroy(cWndPalette*& palette, cDlgCharaGroup*& group)
+{
+    if (group) CloseCharaGroup(group);
+    SafeDelete(palette);
+}
+}  // namespace
+
+// The room is made first: a window that could not be listed stays in its slot, to go with the
+// stage editor window.
 int cLeftTools::KeepPalette(int tool, cWndPalette*& slot, HWND owner)
 {
     if (tool < 0 || tool >= ToolWndCount || tool == ToolCharaGroup || !slot) return 0;
+    try {
+        m_vKept.reserve(m_vKept.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     if (!slot->LeaveStageWindow(owner)) return 0;
-    Drop(tool);
-    m_lpPalette[tool] = slot;
+    m_vKept.push_back({tool, slot, nullptr});
     slot = nullptr;
     return 1;
 }
 
 int cLeftTools::KeepCharaGroup(cDlgCharaGroup*& slot, HWND owner)
 {
-    if (!slot || !LeaveCharaGroup(slot, owner)) return 0;
-    Drop(ToolCharaGroup);
-    m_lpGroup = slot;
+    if (!slot) return 0;
+    try {
+        m_vKept.reserve(m_vKept.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    if (!LeaveCharaGroup(slot, owner)) return 0;
+    m_vKept.push_back({ToolCharaGroup, nullptr, slot});
     slot = nullptr;
     return 1;
 }
 
+// Windows that cannot be listed here (no memory) go now.
 void cLeftTools::TakeFrom(cLeftTools& other)
 {
-    for (int tool = 0; tool < ToolWndCount; tool++) {
-        if (!other.Window(tool)) continue;
-        Drop(tool);
-        if (tool == ToolCharaGroup) {
-            m_lpGroup = other.m_lpGroup;
-            other.m_lpGroup = nullptr;
-        } else {
-            m_lpPalette[tool] = other.m_lpPalette[tool];
-            other.m_lpPalette[tool] = nullptr;
+    if (m_vKept.empty()) {
+        m_vKept.swap(other.m_vKept);
+        return;
+    }
+    for (cKept& kept : other.m_vKept) {
+        try {
+            m_vKept.push_back(kept);
+        } catch (const std::bad_alloc&) {
+            Destroy(kept.palette, kept.group);
         }
     }
+    other.m_vKept.clear();
 }
 
-void cLeftTools::Drop(int tool)
+int cLeftTools::DropOne()
 {
-    if (tool == ToolCharaGroup)
-        CloseCharaGroup(m_lpGroup);
-    else if (tool >= 0 && tool < ToolWndCount)
-        SafeDelete(m_lpPalette[tool]);
+    if (m_vKept.empty()) return 0;
+    cKept kept = m_vKept.front();
+    m_vKept.erase(m_vKept.begin());
+    Destroy(kept.palette, kept.group);
+    return 1;
 }
 
 void cLeftTools::DropAll()
 {
-    for (int tool = 0; tool < ToolWndCount; tool++) Drop(tool);
+    while (DropOne()) {
+    }
 }
 
 HWND cLeftTools::Window(int tool) const
 {
-    if (tool == ToolCharaGroup) return CharaGroupWindow(m_lpGroup);
-    if (tool < 0 || tool >= ToolWndCount || !m_lpPalette[tool]) return nullptr;
-    return m_lpPalette[tool]->m_hWnd;
+    for (size_t i = m_vKept.size(); i-- > 0;) {
+        const cKept& kept = m_vKept[i];
+        if (kept.tool != tool) continue;
+        return kept.group ? CharaGroupWindow(kept.group) : kept.palette->m_hWnd;
+    }
+    return nullptr;
 }

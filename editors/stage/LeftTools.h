@@ -1,10 +1,13 @@
-// The hidden tool windows of a stage editor window that has gone. Wine takes milliseconds to
-// destroy a window, the chara group window with its 60 buttons 15 to 30: a rebuild
-// leaves the tool windows the user does not see standing, hidden and owned by the main
-// window, and the new stage editor window destroys each just before it makes its own of the
-// same kind (after its map is drawn), or when it goes itself.
+// The tool windows of a stage editor window that has gone. Wine takes milliseconds to
+// destroy a window, the chara group window with its 60 buttons 15 to 30: a rebuild hides the
+// old tool windows under their stills and leaves them standing, hidden and owned by the main
+// window; each has stored its placement as it left, so the new stage editor window makes its
+// own of each kind at once, and the old ones go one per pass of the message loop's work after
+// the paint, or with the window that keeps them.
 #pragma once
 #include <windows.h>
+
+#include <vector>
 
 #include "editors/stage/ToolWindows.h"
 
@@ -19,19 +22,24 @@ public:
     ~cLeftTools() { DropAll(); }
 
     // Keeps the hidden window a tool's slot holds (a palette window, or the chara group
-    // window for ToolCharaGroup) and clears the slot; a window that cannot stay (it shows)
-    // is left in its slot. 1 when kept.
+    // window) and clears the slot; a window that cannot stay (it shows) is left in its slot.
+    // 1 when kept.
     int KeepPalette(int tool, cWndPalette*& slot, HWND owner);
     int KeepCharaGroup(cDlgCharaGroup*& slot, HWND owner);
-    // Takes every window other keeps; of a tool both keep, the one kept here goes now.
+    // Takes every window other keeps, after those kept here.
     void TakeFrom(cLeftTools& other);
-    // Destroys the window kept for a tool, if any.
-    void Drop(int tool);
+    // Destroys the window kept first; 0 when none is kept.
+    int DropOne();
     void DropAll();
-    // The window kept for a tool, or null.
+    int Count() const { return (int)m_vKept.size(); }
+    // The window kept last for a tool, or null.
     HWND Window(int tool) const;
 
 private:
-    cWndPalette* m_lpPalette[ToolWndCount] = {};  // the slot of ToolCharaGroup stays empty
-    cDlgCharaGroup* m_lpGroup = nullptr;
+    struct cKept {
+        int tool;
+        cWndPalette* palette;    // null for the chara group window
+        cDlgCharaGroup* group;
+    };
+    std::vector<cKept> m_vKept;
 };

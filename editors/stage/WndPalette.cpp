@@ -111,6 +111,9 @@ int cWndPalette::LeaveStageWindow(HWND owner)
     CloseDataWindows(m_DataSlots);
     if (!LeaveOwner(owner)) return 0;
     m_lpStageWnd = nullptr;
+    // The next window of this kind opens where this one stood, whenever this one goes.
+    if (m_lpWndPos) m_lpWndPos->Set(m_nPosX, m_nPosY, m_nViewW, m_nUserViewH);
+    m_lpWndPos = nullptr;
     return 1;
 }
 

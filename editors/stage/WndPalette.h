@@ -85,9 +85,10 @@ public:
     void Refresh(int pick);
 
     cWndPalette* Twin() const;
-    // The stage editor window is going while this window, hidden, stays until the next one
-    // makes its own (cLeftTools): its data windows close, and it no longer knows the stage
-    // editor window. 0 when it cannot stay (it shows).
+    // The stage editor window is going while this window, hidden, stays a while (cLeftTools):
+    // its data windows close, it stores its placement, the one the next window of its kind
+    // opens with, and no longer knows the stage editor window or the placement. 0 when it
+    // cannot stay (it shows).
     int LeaveStageWindow(HWND owner);
 
     int32_t m_nScrollRow = 0;

@@ -202,7 +202,6 @@ void cWndStageEdit::DropTool(int tool)
 void cWndStageEdit::MakeTool(int tool, int show)
 {
     m_nPendingTools &= ~(1u << tool);
-    m_LeftTools.Drop(tool);
     DropTool(tool);
     if (tool == ToolCharaGroup) {
         m_lpDlgCharaGroup = OpenCharaGroup(this, show);
@@ -254,12 +253,16 @@ void cWndStageEdit::DropToolWindows()
     for (int tool : ToolMakeOrder) DropTool(tool);
 }
 
-void cWndStageEdit::LeaveHiddenTools(cLeftTools& left, HWND owner)
+// A window on screen is hidden first: a still stands over it.
+void cWndStageEdit::LeaveTools(cLeftTools& left, HWND owner)
 {
     left.TakeFrom(m_LeftTools);
     for (int tool : ToolMakeOrder) {
         HWND window = ToolHwnd(tool);
-        if (!window || IsWindowVisible(window)) continue;
+        if (!window) continue;
+        if (IsWindowVisible(window))
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (tool == ToolCharaGroup)
             left.KeepCharaGroup(m_lpDlgCharaGroup, owner);
         else if (cWndPalette** slot = PaletteSlot(tool))

@@ -44,9 +44,9 @@ public:
     // Destroys the tool windows and those kept of the window before, and makes none of those
     // pending: the window is about to go.
     void DropToolWindows();
-    // The window is about to go: its hidden tool windows, and those it kept of the window
-    // before it, are kept in left, to go when the next window makes its own.
-    void LeaveHiddenTools(cLeftTools& left, HWND owner);
+    // The window is about to go: its tool windows, hidden, and those it kept of the windows
+    // before it are kept in left, to go once the next window is drawn (cLeftTools).
+    void LeaveTools(cLeftTools& left, HWND owner);
     // The start's way: every tool window is left pending, the current layer's too, so that the
     // window appears drawn without waiting for them; the message loop then shows those of the
     // current layer, one per pass (ShowPendingLayerTool), before it makes the others hidden.
@@ -194,8 +194,8 @@ public:
     cDlgCharaGroup* m_lpDlgCharaGroup = nullptr;
     // The tool windows not made yet (a bit per eToolWnd).
     uint32_t m_nPendingTools = 0;
-    // The hidden tool windows of the window before this one: each goes as this one makes its
-    // own of the tool, or goes.
+    // The tool windows of the windows before this one, hidden: they go one per pass of the
+    // message loop's work after the paint, or with this window.
     cLeftTools m_LeftTools;
     cSheetStageSetting* m_lpSheetStageSetting = nullptr;
     cDlgStageOption* m_lpDlgStageOption = nullptr;

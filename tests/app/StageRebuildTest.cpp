@@ -446,11 +446,11 @@ cToolWindows ToolWindowsOf(const cWndStageEdit& wnd)
 }
 }  // namespace
 
-// The old tool windows on screen go with the rebuild. The hidden ones stay hidden, owned by the
-// main window and out of the registry, until the new window makes its own of the tool: those
-// of the new layer (blocks) as it is drawn, the others once the loop's work after the paint
-// reaches them. None is left over, and none reports a failure as it goes.
-TEST_F(StageWindowTest, TheOldHiddenToolWindowsGoAsTheNewWindowMakesItsOwn)
+// The old tool windows stay through the rebuild, hidden (those on screen under their stills),
+// owned by the main window and out of the registry, while the new window makes its own of the
+// new layer (blocks) at once; they go once the loop's work after the paint reaches them. None
+// is left over, and none reports a failure as it goes.
+TEST_F(StageWindowTest, TheOldToolWindowsGoOnceTheNewWindowIsDrawn)
 {
     for (int layer : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "layer " << layer << " current at the rebuild");
@@ -461,30 +461,24 @@ TEST_F(StageWindowTest, TheOldHiddenToolWindowsGoAsTheNewWindowMakesItsOwn)
         const cToolWindows old = ToolWindowsOf(*StageWindow);
         SendMessageA(MainWindowHandle, WM_USER, 1, 0);
         ASSERT_NE(nullptr, StageWindow);
-        int kept = 0;
+        EXPECT_EQ(ToolWndCount, StageWindow->m_LeftTools.Count());
         for (int tool = 0; tool < ToolWndCount; tool++) {
             SCOPED_TRACE(tool);
             EXPECT_EQ(ToolLayer(tool) == layer, old.shown[tool]);
-            if (old.shown[tool] || ToolLayer(tool) == 0) {
-                EXPECT_FALSE(IsWindow(old.window[tool]));
-                EXPECT_EQ(nullptr, StageWindow->m_LeftTools.Window(tool));
-                continue;
-            }
-            kept++;
             EXPECT_TRUE(IsWindow(old.window[tool]));
             EXPECT_FALSE(IsWindowVisible(old.window[tool]));
             EXPECT_EQ(MainWindowHandle, GetWindow(old.window[tool], GW_OWNER));
             EXPECT_EQ(old.window[tool], StageWindow->m_LeftTools.Window(tool));
-        }
-        EXPECT_EQ(layer == 0 ? 5 : 2, kept);
-        WndRegistry.ShowAll(1);
-        for (int tool = 0; tool < ToolWndCount; tool++) {
-            if (IsWindow(old.window[tool])) {
-                EXPECT_FALSE(IsWindowVisible(old.window[tool])) << tool;
+            if (ToolLayer(tool) == 0) {
+                EXPECT_NE(nullptr, StageWindow->ToolHwnd(tool));
+                EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
             }
         }
+        WndRegistry.ShowAll(1);
+        for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_FALSE(IsWindowVisible(old.window[tool])) << tool;
         FinishWorkAfterPaint();
         ASSERT_EQ(ToolWndCount, MadeTools(*StageWindow));
+        EXPECT_EQ(0, StageWindow->m_LeftTools.Count());
         for (int tool = 0; tool < ToolWndCount; tool++) {
             EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
             EXPECT_EQ(nullptr, StageWindow->m_LeftTools.Window(tool)) << tool;
@@ -495,8 +489,9 @@ TEST_F(StageWindowTest, TheOldHiddenToolWindowsGoAsTheNewWindowMakesItsOwn)
     }
 }
 
-// Kept windows never pile up: a rebuild before the new window made its own hands them on to
-// the next window, and a window that goes destroys those it keeps.
+// Kept windows never pile up: a rebuild before the loop's work has destroyed them hands them on
+// to the next window, with the tool windows of its own, and a window that goes destroys those
+// it keeps.
 TEST_F(StageWindowTest, KeptToolWindowsGoWithTheWindowThatKeepsThem)
 {
     ShowEveryToolWindow();
@@ -506,20 +501,53 @@ TEST_F(StageWindowTest, KeptToolWindowsGoWithTheWindowThatKeepsThem)
     ASSERT_NE(nullptr, StageWindow);
     // The second window makes one of the others before the next rebuild.
     StageWindow->MakePendingTools(1);
-    EXPECT_FALSE(IsWindow(old.window[ToolCommonChara]));
-    const HWND second = StageWindow->ToolHwnd(ToolCommonChara);
+    EXPECT_TRUE(IsWindow(old.window[ToolCommonChara]));
+    const cToolWindows second = ToolWindowsOf(*StageWindow);
+    ASSERT_NE(nullptr, second.window[ToolCommonChara]);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     ASSERT_NE(nullptr, StageWindow);
-    EXPECT_EQ(second, StageWindow->m_LeftTools.Window(ToolCommonChara));
-    for (int tool : {ToolStageChara, ToolCommonItem, ToolStageItem, ToolCharaGroup}) {
+    EXPECT_EQ(ToolWndCount + 3, StageWindow->m_LeftTools.Count());
+    for (int tool = 0; tool < ToolWndCount; tool++) {
         SCOPED_TRACE(tool);
-        EXPECT_EQ(old.window[tool], StageWindow->m_LeftTools.Window(tool));
+        EXPECT_TRUE(IsWindow(old.window[tool]));
+        const HWND last = second.window[tool] ? second.window[tool] : old.window[tool];
+        EXPECT_EQ(last, StageWindow->m_LeftTools.Window(tool));
     }
     SafeDelete(MainWindow.m_lpStageWnd);
     StageWindow = nullptr;
-    EXPECT_FALSE(IsWindow(second));
-    for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
+        EXPECT_FALSE(second.window[tool] && IsWindow(second.window[tool])) << tool;
+    }
     EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// Each old tool window stores its placement as it leaves: the new one of its kind opens where
+// the old one stood, though the old one has not gone yet.
+TEST_F(StageWindowTest, TheNewToolWindowsOpenWhereTheOldOnesStood)
+{
+    ShowEveryToolWindow();
+    StageEditState.SetLayer(1);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const int tools[] = {ToolCommonChara, ToolCharaGroup};
+    for (int i = 0; i < 2; i++)
+        SetWindowPos(StageWindow->ToolHwnd(tools[i]), nullptr, 111 + 40 * i, 222 + 30 * i, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    // The new window opens on the block layer; the chara layer's windows are made as it shows.
+    SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    Pump();
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(tools[i]);
+        ASSERT_NE(nullptr, StageWindow->ToolHwnd(tools[i]));
+        RECT rc = {};
+        GetWindowRect(StageWindow->ToolHwnd(tools[i]), &rc);
+        EXPECT_EQ(111 + 40 * i, rc.left);
+        EXPECT_EQ(222 + 30 * i, rc.top);
+        EXPECT_NE(nullptr, StageWindow->m_LeftTools.Window(tools[i]));
+    }
 }
 
 // The start shows the window drawn before it makes any tool window. The loop's work after the
@@ -625,10 +653,9 @@ int DestroyedAt(HWND window)
 }
 }  // namespace
 
-// The rebuild's pause is spent on the old windows: the tool windows on screen go first, in the
-// order they are made, the window after them. The hidden ones are not waited for: they go as
-// the new window makes its own.
-TEST_F(StageWindowTest, TheToolWindowsOnScreenGoBeforeTheWindow)
+// The rebuild's pause is spent on the old window alone: no tool window goes in it, those on
+// screen or hidden; they go, in the order they were made, once the new window is drawn.
+TEST_F(StageWindowTest, NoToolWindowGoesInTheRebuild)
 {
     ShowEveryToolWindow();
     OpenWindow();
@@ -643,21 +670,18 @@ TEST_F(StageWindowTest, TheToolWindowsOnScreenGoBeforeTheWindow)
     HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDestroy, nullptr, GetCurrentThreadId());
     ASSERT_NE(nullptr, hook);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    for (HWND tool : tools) EXPECT_EQ(-1, DestroyedAt(tool));
+    EXPECT_NE(-1, DestroyedAt(stage));
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    DestroyedWindows.clear();
+    FinishWorkAfterPaint();
     UnhookWindowsHookEx(hook);
-    // The block layer's two are on screen, the others hidden.
     int before = -1;
     for (size_t i = 0; i < tools.size(); i++) {
         SCOPED_TRACE(i);
-        const int at = DestroyedAt(tools[i]);
-        if (i >= 2) {
-            EXPECT_EQ(-1, at);
-            continue;
-        }
-        EXPECT_LT(before, at);
-        before = at;
+        EXPECT_LT(before, DestroyedAt(tools[i]));
+        before = DestroyedAt(tools[i]);
     }
-    EXPECT_LT(before, DestroyedAt(stage));
-    EXPECT_EQ(2, MadeTools(*StageWindow));
 }
 
 // A layer's tool windows are made together when it shows, those whose view flag is clear
