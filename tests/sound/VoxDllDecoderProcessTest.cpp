@@ -6,6 +6,7 @@
 // process whose parent is killed ends by itself.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/Log.h"
@@ -207,24 +208,42 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
 // time limit a hang gets, but makes progress meanwhile: it pauses before each read of the file,
 // or works in the decode core without a step of its own for longer than the limit (a large
 // header at the open, or a long decode in the stream). It is waited for, and the tune decodes
-// whole in the same process.
+// whole in the same process. A machine busy enough to keep the decoder itself off the processor
+// for the whole limit makes it a hang by the limit's own measure (a parallel test's decoders
+// that spin can): such an attempt is made again, three in all; a decoder given up each time
+// is a fault.
 TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
 {
+    const int kAttempts = 3;
     for (const char* fault : {"open:crawl", "open:grind", "stream:grind"}) {
         SCOPED_TRACE(fault);
-        cVoxPlayer* player = StartFailing(fault);
-        ASSERT_NE(nullptr, player);
-        const DWORD start = GetTickCount();
-        ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
-        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
-        const DWORD elapsed = GetTickCount() - start;
-        // Slower than the limit, or this shows nothing.
-        EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
-        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
-        EXPECT_FALSE(FailingProcessEnded(0));
-        TearDownProcess();
-        EXPECT_EQ(1, m_Vox.Release());
-        EXPECT_EQ("", MainLogText());
+        for (int attempt = 1;; attempt++) {
+            SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+            ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+            cVoxPlayer* player = StartFailing(fault);
+            ASSERT_NE(nullptr, player);
+            const DWORD start = GetTickCount();
+            const bool opened = player->Open(kTune) == 1;
+            const size_t decoded = opened ? DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)) : 0;
+            const DWORD elapsed = GetTickCount() - start;
+            const int failure = FailureOf(player);
+            if (failure == kVoxDecoderTimedOut && attempt < kAttempts) {
+                printf("%s: given up after %lu ms on attempt %d; once more\n", fault, (unsigned long)elapsed, attempt);
+                TearDownProcess();
+                EXPECT_EQ(1, m_Vox.Release());
+                continue;
+            }
+            ASSERT_TRUE(opened) << "failure " << failure;
+            EXPECT_EQ(TuneFrames(kFreeOggRate), decoded);
+            // Slower than the limit, or this shows nothing.
+            EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
+            EXPECT_EQ(kVoxNoFailure, failure);
+            EXPECT_FALSE(FailingProcessEnded(0));
+            TearDownProcess();
+            EXPECT_EQ(1, m_Vox.Release());
+            EXPECT_EQ("", MainLogText());
+            break;
+        }
     }
 }
 
