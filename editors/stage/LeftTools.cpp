@@ -17,14 +17,19 @@ void Destroy(cWndPalette*& palette, cDlgCharaGroup*& group)
 
 // The room is made first: a window that could not be listed stays in its slot, to go with the
 // stage editor window.
-int cLeftTools::KeepPalette(int tool, cWndPalette*& slot, HWND owner)
+int cLeftTools::MakeRoom()
 {
-    if (tool < 0 || tool >= ToolWndCount || tool == ToolCharaGroup || !slot) return 0;
     try {
         m_vKept.reserve(m_vKept.size() + 1);
     } catch (const std::bad_alloc&) {
         return 0;
     }
+    return 1;
+}
+
+int cLeftTools::KeepPalette(int tool, cWndPalette*& slot, HWND owner)
+{
+    if (tool < 0 || tool >= ToolWndCount || tool == ToolCharaGroup || !slot || !MakeRoom()) return 0;
     if (!slot->LeaveStageWindow(owner)) return 0;
     m_vKept.push_back({tool, slot, nullptr});
     slot = nullptr;
@@ -33,13 +38,7 @@ int cLeftTools::KeepPalette(int tool, cWndPalette*& slot, HWND owner)
 
 int cLeftTools::KeepCharaGroup(cDlgCharaGroup*& slot, HWND owner)
 {
-    if (!slot) return 0;
-    try {
-        m_vKept.reserve(m_vKept.size() + 1);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    if (!LeaveCharaGroup(slot, owner)) return 0;
+    if (!slot || !MakeRoom() || !LeaveCharaGroup(slot, owner)) return 0;
     m_vKept.push_back({ToolCharaGroup, nullptr, slot});
     slot = nullptr;
     return 1;

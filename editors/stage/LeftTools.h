@@ -36,6 +36,9 @@ public:
     HWND Window(int tool) const;
 
 private:
+    // Room for one more window in the list; 0 without memory.
+    int MakeRoom();
+
     struct cKept {
         int tool;
         cWndPalette* palette;    // null for the chara group window
