@@ -653,6 +653,63 @@ int DestroyedAt(HWND window)
 }
 }  // namespace
 
+namespace {
+// The stage editor window or a control of it (it hands the focus to its map).
+bool InStageWindow(HWND window)
+{
+    return window && StageWindow && (window == StageWindow->m_hWnd || IsChild(StageWindow->m_hWnd, window));
+}
+}  // namespace
+
+// A palette that has the focus when the stage is replaced (an open asked for from it) is hidden
+// and kept like the others: the focus goes to the new stage editor window.
+TEST_F(StageWindowTest, AFocusedPaletteIsKeptAndTheFocusGoesToTheNewWindow)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    HWND palette = StageWindow->ToolHwnd(ToolStageBlock);
+    ASSERT_TRUE(IsWindowVisible(palette));
+    SetActiveWindow(palette);
+    SetFocus(palette);
+    ASSERT_EQ(palette, GetActiveWindow());
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_TRUE(IsWindow(palette));
+    EXPECT_FALSE(IsWindowVisible(palette));
+    EXPECT_EQ(palette, StageWindow->m_LeftTools.Window(ToolStageBlock));
+    EXPECT_TRUE(InStageWindow(GetFocus()));
+    FinishWorkAfterPaint();
+    EXPECT_FALSE(IsWindow(palette));
+    EXPECT_TRUE(InStageWindow(GetFocus()));
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// Without memory to list a window that goes, it is destroyed in the rebuild, under its still,
+// as all were before; the others are kept, and nothing is reported.
+TEST_F(StageWindowTest, AToolWindowThatCannotBeKeptGoesInTheRebuild)
+{
+    ShowEveryToolWindow();
+    OpenWindow();
+    FinishWorkAfterPaint();
+    const cToolWindows old = ToolWindowsOf(*StageWindow);
+    // The list's first room: one entry, a tool (padded to a pointer) and two pointers.
+    FailNextAllocationOf(3 * sizeof(void*));
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    FailNextAllocationOf(0);
+    ASSERT_TRUE(ArmedAllocationFailed());
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_FALSE(IsWindow(old.window[ToolCommonBlock]));
+    EXPECT_EQ(ToolWndCount - 1, StageWindow->m_LeftTools.Count());
+    for (int tool = ToolStageBlock; tool < ToolWndCount; tool++) {
+        SCOPED_TRACE(tool);
+        EXPECT_EQ(old.window[tool], StageWindow->m_LeftTools.Window(tool));
+    }
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    FinishWorkAfterPaint();
+    for (int tool = 0; tool < ToolWndCount; tool++) EXPECT_FALSE(IsWindow(old.window[tool])) << tool;
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
 // The rebuild's pause is spent on the old window alone: no tool window goes in it, those on
 // screen or hidden; they go, in the order they were made, once the new window is drawn.
 TEST_F(StageWindowTest, NoToolWindowGoesInTheRebuild)
