@@ -10,7 +10,7 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
-#include "base/DialogWarmUp.h"
+#include "base/ReadyOpenDialog.h"
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
@@ -45,8 +45,8 @@ const char* InstanceMutexName = kMutexName;
 HINSTANCE AppInstance = nullptr;
 int AppInitialised = 0;
 static int StartToFinish = 0;
-// The dialogs' warm-up waits for the rest of the work after the first paint.
-static int WarmUpToStart = 0;
+// The open command's dialog is made ahead after the rest of the work after the first paint.
+static int OpenDialogToPrepare = 0;
 // Some milliseconds each.
 static const int kToolTipsPerPass = 4;
 static HANDLE InstanceMutex = nullptr;
@@ -212,14 +212,16 @@ static int ToolWindowsLeft()
 
 int WorkLeftAfterPaint()
 {
-    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || ToolWindowsLeft() || WarmUpToStart;
+    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || ToolWindowsLeft() || OpenDialogToPrepare ||
+           OpenDialogWanted();
 }
 
 // Once the editor is drawn: the tool windows of the current layer, each shown drawn, then the
 // sound players' decoder processes, the tooltips a few at a time, the tool windows of the
 // other layers and those the windows before left, one at a time, so that the loop answers
-// the user between, and last the worker that loads the open dialog's libraries: while it
-// loads them, this thread's calls that need the loader wait for it.
+// the user between, and last the worker that makes the open command's dialog ahead (again
+// after each use): while it loads the shell's libraries, this thread's calls that need the
+// loader wait for it.
 void DoWorkAfterPaint()
 {
     if (StageWindow && StageWindow->ShowPendingLayerTool()) {
@@ -228,7 +230,7 @@ void DoWorkAfterPaint()
         MarkStep(kStepToolWindows);
         StartToFinish = 0;
         MakeSoundPlayers();
-        WarmUpToStart = 1;
+        OpenDialogToPrepare = 1;
         MarkStep(kStepFinish);
     } else if (QueuedToolTips() > 0) {
         MakeQueuedToolTips(kToolTipsPerPass);
@@ -236,10 +238,12 @@ void DoWorkAfterPaint()
         StageWindow->MakePendingTools(1);
     } else if (ToolWindowsLeft()) {
         StageWindow->m_LeftTools.DropOne();
-    } else if (WarmUpToStart) {
-        WarmUpToStart = 0;
-        // The folder the open command's dialog shows.
-        StartDialogWarmUp("data\\stg4");
+    } else if (OpenDialogToPrepare) {
+        OpenDialogToPrepare = 0;
+        cWndStageEdit::PrepareOpenStage();
+    } else if (OpenDialogWanted()) {
+        // Made again once the last one was used, after the windows an open made.
+        PrepareWantedOpenDialog();
     }
 }
 
@@ -258,6 +262,6 @@ void AppExit()
     ReleaseSoundPlayers();
     UnhookKeyboard();
     // A worker cut off by the process's end inside the shell's code could hold a lock that end
-    // needs: the dialogs' warm-up, if it still runs, is given its time to finish.
-    WaitDialogWarmUp(5000);
+    // needs: the dialog made ahead is ended, and its worker given its time to finish.
+    DropReadyOpenDialog(5000);
 }

@@ -20,8 +20,8 @@ extern int AppInitialised;
 int EditorMain(HINSTANCE instance);
 // 1 when the editor is ready.
 int AppInit();
-// 1 while work waits for the editor's windows to be drawn: the start's players and warm-up
-// after a successful AppInit, the tooltips of the stage editor's windows and the tool windows
+// 1 while work waits for the editor's windows to be drawn: the start's players and the open
+// dialog made ahead after a successful AppInit (again after each use), the tooltips of the stage editor's windows and the tool windows
 // of the layers not shown after it and after each rebuild. The message loop runs
 // DoWorkAfterPaint, a short piece of it, whenever its queue is empty.
 int WorkLeftAfterPaint();

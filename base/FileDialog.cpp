@@ -4,9 +4,11 @@
 #include <commdlg.h>
 #include <shlobj.h>
 #include <cstring>
+#include <vector>
 
 #include "base/Path.h"
 #include "base/Prompt.h"
+#include "base/ReadyOpenDialog.h"
 #include "base/StepMarks.h"
 
 void SplitDialogResult(const char* buffer, int length, cVec<cStr>& result)
@@ -76,10 +78,12 @@ namespace {
 // otherwise the user is told and the dialog stays.
 UINT_PTR CALLBACK NumberedNameHook(HWND child, UINT message, WPARAM, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) MarkStep(kStepOpenDialogMade);
+    // A dialog made ahead is marked as it shows.
+    const int held = IsHeldOpenDialog(GetParent(child));
+    if (message == WM_INITDIALOG && !held) MarkStep(kStepOpenDialogMade);
     if (message != WM_NOTIFY) return 0;
     const OFNOTIFYA* notify = (const OFNOTIFYA*)lParam;
-    if (notify && notify->hdr.code == CDN_INITDONE) MarkStep(kStepOpenDialogReady);
+    if (notify && notify->hdr.code == CDN_INITDONE && !held) MarkStep(kStepOpenDialogReady);
     if (!notify || notify->hdr.code != CDN_FILEOK || !notify->lpOFN) return 0;
     const OPENFILENAMEA* ofn = notify->lpOFN;
     char name[MAX_PATH] = "";
@@ -93,15 +97,14 @@ UINT_PTR CALLBACK NumberedNameHook(HWND child, UINT message, WPARAM, LPARAM lPar
 }
 }  // namespace
 
-// A numbered default extension ("stg4_*") cannot be appended by the dialog: it takes the name
-// as typed, the hook checks that it stands for a file, and the name resolves here.
-int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const char* title,
-                   const char* filter, const char* defExt, int multiSelect, cVec<cStr>* result)
+namespace {
+// The open dialog's description: the caller's buffer of the given length (emptied) takes
+// the choice. 1 when the dialog is of numbered files.
+int DescribeOpenDialog(OPENFILENAMEA& ofn, HWND owner, char* file, int length, const char* folder,
+                       const char* title, const char* filter, const char* defExt, int multiSelect)
 {
-    if (!file || length <= 0) return 0;
     memset(file, 0, (size_t)length);
     const int numbered = !multiSelect && IsNumberedExt(defExt);
-    OPENFILENAMEA ofn;
     memset(&ofn, 0, sizeof(ofn));
     ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     ofn.hwndOwner = owner;
@@ -119,6 +122,18 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
         ofn.lpfnHook = NumberedNameHook;
         ofn.lCustData = (LPARAM)defExt;
     }
+    return numbered;
+}
+}  // namespace
+
+// A numbered default extension ("stg4_*") cannot be appended by the dialog: it takes the name
+// as typed, the hook checks that it stands for a file, and the name resolves here.
+int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const char* title,
+                   const char* filter, const char* defExt, int multiSelect, cVec<cStr>* result)
+{
+    if (!file || length <= 0) return 0;
+    OPENFILENAMEA ofn;
+    const int numbered = DescribeOpenDialog(ofn, owner, file, length, folder, title, filter, defExt, multiSelect);
     MarkStep(kStepOpenDialog);
     if (!Prompts().AskOpenFile(&ofn)) return 0;
     file[length - 1] = '\0';
@@ -126,6 +141,16 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     if (numbered) ResolveOpenedName(file, (size_t)length, defExt);
     if (result) SplitDialogResult(file, length, *result);
     return 1;
+}
+
+void PrepareOpenFileDialog(int length, const char* folder, const char* title, const char* filter,
+                           const char* defExt)
+{
+    if (length <= 0) return;
+    std::vector<char> file((size_t)length);
+    OPENFILENAMEA ofn;
+    DescribeOpenDialog(ofn, nullptr, file.data(), length, folder, title, filter, defExt, 0);
+    Prompts().PrepareOpenFile(&ofn);
 }
 
 int OpenRelativeFileDialog(HWND owner, char* path, const char* folder, const char* title,

@@ -58,6 +58,8 @@ const char* const kChooseFileTitle = "読み込むファイルの選択";
 const char* const kSaveToTitle = "保存先のファイルの選択";
 const char* const kPaletteFilter = "StagePaletteFile ( *.plt4 )|*.plt4|";
 const char* const kOpenStageFilter = "StageFile ( *.stg4_ )|*.stg4_*|";
+const char* const kStageFolder = "data\\stg4";
+const char* const kStageExt = "stg4_*";
 
 enum { kOldStageMove = 0, kOldStageKeep = 1, kOldStageDelete = 2 };
 
@@ -318,12 +320,18 @@ int cWndStageEdit::OnFileCommand(int id)
     return 0;
 }
 
+void cWndStageEdit::PrepareOpenStage()
+{
+    cFilter filter(kOpenStageFilter);
+    PrepareOpenFileDialog(MAX_PATH, kStageFolder, kChooseFileTitle, filter.m_szText, kStageExt);
+}
+
 int cWndStageEdit::OpenStage()
 {
     char path[MAX_PATH] = "";
     cFilter filter(kOpenStageFilter);
-    if (!OpenFileDialog(m_hWnd, path, sizeof(path), "data\\stg4", kChooseFileTitle, filter.m_szText, "stg4_*",
-                        0, nullptr)) {
+    if (!OpenFileDialog(m_hWnd, path, sizeof(path), kStageFolder, kChooseFileTitle, filter.m_szText, kStageExt, 0,
+                        nullptr)) {
         CheckStageFileName();
         return 0;
     }

@@ -105,6 +105,8 @@ public:
     // command was one of the file, stage option and test play commands.
     int OnFileCommand(int id);
     int OpenStage();
+    // Has the open command's dialog made ahead, to show at once.
+    static void PrepareOpenStage();
     int SaveStage(int overwrite);
     // The close question: the stage, then the common palette; 0 when the user cancelled.
     int ConfirmSave();

@@ -17,6 +17,7 @@
 #include "app/SoundPlayers.h"
 #include "base/FileDialog.h"
 #include "base/MainWindowHandle.h"
+#include "base/ReadyOpenDialog.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/CommonPalette.h"
@@ -456,6 +457,15 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     EXPECT_EQ(2, Ready.layerToolsShown);
     EXPECT_EQ(std::string("Velmora4  .\\") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
+    // Last of the work after the paint, the open command's dialog was made ahead.
+    ASSERT_EQ(1u, m_Prompts.Prepared().size());
+    const cSeenPrompt& made = m_Prompts.Prepared()[0];
+    EXPECT_EQ("読み込むファイルの選択", made.caption);
+    EXPECT_EQ("data\\stg4", made.folder);
+    EXPECT_EQ("StageFile ( *.stg4_ )|*.stg4_*|", made.filter);
+    EXPECT_EQ(kNumberedOpenDialogFlags, made.ofn.Flags);
+    EXPECT_EQ((DWORD)MAX_PATH, made.ofn.nMaxFile);
+    EXPECT_EQ("stg4_*", std::string((const char*)made.ofn.lCustData));
 }
 
 namespace {
@@ -517,7 +527,13 @@ struct cRealUse {
     int blocksBefore = 0, blocksAfter = -1;
     int opened = -1;
     std::string openedPath;
-    std::unique_ptr<cDialogAnswerer> clear, open, exit, save;
+    HWND held = nullptr;  // the open command's dialog, made ahead
+    DWORD heldThread = 0;
+    HWND stage = nullptr;
+    bool ownedByStage = false;
+    int blocksOpened = -1;
+    int madeAgain = 0;
+    std::unique_ptr<cDialogAnswerer> clear, save, open, exit;
 };
 cRealUse Use;
 
@@ -528,10 +544,11 @@ int PlacedBlocks()
     return n;
 }
 
-// Clears the blocks from the menu command, answering its question Yes; picks the stage file
-// in an open dialog with the stage editor as its owner; then closes the editor, answers its
-// question Yes and the question whether to save the cleared stage No. Every box and dialog
-// is real, answered from another thread.
+// Clears the blocks from the menu command, answering its question Yes; opens the stage file
+// with the open command, answering the question whether to save the cleared stage No, in the
+// dialog made ahead once the editor was drawn; once that dialog has been made again, closes
+// the editor and answers its question Yes. Every box and dialog is real, answered from
+// another thread.
 void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
 {
     if (Use.busy) return;  // the timer also fires inside the dialogs' own loops
@@ -547,26 +564,37 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
         Use.step = 1;
         break;
     case 1: {
-        if (!Use.clear->AnsweredYet()) break;
+        if (!Use.clear->AnsweredYet() || !HeldOpenDialog()) break;
         Use.blocksAfter = PlacedBlocks();
-        // The open dialog the stage editor's open command shows, from inside the running
-        // editor with its window as the owner.
-        Use.open.reset(new cDialogAnswerer("ステージを開く", [](HWND dialog) {
-            cStr name(kStarterStagePath);
-            CutFolder(name);
-            TypeFileNameAndConfirm(dialog, name.GetStr());
-        }));
-        char file[MAX_PATH];
-        const char filter[] = "StageFile ( *.stg4_* )\0*.stg4_*\0";
-        Use.opened = OpenFileDialog(StageWindow->m_hWnd, file, MAX_PATH, "data\\stg4\\", "ステージを開く",
-                                    filter, nullptr, 0, nullptr);
-        if (Use.opened) Use.openedPath = file;
-        Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
+        Use.held = HeldOpenDialog();
+        Use.heldThread = ReadyOpenDialogThread();
+        Use.stage = StageWindow->m_hWnd;
         Use.save.reset(new cDialogAnswerer("保存確認", [](HWND box) { PressDialogButton(box, IDNO); }));
-        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+        // The open command's dialog shows on the worker that made it, owned by the stage editor.
+        Use.open.reset(new cDialogAnswerer(
+            "読み込むファイルの選択",
+            [](HWND dialog) {
+                cStr name(kStarterStagePath);
+                CutFolder(name);
+                Use.ownedByStage = GetWindow(dialog, GW_OWNER) == Use.stage;
+                TypeFileNameAndConfirm(dialog, name.GetStr());
+            },
+            Use.heldThread));
+        SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
+        Use.opened = StageEditState.m_bStageOpen;
+        Use.openedPath = StageEditState.m_strPath.GetStr();
         Use.step = 2;
         break;
     }
+    case 2:
+        // Made again by the loop's work after the new windows were drawn.
+        if (!HeldOpenDialog() || HeldOpenDialog() == Use.held) break;
+        Use.madeAgain = 1;
+        Use.blocksOpened = PlacedBlocks();
+        Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
+        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+        Use.step = 3;
+        break;
     }
     // An editor kept by something unexpected is ended, so the test reports instead of hanging.
     if (GetTickCount() - StartTick > 60000) {
@@ -578,7 +606,8 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
 }  // namespace
 
 // The editor from its entry path with the real prompts: a command that asks a question in a
-// real message box, a real open dialog owned by the stage editor, and the exit question.
+// real message box, the open command's real dialog, made ahead and owned by the stage editor,
+// made again after its use, and the exit question.
 TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
 {
     cStr failed;
@@ -587,21 +616,25 @@ TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
     Use = cRealUse();
     EXPECT_EQ(0, Run(UseTheRealPrompts));
     EXPECT_EQ(1, Ready.stageOpen);
-    EXPECT_EQ(2, Use.step);
+    EXPECT_EQ(3, Use.step);
     ASSERT_TRUE(Use.clear && Use.open && Use.exit && Use.save);
     EXPECT_EQ(1, Use.clear->Answered());
     EXPECT_EQ("全てのブロックをクリアしますか？", Use.clear->Text());
     EXPECT_GT(Use.blocksBefore, 0);
     EXPECT_EQ(0, Use.blocksAfter);
-    EXPECT_EQ(1, Use.open->Answered());
-    EXPECT_EQ(1, Use.opened);
-    char expected[MAX_PATH];
-    GetFullPathNameA(kStarterStagePath, MAX_PATH, expected, nullptr);
-    EXPECT_EQ(0, lstrcmpiA(expected, Use.openedPath.c_str())) << Use.openedPath;
-    EXPECT_EQ(1, Use.exit->Answered());
-    EXPECT_EQ("終了しますか？\n", Use.exit->Text());
     EXPECT_EQ(1, Use.save->Answered());
     EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", Use.save->Text());
+    EXPECT_NE(GetCurrentThreadId(), Use.heldThread);
+    EXPECT_EQ(1, Use.open->Answered());
+    EXPECT_EQ(1, Use.opened);
+    EXPECT_EQ(0, lstrcmpiA((std::string(".\\") + kStarterStagePath).c_str(), Use.openedPath.c_str()))
+        << Use.openedPath;
+    EXPECT_TRUE(Use.ownedByStage);
+    EXPECT_EQ(Use.blocksBefore, Use.blocksOpened);  // the stage as its file holds it
+    EXPECT_EQ(1, Use.madeAgain);
+    EXPECT_EQ(1, Use.exit->Answered());
+    EXPECT_EQ("終了しますか？\n", Use.exit->Text());
+    EXPECT_EQ(nullptr, HeldOpenDialog());  // ended at the exit
     EXPECT_LT(GetTickCount() - StartTick, 60000u);  // ended by the quit, not by the safety net
     Use = cRealUse();
 }

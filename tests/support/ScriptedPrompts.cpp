@@ -35,7 +35,8 @@ int cScriptedPrompts::AskMessage(HWND owner, const char* text, const char* capti
     return result;
 }
 
-BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
+namespace {
+cSeenPrompt SeenFileDialog(const char* kind, const OPENFILENAMEA* ofn)
 {
     cSeenPrompt seen{kind, ofn->hwndOwner, "", ofn->lpstrTitle ? ofn->lpstrTitle : "", 0, *ofn};
     if (ofn->lpstrFile) seen.file = ofn->lpstrFile;
@@ -43,7 +44,18 @@ BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
         seen.filter += std::string(part) + "|";
     if (ofn->lpstrInitialDir) seen.folder = ofn->lpstrInitialDir;
     if (ofn->lpstrDefExt) seen.defExt = ofn->lpstrDefExt;
-    m_Seen.push_back(seen);
+    return seen;
+}
+}  // namespace
+
+void cScriptedPrompts::PrepareOpenFile(const OPENFILENAMEA* ofn)
+{
+    m_Prepared.push_back(SeenFileDialog("open", ofn));
+}
+
+BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
+{
+    m_Seen.push_back(SeenFileDialog(kind, ofn));
     if (m_Files.empty()) {
         m_nUnexpected++;
         return FALSE;

@@ -1,0 +1,466 @@
+// The open dialog made ahead: a worker sits in GetOpenFileNameA with a dialog it keeps hidden
+// until the asking thread shows it.
+#include "base/ReadyOpenDialog.h"
+
+#include <objbase.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/FolderGuard.h"
+#include "base/StepMarks.h"
+
+namespace {
+enum eReady {
+    kNoDialog,  // no worker runs
+    kMaking,    // the worker makes the dialog
+    kHeld,      // made and hidden, ready to show
+    kShown,     // shown for the asking thread, which waits for its answer
+    kEnding,    // ended by the worker's watch or by a drop, not shown
+};
+
+// What a dialog is asked with, its owner and file buffer aside.
+struct cSpec {
+    bool valid = false;
+    DWORD structSize = 0;
+    std::string filter;  // with its NULs, ending in the double NUL; empty for none
+    std::string folder;  // full path
+    std::string title;
+    std::string defExt;
+    bool hasTitle = false, hasDefExt = false;
+    DWORD flags = 0;
+    LPOFNHOOKPROC hook = nullptr;
+    LPARAM custData = 0;
+    DWORD maxFile = 0;
+    DWORD filterIndex = 0;
+
+    bool operator==(const cSpec& o) const
+    {
+        return valid && o.valid && structSize == o.structSize && filter == o.filter &&
+               lstrcmpiA(folder.c_str(), o.folder.c_str()) == 0 && title == o.title && defExt == o.defExt &&
+               hasTitle == o.hasTitle && hasDefExt == o.hasDefExt && flags == o.flags && hook == o.hook &&
+               custData == o.custData && maxFile == o.maxFile && filterIndex == o.filterIndex;
+    }
+};
+
+const DWORD kLargestFile = 0x10000;  // the largest file buffer a held dialog answers into
+const UINT_PTR kWatchTimer = 0x5244;
+const UINT kWatchMs = 250;
+const DWORD kRemakePauseMs = 200;  // a folder that changes mostly changes again at once
+
+// Reads what ofn asks for; false for a dialog that is not made ahead (a proposed name, a
+// template, a custom filter or a file title to fill, a folder that has no full path).
+bool ReadSpec(const OPENFILENAMEA* ofn, cSpec& spec)
+{
+    spec = cSpec();
+    if (!ofn || (ofn->lStructSize != sizeof(OPENFILENAMEA) && ofn->lStructSize != OPENFILENAME_SIZE_VERSION_400A))
+        return false;
+    if ((ofn->lpstrFile && ofn->lpstrFile[0]) || ofn->lpstrCustomFilter || ofn->lpstrFileTitle ||
+        (ofn->Flags & (OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE)) || !(ofn->Flags & OFN_EXPLORER))
+        return false;
+    if (ofn->nMaxFile == 0 || ofn->nMaxFile > kLargestFile) return false;
+    if (ofn->lpstrFilter) {
+        const char* end = ofn->lpstrFilter;
+        while (end[0] || end[1]) end++;
+        spec.filter.assign(ofn->lpstrFilter, (size_t)(end - ofn->lpstrFilter) + 2);
+    }
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(ofn->lpstrInitialDir ? ofn->lpstrInitialDir : ".", MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH) return false;
+    spec.folder = full;
+    spec.hasTitle = ofn->lpstrTitle != nullptr;
+    if (ofn->lpstrTitle) spec.title = ofn->lpstrTitle;
+    spec.hasDefExt = ofn->lpstrDefExt != nullptr;
+    if (ofn->lpstrDefExt) spec.defExt = ofn->lpstrDefExt;
+    spec.structSize = ofn->lStructSize;
+    spec.flags = ofn->Flags;
+    spec.hook = (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr;
+    spec.custData = ofn->lCustData;
+    spec.maxFile = ofn->nMaxFile;
+    spec.filterIndex = ofn->nFilterIndex;
+    spec.valid = true;
+    return true;
+}
+
+struct cLock {
+    cLock() { EnterCriticalSection(&Section()); }
+    ~cLock() { LeaveCriticalSection(&Section()); }
+    static CRITICAL_SECTION& Section()
+    {
+        static CRITICAL_SECTION section;
+        static const bool made = (InitializeCriticalSection(&section), true);
+        (void)made;
+        return section;
+    }
+};
+
+// All below under the lock, apart from what only the worker touches while it runs (Made,
+// DialogProc).
+eReady State = kNoDialog;
+cSpec Wanted;  // the dialog last prepared
+cSpec Made;    // the worker's
+HANDLE Worker = nullptr;
+DWORD WorkerId = 0;
+HWND Dialog = nullptr;
+HWND Owner = nullptr;
+bool OwnerDisabled = false;
+bool ChangeSeen = false;
+bool Remake = false;
+bool Drop = false;
+HANDLE Change = INVALID_HANDLE_VALUE;
+ULONGLONG FolderTime = 0;  // the folder's last change as the worker began to make the dialog
+HANDLE Answered = nullptr;  // set when the shown dialog has answered
+BOOL Answer = FALSE;
+OPENFILENAMEA Result;
+std::vector<char> ResultFile;
+WNDPROC DialogProc = nullptr;
+
+// A folder's last change (an entry made, renamed or deleted); 0 when it cannot be read.
+ULONGLONG FolderWriteTime(const std::string& folder)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(folder.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return ((ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+UINT ShowMessage()
+{
+    static const UINT message = RegisterWindowMessageA("Velmora.ReadyOpenDialog.Show");
+    return message;
+}
+
+// Over the owner, where the system puts a dialog of an owner: from the owner's corner by the
+// dialog's own offset, kept on the owner's screen.
+void Place(HWND dialog, HWND owner)
+{
+    RECT held, ownerRect;
+    if (!owner || !GetWindowRect(dialog, &held) || !GetWindowRect(owner, &ownerRect)) return;
+    MONITORINFO monitor;
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int width = held.right - held.left, height = held.bottom - held.top;
+    int x = ownerRect.left + held.left - work.left, y = ownerRect.top + held.top - work.top;
+    if (x + width > work.right) x = work.right - width;
+    if (y + height > work.bottom) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK HoldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WNDPROC proc = DialogProc;
+    if (message == WM_WINDOWPOSCHANGING && lParam) {
+        WINDOWPOS* pos = (WINDOWPOS*)lParam;
+        HWND enable = nullptr;
+        {
+            cLock lock;
+            if (State != kShown) {
+                // Held, the dialog neither shows nor takes the activation from the program.
+                pos->flags &= ~(UINT)SWP_SHOWWINDOW;
+                pos->flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+            } else if ((pos->flags & SWP_HIDEWINDOW) && OwnerDisabled) {
+                // It ends: the owner takes the activation back as the dialog hides.
+                enable = Owner;
+                OwnerDisabled = false;
+            }
+        }
+        if (enable && !IsWindowEnabled(enable)) EnableWindow(enable, TRUE);
+    } else if (message == ShowMessage() && message) {
+        HWND owner;
+        {
+            cLock lock;
+            owner = Owner;
+        }
+        Place(dialog, owner);
+        SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetForegroundWindow(dialog);
+        return 0;
+    } else if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(dialog, GWLP_WNDPROC, (LONG_PTR)proc);
+    }
+    return CallWindowProcA(proc, dialog, message, wParam, lParam);
+}
+
+// The folder watch, on the worker: a change seen while the dialog is held ends it once the
+// folder has been quiet for a tick, and the worker makes it anew.
+void Watch()
+{
+    cLock lock;
+    if (State != kHeld) return;
+    if (Change != INVALID_HANDLE_VALUE && WaitForSingleObject(Change, 0) == WAIT_OBJECT_0) {
+        FindNextChangeNotification(Change);
+        ChangeSeen = true;
+    } else if (ChangeSeen) {
+        Remake = true;
+        State = kEnding;
+        PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+}
+
+UINT_PTR CALLBACK HoldHook(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        HWND dialog = GetParent(child);
+        DialogProc = (WNDPROC)SetWindowLongPtrA(dialog, GWLP_WNDPROC, (LONG_PTR)HoldProc);
+        SetTimer(child, kWatchTimer, kWatchMs, nullptr);
+        cLock lock;
+        Dialog = dialog;
+    } else if (message == WM_NOTIFY && lParam && ((const NMHDR*)lParam)->code == CDN_INITDONE) {
+        if (Made.hook) Made.hook(child, message, wParam, lParam);
+        cLock lock;
+        if (State == kMaking) State = Drop ? kEnding : kHeld;
+        if (State == kEnding) PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
+    } else if (message == WM_TIMER && wParam == kWatchTimer) {
+        Watch();
+        return 1;
+    }
+    return Made.hook ? Made.hook(child, message, wParam, lParam) : 0;
+}
+
+DWORD WINAPI Work(void*)
+{
+    // The held dialog must not move the program's current folder; a dialog library whose calls
+    // cannot be guarded gets no dialog made ahead.
+    if (!GuardCurrentFolder(LoadLibraryA("comdlg32.dll"))) {
+        cLock lock;
+        State = kNoDialog;
+        Wanted.valid = false;
+        return 0;
+    }
+    SetFolderGuardedThread(GetCurrentThreadId());
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::vector<char> file(Made.maxFile, '\0');
+    for (;;) {
+        OPENFILENAMEA ofn;
+        memset(&ofn, 0, sizeof(ofn));
+        ofn.lStructSize = Made.structSize;
+        ofn.lpstrFilter = Made.filter.empty() ? nullptr : Made.filter.c_str();
+        ofn.nFilterIndex = Made.filterIndex;
+        std::fill(file.begin(), file.end(), '\0');
+        ofn.lpstrFile = file.data();
+        ofn.nMaxFile = Made.maxFile;
+        ofn.lpstrInitialDir = Made.folder.c_str();
+        ofn.lpstrTitle = Made.hasTitle ? Made.title.c_str() : nullptr;
+        ofn.lpstrDefExt = Made.hasDefExt ? Made.defExt.c_str() : nullptr;
+        ofn.Flags = Made.flags | OFN_ENABLEHOOK | (Made.hook ? 0 : OFN_ENABLESIZING);
+        ofn.lCustData = Made.custData;
+        ofn.lpfnHook = HoldHook;
+        {
+            cLock lock;
+            if (Drop) break;
+            State = kMaking;
+            Dialog = nullptr;
+            ChangeSeen = false;
+            Remake = false;
+            if (Change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(Change);
+            // Watched from before the dialog reads the folder: no change is missed.
+            Change = FindFirstChangeNotificationA(Made.folder.c_str(), FALSE,
+                                                  FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
+            FolderTime = FolderWriteTime(Made.folder);
+        }
+        const BOOL answer = GetOpenFileNameA(&ofn);
+        bool again = false;
+        {
+            cLock lock;
+            if (State == kShown) {
+                Answer = answer;
+                Result = ofn;
+                ResultFile = file;
+                SetEvent(Answered);
+            } else {
+                // Made anew after a change; a dialog that failed to show is not made again.
+                again = Remake && !Drop;
+                if (!again && State != kEnding) Wanted.valid = false;
+            }
+            Dialog = nullptr;
+            if (!again) break;
+            State = kMaking;
+        }
+        Sleep(kRemakePauseMs);
+    }
+    {
+        cLock lock;
+        State = kNoDialog;
+        if (Change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(Change);
+        Change = INVALID_HANDLE_VALUE;
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    SetFolderGuardedThread(0);
+    return 0;
+}
+
+// The worker's handle, once it has ended; 1 when none runs then.
+int JoinWorker(unsigned milliseconds)
+{
+    if (!Worker) return 1;
+    if (WaitForSingleObject(Worker, milliseconds) != WAIT_OBJECT_0) return 0;
+    CloseHandle(Worker);
+    Worker = nullptr;
+    WorkerId = 0;
+    return 1;
+}
+
+// Ends what the worker holds; it ends once its dialog has gone.
+void EndHeld()
+{
+    cLock lock;
+    Drop = true;
+    if ((State == kHeld || State == kEnding) && Dialog) {
+        State = kEnding;
+        PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+}
+
+void StartWorker()
+{
+    if (!Answered) Answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!Answered) return;
+    {
+        cLock lock;
+        Made = Wanted;
+        Drop = false;
+        State = kMaking;
+    }
+    Worker = CreateThread(nullptr, 0, Work, nullptr, CREATE_SUSPENDED, &WorkerId);
+    if (!Worker) {
+        cLock lock;
+        State = kNoDialog;
+        Wanted.valid = false;
+        return;
+    }
+    // Below the program's own thread: the user's work goes first.
+    SetThreadPriority(Worker, THREAD_PRIORITY_BELOW_NORMAL);
+    ResumeThread(Worker);
+}
+}  // namespace
+
+void PrepareOpenDialog(const OPENFILENAMEA* ofn)
+{
+    cSpec spec;
+    if (!ReadSpec(ofn, spec)) return;
+    if (Worker && Made == spec && JoinWorker(0) == 0) {
+        cLock lock;
+        if (!Drop) {
+            Wanted = spec;
+            return;
+        }
+    }
+    EndHeld();
+    // The worker ends once the system's dialog has gone; not waited for long.
+    if (!JoinWorker(2000)) return;
+    {
+        cLock lock;
+        Wanted = spec;
+    }
+    StartWorker();
+}
+
+int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
+{
+    cSpec spec;
+    if (!answer || !ReadSpec(ofn, spec)) return 0;
+    HWND dialog;
+    HWND owner = ofn->hwndOwner;
+    {
+        cLock lock;
+        if (State != kHeld || !(Made == spec) || !Dialog) return 0;
+        // A folder that changed, or that cannot be watched, may be listed as it was. The watch
+        // tells late; the folder's own time at once.
+        if (ChangeSeen || Change == INVALID_HANDLE_VALUE || WaitForSingleObject(Change, 0) == WAIT_OBJECT_0 ||
+            FolderTime == 0 || FolderWriteTime(spec.folder) != FolderTime) {
+            ChangeSeen = true;  // the watch makes it anew on its next tick
+            return 0;
+        }
+        dialog = Dialog;
+        State = kShown;
+        Owner = owner;
+        OwnerDisabled = owner && IsWindowEnabled(owner);
+        ResetEvent(Answered);
+    }
+    MarkStep(kStepOpenDialogMade);
+    if (owner) SetWindowLongPtrA(dialog, GWLP_HWNDPARENT, (LONG_PTR)owner);
+    if (OwnerDisabled) EnableWindow(owner, FALSE);
+    PostMessageA(dialog, ShowMessage(), 0, 0);
+    MarkStep(kStepOpenDialogReady);
+    // The system's modal loop, as far as this thread is concerned: its messages are handled
+    // while the dialog, on the worker's, is up. A quit ends the dialog and is kept for the loop.
+    bool quit = false;
+    WPARAM quitCode = 0;
+    while (WaitForSingleObject(Answered, 0) != WAIT_OBJECT_0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                quit = true;
+                quitCode = msg.wParam;
+                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                continue;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        MsgWaitForMultipleObjects(1, &Answered, FALSE, INFINITE, QS_ALLINPUT);
+    }
+    {
+        cLock lock;
+        if (OwnerDisabled && owner) EnableWindow(owner, TRUE);
+        OwnerDisabled = false;
+        Owner = nullptr;
+        *answer = Answer;
+        const DWORD size = ofn->nMaxFile < Result.nMaxFile ? ofn->nMaxFile : Result.nMaxFile;
+        memcpy(ofn->lpstrFile, ResultFile.data(), size);
+        ofn->lpstrFile[size - 1] = '\0';
+        ofn->nFileOffset = Result.nFileOffset;
+        ofn->nFileExtension = Result.nFileExtension;
+        ofn->nFilterIndex = Result.nFilterIndex;
+        ofn->Flags = (ofn->Flags & ~(DWORD)(OFN_READONLY | OFN_EXTENSIONDIFFERENT)) |
+                     (Result.Flags & (OFN_READONLY | OFN_EXTENSIONDIFFERENT));
+    }
+    if (owner && IsWindow(owner) && GetActiveWindow() == nullptr) SetActiveWindow(owner);
+    // The worker ends by itself; the loop's idle work joins it (OpenDialogWanted).
+    if (quit) PostQuitMessage((int)quitCode);
+    return 1;
+}
+
+int IsHeldOpenDialog(HWND dialog)
+{
+    cLock lock;
+    return dialog && dialog == Dialog && State != kShown;
+}
+
+int OpenDialogWanted()
+{
+    if (Worker && !JoinWorker(0)) return 0;
+    cLock lock;
+    return Wanted.valid && State == kNoDialog;
+}
+
+void PrepareWantedOpenDialog()
+{
+    if (!OpenDialogWanted()) return;
+    StartWorker();
+}
+
+int DropReadyOpenDialog(unsigned milliseconds)
+{
+    {
+        cLock lock;
+        Wanted.valid = false;
+    }
+    EndHeld();
+    return JoinWorker(milliseconds);
+}
+
+HWND HeldOpenDialog()
+{
+    cLock lock;
+    return State == kHeld ? Dialog : nullptr;
+}
+
+DWORD ReadyOpenDialogThread()
+{
+    return Worker ? WorkerId : 0;
+}
