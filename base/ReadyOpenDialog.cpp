@@ -388,7 +388,8 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
     MarkStep(kStepOpenDialogReady);
     // The system's modal loop, as far as this thread is concerned: its messages are handled
     // while the dialog, on the worker's, is up. A quit ends the dialog and is kept for the loop.
-    bool quit = false;
+    // An owner destroyed meanwhile (the system's dialog would go with it) cancels it too.
+    bool quit = false, cancelled = false;
     WPARAM quitCode = 0;
     while (WaitForSingleObject(Answered, 0) != WAIT_OBJECT_0) {
         MSG msg;
@@ -396,17 +397,20 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
             if (msg.message == WM_QUIT) {
                 quit = true;
                 quitCode = msg.wParam;
-                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 continue;
             }
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
+        if (!cancelled && (quit || (owner && !IsWindow(owner)))) {
+            cancelled = true;
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
         MsgWaitForMultipleObjects(1, &Answered, FALSE, INFINITE, QS_ALLINPUT);
     }
     {
         cLock lock;
-        if (OwnerDisabled && owner) EnableWindow(owner, TRUE);
+        if (OwnerDisabled && owner && IsWindow(owner)) EnableWindow(owner, TRUE);
         OwnerDisabled = false;
         Owner = nullptr;
         *answer = Answer;

@@ -260,24 +260,36 @@ TEST(ReadyOpenDialog, AFileMadeInTheFolderIsListedWhenTheDialogShows)
 }
 
 // A quit that comes while the held dialog is up ends the dialog, with nothing chosen, and is
-// kept for the loop that asked.
-TEST(ReadyOpenDialog, AQuitEndsTheShownDialogAndIsKept)
+// kept for the loop that asked; an owner closed meanwhile ends it too, as the system's own
+// dialog goes with its owner.
+TEST(ReadyOpenDialog, AQuitOrTheOwnersEndEndsTheShownDialog)
 {
     ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
     cTempFolder folder;
-    cOwner owner;
-    cHeld held(folder.Path());
-    ASSERT_TRUE(cHeld::Wait());
-    const DWORD asking = GetCurrentThreadId();
-    cDialogAnswerer answerer(kTitle, [&](HWND) { PostThreadMessageA(asking, WM_QUIT, 7, 0); },
-                             ReadyOpenDialogThread());
-    char file[MAX_PATH];
-    EXPECT_EQ(0, Ask(owner.hwnd, folder.Path(), file));
-    EXPECT_EQ(1, answerer.Answered());
-    MSG msg;
-    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-    EXPECT_EQ(7u, msg.wParam);
-    EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
+    for (bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "owner closed");
+        cOwner owner;
+        cHeld held(folder.Path());
+        ASSERT_TRUE(cHeld::Wait());
+        const DWORD asking = GetCurrentThreadId();
+        HWND ownerWindow = owner.hwnd;
+        cDialogAnswerer answerer(kTitle, [&](HWND) {
+            if (quit)
+                PostThreadMessageA(asking, WM_QUIT, 7, 0);
+            else
+                PostMessageA(ownerWindow, WM_CLOSE, 0, 0);
+        }, ReadyOpenDialogThread());
+        char file[MAX_PATH];
+        EXPECT_EQ(0, Ask(owner.hwnd, folder.Path(), file));
+        EXPECT_EQ(1, answerer.Answered());
+        MSG msg;
+        EXPECT_EQ(quit, PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE);
+        EXPECT_EQ(quit, IsWindow(owner.hwnd) != FALSE);
+        if (quit) {
+            EXPECT_EQ(7u, msg.wParam);
+            EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
+        }
+    }
 }
 
 // The system's dialog sets the current folder to the one it shows while it stands; the held
