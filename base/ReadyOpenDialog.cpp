@@ -130,6 +130,31 @@ UINT ShowMessage()
     return message;
 }
 
+UINT RehearseMessage()
+{
+    static const UINT message = RegisterWindowMessageA("Velmora.ReadyOpenDialog.Rehearse");
+    return message;
+}
+
+// The held dialog drawn once into memory, with its controls: what a first paint loads (the
+// file list's icons, the fonts) is loaded before it shows, and it shows drawn at once.
+void Rehearse(HWND dialog)
+{
+    RECT rc;
+    if (!GetWindowRect(dialog, &rc)) return;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP image = CreateCompatibleBitmap(screen, rc.right - rc.left, rc.bottom - rc.top);
+    if (memory && image) {
+        HGDIOBJ old = SelectObject(memory, image);
+        SendMessageA(dialog, WM_PRINT, (WPARAM)memory, PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+        SelectObject(memory, old);
+    }
+    if (image) DeleteObject(image);
+    if (memory) DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
 // Over the owner, where the system puts a dialog of an owner: from the owner's corner by the
 // dialog's own offset, kept on the owner's screen.
 void Place(HWND dialog, HWND owner)
@@ -177,6 +202,11 @@ LRESULT CALLBACK HoldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         Place(dialog, owner);
         SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(dialog);
+        // Made active in its own thread while hidden, it was drawn inactive as it showed.
+        SendMessageA(dialog, WM_NCACTIVATE, GetForegroundWindow() == dialog, 0);
+        return 0;
+    } else if (message == RehearseMessage() && message) {
+        Rehearse(dialog);
         return 0;
     } else if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(dialog, GWLP_WNDPROC, (LONG_PTR)proc);
@@ -213,6 +243,7 @@ UINT_PTR CALLBACK HoldHook(HWND child, UINT message, WPARAM wParam, LPARAM lPara
         cLock lock;
         if (State == kMaking) State = Drop ? kEnding : kHeld;
         if (State == kEnding) PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (State == kHeld) PostMessageA(Dialog, RehearseMessage(), 0, 0);
         return 0;
     } else if (message == WM_TIMER && wParam == kWatchTimer) {
         Watch();
@@ -364,6 +395,7 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
     cSpec spec;
     if (!answer || !ReadSpec(ofn, spec)) return 0;
     HWND dialog;
+    DWORD worker;
     HWND owner = ofn->hwndOwner;
     {
         cLock lock;
@@ -376,6 +408,7 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
             return 0;
         }
         dialog = Dialog;
+        worker = WorkerId;
         State = kShown;
         Owner = owner;
         OwnerDisabled = owner && IsWindowEnabled(owner);
@@ -384,6 +417,9 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
     MarkStep(kStepOpenDialogMade);
     if (owner) SetWindowLongPtrA(dialog, GWLP_HWNDPARENT, (LONG_PTR)owner);
     if (OwnerDisabled) EnableWindow(owner, FALSE);
+    // One input state for both threads while it is up: the keys the display gives this
+    // thread's windows reach the dialog, as they reach a modal dialog of this thread.
+    const BOOL attached = AttachThreadInput(GetCurrentThreadId(), worker, TRUE);
     PostMessageA(dialog, ShowMessage(), 0, 0);
     MarkStep(kStepOpenDialogReady);
     // The system's modal loop, as far as this thread is concerned: its messages are handled
@@ -423,7 +459,11 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
         ofn->Flags = (ofn->Flags & ~(DWORD)(OFN_READONLY | OFN_EXTENSIONDIFFERENT)) |
                      (Result.Flags & (OFN_READONLY | OFN_EXTENSIONDIFFERENT));
     }
-    if (owner && IsWindow(owner) && GetActiveWindow() == nullptr) SetActiveWindow(owner);
+    if (attached) AttachThreadInput(GetCurrentThreadId(), worker, FALSE);
+    // The owner active again, as after the system's dialog, unless the user went elsewhere.
+    HWND foreground = GetForegroundWindow();
+    if (owner && IsWindow(owner) && (!foreground || GetWindowThreadProcessId(foreground, nullptr) == worker))
+        SetForegroundWindow(owner);
     // The worker ends by itself; the loop's idle work joins it (OpenDialogWanted).
     if (quit) PostQuitMessage((int)quitCode);
     return 1;

@@ -113,13 +113,19 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
     EXPECT_EQ(owner.hwnd, GetForegroundWindow());
     EXPECT_NE(GetCurrentThreadId(), GetWindowThreadProcessId(dialog, nullptr));
 
-    bool owned = false, ownerDisabled = false, foreground = false, listed = false;
+    bool owned = false, ownerDisabled = false, foreground = false, listed = false, keysReachIt = false;
+    const DWORD asking = GetCurrentThreadId();
     cDialogAnswerer answerer(
         kTitle,
         [&](HWND shown) {
             owned = GetWindow(shown, GW_OWNER) == owner.hwnd;
             ownerDisabled = !IsWindowEnabled(owner.hwnd);
             foreground = GetForegroundWindow() == shown;
+            // The display's keys come to the asking thread's windows: its input state must
+            // have its focus in the dialog.
+            GUITHREADINFO gui;
+            gui.cbSize = sizeof(gui);
+            keysReachIt = GetGUIThreadInfo(asking, &gui) && gui.hwndFocus && IsChild(shown, gui.hwndFocus);
             listed = Lists(ListedNames(shown), "big.stg4_772");
             TypeFileNameAndEnter(shown, "big");
         },
@@ -131,6 +137,7 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
     EXPECT_TRUE(owned);
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(foreground);
+    EXPECT_TRUE(keysReachIt);
     EXPECT_TRUE(listed);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
