@@ -287,6 +287,10 @@ TEST(RealPrompts, TheFolderBrowserGivesTheFolderChosen)
                 SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)start.c_str());
             WaitUntil(chosen, 5000);
             ConfirmDialog(dialog);
+            // A press lost on a loaded machine is made again; a browser still open after that
+            // is cancelled, so that the test fails instead of waiting for ever.
+            if (!WaitUntil([&] { return !IsWindow(dialog); }, 10000)) ConfirmDialog(dialog);
+            CloseLeftOpen(dialog);
         });
         EXPECT_EQ(1, BrowseFolder(nullptr, result, start.c_str(), "変換元フォルダの選択"));
         EXPECT_EQ(1, answerer.Answered());

@@ -53,6 +53,33 @@ struct cHeld {
     explicit cHeld(const std::string& folder) { PrepareOpenFileDialog(MAX_PATH, folder.c_str(), kTitle, kFilter, kExt); }
     ~cHeld() { DropReadyOpenDialog(kWaitMs); }
     static bool Wait() { return PumpUntil([] { return HeldOpenDialog() != nullptr; }); }
+    // The held dialog once no change of its folder is pending: the same one for a second.
+    static HWND Settled()
+    {
+        HWND held = nullptr;
+        PumpUntil([&] {
+            held = HeldOpenDialog();
+            PumpUntil([] { return false; }, 1000);
+            return held && HeldOpenDialog() == held;
+        });
+        return held;
+    }
+};
+
+// With the real prompts, a folder of stage files ("big.stg4_772" in it), an owner, and the
+// dialog made ahead there, held.
+class HeldStageFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
+        ASSERT_TRUE(written);
+        ASSERT_TRUE(cHeld::Wait());
+    }
+    cTempFolder folder;
+    bool written = WriteAll("big.stg4_772", {2});
+    cOwner owner;
+    cHeld held{folder.Path()};
 };
 
 int Ask(HWND owner, const std::string& folder, char* file, const char* title = kTitle)
@@ -152,14 +179,8 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
 
 // The numbered files' hook runs on the held dialog as on the system's own: a name that stands
 // for no file is told over the dialog, which stays for another; a cancel gives nothing.
-TEST(ReadyOpenDialog, ANameThatStandsForNoFileIsToldOverTheHeldDialog)
+TEST_F(HeldStageFolder, ANameThatStandsForNoFileIsToldOverTheHeldDialog)
 {
-    ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
-    cTempFolder folder;
-    ASSERT_TRUE(WriteAll("big.stg4_772", {2}));
-    cOwner owner;
-    cHeld held(folder.Path());
-    ASSERT_TRUE(cHeld::Wait());
     bool told = false, stayed = false;
     cDialogAnswerer answerer(
         kTitle,
@@ -194,16 +215,11 @@ TEST(ReadyOpenDialog, ANameThatStandsForNoFileIsToldOverTheHeldDialog)
 
 // A dialog asked with another title, or in another folder, is the system's own on the asking
 // thread; the held one stays held for its own.
-TEST(ReadyOpenDialog, AnotherDialogIsTheSystemsOwnAndTheHeldOneStays)
+TEST_F(HeldStageFolder, AnotherDialogIsTheSystemsOwnAndTheHeldOneStays)
 {
-    ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
-    cTempFolder folder;
-    ASSERT_TRUE(WriteAll("big.stg4_772", {2}));
-    CreateDirectoryA("other", nullptr);
-    cOwner owner;
-    cHeld held(folder.Path());
-    ASSERT_TRUE(cHeld::Wait());
-    HWND dialog = HeldOpenDialog();
+    ASSERT_TRUE(CreateDirectoryA("other", nullptr));
+    HWND dialog = cHeld::Settled();  // made anew for the folder's change
+    ASSERT_NE(nullptr, dialog);
     const struct {
         const char* title;
         std::string folder;
@@ -221,25 +237,16 @@ TEST(ReadyOpenDialog, AnotherDialogIsTheSystemsOwnAndTheHeldOneStays)
 
 // A file made in the folder after the dialog was made ahead is listed when the dialog shows,
 // whether the worker has made the dialog anew yet or not.
-TEST(ReadyOpenDialog, AFileMadeInTheFolderIsListedWhenTheDialogShows)
+TEST_F(HeldStageFolder, AFileMadeInTheFolderIsListedWhenTheDialogShows)
 {
-    ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
-    cTempFolder folder;
-    ASSERT_TRUE(WriteAll("big.stg4_772", {2}));
-    cOwner owner;
-    cHeld held(folder.Path());
-    ASSERT_TRUE(cHeld::Wait());
     const char* const made[] = {"first.stg4_001", "second.stg4_001"};
     for (int i = 0; i < 2; i++) {
         SCOPED_TRACE(made[i]);
         HWND before = nullptr;
         if (i == 1) {
-            // Settled: the dialog made anew after the first file, no other change pending.
-            ASSERT_TRUE(PumpUntil([&] {
-                before = HeldOpenDialog();
-                PumpUntil([] { return false; }, 1000);
-                return before && HeldOpenDialog() == before;
-            }));
+            // The dialog made anew after the first file, no other change pending.
+            before = cHeld::Settled();
+            ASSERT_NE(nullptr, before);
         }
         ASSERT_TRUE(WriteAll(made[i], {1}));
         // The first is asked for at once; the second once the worker has made the dialog anew.
