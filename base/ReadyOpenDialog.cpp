@@ -14,6 +14,7 @@
 namespace {
 enum eReady {
     kNoDialog,  // no worker runs
+    kIdle,      // the worker waits to make the dialog again (OpenDialogAgain)
     kMaking,    // the worker makes the dialog
     kHeld,      // made and hidden, ready to show
     kShown,     // shown for the asking thread, which waits for its answer
@@ -105,12 +106,14 @@ DWORD WorkerId = 0;
 HWND Dialog = nullptr;
 HWND Owner = nullptr;
 bool OwnerDisabled = false;
+DWORD Asking = 0;  // the thread that shares its input state with the shown dialog's
 bool ChangeSeen = false;
 bool Remake = false;
 bool Drop = false;
 HANDLE Change = INVALID_HANDLE_VALUE;
 ULONGLONG FolderTime = 0;  // the folder's last change as the worker began to make the dialog
 HANDLE Answered = nullptr;  // set when the shown dialog has answered
+HANDLE Again = nullptr;     // wakes an idle worker: to make the dialog again, or to end
 BOOL Answer = FALSE;
 OPENFILENAMEA Result;
 std::vector<char> ResultFile;
@@ -186,9 +189,12 @@ LRESULT CALLBACK HoldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
                 // Held, the dialog neither shows nor takes the activation from the program.
                 pos->flags &= ~(UINT)SWP_SHOWWINDOW;
                 pos->flags |= SWP_NOACTIVATE | SWP_NOZORDER;
-            } else if ((pos->flags & SWP_HIDEWINDOW) && OwnerDisabled) {
-                // It ends: the owner takes the activation back as the dialog hides.
-                enable = Owner;
+            } else if (pos->flags & SWP_HIDEWINDOW) {
+                // It ends: the asking thread has its own input state again, and the owner
+                // takes the activation back as the dialog hides.
+                if (Asking) AttachThreadInput(Asking, GetCurrentThreadId(), FALSE);
+                Asking = 0;
+                if (OwnerDisabled) enable = Owner;
                 OwnerDisabled = false;
             }
         }
@@ -297,21 +303,29 @@ DWORD WINAPI Work(void*)
         bool again = false;
         {
             cLock lock;
+            Dialog = nullptr;
             if (State == kShown) {
                 Answer = answer;
                 Result = ofn;
                 ResultFile = file;
+                // The worker stays, idle, for the next: its end would hold the loader (and the
+                // asking thread with it) while the editor opens what was chosen.
+                State = kIdle;
+                ResetEvent(Again);
                 SetEvent(Answered);
             } else {
                 // Made anew after a change; a dialog that failed to show is not made again.
                 again = Remake && !Drop;
                 if (!again && State != kEnding) Wanted.valid = false;
+                if (!again) break;
+                State = kMaking;
             }
-            Dialog = nullptr;
-            if (!again) break;
-            State = kMaking;
         }
-        Sleep(kRemakePauseMs);
+        if (again) {
+            Sleep(kRemakePauseMs);
+            continue;
+        }
+        WaitForSingleObject(Again, INFINITE);
     }
     {
         cLock lock;
@@ -340,6 +354,7 @@ void EndHeld()
 {
     cLock lock;
     Drop = true;
+    if (State == kIdle) SetEvent(Again);
     if ((State == kHeld || State == kEnding) && Dialog) {
         State = kEnding;
         PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -349,7 +364,8 @@ void EndHeld()
 void StartWorker()
 {
     if (!Answered) Answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!Answered) return;
+    if (!Again) Again = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!Answered || !Again) return;
     {
         cLock lock;
         Made = Wanted;
@@ -377,6 +393,10 @@ void PrepareOpenDialog(const OPENFILENAMEA* ofn)
         cLock lock;
         if (!Drop) {
             Wanted = spec;
+            if (State == kIdle) {
+                State = kMaking;
+                SetEvent(Again);
+            }
             return;
         }
     }
@@ -419,7 +439,12 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
     if (OwnerDisabled) EnableWindow(owner, FALSE);
     // One input state for both threads while it is up: the keys the display gives this
     // thread's windows reach the dialog, as they reach a modal dialog of this thread.
-    const BOOL attached = AttachThreadInput(GetCurrentThreadId(), worker, TRUE);
+    // Shown, the dialog is the user's work: its thread runs at the asking thread's priority.
+    SetThreadPriority(Worker, GetThreadPriority(GetCurrentThread()));
+    if (AttachThreadInput(GetCurrentThreadId(), worker, TRUE)) {
+        cLock lock;
+        Asking = GetCurrentThreadId();
+    }
     PostMessageA(dialog, ShowMessage(), 0, 0);
     MarkStep(kStepOpenDialogReady);
     // The system's modal loop, as far as this thread is concerned: its messages are handled
@@ -459,12 +484,16 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
         ofn->Flags = (ofn->Flags & ~(DWORD)(OFN_READONLY | OFN_EXTENSIONDIFFERENT)) |
                      (Result.Flags & (OFN_READONLY | OFN_EXTENSIONDIFFERENT));
     }
-    if (attached) AttachThreadInput(GetCurrentThreadId(), worker, FALSE);
+    {
+        cLock lock;
+        if (Asking) AttachThreadInput(Asking, worker, FALSE);  // ended without hiding
+        Asking = 0;
+    }
+    SetThreadPriority(Worker, THREAD_PRIORITY_BELOW_NORMAL);
     // The owner active again, as after the system's dialog, unless the user went elsewhere.
     HWND foreground = GetForegroundWindow();
     if (owner && IsWindow(owner) && (!foreground || GetWindowThreadProcessId(foreground, nullptr) == worker))
         SetForegroundWindow(owner);
-    // The worker ends by itself; the loop's idle work joins it (OpenDialogWanted).
     if (quit) PostQuitMessage((int)quitCode);
     return 1;
 }
@@ -477,6 +506,10 @@ int IsHeldOpenDialog(HWND dialog)
 
 int OpenDialogWanted()
 {
+    {
+        cLock lock;
+        if (State == kIdle) return Wanted.valid ? 1 : 0;
+    }
     if (Worker && !JoinWorker(0)) return 0;
     cLock lock;
     return Wanted.valid && State == kNoDialog;
@@ -485,7 +518,16 @@ int OpenDialogWanted()
 void PrepareWantedOpenDialog()
 {
     if (!OpenDialogWanted()) return;
-    StartWorker();
+    {
+        cLock lock;
+        if (State == kIdle && Worker && Made == Wanted) {
+            State = kMaking;
+            SetEvent(Again);
+            return;
+        }
+    }
+    EndHeld();
+    if (JoinWorker(2000)) StartWorker();
 }
 
 int DropReadyOpenDialog(unsigned milliseconds)

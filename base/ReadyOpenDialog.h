@@ -19,8 +19,8 @@ void PrepareOpenDialog(const OPENFILENAMEA* ofn);
 int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer);
 // 1 while the window is the held dialog, not shown: its hook's messages are its making's.
 int IsHeldOpenDialog(HWND dialog);
-// 1 when the dialog last prepared has no worker, as after it was used: the loop's idle work
-// makes it again (PrepareWantedOpenDialog).
+// 1 when the dialog last prepared is not held or being made, as after it was used: the
+// loop's idle work makes it again (PrepareWantedOpenDialog), on the same worker when it waits.
 int OpenDialogWanted();
 void PrepareWantedOpenDialog();
 // Ends the held dialog and its worker, and wants no other; 1 when the worker ended within

@@ -657,6 +657,8 @@ int main(int argc, char** argv)
               "Ctrl+O");
     StepTable("open dialog steps, over the 512 x 512 stage",
               Column(all, [](const cRun& r) { return r.afterBig.keySteps; }), dialog, "Ctrl+O");
+    StepTable("starter stage open steps, just after the start", Column(all, [](const cRun& r) { return r.firstOpen.steps; }),
+              open, "Enter");
     StepTable("starter stage open steps", Column(all, [](const cRun& r) { return r.starter.steps; }), open, "Enter");
     StepTable("512 x 512 stage open steps", Column(all, [](const cRun& r) { return r.big.steps; }), open, "Enter");
     StepTable("starter over 512 x 512 open steps", Column(all, [](const cRun& r) { return r.afterBig.steps; }), open,

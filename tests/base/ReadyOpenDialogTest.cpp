@@ -169,12 +169,14 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
     EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == owner.hwnd; }, 5000));
-    // Used, it is made again by the loop's idle work, once its worker has ended.
+    // Used, it is made again by the loop's idle work, by the same worker.
+    const DWORD worker = ReadyOpenDialogThread();
+    EXPECT_NE(0u, worker);
     EXPECT_TRUE(PumpUntil([] { return OpenDialogWanted() == 1; }));
-    EXPECT_EQ(0u, ReadyOpenDialogThread());
     PrepareWantedOpenDialog();
     EXPECT_TRUE(cHeld::Wait());
     EXPECT_NE(dialog, HeldOpenDialog());
+    EXPECT_EQ(worker, ReadyOpenDialogThread());
 }
 
 // The numbered files' hook runs on the held dialog as on the system's own: a name that stands
