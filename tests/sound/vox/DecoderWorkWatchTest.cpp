@@ -43,11 +43,10 @@ TEST(DecoderWorkWatch, StepsOnlyForWorkInsideTheCore)
         // Work inside steps it, however little of the processor a busy machine gives.
         const LONG64 stepped = WorkUntilStepped(&progress, 0, 60000);
         ASSERT_GT(stepped, 0);
-        // A wait inside: the looks just after the work may still count its end, then nothing.
-        Sleep(3 * cDecoderWorkWatch::kLookMs);
-        const LONG64 settled = Read(&progress);
-        Sleep(5 * cDecoderWorkWatch::kLookMs);
-        EXPECT_EQ(settled, Read(&progress));
+        // A wait inside: the look after the work may still count the work's end (on a busy
+        // machine, whenever the watch's thread next runs), then nothing.
+        Sleep(8 * cDecoderWorkWatch::kLookMs);
+        EXPECT_LE(Read(&progress), stepped + 1);
     }
     // Work after leaving steps nothing.
     const LONG64 left = Read(&progress);
