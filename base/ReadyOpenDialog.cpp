@@ -22,7 +22,7 @@ enum eReady {
 };
 
 // What a dialog is asked with, its owner and file buffer aside.
-struct cSpec {
+struct cDialogAsked {
     bool valid = false;
     DWORD structSize = 0;
     std::string filter;  // with its NULs, ending in the double NUL; empty for none
@@ -36,7 +36,7 @@ struct cSpec {
     DWORD maxFile = 0;
     DWORD filterIndex = 0;
 
-    bool operator==(const cSpec& o) const
+    bool operator==(const cDialogAsked& o) const
     {
         return valid && o.valid && structSize == o.structSize && filter == o.filter &&
                lstrcmpiA(folder.c_str(), o.folder.c_str()) == 0 && title == o.title && defExt == o.defExt &&
@@ -52,9 +52,9 @@ const DWORD kRemakePauseMs = 200;  // a folder that changes mostly changes again
 
 // Reads what ofn asks for; false for a dialog that is not made ahead (a proposed name, a
 // template, a custom filter or a file title to fill, a folder that has no full path).
-bool ReadSpec(const OPENFILENAMEA* ofn, cSpec& spec)
+bool ReadAsked(const OPENFILENAMEA* ofn, cDialogAsked& asked)
 {
-    spec = cSpec();
+    asked = cDialogAsked();
     if (!ofn || (ofn->lStructSize != sizeof(OPENFILENAMEA) && ofn->lStructSize != OPENFILENAME_SIZE_VERSION_400A))
         return false;
     if ((ofn->lpstrFile && ofn->lpstrFile[0]) || ofn->lpstrCustomFilter || ofn->lpstrFileTitle ||
@@ -64,23 +64,23 @@ bool ReadSpec(const OPENFILENAMEA* ofn, cSpec& spec)
     if (ofn->lpstrFilter) {
         const char* end = ofn->lpstrFilter;
         while (end[0] || end[1]) end++;
-        spec.filter.assign(ofn->lpstrFilter, (size_t)(end - ofn->lpstrFilter) + 2);
+        asked.filter.assign(ofn->lpstrFilter, (size_t)(end - ofn->lpstrFilter) + 2);
     }
     char full[MAX_PATH];
     const DWORD length = GetFullPathNameA(ofn->lpstrInitialDir ? ofn->lpstrInitialDir : ".", MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH) return false;
-    spec.folder = full;
-    spec.hasTitle = ofn->lpstrTitle != nullptr;
-    if (ofn->lpstrTitle) spec.title = ofn->lpstrTitle;
-    spec.hasDefExt = ofn->lpstrDefExt != nullptr;
-    if (ofn->lpstrDefExt) spec.defExt = ofn->lpstrDefExt;
-    spec.structSize = ofn->lStructSize;
-    spec.flags = ofn->Flags;
-    spec.hook = (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr;
-    spec.custData = ofn->lCustData;
-    spec.maxFile = ofn->nMaxFile;
-    spec.filterIndex = ofn->nFilterIndex;
-    spec.valid = true;
+    asked.folder = full;
+    asked.hasTitle = ofn->lpstrTitle != nullptr;
+    if (ofn->lpstrTitle) asked.title = ofn->lpstrTitle;
+    asked.hasDefExt = ofn->lpstrDefExt != nullptr;
+    if (ofn->lpstrDefExt) asked.defExt = ofn->lpstrDefExt;
+    asked.structSize = ofn->lStructSize;
+    asked.flags = ofn->Flags;
+    asked.hook = (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr;
+    asked.custData = ofn->lCustData;
+    asked.maxFile = ofn->nMaxFile;
+    asked.filterIndex = ofn->nFilterIndex;
+    asked.valid = true;
     return true;
 }
 
@@ -99,8 +99,8 @@ struct cLock {
 // All below under the lock, apart from what only the worker touches while it runs (Made,
 // DialogProc).
 eReady State = kNoDialog;
-cSpec Wanted;  // the dialog last prepared
-cSpec Made;    // the worker's
+cDialogAsked Wanted;  // the dialog last prepared
+cDialogAsked Made;    // the worker's
 HANDLE Worker = nullptr;
 DWORD WorkerId = 0;
 HWND Dialog = nullptr;
@@ -387,12 +387,12 @@ void StartWorker()
 
 void PrepareOpenDialog(const OPENFILENAMEA* ofn)
 {
-    cSpec spec;
-    if (!ReadSpec(ofn, spec)) return;
-    if (Worker && Made == spec && JoinWorker(0) == 0) {
+    cDialogAsked asked;
+    if (!ReadAsked(ofn, asked)) return;
+    if (Worker && Made == asked && JoinWorker(0) == 0) {
         cLock lock;
         if (!Drop) {
-            Wanted = spec;
+            Wanted = asked;
             if (State == kIdle) {
                 State = kMaking;
                 SetEvent(Again);
@@ -405,25 +405,25 @@ void PrepareOpenDialog(const OPENFILENAMEA* ofn)
     if (!JoinWorker(2000)) return;
     {
         cLock lock;
-        Wanted = spec;
+        Wanted = asked;
     }
     StartWorker();
 }
 
 int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
 {
-    cSpec spec;
-    if (!answer || !ReadSpec(ofn, spec)) return 0;
+    cDialogAsked asked;
+    if (!answer || !ReadAsked(ofn, asked)) return 0;
     HWND dialog;
     DWORD worker;
     HWND owner = ofn->hwndOwner;
     {
         cLock lock;
-        if (State != kHeld || !(Made == spec) || !Dialog) return 0;
+        if (State != kHeld || !(Made == asked) || !Dialog) return 0;
         // A folder that changed, or that cannot be watched, may be listed as it was. The watch
         // tells late; the folder's own time at once.
         if (ChangeSeen || Change == INVALID_HANDLE_VALUE || WaitForSingleObject(Change, 0) == WAIT_OBJECT_0 ||
-            FolderTime == 0 || FolderWriteTime(spec.folder) != FolderTime) {
+            FolderTime == 0 || FolderWriteTime(asked.folder) != FolderTime) {
             ChangeSeen = true;  // the watch makes it anew on its next tick
             return 0;
         }
