@@ -18,6 +18,7 @@ enum eReady {
     kMaking,    // the worker makes the dialog
     kHeld,      // made and hidden, ready to show
     kShown,     // shown for the asking thread, which waits for its answer
+    kAnswered,  // answered and hidden; the system's dialog still ends on the worker
     kEnding,    // ended by the worker's watch or by a drop, not shown
 };
 
@@ -48,6 +49,10 @@ struct cDialogAsked {
 const DWORD kLargestFile = 0x10000;  // the largest file buffer a held dialog answers into
 const UINT_PTR kWatchTimer = 0x5244;
 const UINT kWatchMs = 250;
+const UINT_PTR kActiveTimer = 0x5245;
+const UINT kActiveMs = 40;
+const DWORD kActiveWatchMs = 1500;  // how long after its show the dialog keeps the activation
+const DWORD kResumeWaitMs = 1000;   // the longest the answered dialog's end waits for the asker
 const DWORD kRemakePauseMs = 200;  // a folder that changes mostly changes again at once
 
 // Reads what ofn asks for; false for a dialog that is not made ahead (a proposed name, a
@@ -107,6 +112,7 @@ HWND Dialog = nullptr;
 HWND Owner = nullptr;
 bool OwnerDisabled = false;
 DWORD Asking = 0;  // the thread that shares its input state with the shown dialog's
+DWORD Asker = 0;   // the thread that asked last: its loop is woken once the worker is idle
 bool ChangeSeen = false;
 bool Remake = false;
 bool Drop = false;
@@ -114,10 +120,14 @@ HANDLE Change = INVALID_HANDLE_VALUE;
 ULONGLONG FolderTime = 0;  // the folder's last change as the worker began to make the dialog
 HANDLE Answered = nullptr;  // set when the shown dialog has answered
 HANDLE Again = nullptr;     // wakes an idle worker: to make the dialog again, or to end
+HANDLE Resumed = nullptr;   // set once the asker, answered, has its owner active again
 BOOL Answer = FALSE;
 OPENFILENAMEA Result;
 std::vector<char> ResultFile;
 WNDPROC DialogProc = nullptr;
+HWND HookChild = nullptr;  // the worker's, for its timers
+DWORD ShownAt = 0;         // the worker's: when the dialog showed
+const OPENFILENAMEA* Running = nullptr;  // what the worker's dialog answers into
 
 // A folder's last change (an entry made, renamed or deleted); 0 when it cannot be read.
 ULONGLONG FolderWriteTime(const std::string& folder)
@@ -125,6 +135,12 @@ ULONGLONG FolderWriteTime(const std::string& folder)
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(folder.c_str(), GetFileExInfoStandard, &data)) return 0;
     return ((ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+UINT FileOkMessage()
+{
+    static const UINT message = RegisterWindowMessageA(FILEOKSTRINGA);
+    return message;
 }
 
 UINT ShowMessage()
@@ -208,8 +224,10 @@ LRESULT CALLBACK HoldProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         Place(dialog, owner);
         SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         SetForegroundWindow(dialog);
-        // Made active in its own thread while hidden, it was drawn inactive as it showed.
+        // Its caption as the activation stands, even where the input state was not shared.
         SendMessageA(dialog, WM_NCACTIVATE, GetForegroundWindow() == dialog, 0);
+        ShownAt = GetTickCount();
+        if (HookChild) SetTimer(HookChild, kActiveTimer, kActiveMs, nullptr);
         return 0;
     } else if (message == RehearseMessage() && message) {
         Rehearse(dialog);
@@ -236,12 +254,86 @@ void Watch()
     }
 }
 
+// No window of any program is active: the foreground went to no window or to the desktop.
+bool NoneActive()
+{
+    HWND foreground = GetForegroundWindow();
+    return !foreground || foreground == GetDesktopWindow();
+}
+
+// Just shown, the dialog is made active again when the activation went to no window at all:
+// the display's focus events, which the two threads handle apart, did that now and then on a
+// busy machine, and the keys then reached no window. A window that took it keeps it.
+void KeepActive(HWND child)
+{
+    HWND dialog = GetParent(child);
+    bool shown;
+    {
+        cLock lock;
+        shown = State == kShown && dialog == Dialog;
+    }
+    if (!shown || GetTickCount() - ShownAt > kActiveWatchMs) {
+        KillTimer(child, kActiveTimer);
+        return;
+    }
+    if (NoneActive() && IsWindowVisible(dialog)) SetForegroundWindow(dialog);
+}
+
+// Answered, the owner takes the activation back. The display's focus events, which the
+// worker handles apart, gave it to the desktop now and then as the dialog hid: the asking
+// thread makes the owner active again while that may happen.
+HWND OwnerToKeep = nullptr;  // the asking thread's, as the timer below
+DWORD OwnerKeptFrom = 0;
+UINT_PTR OwnerTimer = 0;
+
+void CALLBACK KeepOwnerActive(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (!IsWindow(OwnerToKeep) || GetTickCount() - OwnerKeptFrom > kActiveWatchMs) {
+        KillTimer(nullptr, id);
+        OwnerTimer = 0;
+        return;
+    }
+    if (NoneActive()) SetForegroundWindow(OwnerToKeep);
+}
+
+// The shown dialog's answer, as it will return it, given to the asker before the dialog ends.
+void AnswerAtOnce(HWND dialog, const OPENFILENAMEA* ofn)
+{
+    {
+        cLock lock;
+        if (State != kShown || ofn != Running || ofn->nMaxFile != ResultFile.size()) return;
+    }
+    // Hidden while shown: the owner is enabled and the asker has its own input state again.
+    // Ownerless, its end leaves the asker's windows alone.
+    SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowLongPtrA(dialog, GWLP_HWNDPARENT, 0);
+    {
+        cLock lock;
+        Answer = TRUE;
+        Result = *ofn;
+        memcpy(ResultFile.data(), ofn->lpstrFile, ResultFile.size());
+        State = kAnswered;
+        SetEvent(Answered);
+    }
+    // The asker makes its owner active again, which tells this thread's windows at once; the
+    // dialog's end, which keeps this thread busy for a while, waits for that.
+    const DWORD start = GetTickCount();
+    for (DWORD waited = 0; waited < kResumeWaitMs; waited = GetTickCount() - start) {
+        if (MsgWaitForMultipleObjects(1, &Resumed, FALSE, kResumeWaitMs - waited, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1)
+            break;
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
 UINT_PTR CALLBACK HoldHook(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         HWND dialog = GetParent(child);
         DialogProc = (WNDPROC)SetWindowLongPtrA(dialog, GWLP_WNDPROC, (LONG_PTR)HoldProc);
         SetTimer(child, kWatchTimer, kWatchMs, nullptr);
+        HookChild = child;
         cLock lock;
         Dialog = dialog;
     } else if (message == WM_NOTIFY && lParam && ((const NMHDR*)lParam)->code == CDN_INITDONE) {
@@ -254,6 +346,16 @@ UINT_PTR CALLBACK HoldHook(HWND child, UINT message, WPARAM wParam, LPARAM lPara
     } else if (message == WM_TIMER && wParam == kWatchTimer) {
         Watch();
         return 1;
+    } else if (message == WM_TIMER && wParam == kActiveTimer) {
+        KeepActive(child);
+        return 1;
+    } else if (message == FileOkMessage() && message && lParam) {
+        // The last word on a name chosen: the dialog only ends after it, which takes Wine some
+        // 50 ms the first time. The asker has its answer at once and the dialog hides; the
+        // worker ends it meanwhile.
+        const UINT_PTR refused = Made.hook ? Made.hook(child, message, wParam, lParam) : 0;
+        if (!refused) AnswerAtOnce(GetParent(child), (const OPENFILENAMEA*)lParam);
+        return refused;
     }
     return Made.hook ? Made.hook(child, message, wParam, lParam) : 0;
 }
@@ -271,6 +373,10 @@ DWORD WINAPI Work(void*)
     SetFolderGuardedThread(GetCurrentThreadId());
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::vector<char> file(Made.maxFile, '\0');
+    {
+        cLock lock;
+        ResultFile.assign(Made.maxFile, '\0');
+    }
     for (;;) {
         OPENFILENAMEA ofn;
         memset(&ofn, 0, sizeof(ofn));
@@ -299,20 +405,27 @@ DWORD WINAPI Work(void*)
                                                   FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
             FolderTime = FolderWriteTime(Made.folder);
         }
+        Running = &ofn;
         const BOOL answer = GetOpenFileNameA(&ofn);
+        Running = nullptr;
         bool again = false;
         {
             cLock lock;
             Dialog = nullptr;
-            if (State == kShown) {
-                Answer = answer;
-                Result = ofn;
-                ResultFile = file;
+            if (State == kShown || State == kAnswered) {
+                if (State == kShown) {
+                    Answer = answer;
+                    Result = ofn;
+                    ResultFile = file;
+                    SetEvent(Answered);
+                } else if (Asker) {
+                    PostThreadMessageA(Asker, WM_NULL, 0, 0);  // its loop's idle work wants it again
+                }
                 // The worker stays, idle, for the next: its end would hold the loader (and the
                 // asking thread with it) while the editor opens what was chosen.
                 State = kIdle;
                 ResetEvent(Again);
-                SetEvent(Answered);
+                if (Drop) break;
             } else {
                 // Made anew after a change; a dialog that failed to show is not made again.
                 again = Remake && !Drop;
@@ -365,7 +478,8 @@ void StartWorker()
 {
     if (!Answered) Answered = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (!Again) Again = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!Answered || !Again) return;
+    if (!Resumed) Resumed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!Answered || !Again || !Resumed) return;
     {
         cLock lock;
         Made = Wanted;
@@ -430,9 +544,11 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
         dialog = Dialog;
         worker = WorkerId;
         State = kShown;
+        Asker = GetCurrentThreadId();
         Owner = owner;
         OwnerDisabled = owner && IsWindowEnabled(owner);
         ResetEvent(Answered);
+        ResetEvent(Resumed);
     }
     MarkStep(kStepOpenDialogMade);
     if (owner) SetWindowLongPtrA(dialog, GWLP_HWNDPARENT, (LONG_PTR)owner);
@@ -492,8 +608,14 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
     SetThreadPriority(Worker, THREAD_PRIORITY_BELOW_NORMAL);
     // The owner active again, as after the system's dialog, unless the user went elsewhere.
     HWND foreground = GetForegroundWindow();
-    if (owner && IsWindow(owner) && (!foreground || GetWindowThreadProcessId(foreground, nullptr) == worker))
+    if (owner && IsWindow(owner) && (NoneActive() || GetWindowThreadProcessId(foreground, nullptr) == worker))
         SetForegroundWindow(owner);
+    SetEvent(Resumed);
+    if (owner && IsWindow(owner)) {
+        OwnerToKeep = owner;
+        OwnerKeptFrom = GetTickCount();
+        if (!OwnerTimer) OwnerTimer = SetTimer(nullptr, 0, kActiveMs, KeepOwnerActive);
+    }
     if (quit) PostQuitMessage((int)quitCode);
     return 1;
 }
@@ -501,7 +623,7 @@ int RunReadyOpenDialog(OPENFILENAMEA* ofn, BOOL* answer)
 int IsHeldOpenDialog(HWND dialog)
 {
     cLock lock;
-    return dialog && dialog == Dialog && State != kShown;
+    return dialog && dialog == Dialog && State != kShown && State != kAnswered;
 }
 
 int OpenDialogWanted()

@@ -2,8 +2,9 @@
 // fill; a worker makes it while the user works and holds it hidden. When the program asks for
 // the same dialog, it shows at once over its owner, and the asking thread waits for the
 // answer as it would in the system's own modal loop: the owner disabled, the thread's other
-// messages handled. A change in the dialog's folder while it is held makes it anew, so that
-// it never lists old files. One dialog is held at a time.
+// messages handled; the answer comes as the dialog hides, and the worker ends the dialog after
+// that. A change in the dialog's folder while it is held makes it anew, so that it never
+// lists old files. One dialog is held at a time.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>

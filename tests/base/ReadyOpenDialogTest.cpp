@@ -147,12 +147,17 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
         [&](HWND shown) {
             owned = GetWindow(shown, GW_OWNER) == owner.hwnd;
             ownerDisabled = !IsWindowEnabled(owner.hwnd);
-            foreground = GetForegroundWindow() == shown;
-            // The display's keys come to the asking thread's windows: its input state must
-            // have its focus in the dialog.
-            GUITHREADINFO gui;
-            gui.cbSize = sizeof(gui);
-            keysReachIt = GetGUIThreadInfo(asking, &gui) && gui.hwndFocus && IsChild(shown, gui.hwndFocus);
+            // Shown, it takes the foreground; the display's keys come to the asking thread's
+            // windows, so its input state must have its focus in the dialog. (It became visible
+            // a moment before it became active: a busy machine may keep the two apart.)
+            const auto active = [&] {
+                foreground = GetForegroundWindow() == shown;
+                GUITHREADINFO gui;
+                gui.cbSize = sizeof(gui);
+                keysReachIt = GetGUIThreadInfo(asking, &gui) && gui.hwndFocus && IsChild(shown, gui.hwndFocus);
+                return foreground && keysReachIt;
+            };
+            WaitUntil(active, kWaitMs);
             listed = Lists(ListedNames(shown), "big.stg4_772");
             TypeFileNameAndEnter(shown, "big");
         },
@@ -166,13 +171,15 @@ TEST(FocusReadyOpenDialog, TheHeldDialogShowsOverItsOwnerAndGivesTheFileChosen)
     EXPECT_TRUE(foreground);
     EXPECT_TRUE(keysReachIt);
     EXPECT_TRUE(listed);
-    EXPECT_FALSE(IsWindow(dialog));
+    // Hidden as it answers; the worker ends it meanwhile.
+    EXPECT_FALSE(IsWindowVisible(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
     EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == owner.hwnd; }, 5000));
     // Used, it is made again by the loop's idle work, by the same worker.
     const DWORD worker = ReadyOpenDialogThread();
     EXPECT_NE(0u, worker);
     EXPECT_TRUE(PumpUntil([] { return OpenDialogWanted() == 1; }));
+    EXPECT_FALSE(IsWindow(dialog));
     PrepareWantedOpenDialog();
     EXPECT_TRUE(cHeld::Wait());
     EXPECT_NE(dialog, HeldOpenDialog());
@@ -344,6 +351,9 @@ TEST(ReadyOpenDialog, TheHeldDialogLeavesTheCurrentFolderAsItWas)
     EXPECT_EQ("stages", listedIn);
     EXPECT_EQ(Lower(folder.File("stages\\big.stg4_772")), Lower(file));
     EXPECT_EQ(before, current());
+    // The dialog ends on the worker after it has answered.
+    EXPECT_TRUE(PumpUntil([] { return OpenDialogWanted() == 1; }));
+    EXPECT_EQ(before, current());
 }
 
 // A drop ends the held dialog and its worker, and nothing is wanted after it.
@@ -364,5 +374,19 @@ TEST(ReadyOpenDialog, ADropEndsTheHeldDialogAndItsWorker)
     PrepareOpenFileDialog(MAX_PATH, folder.Path().c_str(), kTitle, kFilter, kExt);
     EXPECT_EQ(1, DropReadyOpenDialog(kWaitMs));
     EXPECT_EQ(nullptr, HeldOpenDialog());
+    EXPECT_EQ(0, OpenDialogWanted());
+    // And one just after the dialog answered, while it still ends.
+    ASSERT_TRUE(WriteAll("big.stg4_772", {2}));
+    cOwner owner;
+    cHeld held(folder.Path());
+    ASSERT_TRUE(cHeld::Wait());
+    HWND dialog = HeldOpenDialog();
+    cDialogAnswerer answerer(kTitle, [](HWND shown) { TypeFileNameAndEnter(shown, "big"); }, ReadyOpenDialogThread());
+    char file[MAX_PATH];
+    ASSERT_EQ(1, Ask(owner.hwnd, folder.Path(), file));
+    EXPECT_EQ(1, answerer.Answered());
+    EXPECT_EQ(1, DropReadyOpenDialog(kWaitMs));
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(0u, ReadyOpenDialogThread());
     EXPECT_EQ(0, OpenDialogWanted());
 }
