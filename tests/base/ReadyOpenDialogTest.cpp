@@ -356,6 +356,28 @@ TEST(ReadyOpenDialog, TheHeldDialogLeavesTheCurrentFolderAsItWas)
     EXPECT_EQ(before, current());
 }
 
+// A dialog of a plain extension has no hook of its own: the held one answers as it hides too,
+// with the file's full path.
+TEST(ReadyOpenDialog, ADialogWithoutAHookOfItsOwnAnswersAsItHides)
+{
+    ASSERT_EQ(nullptr, SetPromptHandler(nullptr));
+    cTempFolder folder;
+    ASSERT_TRUE(WriteAll("plain.txt", {1}));
+    const char filter[] = "Text (*.txt)\0*.txt\0";
+    cOwner owner;
+    PrepareOpenFileDialog(MAX_PATH, folder.Path().c_str(), kTitle, filter, "txt");
+    ASSERT_TRUE(cHeld::Wait());
+    HWND dialog = HeldOpenDialog();
+    cDialogAnswerer answerer(kTitle, [](HWND shown) { TypeFileNameAndEnter(shown, "plain.txt"); }, ReadyOpenDialogThread());
+    char file[MAX_PATH];
+    ASSERT_EQ(1, OpenFileDialog(owner.hwnd, file, MAX_PATH, folder.Path().c_str(), kTitle, filter, "txt", 0, nullptr));
+    EXPECT_EQ(1, answerer.Answered());
+    EXPECT_EQ(Lower(folder.File("plain.txt")), Lower(file));
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    EXPECT_EQ(1, DropReadyOpenDialog(kWaitMs));
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
 // A drop ends the held dialog and its worker, and nothing is wanted after it.
 TEST(ReadyOpenDialog, ADropEndsTheHeldDialogAndItsWorker)
 {
