@@ -5,8 +5,15 @@
 // map's cells on screen are seen from outside, the only figures of an editor that marks
 // nothing. The open is driven as a user does: Ctrl+O, a typed name, Enter.
 //
+// The probe of the UI thread's waits (a message sent to the editor every few milliseconds) costs
+// the machine some, most of all while a stage loads on every processor: the times come from the
+// runs without it (the first, third...), the waits from the runs with it (the second, fourth...).
+// The full stage's plain load is timed in a process of its own before each run, in that moment's
+// state of the machine, as the editor's first open of a stage that large finds its memory.
+//
 // Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS [enum]]; "enum" looks
 // for the windows as the benchmark once did, asking every top-level window in turn.
+// startup_bench.exe load FILE loads FILE once and exits with the milliseconds it took.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -255,6 +262,19 @@ struct cPinger {
     }
 };
 cPinger Pinger;
+// The run probes the UI thread's waits.
+bool Probing = false;
+
+void BeginProbe(HWND w)
+{
+    if (Probing) Pinger.Begin(w);
+}
+
+// The longest wait since BeginProbe; -1 in a run without the probe.
+double StopProbe()
+{
+    return Probing ? Pinger.Stop() : -1;
+}
 
 void Key(WORD vk, bool up)
 {
@@ -306,8 +326,9 @@ void WaitForNewMap(DWORD pid, HWND old, double* seen, double* marked)
     WaitUntil([&] {
         if (*marked < 0 && MarkTime(kStepMapPainted) > 0) *marked = MarkTime(kStepMapPainted);
         const double now = Now();
-        // A look at the screen costs the machine some: every 10 ms.
-        if (*seen < 0 && now - lastLook >= 0.010) {
+        // A look at the screen costs the machine some: every 10 ms, and in an editor that marks
+        // only once its map's paint is marked, which comes before the cells can be seen.
+        if (*seen < 0 && (*marked > 0 || !EditorMarks) && now - lastLook >= 0.010) {
             lastLook = now;
             HWND stage = FindShown(pid, "#32770", "Velmora4");
             if (stage && stage != old && MapSeen(pid, stage)) *seen = now;
@@ -324,7 +345,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     Pump();
     Marks.clear();
     // The main window stays while the stage editor window is made anew.
-    Pinger.Begin(FindShown(pid, "Velmora4_Editor", nullptr));
+    BeginProbe(FindShown(pid, "Velmora4_Editor", nullptr));
     const double t0 = Now();
     PressCtrlO();
     HWND dialog = nullptr;
@@ -345,9 +366,9 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
     if (gone > 0) r.closed = gone - t1;
     double seen, marked;
     WaitForNewMap(pid, stage, &seen, &marked);
-    r.stall = Pinger.Stop();
-    r.stallFrom = Pinger.longestFrom - t1;
-    r.ownStall = Pinger.longestAfter;
+    r.stall = StopProbe();
+    r.stallFrom = Probing ? Pinger.longestFrom - t1 : -1;
+    r.ownStall = Probing ? (double)Pinger.longestAfter : -1;
     if (seen > 0) r.seen = seen - t1;
     if (marked > 0) r.drawn = marked - t1;
     for (const cMark& m : Marks) r.steps[m.step] = m.at - t1;
@@ -355,6 +376,8 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
 }
 
 struct cRun {
+    bool probed = false;
+    double plainLoad = -1;  // the full stage's load in a process of its own, just before the run
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
     double stallFrom = -1;  // when the start's longest wait began, from the command
     double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
@@ -385,9 +408,31 @@ void RemoveFolder(const std::string& folder)
     SHFileOperationA(&op);
 }
 
-cRun RunOnce(const std::string& project)
+// The full stage's plain load in a fresh process (this program, "load"); -1 when it failed.
+double PlainLoad(const std::string& bigFile)
+{
+    PROCESS_INFORMATION pi = Start(Folder + "startup_bench.exe", "load \"" + bigFile + "\"", nullptr);
+    if (!pi.hProcess) return -1;
+    DWORD code = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    End(pi);
+    return code == (DWORD)-1 ? -1 : code / 1000.0;
+}
+
+// The child's side: one load into fresh memory.
+int LoadOnce(const char* file)
+{
+    cEdStage fresh;
+    const double t = Now();
+    if (!LoadStageFile(file, 0, &fresh)) return -1;
+    return (int)((Now() - t) * 1000 + 0.5);
+}
+
+cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed)
 {
     cRun r;
+    r.probed = Probing = probed;
+    r.plainLoad = PlainLoad(bigFile);
     // The floor: a program of ours that shows one window.
     {
         const double t0 = Now();
@@ -406,15 +451,15 @@ cRun RunOnce(const std::string& project)
     if (shown > 0) {
         r.window = shown - t0;
         EditorMarks = MarkTime(kStepEntry) > 0;
-        Pinger.Begin(FindShown(pi.dwProcessId, "Velmora4_Editor", nullptr));
+        BeginProbe(FindShown(pi.dwProcessId, "Velmora4_Editor", nullptr));
         double seen, marked;
         WaitForNewMap(pi.dwProcessId, nullptr, &seen, &marked);
         if (seen > 0) r.seen = seen - t0;
         if (marked > 0) r.map = marked - t0;
         // The start's work after the first paint counts as the UI's too: a second's watch.
         WaitUntil([] { return false; }, 1.0);
-        r.stall = Pinger.Stop();
-        r.stallFrom = Pinger.longestFrom - t0;
+        r.stall = StopProbe();
+        r.stallFrom = Probing ? Pinger.longestFrom - t0 : -1;
         for (const cMark& m : Marks) r.steps[m.step] = m.at - t0;
     }
     if (stage && (r.map > 0 || r.seen > 0)) {
@@ -528,7 +573,8 @@ void StepTable(const char* title, const std::vector<std::vector<double>>& runs, 
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    if (argc > 2 && strcmp(argv[1], "load") == 0) return LoadOnce(argv[2]);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 6;
     EnumLook = argc > 2 && strcmp(argv[2], "enum") == 0;
     LARGE_INTEGER freq;
     QueryPerformanceFrequency(&freq);
@@ -583,12 +629,12 @@ int main(int argc, char** argv)
             printf("cannot make the starter project in %s\n", project.c_str());
             return 1;
         }
-        all.push_back(RunOnce(project));
+        all.push_back(RunOnce(project, bigFile, i % 2 == 1));
         const cRun& r = all.back();
-        printf("run %d: floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f (from %.0f); dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
+        printf("run %d (%s, plain load %.0f ms): floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f (from %.0f); dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
                "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms; open stalls from "
                "Enter %.0f/%.0f/%.0f/%.0f\n",
-               i + 1, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000, r.stallFrom * 1000,
+               i + 1, r.probed ? "probed" : "unprobed", r.plainLoad * 1000, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000, r.stallFrom * 1000,
                r.firstOpen.dialog * 1000, r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000,
                r.dialogFloor * 1000,
                r.firstOpen.drawn * 1000, r.firstOpen.seen * 1000, r.starter.drawn * 1000, r.starter.seen * 1000,
@@ -601,25 +647,32 @@ int main(int argc, char** argv)
     Pinger.run = false;
     WaitForSingleObject(Pinger.thread, 5000);
 
-    const double floor = Median(Column(all, [](const cRun& r) { return r.floor; }));
-    printf("\nstart-up, %d runs (from the command)\n", runs);
-    Row("floor: an empty program's window", Column(all, [](const cRun& r) { return r.floor; }));
-    Row("the stage editor window on screen", Column(all, [](const cRun& r) { return r.window; }), floor);
-    Row("the map's first paint with its cells", Column(all, [](const cRun& r) { return r.map; }), floor);
-    Row("the map's cells seen on screen", Column(all, [](const cRun& r) { return r.seen; }), floor);
-    Row("longest wait of the UI thread (to map + 1 s)", Column(all, [](const cRun& r) { return r.stall; }));
+    // The times from the runs without the probe, the waits from those with it (a single run: its own).
+    std::vector<cRun> timed, probed;
+    for (const cRun& r : all) (r.probed ? probed : timed).push_back(r);
+    if (timed.empty()) timed = all;
+    if (probed.empty()) probed = all;
+    const double floor = Median(Column(timed, [](const cRun& r) { return r.floor; }));
+    printf("\nstart-up, %d runs (from the command; times from the %d runs without the probe of the UI thread, waits\n"
+           "from the %d with it)\n",
+           runs, (int)timed.size(), (int)probed.size());
+    Row("floor: an empty program's window", Column(timed, [](const cRun& r) { return r.floor; }));
+    Row("the stage editor window on screen", Column(timed, [](const cRun& r) { return r.window; }), floor);
+    Row("the map's first paint with its cells", Column(timed, [](const cRun& r) { return r.map; }), floor);
+    Row("the map's cells seen on screen", Column(timed, [](const cRun& r) { return r.seen; }), floor);
+    Row("longest wait of the UI thread (to map + 1 s)", Column(probed, [](const cRun& r) { return r.stall; }));
     printf("stage open (Ctrl+O to the dialog; Enter after the typed name to the map's first paint, and to its cells\n"
            "seen on screen)\n");
-    const double dialogFloor = Median(Column(all, [](const cRun& r) { return r.dialogFloor; }));
-    Row("dialog floor: our program's second, Ctrl+O", Column(all, [](const cRun& r) { return r.dialogFloor; }));
-    Row("dialog, Ctrl+O right after the first paint", Column(all, [](const cRun& r) { return r.firstOpen.dialog; }),
+    const double dialogFloor = Median(Column(timed, [](const cRun& r) { return r.dialogFloor; }));
+    Row("dialog floor: our program's second, Ctrl+O", Column(timed, [](const cRun& r) { return r.dialogFloor; }));
+    Row("dialog, Ctrl+O right after the first paint", Column(timed, [](const cRun& r) { return r.firstOpen.dialog; }),
         dialogFloor);
-    Row("dialog, Ctrl+O from an idle editor", Column(all, [](const cRun& r) { return r.starter.dialog; }), dialogFloor);
-    Row("dialog, Ctrl+O over the 512 x 512 stage", Column(all, [](const cRun& r) { return r.afterBig.dialog; }),
+    Row("dialog, Ctrl+O from an idle editor", Column(timed, [](const cRun& r) { return r.starter.dialog; }), dialogFloor);
+    Row("dialog, Ctrl+O over the 512 x 512 stage", Column(timed, [](const cRun& r) { return r.afterBig.dialog; }),
         dialogFloor);
-    const double closeFloor = Median(Column(all, [](const cRun& r) { return r.closeFloor; }));
-    Row("dialog gone after Enter: our program's", Column(all, [](const cRun& r) { return r.closeFloor; }));
-    Row("dialog gone after Enter: the starter's open", Column(all, [](const cRun& r) { return r.starter.closed; }),
+    const double closeFloor = Median(Column(timed, [](const cRun& r) { return r.closeFloor; }));
+    Row("dialog gone after Enter: our program's", Column(timed, [](const cRun& r) { return r.closeFloor; }));
+    Row("dialog gone after Enter: the starter's open", Column(timed, [](const cRun& r) { return r.starter.closed; }),
         closeFloor);
     const struct {
         const char* what;
@@ -630,19 +683,28 @@ int main(int argc, char** argv)
                  {"starter stage over the 512 x 512", &cRun::afterBig}};
     for (const auto& o : opens) {
         const std::string drawn = std::string(o.what) + ": drawn", seen = std::string(o.what) + ": seen";
-        Row(drawn.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).drawn; }));
-        Row(seen.c_str(), Column(all, [&](const cRun& r) { return (r.*o.open).seen; }));
+        Row(drawn.c_str(), Column(timed, [&](const cRun& r) { return (r.*o.open).drawn; }));
+        Row(seen.c_str(), Column(timed, [&](const cRun& r) { return (r.*o.open).seen; }));
     }
+    Row("512 x 512 stage load, first, own process", Column(all, [](const cRun& r) { return r.plainLoad; }));
+    Row("512 x 512 open: drawn beyond that run's load", Column(timed, [](const cRun& r) {
+            return r.big.drawn < 0 || r.plainLoad < 0 ? -1.0 : r.big.drawn - r.plainLoad;
+        }));
     printf("  %-44s %7.0f ms (its plain load in this process, memory touched first)\n", "512 x 512 stage load, first",
            bigFirstLoad * 1000);
     printf("  %-44s median %7.0f ms (the same load again, into memory freed by the one before)\n",
            "512 x 512 stage load, again", bigLoad * 1000);
-    Row("longest wait of the UI thread, starter open", Column(all, [](const cRun& r) { return r.starter.stall; }));
-    Row("longest wait of the UI thread, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.stall; }));
-    Row("longest wait of the UI thread, open over it", Column(all, [](const cRun& r) { return r.afterBig.stall; }));
-    Row("  of it after Enter, starter open", Column(all, [](const cRun& r) { return r.starter.ownStall; }));
-    Row("  of it after Enter, 512 x 512 open", Column(all, [](const cRun& r) { return r.big.ownStall; }));
-    Row("  of it after Enter, open over it", Column(all, [](const cRun& r) { return r.afterBig.ownStall; }));
+    printf("with the probe of the UI thread running (its cost in the times)\n");
+    for (const auto& o : opens) {
+        const std::string drawn = std::string(o.what) + ": drawn";
+        Row(drawn.c_str(), Column(probed, [&](const cRun& r) { return (r.*o.open).drawn; }));
+    }
+    Row("longest wait of the UI thread, starter open", Column(probed, [](const cRun& r) { return r.starter.stall; }));
+    Row("longest wait of the UI thread, 512 x 512 open", Column(probed, [](const cRun& r) { return r.big.stall; }));
+    Row("longest wait of the UI thread, open over it", Column(probed, [](const cRun& r) { return r.afterBig.stall; }));
+    Row("  of it after Enter, starter open", Column(probed, [](const cRun& r) { return r.starter.ownStall; }));
+    Row("  of it after Enter, 512 x 512 open", Column(probed, [](const cRun& r) { return r.big.ownStall; }));
+    Row("  of it after Enter, open over it", Column(probed, [](const cRun& r) { return r.afterBig.ownStall; }));
     printf("\n");
     // The start draws the map before it makes the tool windows, as a rebuild does.
     std::vector<int> start;
@@ -651,17 +713,17 @@ int main(int argc, char** argv)
     // A rebuild draws the new map before it makes the tool windows.
     const std::vector<int> open = {kStepOpenChosen, kStepOpenKept,    kStepOpenLoaded, kStepOpenUndo,
                                    kStepRebuild,    kStepStageWindow, kStepMapPainted, kStepToolWindows};
-    StepTable("start-up steps", Column(all, [](const cRun& r) { return r.steps; }), start, "the command");
+    StepTable("start-up steps", Column(timed, [](const cRun& r) { return r.steps; }), start, "the command");
     const std::vector<int> dialog = {kStepOpenCommand, kStepOpenDialog, kStepOpenDialogMade, kStepOpenDialogReady};
-    StepTable("open dialog steps, from idle", Column(all, [](const cRun& r) { return r.starter.keySteps; }), dialog,
+    StepTable("open dialog steps, from idle", Column(timed, [](const cRun& r) { return r.starter.keySteps; }), dialog,
               "Ctrl+O");
     StepTable("open dialog steps, over the 512 x 512 stage",
-              Column(all, [](const cRun& r) { return r.afterBig.keySteps; }), dialog, "Ctrl+O");
-    StepTable("starter stage open steps, just after the start", Column(all, [](const cRun& r) { return r.firstOpen.steps; }),
+              Column(timed, [](const cRun& r) { return r.afterBig.keySteps; }), dialog, "Ctrl+O");
+    StepTable("starter stage open steps, just after the start", Column(timed, [](const cRun& r) { return r.firstOpen.steps; }),
               open, "Enter");
-    StepTable("starter stage open steps", Column(all, [](const cRun& r) { return r.starter.steps; }), open, "Enter");
-    StepTable("512 x 512 stage open steps", Column(all, [](const cRun& r) { return r.big.steps; }), open, "Enter");
-    StepTable("starter over 512 x 512 open steps", Column(all, [](const cRun& r) { return r.afterBig.steps; }), open,
+    StepTable("starter stage open steps", Column(timed, [](const cRun& r) { return r.starter.steps; }), open, "Enter");
+    StepTable("512 x 512 stage open steps", Column(timed, [](const cRun& r) { return r.big.steps; }), open, "Enter");
+    StepTable("starter over 512 x 512 open steps", Column(timed, [](const cRun& r) { return r.afterBig.steps; }), open,
               "Enter");
     RemoveFolder(base);
     return 0;

@@ -145,13 +145,14 @@ struct cGrowJob : cWorkerThread {
         Running--;  // the worker's last touch of the growth
         return 0;
     }
-    void Start(cVec<T>& layer, size_t cells)
+    // Without onWorker the layer waits for the calling thread.
+    void Start(cVec<T>& layer, size_t cells, bool onWorker)
     {
         lpLayer = &layer;
         nCells = cells;
         bDone = 0;
         bNoMemory = 0;
-        StartThread(Run);
+        if (onWorker) StartThread(Run);
     }
 };
 
@@ -224,9 +225,10 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     Touch.total = Touch.chunks[0] + Touch.chunks[1] + Touch.chunks[2];
     Touch.next = 0;
     Touch.done = 0;
-    CharaJob.Start(charas, cells);
-    ItemJob.Start(items, cells);
-    const int helpers = LayerWorkerCount() - 2;
+    const bool workers = cells >= kWorkerGrowthCells;
+    CharaJob.Start(charas, cells, workers);
+    ItemJob.Start(items, cells, workers);
+    const int helpers = workers ? LayerWorkerCount() - 2 : 0;
     for (int k = 0; k < helpers; k++) TouchHelpers[k].Start();
     auto callerQuit = [quit] {
         if (!Stop && quit()) Stop = 1;
@@ -239,7 +241,8 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
         noMemory = 1;
     }
     if (!ok) Stop = 1;
-    // The layer of a worker that could not be started, after the block layer and with its quit.
+    // The layer of a worker not started (a small growth, or one that could not be), after the
+    // block layer and with its quit.
     if (!CharaJob.hThread && !Stop) CharaJob.Grow(callerQuit);
     if (!ItemJob.hThread && !Stop) ItemJob.Grow(callerQuit);
     JoinWorkers(quit);

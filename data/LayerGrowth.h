@@ -18,6 +18,10 @@ class cEdBlock;
 class cEdChara;
 class cEdItem;
 
+// A growth of fewer cells runs on the calling thread alone: the workers' starts and ends would
+// take longer than its cells.
+const size_t kWorkerGrowthCells = 64 * 64;
+
 // Each layer becomes `cells` default cells, in the memory it holds when that is large enough
 // and not far too large. quit() is asked on the calling thread only, now and then: when it
 // says so the workers stop too and 0 returns (the layers then hold some of their cells).

@@ -160,6 +160,29 @@ TEST_F(LayerGrowthWorkers, AQuitFailsTheGrowthAndStopsItsWorkers)
     }
 }
 
+// A small stage's layers grow on the calling thread alone; from the bound on, the chara and item
+// layers have their workers.
+TEST_F(LayerGrowthWorkers, ASmallGrowthStartsNoWorker)
+{
+    const size_t sizes[] = {1, 64 * 20, kWorkerGrowthCells - 1, kWorkerGrowthCells};
+    for (size_t cells : sizes) {
+        SCOPED_TRACE(cells);
+        const int before = Started;
+        Released = 1;  // the workers run at once
+        cLayers l;
+        ASSERT_EQ(1, l.Grow(cells, Never));
+        EXPECT_EQ(cells, l.blocks.size());
+        EXPECT_EQ(cells, l.charas.size());
+        EXPECT_EQ(cells, l.items.size());
+        EXPECT_TRUE(ReadsAsDefault(l.charas[cells - 1]));
+        EXPECT_TRUE(ReadsAsDefault(l.items[cells - 1]));
+        if (cells < kWorkerGrowthCells)
+            EXPECT_EQ(before, Started.load());
+        else
+            EXPECT_LE(before + 2, Started.load());
+    }
+}
+
 // The layers of workers that cannot be started are built after the block layer, on the
 // calling thread, and answer its quit.
 TEST_F(LayerGrowthWorkers, ALayerWhoseWorkerFailedIsBuiltAfterTheBlockLayerAndAnswersTheQuit)
