@@ -8,8 +8,9 @@
 // The probe of the UI thread's waits (a message sent to the editor every few milliseconds) costs
 // the machine some, most of all while a stage loads on every processor: the times come from the
 // runs without it (the first, third...), the waits from the runs with it (the second, fourth...).
-// The full stage's plain load is timed in a process of its own before each run, in that moment's
-// state of the machine, as the editor's first open of a stage that large finds its memory.
+// The full stage's plain load is timed in a process of its own just before each run's open of
+// it, in that moment's state of the machine, as the editor's first open of a stage that large
+// finds its memory.
 //
 // Run on a display: scripts/wine-run.sh build/bench/startup_bench.exe [RUNS [enum]]; "enum" looks
 // for the windows as the benchmark once did, asking every top-level window in turn.
@@ -432,7 +433,6 @@ cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed
 {
     cRun r;
     r.probed = Probing = probed;
-    r.plainLoad = PlainLoad(bigFile);
     // The floor: a program of ours that shows one window.
     {
         const double t0 = Now();
@@ -470,6 +470,8 @@ cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed
         const char* names[] = {"stage1", "big", "stage1"};
         for (int k = 0; k < 3; k++) {
             WaitUntil([] { return false; }, 1.0);
+            // The full stage's plain load, in the machine's state of its open.
+            if (idle[k] == &r.big) r.plainLoad = PlainLoad(bigFile);
             stage = FindShown(pi.dwProcessId, "#32770", "Velmora4");
             if (stage) *idle[k] = OpenStage(pi.dwProcessId, stage, names[k]);
         }
