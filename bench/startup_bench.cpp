@@ -378,7 +378,7 @@ cOpen OpenStage(DWORD pid, HWND stage, const char* name)
 
 struct cRun {
     bool probed = false;
-    double plainLoad = -1;  // the full stage's load in a process of its own, just before the run
+    double plainLoad = -1;  // the full stage's load in a process of its own, just before its open
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
     double stallFrom = -1;  // when the start's longest wait began, from the command
     double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
