@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Prompt.h"
 #include "base/StepMarks.h"
 #include "bench/BenchClock.h"
 #include "bench/StageFill.h"
@@ -38,7 +39,7 @@ const char* const kBigStageName = "Big";
 const char* const kOpenTitle = "読み込むファイルの選択";
 const double kWait = 60.0;  // seconds before a step counts as lost
 
-std::string Folder;  // the benchmark's own folder, with its backslash
+std::string BenchFolder;  // the benchmark's own folder, with its backslash
 double CounterFreq = 1;
 
 struct cMark {
@@ -390,7 +391,7 @@ struct cRun {
 bool MakeProject(const std::string& folder, const std::string& bigFile)
 {
     CreateDirectoryA(folder.c_str(), nullptr);
-    PROCESS_INFORMATION pi = Start(Folder + "..\\starter\\make_starter.exe", "\"" + folder + "\"", nullptr);
+    PROCESS_INFORMATION pi = Start(BenchFolder + "..\\starter\\make_starter.exe", "\"" + folder + "\"", nullptr);
     if (!pi.hProcess) return false;
     WaitForSingleObject(pi.hProcess, 120000);
     CloseHandle(pi.hProcess);
@@ -412,7 +413,7 @@ void RemoveFolder(const std::string& folder)
 // The full stage's plain load in a fresh process (this program, "load"); -1 when it failed.
 double PlainLoad(const std::string& bigFile)
 {
-    PROCESS_INFORMATION pi = Start(Folder + "startup_bench.exe", "load \"" + bigFile + "\"", nullptr);
+    PROCESS_INFORMATION pi = Start(BenchFolder + "startup_bench.exe", "load \"" + bigFile + "\"", nullptr);
     if (!pi.hProcess) return -1;
     DWORD code = (DWORD)-1;
     if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
@@ -420,13 +421,29 @@ double PlainLoad(const std::string& bigFile)
     return code == (DWORD)-1 ? -1 : code / 1000.0;
 }
 
-// The child's side: one load into fresh memory.
-int LoadOnce(const char* file)
+// One load of file; its seconds, or -1 when it failed.
+double TimeLoad(const char* file)
 {
     cEdStage fresh;
     const double t = Now();
     if (!LoadStageFile(file, 0, &fresh)) return -1;
-    return (int)((Now() - t) * 1000 + 0.5);
+    return Now() - t;
+}
+
+// Answers every message box at once: a load that fails ends the child, which shows nothing.
+class cNoPrompts : public cPromptHandler {
+public:
+    int AskMessage(HWND, const char*, const char*, UINT) override { return IDOK; }
+};
+
+// The child's side: one load into fresh memory, its milliseconds as the exit code.
+int LoadOnce(const char* file)
+{
+    cNoPrompts silent;
+    SetPromptHandler(&silent);
+    const double seconds = TimeLoad(file);
+    SetPromptHandler(nullptr);
+    return seconds < 0 ? -1 : (int)(seconds * 1000 + 0.5);
 }
 
 cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed)
@@ -436,14 +453,14 @@ cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed
     // The floor: a program of ours that shows one window.
     {
         const double t0 = Now();
-        PROCESS_INFORMATION pi = Start(Folder + "floor_window.exe", "", nullptr);
+        PROCESS_INFORMATION pi = Start(BenchFolder + "floor_window.exe", "", nullptr);
         const double shown = WaitUntil([&] { return FindShown(pi.dwProcessId, "VelmoraFloorWindow", nullptr); });
         if (shown > 0) r.floor = shown - t0;
         End(pi);
     }
     Marks.clear();
     const double t0 = Now();
-    PROCESS_INFORMATION pi = Start(Folder + "..\\app\\velmora.exe", "", project.c_str());
+    PROCESS_INFORMATION pi = Start(BenchFolder + "..\\app\\velmora.exe", "", project.c_str());
     if (!pi.hProcess) return r;
     HWND stage = nullptr;
     const double shown =
@@ -479,7 +496,7 @@ cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed
     End(pi);
     // The dialog's floor: the system's open dialog in a program of ours that shows nothing else.
     {
-        PROCESS_INFORMATION floor = Start(Folder + "floor_window.exe", "dialog", project.c_str());
+        PROCESS_INFORMATION floor = Start(BenchFolder + "floor_window.exe", "dialog", project.c_str());
         HWND window = nullptr;
         if (WaitUntil([&] { return (window = FindShown(floor.dwProcessId, "VelmoraFloorWindow", nullptr)); }) > 0) {
             SetForegroundWindow(window);
@@ -583,8 +600,8 @@ int main(int argc, char** argv)
     CounterFreq = (double)freq.QuadPart;
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, sizeof(self));
-    Folder = self;
-    Folder.resize(Folder.rfind('\\') + 1);
+    BenchFolder = self;
+    BenchFolder.resize(BenchFolder.rfind('\\') + 1);
 
     WNDCLASSA wc = {};
     wc.lpfnWndProc = ProbeProc;
@@ -614,10 +631,9 @@ int main(int argc, char** argv)
         }
         std::vector<double> loads;
         for (int i = 0; i < 3; i++) {
-            cEdStage fresh;
-            const double t = Now();
-            if (!LoadStageFile(bigFile.c_str(), 0, &fresh)) return 1;
-            loads.push_back(Now() - t);
+            const double seconds = TimeLoad(bigFile.c_str());
+            if (seconds < 0) return 1;
+            loads.push_back(seconds);
         }
         bigFirstLoad = loads[0];
         bigLoad = Median(std::vector<double>(loads.begin() + 1, loads.end()));
