@@ -144,19 +144,18 @@ void cWndMain::CreateStageWindow()
     MarkStep(kStepStageWindow);
 }
 
-// The old tool windows' stills stand while the new ones are made. The tool windows of the
+// The old tool windows stand, disabled, while the new ones are made. The tool windows of the
 // other layers are made once these are drawn (DoWorkAfterPaint).
 void cWndMain::ShowStageWindows(cStillWindows& stills)
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
     m_lpStageWnd->ShowDrawn();
-    stills.Uncover(cStillWindows::kStillOfStage);
+    stills.Remove();
     m_lpStageWnd->PostCreate(0, 1);
     MarkStep(kStepToolWindows);
-    for (int tool = 0; tool < ToolWndCount; tool++) {
-        m_lpStageWnd->ShowMadeTool(tool);
-        stills.Uncover(tool);
-    }
+    for (int tool = 0; tool < ToolWndCount; tool++) m_lpStageWnd->ShowMadeTool(tool);
+    // Under the new ones where they stood, or of the layer that was current.
+    m_lpStageWnd->m_LeftTools.HideShown();
     SetFocus(m_lpStageWnd->m_hWnd);
 }
 
@@ -180,12 +179,13 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     // Only code 1 rebuilds: any other leaves the editor with its window.
     if (code != 1) return;
     MarkStep(kStepRebuild);
-    // The user sees the windows that go, as stills, until the new ones appear drawn, no sooner
-    // than 100 ms after the request: the old windows go and the new one is made meanwhile.
+    // The user sees the windows that go (the stage editor window as a still) until the new
+    // ones appear drawn, no sooner than 100 ms after the request: the old windows go and the
+    // new one is made meanwhile.
     const DWORD start = GetTickCount();
     cStillWindows stills;
     stills.Cover(m_lpStageWnd, m_hWnd);
-    // The tool windows stay, hidden (those on screen under their stills), until the new window
+    // The tool windows stay (those on screen where they stand, disabled) until the new window
     // is drawn with its own: the loop's work after the paint destroys them.
     cLeftTools left;
     if (m_lpStageWnd) {

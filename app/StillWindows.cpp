@@ -1,4 +1,4 @@
-// Stills: a window of the size of the one it covers, painting a copy of its image.
+// The still: a window of the size of the one it covers, painting a copy of its image.
 #include "app/StillWindows.h"
 
 #include "editors/stage/WndStageEdit.h"
@@ -48,65 +48,72 @@ int RegisterStillClass()
 }
 }  // namespace
 
-void cStillWindows::CoverOne(HWND window, HWND owner, int place)
+namespace {
+// The image of the window at rc, with the tool windows that overlap it where they stand.
+HBITMAP ImageOf(HWND window, const RECT& rc, const cWndStageEdit* stage)
 {
-    if (!window || !IsWindowVisible(window) || IsIconic(window)) return;
-    RECT rc;
-    if (!GetWindowRect(window, &rc)) return;
     const int width = rc.right - rc.left, height = rc.bottom - rc.top;
-    if (width <= 0 || height <= 0) return;
     HDC source = GetWindowDC(window);
-    if (!source) return;
+    if (!source) return nullptr;
     HBITMAP image = CreateCompatibleBitmap(source, width, height);
-    if (image) {
-        HDC memory = CreateCompatibleDC(source);
+    HDC memory = image ? CreateCompatibleDC(source) : nullptr;
+    if (memory) {
         HGDIOBJ old = SelectObject(memory, image);
         BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        for (int tool = 0; tool < ToolWndCount; tool++) {
+            HWND over = stage->ToolHwnd(tool);
+            RECT at, both;
+            if (!over || !IsWindowVisible(over) || IsIconic(over) || !GetWindowRect(over, &at) ||
+                !IntersectRect(&both, &at, &rc))
+                continue;
+            if (HDC dc = GetWindowDC(over)) {
+                BitBlt(memory, both.left - rc.left, both.top - rc.top, both.right - both.left, both.bottom - both.top,
+                       dc, both.left - at.left, both.top - at.top, SRCCOPY);
+                ReleaseDC(over, dc);
+            }
+        }
         SelectObject(memory, old);
         DeleteDC(memory);
+    } else if (image) {
+        DeleteObject(image);
+        image = nullptr;
     }
     ReleaseDC(window, source);
-    if (!image) return;
-    HWND still = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kStillClass, "", WS_POPUP, rc.left, rc.top,
-                                 width, height, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!still) {
-        DeleteObject(image);
-        return;
-    }
-    SetWindowLongPtrA(still, GWLP_USERDATA, (LONG_PTR)image);
-    // Above everything: the new windows show and draw beneath, and appear whole as it goes.
-    SetWindowPos(still, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    UpdateWindow(still);
-    m_vWindows.push_back({place, still});
+    return image;
 }
+}  // namespace
 
 void cStillWindows::Cover(const cWndStageEdit* stage, HWND owner)
 {
-    if (!stage || !stage->m_hWnd || !RegisterStillClass()) return;
-    CoverOne(stage->m_hWnd, owner, kStillOfStage);
-    for (int tool = 0; tool < ToolWndCount; tool++) CoverOne(stage->ToolHwnd(tool), owner, tool);
-    if (m_vWindows.empty() || m_bPrompts) return;
+    if (m_hStill || !stage || !RegisterStillClass()) return;
+    HWND window = stage->m_hWnd;
+    RECT rc;
+    if (!window || !IsWindowVisible(window) || IsIconic(window) || !GetWindowRect(window, &rc) || IsRectEmpty(&rc))
+        return;
+    HBITMAP image = ImageOf(window, rc, stage);
+    if (!image) return;
+    m_hStill = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kStillClass, "", WS_POPUP, rc.left, rc.top,
+                               rc.right - rc.left, rc.bottom - rc.top, owner, nullptr, GetModuleHandleA(nullptr),
+                               nullptr);
+    if (!m_hStill) {
+        DeleteObject(image);
+        return;
+    }
+    SetWindowLongPtrA(m_hStill, GWLP_USERDATA, (LONG_PTR)image);
+    // Above everything: the new window shows and draws beneath, and appears whole as it goes.
+    SetWindowPos(m_hStill, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow(m_hStill);
+    if (m_bPrompts) return;
     m_Prompts.m_lpStills = this;
     m_Prompts.m_lpNext = &Prompts();
     m_Prompts.m_lpPrevious = SetPromptHandler(&m_Prompts);
     m_bPrompts = 1;
 }
 
-void cStillWindows::Uncover(int place)
-{
-    for (size_t i = 0; i < m_vWindows.size(); i++) {
-        if (m_vWindows[i].place != place) continue;
-        if (IsWindow(m_vWindows[i].window)) DestroyWindow(m_vWindows[i].window);
-        m_vWindows.erase(m_vWindows.begin() + (long)i);
-        return;
-    }
-}
-
 void cStillWindows::Remove()
 {
-    for (const cStill& still : m_vWindows)
-        if (IsWindow(still.window)) DestroyWindow(still.window);
-    m_vWindows.clear();
+    if (m_hStill && IsWindow(m_hStill)) DestroyWindow(m_hStill);
+    m_hStill = nullptr;
     if (!m_bPrompts) return;
     m_bPrompts = 0;
     // Another handler put in meanwhile stays.

@@ -1,11 +1,10 @@
-// While the stage editor window is made anew, the user keeps seeing the windows that go: each
-// visible one is covered by a still of itself, a window that shows what it showed, until the
-// new window in its place has appeared drawn. A message asked meanwhile (a window that cannot be made)
-// takes the stills away first: they stand above everything and would hide it.
+// While the stage editor window is made anew, the user keeps seeing it: a still of it, a
+// window that shows what it showed with the tool windows that overlapped it, covers its place
+// until the new window there has appeared drawn. The tool windows themselves stay on screen
+// meanwhile (cLeftTools). A message asked meanwhile (a window that cannot be made) takes the
+// still away first: it stands above everything and would hide it.
 #pragma once
 #include <windows.h>
-
-#include <vector>
 
 #include "base/Prompt.h"
 
@@ -31,22 +30,13 @@ public:
     cStillWindows(const cStillWindows&) = delete;
     cStillWindows& operator=(const cStillWindows&) = delete;
     ~cStillWindows() { Remove(); }
-    // Covers the stage editor window and its visible tool windows, owned by owner.
+    // Covers the stage editor window, shown and not minimised, with a still owned by owner.
     void Cover(const cWndStageEdit* stage, HWND owner);
-    // Takes away the still of the stage editor window (kStillOfStage) or of a tool window.
-    void Uncover(int place);
     void Remove();
-    int Count() const { return (int)m_vWindows.size(); }
-
-    static const int kStillOfStage = -1;
+    int Count() const { return m_hStill ? 1 : 0; }
 
 private:
-    struct cStill {
-        int place;  // kStillOfStage, or the tool window's index
-        HWND window;
-    };
-    void CoverOne(HWND window, HWND owner, int place);
-    std::vector<cStill> m_vWindows;
+    HWND m_hStill = nullptr;
     cStillPrompts m_Prompts;
     int m_bPrompts = 0;
 };

@@ -55,10 +55,11 @@ public:
     // Undoes the run flags of a modeless window while it still stands (its WM_DESTROY then has
     // nothing left to undo): the other windows are shown and enabled again.
     void ReleaseOthers();
-    // A hidden modeless window stays while the window that owns it goes: owner becomes its
-    // owner window, and it leaves the registry, so that nothing shows, enables or idles it
-    // until it is destroyed (which then reports no failure for its missing entry). 0, and
-    // nothing changed, for a window that is not a hidden modeless one.
+    // A modeless window stays while the window that owns it goes: owner becomes its owner
+    // window, and it leaves the registry, so that nothing shows, enables or idles it until it
+    // is destroyed (which then reports no failure for its missing entry). One on screen stays
+    // there disabled, taking no input, until its keeper hides it. 0, and nothing changed, for
+    // a window that is not a modeless one.
     int LeaveOwner(HWND owner);
     // 1 once LeaveOwner has taken the window out of the registry.
     int LeftOwner() const { return m_bLeftOwner; }

@@ -81,9 +81,10 @@ void cDlg::Destroy()
 
 int cDlg::LeaveOwner(HWND owner)
 {
-    if (!m_bModeless || !m_hWnd || IsWindowVisible(m_hWnd)) return 0;
+    if (!m_bModeless || !m_hWnd) return 0;
     ReleaseOthers();
     if (m_lpRegistry) m_lpRegistry->RemoveWnd(m_lpRegKey);
+    if (IsWindowVisible(m_hWnd)) Enable(0);
     m_lpRegistry = nullptr;
     m_bLeftOwner = 1;
     SetWindowLongPtrA(m_hWnd, GWLP_HWNDPARENT, (LONG_PTR)owner);

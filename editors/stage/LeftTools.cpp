@@ -76,6 +76,16 @@ void cLeftTools::DropAll()
     }
 }
 
+void cLeftTools::HideShown()
+{
+    for (const cKept& kept : m_vKept) {
+        HWND window = kept.group ? CharaGroupWindow(kept.group) : kept.palette->m_hWnd;
+        if (window && IsWindowVisible(window))
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 HWND cLeftTools::Window(int tool) const
 {
     for (size_t i = m_vKept.size(); i-- > 0;) {

@@ -1,9 +1,9 @@
 // The tool windows of a stage editor window that has gone. Wine takes milliseconds to
-// destroy a window, the chara group window with its 60 buttons 15 to 30: a rebuild hides the
-// old tool windows under their stills and leaves them standing, hidden and owned by the main
-// window; each has stored its placement as it left, so the new stage editor window makes its
-// own of each kind at once, and the old ones go one per pass of the message loop's work after
-// the paint, or with the window that keeps them.
+// destroy a window, the chara group window with its 60 buttons 15 to 30: a rebuild leaves the
+// old tool windows standing, owned by the main window (those on screen there, disabled, until
+// the new ones show; then hidden); each has stored its placement as it left, so the new stage
+// editor window makes its own of each kind at once, and the old ones go one per pass of the
+// message loop's work after the paint, or with the window that keeps them.
 #pragma once
 #include <windows.h>
 
@@ -21,9 +21,9 @@ public:
     cLeftTools& operator=(const cLeftTools&) = delete;
     ~cLeftTools() { DropAll(); }
 
-    // Keeps the hidden window a tool's slot holds (a palette window, or the chara group
-    // window) and clears the slot; a window that cannot stay (it shows) is left in its slot.
-    // 1 when kept.
+    // Keeps the window a tool's slot holds (a palette window, or the chara group window) and
+    // clears the slot; one on screen stays there, disabled. A window that cannot be kept is
+    // left in its slot. 1 when kept.
     int KeepPalette(int tool, cWndPalette*& slot, HWND owner);
     int KeepCharaGroup(cDlgCharaGroup*& slot, HWND owner);
     // Takes every window other keeps, after those kept here.
@@ -32,6 +32,8 @@ public:
     int DropOne();
     void DropAll();
     int Count() const { return (int)m_vKept.size(); }
+    // Hides the kept windows that are on screen.
+    void HideShown();
     // The window kept last for a tool, or null.
     HWND Window(int tool) const;
 

@@ -107,7 +107,7 @@ cWndPalette::~cWndPalette()
 
 int cWndPalette::LeaveStageWindow(HWND owner)
 {
-    if (!m_hWnd || IsWindowVisible(m_hWnd)) return 0;
+    if (!m_hWnd) return 0;
     CloseDataWindows(m_DataSlots);
     if (!LeaveOwner(owner)) return 0;
     m_lpStageWnd = nullptr;

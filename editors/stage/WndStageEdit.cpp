@@ -253,16 +253,12 @@ void cWndStageEdit::DropToolWindows()
     for (int tool : ToolMakeOrder) DropTool(tool);
 }
 
-// A window on screen is hidden first: a still stands over it.
+// A window on screen stays there, disabled, until the new windows show (cLeftTools::HideShown).
 void cWndStageEdit::LeaveTools(cLeftTools& left, HWND owner)
 {
     left.TakeFrom(m_LeftTools);
     for (int tool : ToolMakeOrder) {
-        HWND window = ToolHwnd(tool);
-        if (!window) continue;
-        if (IsWindowVisible(window))
-            SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!ToolHwnd(tool)) continue;
         if (tool == ToolCharaGroup)
             left.KeepCharaGroup(m_lpDlgCharaGroup, owner);
         else if (cWndPalette** slot = PaletteSlot(tool))

@@ -196,56 +196,77 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
 }
 
 namespace {
-struct cStills {
-    int count = 0;
-    std::vector<RECT> rects;
-};
-
 BOOL CALLBACK CountStill(HWND window, LPARAM lParam)
 {
     char name[64] = "";
     GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpA(name, "Velmora4_Still") || !IsWindowVisible(window)) return TRUE;
-    cStills& stills = *(cStills*)lParam;
-    stills.count++;
-    RECT rc;
-    GetWindowRect(window, &rc);
-    stills.rects.push_back(rc);
+    if (lstrcmpA(name, "Velmora4_Still") == 0 && IsWindowVisible(window)) ((std::vector<HWND>*)lParam)->push_back(window);
     return TRUE;
 }
 
-cStills StillWindows()
+std::vector<HWND> StillWindows()
 {
-    cStills stills;
+    std::vector<HWND> stills;
     EnumThreadWindows(GetCurrentThreadId(), CountStill, (LPARAM)&stills);
     return stills;
 }
 
 int StillWindowsShown()
 {
-    return StillWindows().count;
+    return (int)StillWindows().size();
+}
+
+COLORREF PixelOf(HWND window, int x, int y)
+{
+    HDC dc = GetWindowDC(window);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return pixel;
+}
+
+// The tool windows on screen.
+std::vector<HWND> ShownTools()
+{
+    std::vector<HWND> shown;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = StageWindow->ToolHwnd(tool);
+        if (window && IsWindowVisible(window)) shown.push_back(window);
+    }
+    return shown;
 }
 }  // namespace
 
-// While the window is made anew each visible window of the editor is covered by a still of
-// itself, where it stood; none is left once the new windows show.
-TEST_F(StageWindowTest, StillsCoverTheVisibleWindowsUntilTheRebuildEnds)
+// While the window is made anew a still of it stands where it stood, showing it with the
+// tool windows over it as they stood; the tool windows stay on screen themselves. None is left
+// once the new windows show.
+TEST_F(StageWindowTest, AStillCoversTheStageWindowWithTheToolWindowsOverItUntilTheRebuildEnds)
 {
     OpenWindow();
     ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    int visible = 0;
-    for (int tool = 0; tool < ToolWndCount; tool++)
-        if (StageWindow->ToolHwnd(tool) && IsWindowVisible(StageWindow->ToolHwnd(tool))) visible++;
+    const std::vector<HWND> tools = ShownTools();
+    ASSERT_LT(0u, tools.size());
+    RECT stage;
+    GetWindowRect(StageWindow->m_hWnd, &stage);
+    // A tool window over the map; a point of its caption, and one of the map beside it.
+    SetWindowPos(tools[0], nullptr, stage.left + 100, stage.top + 150, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateWindow(tools[0]);
+    UpdateWindow(StageWindow->m_hWnd);
+    const COLORREF toolPixel = PixelOf(tools[0], 20, 8);
+    ASSERT_NE(toolPixel, PixelOf(StageWindow->m_hWnd, 120, 158));
+    const COLORREF mapPixel = PixelOf(StageWindow->m_hWnd, 60, 158);
     {
         cStillWindows stills;
         stills.Cover(StageWindow, MainWindowHandle);
-        EXPECT_EQ(1 + visible, stills.Count());
-        EXPECT_EQ(1 + visible, StillWindowsShown());
-        RECT stage;
-        GetWindowRect(StageWindow->m_hWnd, &stage);
-        int covered = 0;
-        for (const RECT& still : StillWindows().rects) covered += EqualRect(&stage, &still) != 0;
-        EXPECT_EQ(1, covered);
+        EXPECT_EQ(1, stills.Count());
+        const std::vector<HWND> shown = StillWindows();
+        ASSERT_EQ(1u, shown.size());
+        RECT still;
+        GetWindowRect(shown[0], &still);
+        EXPECT_TRUE(EqualRect(&stage, &still));
+        EXPECT_EQ(toolPixel, PixelOf(shown[0], 120, 158));
+        EXPECT_EQ(mapPixel, PixelOf(shown[0], 60, 158));
+        for (HWND tool : tools) EXPECT_TRUE(IsWindowVisible(tool));
     }
     EXPECT_EQ(0, StillWindowsShown());
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
@@ -258,11 +279,13 @@ namespace {
 struct cFirstToolView {
     int made = 0;
     int stills = -1;
-    int stillOverStage = 0;
+    int oldToolsShown = 0;
+    int oldToolsEnabled = 0;
     int stageVisible = 0;
     int mapShown = 0;
 };
 cFirstToolView FirstToolView;
+std::vector<HWND> OldTools;
 
 LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -270,11 +293,11 @@ LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
         const CREATESTRUCTA* create = ((const CBT_CREATEWNDA*)lParam)->lpcs;
         if (create->hwndParent == StageWindow->m_hWnd && !(create->style & WS_CHILD)) {
             FirstToolView.made = 1;
-            const cStills stills = StillWindows();
-            FirstToolView.stills = stills.count;
-            RECT stage;
-            GetWindowRect(StageWindow->m_hWnd, &stage);
-            for (const RECT& still : stills.rects) FirstToolView.stillOverStage += EqualRect(&stage, &still) != 0;
+            FirstToolView.stills = StillWindowsShown();
+            for (HWND tool : OldTools) {
+                FirstToolView.oldToolsShown += IsWindowVisible(tool) != 0;
+                FirstToolView.oldToolsEnabled += IsWindowEnabled(tool) != 0;
+            }
             FirstToolView.stageVisible = IsWindowVisible(StageWindow->m_hWnd) != 0;
             FirstToolView.mapShown = StageWindow->m_bMapShown;
         }
@@ -284,26 +307,28 @@ LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 // The new window appears drawn in its still's place before its tool windows are made: the
-// user sees the new map while the old tool windows' stills still stand where they were.
+// user sees the new map while the old tool windows still stand where they were, disabled.
+// They hide once the new ones show.
 TEST_F(StageWindowTest, TheNewWindowTakesItsStillsPlaceBeforeItsToolWindowsAreMade)
 {
     OpenWindow();
     ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    int visible = 0;
-    for (int tool = 0; tool < ToolWndCount; tool++)
-        if (StageWindow->ToolHwnd(tool) && IsWindowVisible(StageWindow->ToolHwnd(tool))) visible++;
-    ASSERT_LT(0, visible);
+    OldTools = ShownTools();
+    ASSERT_LT(0u, OldTools.size());
     FirstToolView = cFirstToolView();
     HHOOK hook = SetWindowsHookExA(WH_CBT, NoteFirstTool, nullptr, GetCurrentThreadId());
     ASSERT_NE(nullptr, hook);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
     ASSERT_EQ(1, FirstToolView.made);
-    EXPECT_EQ(visible, FirstToolView.stills);
-    EXPECT_EQ(0, FirstToolView.stillOverStage);
+    EXPECT_EQ(0, FirstToolView.stills);
+    EXPECT_EQ((int)OldTools.size(), FirstToolView.oldToolsShown);
+    EXPECT_EQ(0, FirstToolView.oldToolsEnabled);
     EXPECT_EQ(1, FirstToolView.stageVisible);
     EXPECT_EQ(1, FirstToolView.mapShown);
     EXPECT_EQ(0, StillWindowsShown());
+    for (HWND tool : OldTools) EXPECT_FALSE(IsWindow(tool) && IsWindowVisible(tool));
+    EXPECT_FALSE(ShownTools().empty());
 }
 
 namespace {
@@ -446,9 +471,10 @@ cToolWindows ToolWindowsOf(const cWndStageEdit& wnd)
 }
 }  // namespace
 
-// The old tool windows stay through the rebuild, hidden (those on screen under their stills),
-// owned by the main window and out of the registry, while the new window makes its own of the
-// new layer (blocks) at once; they go once the loop's work after the paint reaches them. None
+// The old tool windows stay through the rebuild (those on screen where they stood until the
+// new ones show), owned by the main window and out of the registry, then hidden, while the new
+// window makes its own of the new layer (blocks) at once; they go once the loop's work after
+// the paint reaches them. None
 // is left over, and none reports a failure as it goes.
 TEST_F(StageWindowTest, TheOldToolWindowsGoOnceTheNewWindowIsDrawn)
 {

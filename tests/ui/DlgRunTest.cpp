@@ -154,35 +154,40 @@ TEST_F(DlgRunTest, AModelessDialogLeavesTheRegistryWithItsWindow)
     EXPECT_EQ(0, WndRegistry.m_lWnd.Size());
 }
 
-// A hidden window that leaves its owner outlives it: owned by the window it was given, out of
-// the registry (a show of every window leaves it hidden), and destroyed later without a report.
-// A window on screen cannot leave.
-TEST_F(DlgRunTest, AHiddenDialogThatLeavesItsOwnerOutlivesIt)
+// A window that leaves its owner outlives it: owned by the window it was given, out of the
+// registry (a show or an enable of every window leaves it as it is), and destroyed later
+// without a report. A hidden one stays hidden; one on screen stays there, disabled.
+TEST_F(DlgRunTest, ADialogThatLeavesItsOwnerOutlivesIt)
 {
     cFormRecord record{"a", "1"};
     cDlgFwForm* owner = new cDlgFwForm(nullptr, &record);
     owner->Create(0, 1);
-    cDlgFwForm shown(owner, &record);
-    shown.Create(0, 1);
+    cDlgFwForm* shown = new cDlgFwForm(owner, &record);
+    shown->Create(0, 1);
     cDlgFwForm* hidden = new cDlgFwForm(owner, &record);
     hidden->Create(0, 0);
     ASSERT_EQ(owner->m_hWnd, GetWindow(hidden->m_hWnd, GW_OWNER));
 
-    EXPECT_EQ(0, shown.LeaveOwner(m_hMain));
-    EXPECT_TRUE(WndRegistry.HasWnd(&shown));
-    EXPECT_EQ(owner->m_hWnd, GetWindow(shown.m_hWnd, GW_OWNER));
-    shown.Destroy();
-
-    EXPECT_EQ(1, hidden->LeaveOwner(m_hMain));
-    EXPECT_FALSE(WndRegistry.HasWnd(hidden));
-    EXPECT_EQ(m_hMain, GetWindow(hidden->m_hWnd, GW_OWNER));
+    for (cDlgFwForm* left : {shown, hidden}) {
+        EXPECT_EQ(1, left->LeaveOwner(m_hMain));
+        EXPECT_FALSE(WndRegistry.HasWnd(left));
+        EXPECT_EQ(m_hMain, GetWindow(left->m_hWnd, GW_OWNER));
+    }
+    EXPECT_TRUE(IsWindowVisible(shown->m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(shown->m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(hidden->m_hWnd));
     SafeDelete(owner);
+    ASSERT_TRUE(IsWindow(shown->m_hWnd));
     ASSERT_TRUE(IsWindow(hidden->m_hWnd));
     WndRegistry.ShowAll(1);
+    WndRegistry.EnableAll(1);
     EXPECT_FALSE(IsWindowVisible(hidden->m_hWnd));
-    HWND window = hidden->m_hWnd;
-    SafeDelete(hidden);
-    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindowEnabled(shown->m_hWnd));
+    for (cDlgFwForm* left : {shown, hidden}) {
+        HWND window = left->m_hWnd;
+        SafeDelete(left);
+        EXPECT_FALSE(IsWindow(window));
+    }
     EXPECT_TRUE(m_Prompts.Seen().empty());
     EXPECT_EQ(0, WndRegistry.m_lWnd.Size());
 }
