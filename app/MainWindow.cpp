@@ -149,8 +149,9 @@ void cWndMain::CreateStageWindow()
 void cWndMain::ShowStageWindows(cStillWindows& stills)
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
-    m_lpStageWnd->ShowDrawn();
+    if (!IsWindowVisible(m_lpStageWnd->m_hWnd)) m_lpStageWnd->ShowDrawn();
     stills.Remove();
+    m_lpStageWnd->ShowUncovered();
     m_lpStageWnd->PostCreate(0, 1);
     MarkStep(kStepToolWindows);
     for (int tool = 0; tool < ToolWndCount; tool++) m_lpStageWnd->ShowMadeTool(tool);
@@ -201,6 +202,9 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
     if (m_lpStageWnd) m_lpStageWnd->m_LeftTools.TakeFrom(left);
+    // Under the still the new window shows and draws while the pause runs out, and appears as
+    // the still goes; without one (the old window was not on screen) it shows after the pause.
+    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) m_lpStageWnd->ShowDrawn(1);
     const DWORD spent = GetTickCount() - start;
     if (spent < 100) Sleep(100 - spent);
     if (StageWindow) ShowStageWindows(stills);

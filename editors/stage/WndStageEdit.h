@@ -54,9 +54,11 @@ public:
     // Makes the first pending tool window of the current layer that its view flag shows, and
     // shows it drawn; 0 when there is none.
     int ShowPendingLayerTool();
-    // The window shown and drawn at once; one tool window shown by its layer and view flag,
-    // drawn at once when it shows.
-    void ShowDrawn();
+    // The window shown and drawn at once, or under the rebuild's still (underStill), where
+    // its map counts as on screen only once ShowUncovered says the still has gone; one tool
+    // window shown by its layer and view flag, drawn at once when it shows.
+    void ShowDrawn(int underStill = 0);
+    void ShowUncovered();
     void ShowMadeTool(int tool);
     void MouseToCell(cCursorCell* cursor, POINT pt);
 
@@ -216,6 +218,9 @@ public:
     int32_t m_bHiddenByMinimize = 0;
     // Set once this window's map was first on screen.
     int32_t m_bMapShown = 0;
+    // Shown under the rebuild's still, and its map drawn there.
+    int32_t m_bUnderStill = 0;
+    int32_t m_bMapUnderStill = 0;
     // The left button is held: from the mouse message, or from the idle step's mouse state.
     int32_t m_bLeftHeld = 0;
     // The player's cell when the edit began (-1 none, -2 not looked at), and whether a put

@@ -76,10 +76,18 @@ int ToolShown(int tool)
 }
 
 // Each window is drawn as soon as it shows, before the next one shows.
-void cWndStageEdit::ShowDrawn()
+void cWndStageEdit::ShowDrawn(int underStill)
 {
+    m_bUnderStill = underStill;
     Show(1);
     UpdateWindow(m_hWnd);
+}
+
+void cWndStageEdit::ShowUncovered()
+{
+    if (!m_bUnderStill) return;
+    m_bUnderStill = 0;
+    if (m_bMapUnderStill) NoteMapShown();
 }
 
 void cWndStageEdit::ShowMadeTool(int tool)

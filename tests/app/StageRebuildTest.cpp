@@ -332,6 +332,51 @@ TEST_F(StageWindowTest, TheNewWindowTakesItsStillsPlaceBeforeItsToolWindowsAreMa
 }
 
 namespace {
+// The stage editor window as the rebuild's still went.
+struct cAtStillsEnd {
+    int seen = 0;
+    int stageVisible = 0;
+    int mapShown = -1;
+    DWORD after = 0;
+};
+cAtStillsEnd AtStillsEnd;
+DWORD RebuildAsked = 0;
+
+LRESULT CALLBACK NoteStillsEnd(int code, WPARAM wParam, LPARAM lParam)
+{
+    char name[64] = "";
+    if (code == HCBT_DESTROYWND && !AtStillsEnd.seen && StageWindow && GetClassNameA((HWND)wParam, name, sizeof(name)) &&
+        lstrcmpA(name, "Velmora4_Still") == 0) {
+        AtStillsEnd.seen = 1;
+        AtStillsEnd.stageVisible = IsWindowVisible(StageWindow->m_hWnd) != 0;
+        AtStillsEnd.mapShown = StageWindow->m_bMapShown;
+        AtStillsEnd.after = GetTickCount() - RebuildAsked;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+// The new window shows and draws under the still while the rebuild's pause runs out: when the
+// still goes, no sooner than 100 ms after the request, the new map is there at once. It counts
+// as on screen only from then.
+TEST_F(StageWindowTest, TheNewWindowDrawsUnderTheStillAndAppearsAsItGoes)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    AtStillsEnd = cAtStillsEnd();
+    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteStillsEnd, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    RebuildAsked = GetTickCount();
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(1, AtStillsEnd.seen);
+    EXPECT_EQ(1, AtStillsEnd.stageVisible);
+    EXPECT_EQ(0, AtStillsEnd.mapShown);
+    EXPECT_LE(100u, AtStillsEnd.after);
+    EXPECT_EQ(1, StageWindow->m_bMapShown);
+}
+
+namespace {
 // Answers every message with OK and notes how many stills stood when it was asked.
 struct cStillCountingPrompts : public cPromptHandler {
     int stillsWhenAsked = -1;
