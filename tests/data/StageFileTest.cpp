@@ -737,9 +737,12 @@ TEST_F(StageFileTest, TheWorkerStopsCooperativelyOnQuit)
     EXPECT_EQ(0, IsStageLoadAbandoned());  // only the worker watches its queue
 }
 
+// The worker waits at its hold until the loader has taken the quit and stopped it: however
+// fast the load, and however busy the machine, the quit comes while it runs.
 TEST_F(StageFileTest, AQuitDuringTheLoadAbandonsItAndReachesTheMainLoop)
 {
     ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\q.stg4_772"));
+    cHoldLoad hold;
     PostQuitMessage(3);
     EXPECT_EQ(0, LoadStageFile("data\\stg4\\q.stg4_772", 0, nullptr));
     EXPECT_TRUE(m_Prompts.Seen().empty());
