@@ -76,10 +76,15 @@ void cLeftTools::DropAll()
     }
 }
 
+HWND cLeftTools::WindowOf(const cKept& kept)
+{
+    return kept.group ? CharaGroupWindow(kept.group) : kept.palette->m_hWnd;
+}
+
 void cLeftTools::HideShown()
 {
     for (const cKept& kept : m_vKept) {
-        HWND window = kept.group ? CharaGroupWindow(kept.group) : kept.palette->m_hWnd;
+        HWND window = WindowOf(kept);
         if (window && IsWindowVisible(window))
             SetWindowPos(window, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -89,9 +94,7 @@ void cLeftTools::HideShown()
 HWND cLeftTools::Window(int tool) const
 {
     for (size_t i = m_vKept.size(); i-- > 0;) {
-        const cKept& kept = m_vKept[i];
-        if (kept.tool != tool) continue;
-        return kept.group ? CharaGroupWindow(kept.group) : kept.palette->m_hWnd;
+        if (m_vKept[i].tool == tool) return WindowOf(m_vKept[i]);
     }
     return nullptr;
 }

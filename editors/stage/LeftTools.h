@@ -46,5 +46,6 @@ private:
         cWndPalette* palette;    // null for the chara group window
         cDlgCharaGroup* group;
     };
+    static HWND WindowOf(const cKept& kept);
     std::vector<cKept> m_vKept;
 };
