@@ -202,7 +202,7 @@ int AppInit()
 
 static int ToolWindowsPending()
 {
-    return StageWindow && StageWindow->m_nPendingTools != 0;
+    return StageWindow && (StageWindow->m_nPendingTools != 0 || StageWindow->m_nToolsToShow != 0);
 }
 
 static int ToolWindowsLeft()
@@ -216,16 +216,20 @@ int WorkLeftAfterPaint()
            OpenDialogWanted();
 }
 
-// Once the editor is drawn: the tool windows of the current layer, each shown drawn, then the
-// sound players' decoder processes, the tooltips a few at a time, the tool windows of the
-// other layers and those the windows before left, one at a time, so that the loop answers
-// the user between, and last the worker that makes the open command's dialog ahead (again
-// after each use): while it loads the shell's libraries, this thread's calls that need the
-// loader wait for it.
+// Once the editor is drawn: the tool windows of the current layer, each made in one pass and
+// shown drawn in the next, then the sound players' decoder processes, the tooltips a few at a
+// time, the tool windows of the other layers and those the windows before left, one at a time,
+// so that the loop answers the user between, and last the worker that makes the open command's
+// dialog ahead (again after each use): while it loads the shell's libraries, this thread's
+// calls that need the loader wait for it.
 void DoWorkAfterPaint()
 {
-    if (StageWindow && StageWindow->ShowPendingLayerTool()) {
-        // One per pass.
+    // The tool windows made here queue their tooltips, for passes of their own.
+    QueueToolTips(1);
+    const int layerToolStep = StageWindow && StageWindow->ShowPendingLayerTool();
+    QueueToolTips(0);
+    if (layerToolStep) {
+        // One step per pass.
     } else if (StartToFinish) {
         MarkStep(kStepToolWindows);
         StartToFinish = 0;
@@ -235,7 +239,9 @@ void DoWorkAfterPaint()
     } else if (QueuedToolTips() > 0) {
         MakeQueuedToolTips(kToolTipsPerPass);
     } else if (ToolWindowsPending()) {
+        QueueToolTips(1);
         StageWindow->MakePendingTools(1);
+        QueueToolTips(0);
     } else if (ToolWindowsLeft()) {
         StageWindow->m_LeftTools.DropOne();
     } else if (OpenDialogToPrepare) {

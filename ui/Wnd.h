@@ -152,5 +152,5 @@ private:
     void KeepFrameInLimits(const WINDOWPOS* pos);
     void KeepSize();
     void Trace(UINT msg, WPARAM wParam, LPARAM lParam) const;
-    void AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators);
+    void AddButtonsWithImages(const cToolButton* buttons, int count, int imageOffset, int offsetSeparators);
 };

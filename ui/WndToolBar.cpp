@@ -5,7 +5,9 @@
 #include <commctrl.h>
 
 #include <deque>
+#include <map>
 #include <string>
+#include <vector>
 
 int cWnd::AddAccel(HWND target, int tableId)
 {
@@ -16,32 +18,60 @@ int cWnd::AddAccel(HWND target, int tableId)
     return m_lAccel.Size();
 }
 
-// The caller's tables are often static arrays shared by every window of a kind; offsetting
-// them in place would shift the images again for the next window, so a copy is offset.
-void cWnd::AddOneToolButton(const cToolButton& button, int imageOffset, int offsetSeparators)
+namespace {
+// A toolbar bitmap file, loaded once for the run: every palette window's toolbar adds the same
+// images (the toolbar copies them into its image list), and a bitmap loaded for each window
+// would never be freed. A file that does not load is tried again the next time.
+HBITMAP ToolBarBitmap(const char* path, int width)
 {
-    cToolButton copy = button;
-    if (offsetSeparators || copy.m_Button.fsStyle != TBSTYLE_SEP)
-        copy.m_Button.iBitmap += imageOffset;
-    SendMessageA(m_hToolBar, TB_ADDBUTTONSA, 1, (LPARAM)&copy.m_Button);
-    AddToolTip(&copy, -1);
+    static std::map<std::string, HBITMAP> loaded;
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path, sizeof(full), full, nullptr);
+    const std::string key = std::string(length > 0 && length < sizeof(full) ? full : path) + "|" + std::to_string(width);
+    auto found = loaded.find(key);
+    if (found != loaded.end()) return found->second;
+    HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, width, 15, LR_LOADFROMFILE);
+    if (bitmap) loaded[key] = bitmap;
+    return bitmap;
+}
+}  // namespace
+
+// The caller's tables are often static arrays shared by every window of a kind; offsetting
+// them in place would shift the images again for the next window, so copies are offset. The
+// buttons go to the toolbar in one message: each message lays the toolbar out again.
+void cWnd::AddButtonsWithImages(const cToolButton* buttons, int count, int imageOffset, int offsetSeparators)
+{
+    if (count <= 0) return;
+    std::vector<TBBUTTON> copies((size_t)count);
+    for (int i = 0; i < count; i++) {
+        copies[(size_t)i] = buttons[i].m_Button;
+        if (offsetSeparators || copies[(size_t)i].fsStyle != TBSTYLE_SEP) copies[(size_t)i].iBitmap += imageOffset;
+    }
+    const int before = (int)SendMessageA(m_hToolBar, TB_BUTTONCOUNT, 0, 0);
+    if (!SendMessageA(m_hToolBar, TB_ADDBUTTONSA, (WPARAM)count, (LPARAM)copies.data())) return;
+    for (int i = 0; i < count; i++) AddToolTip(&buttons[i], before + i);
 }
 
+// Separators alone need no images.
 void cWnd::AddToolButtons(const cToolButton* buttons, int count)
 {
-    TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
-    int first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, 1, (LPARAM)&standard);
-    for (int i = 0; i < count; i++) AddOneToolButton(buttons[i], first, 0);
+    int first = 0;
+    for (int i = 0; i < count; i++) {
+        if (buttons[i].m_Button.fsStyle == TBSTYLE_SEP) continue;
+        TBADDBITMAP standard = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+        first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, 1, (LPARAM)&standard);
+        break;
+    }
+    AddButtonsWithImages(buttons, count, first, 0);
 }
 
 void cWnd::AddToolButtonsFromFile(const cToolButton* buttons, int count, const char* path)
 {
-    HBITMAP bitmap = (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 16 * count, 15,
-                                         LR_LOADFROMFILE | LR_SHARED);
+    HBITMAP bitmap = ToolBarBitmap(path, 16 * count);
     if (!bitmap) return;
     TBADDBITMAP images = {nullptr, (UINT_PTR)bitmap};
     int first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, count, (LPARAM)&images);
-    for (int i = 0; i < count; i++) AddOneToolButton(buttons[i], first, 1);
+    AddButtonsWithImages(buttons, count, first, 1);
 }
 
 namespace {

@@ -219,6 +219,7 @@ void cWndStageEdit::MakeTool(int tool, int show)
 void cWndStageEdit::PostCreate(int show, int deferring)
 {
     m_nPendingTools = 0;
+    m_nToolsToShow = 0;
     for (int tool : ToolMakeOrder) {
         // Deferring, the windows of the current layer are made with the stage window: they
         // are the ones the user sees at once.
@@ -249,6 +250,7 @@ int cWndStageEdit::MakePendingTools(int count)
 void cWndStageEdit::DropToolWindows()
 {
     m_nPendingTools = 0;
+    m_nToolsToShow = 0;
     m_LeftTools.DropAll();
     for (int tool : ToolMakeOrder) DropTool(tool);
 }
@@ -275,12 +277,24 @@ void cWndStageEdit::DeferAllTools()
 // In the order they are made in: a stage palette window stands below its common one.
 int cWndStageEdit::ShowPendingLayerTool()
 {
-    if (!StageEditState.m_bStageOpen) return 0;
+    if (!StageEditState.m_bStageOpen) {
+        m_nToolsToShow = 0;
+        return 0;
+    }
+    // One made by the pass before: shown now, unless a layer switch or its view flag has
+    // hidden it meanwhile.
+    for (int tool : ToolMakeOrder) {
+        if (!(m_nToolsToShow & (1u << tool))) continue;
+        m_nToolsToShow &= ~(1u << tool);
+        if (!ToolHwnd(tool) || !ToolShown(tool)) continue;
+        ShowMadeTool(tool);
+        return 1;
+    }
     for (int tool : ToolMakeOrder) {
         if (!(m_nPendingTools & (1u << tool)) || ToolLayer(tool) != StageEditState.m_nLayer || !ToolShown(tool))
             continue;
         MakeTool(tool, 0);
-        ShowMadeTool(tool);
+        if (ToolHwnd(tool)) m_nToolsToShow |= 1u << tool;
         return 1;
     }
     return 0;

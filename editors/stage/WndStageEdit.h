@@ -48,11 +48,14 @@ public:
     // before it are kept in left, to go once the next window is drawn (cLeftTools).
     void LeaveTools(cLeftTools& left, HWND owner);
     // The start's way: every tool window is left pending, the current layer's too, so that the
-    // window appears drawn without waiting for them; the message loop then shows those of the
-    // current layer, one per pass (ShowPendingLayerTool), before it makes the others hidden.
+    // window appears drawn without waiting for them; the message loop then makes and shows
+    // those of the current layer, a step per pass (ShowPendingLayerTool), before it makes the
+    // others hidden.
     void DeferAllTools();
-    // Makes the first pending tool window of the current layer that its view flag shows, and
-    // shows it drawn; 0 when there is none.
+    // One step for the tool windows of the current layer that their view flags show: shows
+    // drawn the one the step before made, or makes the first still pending, hidden, for the
+    // next step to show; 0 when there is none of either. Each step is a pass of the message
+    // loop, so that the loop answers between making a window and drawing it.
     int ShowPendingLayerTool();
     // The window shown and drawn at once, or under the rebuild's still (underStill), where
     // its map counts as on screen only once ShowUncovered says the still has gone; one tool
@@ -198,6 +201,8 @@ public:
     cDlgCharaGroup* m_lpDlgCharaGroup = nullptr;
     // The tool windows not made yet (a bit per eToolWnd).
     uint32_t m_nPendingTools = 0;
+    // Those ShowPendingLayerTool made, for its next step to show.
+    uint32_t m_nToolsToShow = 0;
     // The tool windows of the windows before this one, hidden: they go one per pass of the
     // message loop's work after the paint, or with this window.
     cLeftTools m_LeftTools;

@@ -640,8 +640,12 @@ TEST_F(StageWindowTest, TheStartDrawsTheWindowBeforeItMakesItsToolWindows)
     EXPECT_TRUE(WorkLeftAfterPaint());
     for (int tool : {ToolCommonChara, ToolStageChara}) {
         SCOPED_TRACE(tool);
+        // Made in one pass, shown in the next: the loop answers between.
         DoWorkAfterPaint();
         ASSERT_NE(nullptr, StageWindow->ToolHwnd(tool));
+        EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+        EXPECT_EQ(tool == ToolCommonChara ? 1 : 2, MadeTools(*StageWindow));
+        DoWorkAfterPaint();
         EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
         EXPECT_EQ(tool == ToolCommonChara ? 1 : 2, MadeTools(*StageWindow));
     }
@@ -655,6 +659,32 @@ TEST_F(StageWindowTest, TheStartDrawsTheWindowBeforeItMakesItsToolWindows)
         SCOPED_TRACE(tool);
         EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
     }
+}
+
+// A layer switch between a tool window's make and its show leaves it hidden: the pass that
+// would have shown it moves on, and the switch's own layer shows.
+TEST_F(StageWindowTest, ALayerSwitchBeforeAMadeToolWindowShowsKeepsItHidden)
+{
+    ShowEveryToolWindow();
+    StageEditState.SetLayer(0);
+    MainWindow.CreateStageWindow();
+    StageWindow = MainWindow.m_lpStageWnd;
+    ASSERT_NE(nullptr, StageWindow);
+    MainWindow.ShowStageWindowFirst();
+    DoWorkAfterPaint();
+    HWND common = StageWindow->ToolHwnd(ToolCommonBlock);
+    ASSERT_NE(nullptr, common);
+    EXPECT_FALSE(IsWindowVisible(common));
+    SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_ITEM, 0);
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonItem)));
+    FinishWorkAfterPaint();
+    EXPECT_EQ(common, StageWindow->ToolHwnd(ToolCommonBlock));
+    for (int tool : {ToolCommonBlock, ToolStageBlock, ToolCommonChara, ToolStageChara, ToolCharaGroup}) {
+        SCOPED_TRACE(tool);
+        EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
+    }
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolStageItem)));
+    EXPECT_EQ(0u, StageWindow->m_nToolsToShow);
 }
 
 // Whatever shows a tool window not made yet makes it first: a layer switch, the taskbar's

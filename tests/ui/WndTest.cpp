@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "FrameworkFixture.h"
 #include "FrameworkIds.h"
@@ -298,6 +299,13 @@ int ButtonImage(HWND toolbar, int index)
     SendMessageA(toolbar, TB_GETBUTTON, (WPARAM)index, (LPARAM)&button);
     return button.iBitmap;
 }
+
+int ButtonStyle(HWND toolbar, int index)
+{
+    TBBUTTON button = {};
+    SendMessageA(toolbar, TB_GETBUTTON, (WPARAM)index, (LPARAM)&button);
+    return button.fsStyle;
+}
 }  // namespace
 
 TEST_F(WndTest, ToolButtonsLeaveTheCallersTableAsItWas)
@@ -411,6 +419,127 @@ TEST_F(WndTest, ToolButtonsFromAFileOrNothingWhenItIsMissing)
     EXPECT_EQ(1, table[1].m_Button.iBitmap);
     EXPECT_EQ(2, CountTips(wnd.m_hWnd));
     DestroyWindow(wnd.m_hWnd);
+}
+
+// Buttons added in turns, a separator alone between: each button keeps its image and has its
+// own tool, and the separator adds no image.
+TEST_F(WndTest, ButtonsAddedInTurnsKeepTheirImagesAndTools)
+{
+    cToolButton file[2], separator[1];
+    file[0].Set(STD_FILENEW, 40101, TBSTATE_ENABLED, TBSTYLE_BUTTON, "新規");
+    file[1].Set(STD_FILESAVE, 40102, TBSTATE_ENABLED, TBSTYLE_BUTTON, "保存");
+    separator[0].Set(0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, "");
+    cWnd wnd;
+    CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+    HWND toolbar = CreateToolBar(wnd);
+    wnd.AddToolButtons(file, 2);
+    HIMAGELIST images = (HIMAGELIST)SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0);
+    ASSERT_NE(nullptr, images);
+    const int count = ImageList_GetImageCount(images);
+    wnd.AddToolButtons(separator, 1);
+    EXPECT_EQ(count, ImageList_GetImageCount(images));
+    wnd.AddToolButtons(file, 1);
+    ASSERT_EQ(4, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+    EXPECT_EQ(TBSTYLE_SEP, ButtonStyle(toolbar, 2));
+    EXPECT_EQ(ButtonImage(toolbar, 0), ButtonImage(toolbar, 3));
+    EXPECT_EQ(STD_FILESAVE - STD_FILENEW, ButtonImage(toolbar, 1) - ButtonImage(toolbar, 0));
+    EXPECT_EQ(4, CountTips(wnd.m_hWnd));
+    EXPECT_TRUE(ToolsCoverTheirButtons(wnd.m_hWnd, toolbar));
+    std::vector<std::string> tips = {"", "新規", "新規", "保存"};
+    std::sort(tips.begin(), tips.end());
+    EXPECT_EQ(tips, TipTexts(wnd.m_hWnd));
+    DestroyWindow(wnd.m_hWnd);
+}
+
+namespace {
+// A 24-bit file of width x 15 whose every pixel differs from its neighbours, but for the top
+// left pixel of each 16 x 15 image, which has the colour toolbars take as see-through.
+void WritePatternBmp(const std::string& path, int width)
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int height = 15, stride = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biSizeImage = (DWORD)(stride * height);
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    std::vector<unsigned char> bytes(file.bfSize, 0);
+    std::memcpy(bytes.data(), &file, sizeof(file));
+    std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned char* pixel = bytes.data() + file.bfOffBits + y * stride + x * 3;
+            pixel[0] = (unsigned char)(x * 7);
+            pixel[1] = (unsigned char)(y * 16);
+            pixel[2] = 0x30;
+            if (x % 16 == 0 && y == height - 1) {
+                pixel[0] = GetBValue(face);
+                pixel[1] = GetGValue(face);
+                pixel[2] = GetRValue(face);
+            }
+        }
+    ASSERT_TRUE(WriteAll(path, bytes));
+}
+
+// The pixels of a toolbar's image as drawn on white.
+std::vector<COLORREF> DrawnImage(HWND toolbar, int image)
+{
+    HIMAGELIST images = (HIMAGELIST)SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0);
+    std::vector<COLORREF> pixels;
+    if (!images) return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 15);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    RECT all = {0, 0, 16, 15};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    ImageList_Draw(images, image, dc, 0, 0, ILD_NORMAL);
+    for (int y = 0; y < 15; y++)
+        for (int x = 0; x < 16; x++) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+}  // namespace
+
+// Every toolbar that takes its images from one file shows them alike, see-through pixels too:
+// the file is read once and shared, and no toolbar's adding spoils it for the next.
+TEST_F(WndTest, ToolbarsFromOneFileShowTheSameImages)
+{
+    cTempFolder folder;
+    const std::string path = folder.File("pattern.bmp");
+    WritePatternBmp(path, 32);
+    cToolButton table[2];
+    table[0].Set(0, 40111, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "普通");
+    table[1].Set(1, 40112, TBSTATE_ENABLED, TBSTYLE_CHECKGROUP, "直線");
+    std::vector<COLORREF> first[2];
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        cWnd wnd;
+        CreatePlainWindow(&wnd, "tools", WS_OVERLAPPEDWINDOW, 300, 100);
+        HWND toolbar = CreateToolBar(wnd);
+        wnd.AddToolButtonsFromFile(table, 2, path.c_str());
+        ASSERT_EQ(2, (int)SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));
+        for (int button = 0; button < 2; button++) {
+            std::vector<COLORREF> drawn = DrawnImage(toolbar, ButtonImage(toolbar, button));
+            ASSERT_EQ(16u * 15u, drawn.size());
+            // The file's pixel at (5, 0) of the image: its bottom row is the file's first.
+            EXPECT_EQ(RGB(0x30, 14 * 16, (button * 16 + 5) * 7), drawn[5]);
+            if (round == 0)
+                first[button] = drawn;
+            else
+                EXPECT_EQ(first[button], drawn);
+        }
+        DestroyWindow(wnd.m_hWnd);
+    }
 }
 
 TEST_F(WndTest, AcceleratorTablesAreListedInOrderAdded)
