@@ -168,9 +168,9 @@ void cWndMain::ShowStageWindowFirst()
     SetFocus(m_lpStageWnd->m_hWnd);
 }
 
-void cWndMain::PostRebuild()
+int cWndMain::PostRebuild()
 {
-    if (m_hWnd) PostMessageA(m_hWnd, WM_USER, 1, 0);
+    return m_hWnd && PostMessageA(m_hWnd, WM_USER, 1, 0) ? 1 : 0;
 }
 
 // Unsaved changes survive the rebuild: the modified flags are kept with the stage path and
@@ -233,7 +233,7 @@ int RegisterMainWindowClass(HINSTANCE instance)
 }
 
 // What the stage editor asks of the main window and the message loop.
-static const cShellHooks StageEditorRequests = {[] { MainWindow.PostRebuild(); }, [] { AppActive = 0; }};
+static const cShellHooks StageEditorRequests = {[] { return MainWindow.PostRebuild(); }, [] { AppActive = 0; }};
 
 HWND CreateMainWindow(HINSTANCE instance)
 {

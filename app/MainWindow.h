@@ -40,8 +40,9 @@ public:
     void RebuildStageWindow(WPARAM code);
     void RestoreTools();
     void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);
-    // Asks for a rebuild once the command that replaced the stage has returned.
-    void PostRebuild();
+    // Asks for a rebuild once the command that replaced the stage has returned; 0 when it
+    // could not be queued.
+    int PostRebuild();
 
     cWndStageEdit* m_lpStageWnd = nullptr;
 

@@ -10,9 +10,9 @@ const cShellHooks* SetShellHooks(const cShellHooks* hooks)
     return previous;
 }
 
-void PostStageRebuild()
+int PostStageRebuild()
 {
-    if (Hooks && Hooks->Rebuild) Hooks->Rebuild();
+    return Hooks && Hooks->Rebuild ? Hooks->Rebuild() : 0;
 }
 
 void NotifyTestPlayStarted()

@@ -5,8 +5,9 @@
 #pragma once
 
 struct cShellHooks {
-    // Makes the stage editor window anew once the command that replaced the stage has returned.
-    void (*Rebuild)();
+    // Makes the stage editor window anew once the command that replaced the stage has returned;
+    // 0 when the request could not be queued.
+    int (*Rebuild)();
     // A test play has started: the shell's idle step rests until the next activation.
     void (*TestPlayStarted)();
 };
@@ -14,5 +15,6 @@ struct cShellHooks {
 // Installs hooks (null: none); returns the previous ones.
 const cShellHooks* SetShellHooks(const cShellHooks* hooks);
 
-void PostStageRebuild();
+// 1 when a shell has taken the request.
+int PostStageRebuild();
 void NotifyTestPlayStarted();

@@ -222,7 +222,42 @@ void cStageKeeper::Restore()
 
 // ---- the commands
 
+namespace {
+// The view held for the command's whole run (cWndStageEdit::HoldView).
+class cViewHold {
+public:
+    explicit cViewHold(cWndStageEdit& wnd) : m_Wnd(wnd) { m_Wnd.HoldView(1); }
+    ~cViewHold() { m_Wnd.HoldView(0); }
+    cViewHold(const cViewHold&) = delete;
+    cViewHold& operator=(const cViewHold&) = delete;
+
+private:
+    cWndStageEdit& m_Wnd;
+};
+
+int ReplacesTheStage(int id)
+{
+    switch (id) {
+    case IDM_ACC_NEW_STAGE:
+    case IDM_NEW_STAGE:
+    case IDM_ACC_OPEN_STAGE:
+    case IDM_OPEN_STAGE:
+    case IDM_CLOSE_STAGE:
+    case IDM_LOAD_STAGE_PALETTE:
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
 int cWndStageEdit::OnFileCommand(int id)
+{
+    if (!ReplacesTheStage(id)) return RunFileCommand(id);
+    cViewHold hold(*this);
+    return RunFileCommand(id);
+}
+
+int cWndStageEdit::RunFileCommand(int id)
 {
     switch (id) {
     case IDM_ACC_NEW_STAGE:
@@ -239,7 +274,7 @@ int cWndStageEdit::OnFileCommand(int id)
             StageEditState.m_bStageModified = 0;
             KeepOnePlayerTold(m_hWnd);
             ReallocUndo();
-            PostStageRebuild();
+            AskRebuild();
         } else if (m_lpDlgNewStage->m_bUndoFreed) {
             ReallocUndo();
         }
@@ -254,7 +289,7 @@ int cWndStageEdit::OnFileCommand(int id)
             KeepOnePlayerTold(m_hWnd);
             ReallocUndo();
             MarkStep(kStepOpenUndo);
-            PostStageRebuild();
+            AskRebuild();
         }
         return 1;
     case IDM_ACC_SAVE:
@@ -278,7 +313,7 @@ int cWndStageEdit::OnFileCommand(int id)
         StageEditState.m_strPath = "";
         Stage.Reset();
         ReallocUndo();
-        PostStageRebuild();
+        AskRebuild();
         StageEditState.m_bStageModified = 0;
         SetArrowCursor();
         return 1;
@@ -286,7 +321,7 @@ int cWndStageEdit::OnFileCommand(int id)
         if (!ConfirmStageSave()) return 1;
         if (OnLoadStagePalette()) {
             ReallocUndo();
-            PostStageRebuild();
+            AskRebuild();
             StageEditState.m_bStageModified = 1;
         }
         return 1;
@@ -324,6 +359,23 @@ void cWndStageEdit::PrepareOpenStage()
 {
     cFilter filter(kOpenStageFilter);
     PrepareOpenFileDialog(MAX_PATH, kStageFolder, kChooseFileTitle, filter.m_szText, kStageExt);
+}
+
+void cWndStageEdit::AskRebuild()
+{
+    if (PostStageRebuild()) m_bRebuildAsked = 1;
+}
+
+void cWndStageEdit::HoldView(int hold)
+{
+    if (hold) {
+        m_bViewHeld = 1;
+        return;
+    }
+    if (m_bRebuildAsked || !m_bViewHeld) return;
+    m_bViewHeld = 0;
+    if (m_bViewStale) OnDraw();
+    m_bViewStale = 0;
 }
 
 int cWndStageEdit::OpenStage()

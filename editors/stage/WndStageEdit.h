@@ -109,6 +109,7 @@ public:
     // Stage and stage palette files (StageFileCommands.cpp); OnFileCommand is 1 when the
     // command was one of the file, stage option and test play commands.
     int OnFileCommand(int id);
+    int RunFileCommand(int id);
     int OpenStage();
     // Has the open command's dialog made ahead, to show at once.
     static void PrepareOpenStage();
@@ -150,6 +151,12 @@ public:
     // The status bar: the cursor cell and the note of the last edit.
     void ShowStatus();
     void NoteMapShown();
+    // The stage was replaced: the shell makes the window anew once the command returns.
+    void AskRebuild();
+    // A command that may replace the stage holds the view: a paint meanwhile (a dialog's
+    // close, the loading message's) would draw the next stage at this window's scroll
+    // position. Released without a rebuild asked for, the view draws what it held back.
+    void HoldView(int hold);
     // The undo step of an edit: all three layers while Shift is held, else the current one.
     void PushUndoForEdit();
     // The fill of one layer from a cell with the brush anchored there; the number of cells
@@ -226,6 +233,11 @@ public:
     // Shown under the rebuild's still, and its map drawn there.
     int32_t m_bUnderStill = 0;
     int32_t m_bMapUnderStill = 0;
+    // While a command replaces the stage (HoldView), and from its rebuild request until the
+    // window goes, the view shows the last image it drew; stale: a draw was held back.
+    int32_t m_bViewHeld = 0;
+    int32_t m_bViewStale = 0;
+    int32_t m_bRebuildAsked = 0;
     // The left button is held: from the mouse message, or from the idle step's mouse state.
     int32_t m_bLeftHeld = 0;
     // The player's cell when the edit began (-1 none, -2 not looked at), and whether a put

@@ -351,6 +351,84 @@ TEST_F(StageFileTest, OpenReadsTheStageAndRebuildsTheWindow)
     EXPECT_EQ("Velmora4  .\\data\\stg4\\second.stg4_772", WindowText(StageWindow->m_hWnd));
 }
 
+namespace {
+// Draws the stage editor's view as each message box is asked: the paint that a real box's own
+// message loop lets through.
+class cPaintingPrompts : public cScriptedPrompts {
+public:
+    int AskMessage(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        if (StageWindow) StageWindow->OnDraw();
+        return cScriptedPrompts::AskMessage(owner, text, caption, type);
+    }
+};
+}  // namespace
+
+// The window that goes shows its own stage until the new one takes its place. The stage in
+// memory is already the opened one when the open tells of its surplus player, and a paint
+// meanwhile, or after the command (a part uncovered), must not draw that at the old scroll
+// position.
+TEST_F(StageFileTest, TheOldViewKeepsItsStageUntilTheNewWindowReplacesIt)
+{
+    const std::vector<unsigned char> first = StageBytes();
+    Stage.m_strName = "second";
+    for (int x = 6; x < 12; x++) PutBlock(x, 3, 3);
+    cEdChara& surplus = Stage.m_vCharaLayer[(size_t)Stage.CellIndex(9, 5)];  // a second player
+    surplus.m_sGraphic = 1;
+    surplus.m_cOperation = 0;
+    ASSERT_EQ(1, SaveStageFile(Stage, "data\\stg4\\second.stg4_772"));
+    ASSERT_TRUE(WriteAll("first.bin", first));
+    ASSERT_EQ(1, Stage.LoadFile("first.bin"));
+    OpenWindow();
+    // Every eighth pixel of the map view, as its back buffer holds it.
+    const auto view = [this] {
+        std::vector<COLORREF> pixels;
+        const cDib& canvas = Wnd().m_cgCanvas.m_Ctrl.m_Canvas;
+        for (int y = 0; y < canvas.m_nHeight; y += 8)
+            for (int x = 0; x < canvas.m_nWidth; x += 8) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    Wnd().OnDraw();
+    const std::vector<COLORREF> before = view();
+    HWND old = Wnd().m_hWnd;
+    StageEditState.m_bStageModified = 0;
+    {
+        cPaintingPrompts prompts;
+        prompts.AnswerFile(m_Folder.File("data\\stg4\\second.stg4_772"));
+        prompts.AnswerMessage(IDOK);
+        Command(IDM_OPEN_STAGE);
+        ASSERT_EQ(2u, prompts.Seen().size());
+        EXPECT_EQ("警告", prompts.Seen()[1].caption);  // the surplus player
+    }
+    ASSERT_EQ("second", std::string(Stage.m_strName.GetStr()));
+    ASSERT_EQ(old, Wnd().m_hWnd);
+    EXPECT_EQ(before, view());
+    RedrawWindow(old, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Wnd().OnDraw();
+    EXPECT_EQ(before, view());
+    Pump();
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_FALSE(IsWindow(old));
+    // The new window draws the opened stage, which differs from the old one's view.
+    Wnd().OnDraw();
+    EXPECT_NE(before, view());
+}
+
+// A command that could have replaced the stage but did not (its dialog cancelled) leaves the
+// view drawing its stage again.
+TEST_F(StageFileTest, ACancelledOpenLeavesTheViewDrawing)
+{
+    OpenWindow();
+    Wnd().OnDraw();
+    const COLORREF cell = Pixel(6 * 32 + 16, 3 * 32 + 16);
+    StageEditState.m_bStageModified = 0;
+    m_Prompts.AnswerFile("", false);
+    Command(IDM_OPEN_STAGE);
+    PutBlock(6, 3, 3);
+    Wnd().OnDraw();
+    EXPECT_NE(cell, Pixel(6 * 32 + 16, 3 * 32 + 16));
+}
+
 TEST_F(StageFileTest, ACancelledDialogWarnsWhenTheStageFileHasGone)
 {
     StageOnDisk(kStagePath, Junk("old"));

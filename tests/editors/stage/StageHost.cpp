@@ -78,9 +78,7 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 const cShellHooks HostRequests = {
-    [] {
-        if (Host.m_hWnd) PostMessageA(Host.m_hWnd, kRebuildMessage, 0, 0);
-    },
+    [] { return Host.m_hWnd && PostMessageA(Host.m_hWnd, kRebuildMessage, 0, 0) ? 1 : 0; },
     [] { HostIdlePaused = 1; }};
 }  // namespace
 
