@@ -378,9 +378,10 @@ TEST_F(WndTest, QueuedToolTipsAreMadeLaterInTheirOrder)
     DestroyWindow(wnd.m_hWnd);
 }
 
-static void WriteBmp(const std::string& path, int width, int height)
+// A 24-bit bitmap file's bytes, every pixel grey; its rows are stride bytes from offset on.
+static std::vector<unsigned char> BmpBytes(int width, int height, int* stride, int* offset)
 {
-    int stride = (width * 3 + 3) & ~3;
+    *stride = (width * 3 + 3) & ~3;
     BITMAPFILEHEADER file = {};
     BITMAPINFOHEADER info = {};
     info.biSize = sizeof(info);
@@ -388,14 +389,21 @@ static void WriteBmp(const std::string& path, int width, int height)
     info.biHeight = height;
     info.biPlanes = 1;
     info.biBitCount = 24;
-    info.biSizeImage = (DWORD)(stride * height);
+    info.biSizeImage = (DWORD)(*stride * height);
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof(file) + sizeof(info);
     file.bfSize = file.bfOffBits + info.biSizeImage;
+    *offset = (int)file.bfOffBits;
     std::vector<unsigned char> bytes(file.bfSize, 0x80);
     std::memcpy(bytes.data(), &file, sizeof(file));
     std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
-    ASSERT_TRUE(WriteAll(path, bytes));
+    return bytes;
+}
+
+static void WriteBmp(const std::string& path, int width, int height)
+{
+    int stride = 0, offset = 0;
+    ASSERT_TRUE(WriteAll(path, BmpBytes(width, height, &stride, &offset)));
 }
 
 TEST_F(WndTest, ToolButtonsFromAFileOrNothingWhenItIsMissing)
@@ -457,32 +465,16 @@ namespace {
 void WritePatternBmp(const std::string& path, int width)
 {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int height = 15, stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER info = {};
-    info.biSize = sizeof(info);
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biSizeImage = (DWORD)(stride * height);
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info);
-    file.bfSize = file.bfOffBits + info.biSizeImage;
-    std::vector<unsigned char> bytes(file.bfSize, 0);
-    std::memcpy(bytes.data(), &file, sizeof(file));
-    std::memcpy(bytes.data() + sizeof(file), &info, sizeof(info));
+    const int height = 15;
+    int stride = 0, offset = 0;
+    std::vector<unsigned char> bytes = BmpBytes(width, height, &stride, &offset);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
-            unsigned char* pixel = bytes.data() + file.bfOffBits + y * stride + x * 3;
-            pixel[0] = (unsigned char)(x * 7);
-            pixel[1] = (unsigned char)(y * 16);
-            pixel[2] = 0x30;
-            if (x % 16 == 0 && y == height - 1) {
-                pixel[0] = GetBValue(face);
-                pixel[1] = GetGValue(face);
-                pixel[2] = GetRValue(face);
-            }
+            unsigned char* pixel = bytes.data() + offset + y * stride + x * 3;
+            const bool seeThrough = x % 16 == 0 && y == height - 1;
+            pixel[0] = seeThrough ? GetBValue(face) : (unsigned char)(x * 7);
+            pixel[1] = seeThrough ? GetGValue(face) : (unsigned char)(y * 16);
+            pixel[2] = seeThrough ? GetRValue(face) : 0x30;
         }
     ASSERT_TRUE(WriteAll(path, bytes));
 }
