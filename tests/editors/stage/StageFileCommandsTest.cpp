@@ -414,6 +414,28 @@ TEST_F(StageFileTest, TheOldViewKeepsItsStageUntilTheNewWindowReplacesIt)
     EXPECT_NE(before, view());
 }
 
+// The close command empties the stage in memory at once; the view keeps the closed stage until
+// the window without a stage replaces it.
+TEST_F(StageFileTest, AClosedStageStaysInItsViewUntilTheNewWindowReplacesIt)
+{
+    OpenWindow();
+    Wnd().OnDraw();
+    const COLORREF block = Pixel(5 * 32 + 16, 5 * 32 + 16);
+    ASSERT_NE(RGB(0, 0, 0), block);
+    HWND old = Wnd().m_hWnd;
+    StageEditState.m_bStageModified = 0;
+    Command(IDM_CLOSE_STAGE);
+    ASSERT_EQ(0, StageEditState.m_bStageOpen);
+    ASSERT_EQ(old, Wnd().m_hWnd);
+    Wnd().OnDraw();
+    EXPECT_EQ(block, Pixel(5 * 32 + 16, 5 * 32 + 16));
+    Pump();
+    ASSERT_NE(nullptr, StageWindow);
+    EXPECT_FALSE(IsWindow(old));
+    Wnd().OnDraw();
+    EXPECT_EQ(RGB(0, 0, 0), Pixel(5 * 32 + 16, 5 * 32 + 16));
+}
+
 // A command that could have replaced the stage but did not (its dialog cancelled) leaves the
 // view drawing its stage again.
 TEST_F(StageFileTest, ACancelledOpenLeavesTheViewDrawing)
