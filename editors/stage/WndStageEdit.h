@@ -109,6 +109,7 @@ public:
     // Stage and stage palette files (StageFileCommands.cpp); OnFileCommand is 1 when the
     // command was one of the file, stage option and test play commands.
     int OnFileCommand(int id);
+    // The command itself; OnFileCommand holds the view around those that replace the stage.
     int RunFileCommand(int id);
     int OpenStage();
     // Has the open command's dialog made ahead, to show at once.
