@@ -226,9 +226,7 @@ void DoWorkAfterPaint()
 {
     // The tool windows made here queue their tooltips, for passes of their own.
     QueueToolTips(1);
-    const int layerToolStep = StageWindow && StageWindow->ShowPendingLayerTool();
-    QueueToolTips(0);
-    if (layerToolStep) {
+    if (StageWindow && StageWindow->ShowPendingLayerTool()) {
         // One step per pass.
     } else if (StartToFinish) {
         MarkStep(kStepToolWindows);
@@ -239,9 +237,7 @@ void DoWorkAfterPaint()
     } else if (QueuedToolTips() > 0) {
         MakeQueuedToolTips(kToolTipsPerPass);
     } else if (ToolWindowsPending()) {
-        QueueToolTips(1);
         StageWindow->MakePendingTools(1);
-        QueueToolTips(0);
     } else if (ToolWindowsLeft()) {
         StageWindow->m_LeftTools.DropOne();
     } else if (OpenDialogToPrepare) {
@@ -251,6 +247,7 @@ void DoWorkAfterPaint()
         // Made again once the last one was used, after the windows an open made.
         PrepareWantedOpenDialog();
     }
+    QueueToolTips(0);
 }
 
 // A file that cannot be written at the end of the run is named to the user, who may still
