@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/FileDialog.h"
+#include "editors/stage/ShellHooks.h"
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "base/Path.h"
@@ -433,6 +434,20 @@ TEST_F(StageFileTest, AClosedStageStaysInItsViewUntilTheNewWindowReplacesIt)
     ASSERT_NE(nullptr, StageWindow);
     EXPECT_FALSE(IsWindow(old));
     Wnd().OnDraw();
+    EXPECT_EQ(RGB(0, 0, 0), Pixel(5 * 32 + 16, 5 * 32 + 16));
+}
+
+// Without a shell to take the rebuild the window stays: its view is not held past the command.
+TEST_F(StageFileTest, WithoutAShellTheViewDrawsTheClosedStageAtOnce)
+{
+    OpenWindow();
+    Wnd().OnDraw();
+    ASSERT_NE(RGB(0, 0, 0), Pixel(5 * 32 + 16, 5 * 32 + 16));
+    const cShellHooks* shell = SetShellHooks(nullptr);
+    StageEditState.m_bStageModified = 0;
+    Command(IDM_CLOSE_STAGE);
+    SetShellHooks(shell);
+    ASSERT_EQ(0, StageEditState.m_bStageOpen);
     EXPECT_EQ(RGB(0, 0, 0), Pixel(5 * 32 + 16, 5 * 32 + 16));
 }
 
