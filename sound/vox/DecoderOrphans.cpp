@@ -1,19 +1,29 @@
 // Finding and ending the decoder processes of editors that are gone.
 #include "sound/vox/DecoderOrphans.h"
 
-#include <windows.h>
+#include <psapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
+
+#include <cwchar>
 
 #include "sound/vox/DecoderProcess.h"
 
 namespace {
 const DWORD kProgramChars = 1024;
+// Modules of a process looked at for this library: an editor has a few dozen.
+const DWORD kMostModules = 1024;
+
+ULONGLONG AsCount(const FILETIME& time)
+{
+    return (ULONGLONG)time.dwHighDateTime << 32 | time.dwLowDateTime;
+}
 
 ULONGLONG CreationOf(HANDLE process)
 {
     FILETIME created, exited, kernel, user;
     if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
-    return (ULONGLONG)created.dwHighDateTime << 32 | created.dwLowDateTime;
+    return AsCount(created);
 }
 
 // Whether the program of the process is the one at path.
@@ -25,28 +35,77 @@ bool RunsProgram(HANDLE process, const wchar_t* path)
            CompareStringOrdinal(image, -1, path, -1, TRUE) == CSTR_EQUAL;
 }
 
-// Whether the process with id parent, which started a process at created, is gone: no process
-// has the id, the one that has it has ended, or it was started after that process (a later
-// process took the id). One that cannot be looked at is taken for alive.
-bool ParentGone(DWORD parent, ULONGLONG created)
+// The id of the process that started process, as the process itself says (the list of processes
+// may name the parent of an earlier process of the same id); fallback where it does not say.
+DWORD ParentOf(HANDLE process, DWORD fallback)
 {
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, parent);
-    if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
-    bool gone = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    if (!gone) {
-        const ULONGLONG started = CreationOf(process);
-        gone = started && started >= created;
+    PROCESS_BASIC_INFORMATION basic;
+    ULONG size = 0;
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof(basic), &size) != 0 ||
+        size < sizeof(basic))
+        return fallback;
+    return (DWORD)basic.InheritedFromUniqueProcessId;
+}
+
+// 1 when the process has the library at path loaded, 0 when not, -1 when its modules cannot be
+// read.
+int HoldsLibrary(HANDLE process, const wchar_t* path)
+{
+    HMODULE modules[kMostModules];
+    DWORD bytes = 0;
+    if (!EnumProcessModulesEx(process, modules, sizeof(modules), &bytes, LIST_MODULES_ALL)) return -1;
+    const DWORD count = bytes / sizeof(HMODULE) < kMostModules ? bytes / sizeof(HMODULE) : kMostModules;
+    bool unread = bytes / sizeof(HMODULE) > kMostModules;
+    for (DWORD i = 0; i < count; i++) {
+        wchar_t name[kProgramChars];
+        if (!GetModuleFileNameExW(process, modules[i], name, kProgramChars)) {
+            unread = true;
+            continue;
+        }
+        if (CompareStringOrdinal(name, -1, path, -1, TRUE) == CSTR_EQUAL) return 1;
     }
+    return unread ? -1 : 0;
+}
+
+// What the process of id parent is now. One that cannot be looked at is taken for alive.
+cParentSeen LookAtParent(DWORD parent, const wchar_t* library)
+{
+    cParentSeen seen;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, parent);
+    if (!process) process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, parent);
+    if (!process) {
+        seen.exists = GetLastError() != ERROR_INVALID_PARAMETER;
+        return seen;
+    }
+    seen.ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    seen.created = CreationOf(process);
+    if (!seen.ended) seen.holdsLibrary = HoldsLibrary(process, library);
     CloseHandle(process);
-    return gone;
+    return seen;
+}
+
+// The path of this library, in path (size characters); false when it does not fit.
+bool ThisLibrary(wchar_t* path, DWORD size)
+{
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&ThisLibrary), &module))
+        return false;
+    const DWORD n = GetModuleFileNameW(module, path, size);
+    return n > 0 && n < size;
 }
 }  // namespace
 
 int EndOrphanedDecoders()
 {
-    wchar_t program[kProgramChars];
-    if (!DecoderProgram(program, kProgramChars)) return 0;
+    wchar_t program[kProgramChars], library[kProgramChars];
+    if (!DecoderProgram(program, kProgramChars) || !ThisLibrary(library, kProgramChars)) return 0;
     const wchar_t* name = wcsrchr(program, L'\\') + 1;
+    // The list describes the processes that were there when it was taken: a decoder created
+    // since is not the one its entry describes.
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const ULONGLONG listed = AsCount(now);
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return 0;
     int ended = 0;
@@ -58,8 +117,10 @@ int EndOrphanedDecoders()
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
         if (!decoder) continue;
         const ULONGLONG created = CreationOf(decoder);
-        if (created && WaitForSingleObject(decoder, 0) == WAIT_TIMEOUT && RunsProgram(decoder, program) &&
-            ParentGone(entry.th32ParentProcessID, created) && TerminateProcess(decoder, 1))
+        if (created && created < listed && WaitForSingleObject(decoder, 0) == WAIT_TIMEOUT &&
+            RunsProgram(decoder, program) &&
+            EditorGone(LookAtParent(ParentOf(decoder, entry.th32ParentProcessID), library), created) &&
+            TerminateProcess(decoder, 1))
             ended++;
         CloseHandle(decoder);
     }
