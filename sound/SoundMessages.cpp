@@ -15,6 +15,7 @@ const char* const kDecoderTimedOutLogText = "デコーダーが時間内に応�
 const char* const kDecoderMemoryLogText = "デコーダーがメモリの上限を超えた";
 const char* const kDecoderMalformedLogText = "デコーダーの応答が不正";
 const char* const kDecoderNotStartedLogText = "デコーダーを起動できない";
+const char* const kDecoderOtherBuildLogText = "デコーダーのビルドが違う";
 
 const char* VoxFailureLogText(int failure)
 {
@@ -47,6 +48,9 @@ const char* VoxFailureLogText(int failure)
     case kVoxUnconvertible: return "連結されたストリームの形式を変換できない";
     case kVoxDeviceNotOpened: return "出力デバイスを開けない";
     case kVoxPlayNotStarted: return "再生を始められない";
+    case kVoxOverPageSearch: return "上限を超えた：ページの探索";
+    case kVoxDecoderOtherBuild: return kDecoderOtherBuildLogText;
+    case kVoxReadFailed: return "ファイルの読み込みに失敗した";
     default: return kUnreadableLogText;
     }
 }

@@ -16,6 +16,7 @@ extern const char* const kDecoderTimedOutLogText;    // "デコーダーが時�
 extern const char* const kDecoderMemoryLogText;      // "デコーダーがメモリの上限を超えた"
 extern const char* const kDecoderMalformedLogText;   // "デコーダーの応答が不正"
 extern const char* const kDecoderNotStartedLogText;  // "デコーダーを起動できない"
+extern const char* const kDecoderOtherBuildLogText;  // "デコーダーのビルドが違う"
 // Why the decoder refused a file (kUnreadableLogText when it does not say), and why a Play
 // started nothing: VoxFailureLogText gives each eVoxFailure its text.
 

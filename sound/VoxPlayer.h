@@ -71,18 +71,24 @@ enum eVoxFailure {
     // Why a Play started nothing.
     kVoxDeviceNotOpened = 28,  // the output device did not open
     kVoxPlayNotStarted = 29,   // nothing loaded, or no thread or memory for the play
+    kVoxOverPageSearch = 30,   // over the bytes the open's page search may pass
+    kVoxDecoderOtherBuild = 31,  // the decoder process is of another build of the protocol
+    kVoxReadFailed = 32,       // a read of the file failed
+    kVoxLastFailure = kVoxReadFailed,
 };
 
 // Whether the failure was the decoder process's rather than the file's or the device's.
 inline bool IsDecoderFailure(int failure)
 {
-    return failure >= kVoxDecoderCrashed && failure <= kVoxDecoderNotStarted;
+    return (failure >= kVoxDecoderCrashed && failure <= kVoxDecoderNotStarted) || failure == kVoxDecoderOtherBuild;
 }
 
-// Whether the failure is a reason the decoder gave for refusing a file.
+// Whether the failure is a reason the decoder gave for refusing a file, or for the end of a sound
+// it could not decode to its end.
 inline bool IsFileRefusal(int failure)
 {
-    return failure == kVoxUnreadable || (failure >= kVoxEmptyFile && failure <= kVoxUnconvertible);
+    return failure == kVoxUnreadable || (failure >= kVoxEmptyFile && failure <= kVoxUnconvertible) ||
+           failure == kVoxOverPageSearch || failure == kVoxReadFailed;
 }
 
 // Exports of the library beside "CreateVox", which a binding may do without:

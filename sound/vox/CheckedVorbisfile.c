@@ -9,8 +9,9 @@
      every page) and bounds the packet a stream gathers; VoxSyncBuffer does the same for the
      bytes read ahead while a page is gathered (the Ogg layer grew them every few reads);
    - its page search goes through VoxSyncPageseek, which counts the pages that begin a stream
-     against the open's budget (and passes over the rest of the file once they are too many),
-     notes the stretches of the file where
+     against the open's budget (and passes over the rest of the file once they are too many) and
+     the bytes the search passes (past their bound, the open's reads fail: OggDecoder.cpp), notes
+     the stretches of the file where
      no page begins, and those where a search for the decoder's stream found other streams'
      pages alone, and passes over a noted stretch at once (one of other pages only while the
      open learns the links, and for the stream it was found for; its first page, and those in
@@ -46,6 +47,7 @@ int ogg_sync_clear(ogg_sync_state *oy);
 extern const long VoxMaxPacketBytes;
 void VoxNotePacketOverBound(void);
 int VoxNoteStreamBeginning(long long at);
+void VoxNoteSearched(long long bytes);
 long long VoxSearchEnd(const void *file, long long at, long stream, int otherStreams);
 void VoxNotePageless(const void *file, long long from, long long to, long stream);
 void VoxNotePassed(const void *file, long long from, long long to, long stream);
@@ -150,6 +152,8 @@ long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
      checksum fails. */
   more = ogg_sync_pageseek(oy, og);
   if(more < 0) VoxNotePageless(oy, at, at - more, stream);
+  /* The bytes the search passed, read again or not. */
+  if(more != 0) VoxNoteSearched(more < 0 ? -more : more);
   /* One page too many that begins a stream: the search finds no page after it (the open fails
      at once, before the decoder compares the page with all before it). */
   if(more > 0 && ogg_page_bos(og) && !VoxNoteStreamBeginning(at) &&

@@ -54,6 +54,13 @@ bool cDecoderClient::Take()
     while (!process->Started()) {
         InterlockedExchange(&section->m_bClientSleeps, 1);
         if (process->Started()) break;
+        // A decoder of another build of the protocol reads no command of this one: the open fails
+        // at once, and every later one as well (the process is kept, so that none waits for a
+        // start that would give the same).
+        if (process->OtherBuild()) {
+            m_nFailure = kVoxDecoderOtherBuild;
+            return false;
+        }
         DWORD elapsed = Since(start);
         if (process->Ended() || elapsed >= kDecoderStartMs) {
             m_nFailure = process->Ended() ? process->Failure() : kVoxDecoderNotStarted;
@@ -122,7 +129,7 @@ cDecoderClient::eNext cDecoderClient::Next(cDecoderMessage* message, uint32_t* p
         bytes = (uint64_t)message->m_nCount * (uint64_t)m_nRingChannels * sizeof(short);
         break;
     case kRecordEnd:
-        if (message->m_nCount || message->m_nValue > 1) return kNextBroken;
+        if (message->m_nCount || (message->m_nValue && !IsFileRefusal((int)message->m_nValue))) return kNextBroken;
         break;
     default:
         return kNextBroken;
@@ -137,9 +144,9 @@ LONG64 cDecoderClient::Progress() const
     return InterlockedCompareExchange64(&m_lpProcess->Section()->m_nProgress, 0, 0);
 }
 
-void cDecoderClient::StartPatience(cDecoderPatience* patience)
+void cDecoderClient::StartPatience(cDecoderPatience* patience, DWORD capMs)
 {
-    patience->Start(GetTickCount(), Progress());
+    patience->Start(GetTickCount(), Progress(), capMs);
 }
 
 bool cDecoderClient::Patient(cDecoderPatience* patience)
@@ -217,8 +224,9 @@ bool cDecoderClient::Open(const char* path)
     m_nOpen = ++m_nSerial;
     cOpenCommand command = {(uint64_t)(uintptr_t)given};
     if (!Send(kCommandOpen, m_nOpen, 0, &command, sizeof(command))) return false;
+    // The caller's window waits: the open has a cap of its own, however the decoder progresses.
     cDecoderPatience patience;
-    StartPatience(&patience);
+    StartPatience(&patience, kDecoderOpenCapMs);
     uint64_t stale = 0;
     for (;;) {
         cDecoderMessage message;
@@ -245,6 +253,13 @@ bool cDecoderClient::Open(const char* path)
                 return false;
             }
             m_Records.Skip(sizeof(message));
+            // A decoder that the system refused memory past its job's limit fails the file as
+            // it may: the reason is the memory's.
+            if (m_lpProcess->PassedMemoryLimit()) {
+                Fail(kVoxDecoderMemory);
+                return false;
+            }
+            m_lpProcess->Unwatch(m_Commands.Written());
             m_nFailure = why;
             return false;
         }
@@ -261,6 +276,8 @@ bool cDecoderClient::Open(const char* path)
             m_nRate = format.m_nRate;
             m_nFrames = format.m_nFrames;
             m_bOpen = true;
+            // The decoder waits for the next command now.
+            m_lpProcess->Unwatch(m_Commands.Written());
             return true;
         }
         // What is left of an earlier stream: passed over within its bound and patience.
@@ -283,7 +300,7 @@ void cDecoderClient::Close()
 {
     Halt();
     if (m_bOpen) Send(kCommandClose, m_nOpen, 0, nullptr, 0);
-    if (m_lpProcess) m_lpProcess->FileClosed();
+    if (m_lpProcess) m_lpProcess->Unwatch(m_Commands.Written());
     m_bOpen = false;
     m_nChannels = m_nRate = 0;
     m_nFrames = 0;
@@ -300,6 +317,7 @@ bool cDecoderClient::Start(int repeats)
     Halt();
     m_nStream = ++m_nSerial;
     m_nStaleBytes = 0;
+    m_lpProcess->Watch();
     if (!Send(kCommandStart, m_nStream, (uint32_t)(repeats < 0 ? 0 : repeats), nullptr, 0)) return false;
     m_bStreaming = true;
     return true;
@@ -308,8 +326,15 @@ bool cDecoderClient::Start(int repeats)
 void cDecoderClient::Halt()
 {
     SkipRecordLeft();
-    if (m_bStreaming) Send(kCommandHalt, m_nStream, 0, nullptr, 0);
+    if (!m_bStreaming) return;
     m_bStreaming = false;
+    // What the stream has sent is of no use now: passed over, so that a decoder that waits for
+    // room in the ring writes its record and reads the halt (and goes idle) rather than waiting
+    // for the next stream to read it.
+    const int64_t available = m_Records.Available();
+    if (available > 0) m_Records.Skip((size_t)available);
+    m_Records.Publish();
+    if (Send(kCommandHalt, m_nStream, 0, nullptr, 0)) m_lpProcess->Unwatch(m_Commands.Written());
 }
 
 int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTION* lock)
@@ -346,7 +371,12 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
             if (message.m_nType == kRecordEnd && ours) {
                 m_Records.Skip(sizeof(message));
                 m_bStreaming = false;
+                // The decoder failed on the way: the sound ends here, for the reason it gives (a
+                // read of the file that failed, a link whose decoder did not start), unless the
+                // system refused it memory past its job's limit.
                 m_bDecoderFailed = message.m_nValue != 0;
+                if (m_bDecoderFailed) m_nFailure = m_lpProcess->PassedMemoryLimit() ? kVoxDecoderMemory : (int)message.m_nValue;
+                m_lpProcess->Unwatch(m_Commands.Written());
                 break;
             }
             if (message.m_nType == kRecordFormat || message.m_nType == kRecordRefused) {

@@ -22,10 +22,10 @@ public:
     cDecoderClient(const cDecoderClient&) = delete;
     cDecoderClient& operator=(const cDecoderClient&) = delete;
 
-    // Opens the file in a decoder process; false when it is not a sound the decoder plays or
-    // the process failed, Failure() saying which.
+    // Opens the file in a decoder process, waiting for its answer up to kDecoderOpenCapMs; false
+    // when it is not a sound the decoder plays or the process failed, Failure() saying which.
     bool Open(const char* path);
-    // The decoder closes the file; returns at once.
+    // The decoder closes the file (it lets go of it once it reads the command); returns at once.
     void Close();
     bool IsOpen() const { return m_bOpen; }
     int Channels() const { return m_nChannels; }
@@ -35,7 +35,7 @@ public:
     // Starts the sound from its start, with repeats plays after the first; returns at once.
     // False when no file is open or its decoder failed on the way before.
     bool Start(int repeats);
-    // The stream stops; returns at once.
+    // The stream stops; returns at once. What it sent and was not read is dropped.
     void Halt();
     // Copies up to frames frames of the stream into samples, waiting for them: the frames
     // copied, 0 at the stream's end (or when none runs), -1 when stop was set before any came.
@@ -43,7 +43,8 @@ public:
     // and once stop is set the call touches nothing more after taking it again, so that the
     // thread that set stop may take the lock and use the client at once.
     int Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTION* lock = nullptr);
-    // Whether the last stream ended because the decoder failed on the way (the file's fault).
+    // Whether the last stream ended because the decoder failed on the way (the file's fault,
+    // Failure() saying what it was).
     bool DecoderFailed() const { return m_bDecoderFailed; }
     // The eVoxFailure of the last open, or of the stream when it ended by a failure.
     int Failure() const { return m_nFailure; }
@@ -62,8 +63,8 @@ private:
     bool Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes);
     // The next record's header, checked against the protocol; its payload is published with it.
     eNext Next(cDecoderMessage* message, uint32_t* payload);
-    // Starts the patience of a wait for an answer at now.
-    void StartPatience(cDecoderPatience* patience);
+    // Starts the patience of a wait for an answer at now, the answer due within capMs.
+    void StartPatience(cDecoderPatience* patience, DWORD capMs = kDecoderAnswerCapMs);
     // Whether the wait may go on; false, the process given up, when patience ran out.
     bool Patient(cDecoderPatience* patience);
     // Publishes what was read and waits for more, for the process's end, for stop or until

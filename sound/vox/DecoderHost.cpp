@@ -43,6 +43,9 @@ struct cDecoderHost::cShared {
 namespace {
 // The limits the library's first decoder process ran without have been reported.
 volatile LONG LimitsReported = 0;
+// Whether the system puts a decoder in its job at its creation, as the last start found: 1 it
+// does, 0 it does not, -1 not known yet.
+volatile LONG JobAtCreation = -1;
 
 // Reports the limits the process runs without, the first time a process is started.
 void ReportLimits(const cDecoderProcess* process)
@@ -68,7 +71,10 @@ DWORD WINAPI Keep(void* parameter)
             shared->m_bStarting = true;
             LeaveCriticalSection(&shared->m_Lock);
             cDecoderProcess* process = cDecoderProcess::Start(shared->m_hWake);
-            if (process) ReportLimits(process);
+            if (process) {
+                ReportLimits(process);
+                InterlockedExchange(&JobAtCreation, process->JobAtStart() ? 1 : 0);
+            }
             EnterCriticalSection(&shared->m_Lock);
             shared->m_bStarting = false;
             if (shared->m_bQuit || shared->m_lpProcess) {
@@ -138,9 +144,10 @@ cDecoderHost::~cDecoderHost()
     // A process the keeper is starting is ended by the keeper once it has started. The end of
     // the editor would cut that start short, and where the system cannot put the process in its
     // job at its creation Wine leaves it waiting in its start for ever (until the next player's
-    // keeper ends it): the keeper is given the time a start takes. A keeper that starts none ends
-    // by itself, and starts none after the quit.
-    if (starting) WaitForSingleObject(m_hKeeper, kStartEndMs);
+    // keeper ends it): there the keeper is given the time a start takes. Where the creation puts
+    // it in its job, the job ends it with the editor at any moment of its start, and nothing is
+    // waited for. A keeper that starts none ends by itself, and starts none after the quit.
+    if (starting && InterlockedCompareExchange(&JobAtCreation, 0, 0) != 1) WaitForSingleObject(m_hKeeper, kStartEndMs);
     CloseHandle(m_hKeeper);
 }
 

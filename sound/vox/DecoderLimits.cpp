@@ -59,11 +59,20 @@ bool HoldsNoPrivilege(HANDLE token)
 }
 }  // namespace
 
-HANDLE DecoderJob(SIZE_T memory, DWORD* flags)
+HANDLE DecoderJob(SIZE_T memory, DWORD* flags, HANDLE* port)
 {
     *flags = 0;
+    *port = nullptr;
     HANDLE job = CreateJobObjectW(nullptr, nullptr);
     if (!job) return nullptr;
+    // The job says when a process goes past its memory limit: the decoder that the system then
+    // refuses memory fails as it may, and the reason is the memory's rather than a crash's.
+    *port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
+    JOBOBJECT_ASSOCIATE_COMPLETION_PORT reports = {job, *port};
+    if (*port && !SetInformationJobObject(job, JobObjectAssociateCompletionPortInformation, &reports, sizeof(reports))) {
+        CloseHandle(*port);
+        *port = nullptr;
+    }
     // Each limit the system takes is kept, whatever it refuses of the others.
     for (DWORD flag : {(DWORD)JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE, (DWORD)JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION,
                        (DWORD)JOB_OBJECT_LIMIT_ACTIVE_PROCESS, (DWORD)JOB_OBJECT_LIMIT_PROCESS_MEMORY})
@@ -71,6 +80,17 @@ HANDLE DecoderJob(SIZE_T memory, DWORD* flags)
     JOBOBJECT_BASIC_UI_RESTRICTIONS ui = {kUiLimits};
     SetInformationJobObject(job, JobObjectBasicUIRestrictions, &ui, sizeof(ui));
     return job;
+}
+
+bool JobPassedMemoryLimit(HANDLE port)
+{
+    bool passed = false;
+    DWORD message = 0;
+    ULONG_PTR key = 0;
+    LPOVERLAPPED detail = nullptr;
+    while (port && GetQueuedCompletionStatus(port, &message, &key, &detail, 0))
+        if (message == JOB_OBJECT_MSG_PROCESS_MEMORY_LIMIT || message == JOB_OBJECT_MSG_JOB_MEMORY_LIMIT) passed = true;
+    return passed;
 }
 
 void SetDecoderJobMemory(HANDLE job, DWORD flags, SIZE_T memory)

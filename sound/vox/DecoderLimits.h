@@ -8,8 +8,13 @@
 #include <windows.h>
 
 // A decoder's job with its memory limit set to memory; null when no job can be made. *flags
-// receives the limits the system took (JOB_OBJECT_LIMIT_...).
-HANDLE DecoderJob(SIZE_T memory, DWORD* flags);
+// receives the limits the system took (JOB_OBJECT_LIMIT_...), *port a completion port the job
+// reports to (null where the system takes none).
+HANDLE DecoderJob(SIZE_T memory, DWORD* flags, HANDLE* port);
+// Whether the job's port has reported a process past its memory limit since it was last asked:
+// the system then refuses it the memory, which may end it as a crash would. Reads every report
+// waiting; false for a null port.
+bool JobPassedMemoryLimit(HANDLE port);
 // Sets the memory limit of a job made by DecoderJob with flags (nothing when the job has none).
 void SetDecoderJobMemory(HANDLE job, DWORD flags, SIZE_T memory);
 // The caller's token without privileges and at low integrity, for a decoder's start; null when

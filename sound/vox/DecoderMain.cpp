@@ -21,7 +21,8 @@
 // answers an open (a decoder that a busy machine gives the processor now and then: it
 // progresses, slowly), and
 // "spin" steps its progress every few milliseconds without end and answers nothing more (a
-// decoder gone round in a loop that works). Two stand for a long call in the decode core that
+// decoder gone round in a loop that works). "readfail" makes every later read of the file fail,
+// as a read of a disk that fails does. Two stand for a long call in the decode core that
 // steps nothing itself: "grind" works kGrindMs there before the open goes on (a large header on a
 // busy machine: the processor time it takes is its progress), and "stall" waits there for ever (a
 // call that hangs). The shipped decoder reads no such variable.
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <vector>
 
+#include "sound/VoxPlayer.h"
 #include "sound/vox/DecoderProtocol.h"
 #include "sound/vox/DecoderWorkWatch.h"
 #include "sound/vox/OggDecoder.h"
@@ -44,7 +46,7 @@ const DWORD kRecordMs = 50;
 // The pause of the fault "crawl" before each read of the file.
 const DWORD kCrawlMs = 150;
 // How long the fault "grind" works in the decode core, stepping nothing itself.
-const DWORD kGrindMs = 3000;
+const DWORD kGrindMs = 2700;
 
 enum eFaultWhen { kFaultNever, kFaultAtStart, kFaultAtOpen, kFaultInStream };
 
@@ -173,8 +175,10 @@ private:
     static void Flood();
     // A step of the progress counter, for a piece of work done.
     void Progress() { InterlockedIncrement64(&m_lpSection->m_nProgress); }
-    // Each read of the file is a step of progress.
-    static void FileRead(void* server);
+    // Each read of the file is a step of progress; false fails the read (the fault "readfail").
+    static bool FileRead(void* server);
+    // The value of the end record of a stream: why the decoder failed on the way, 0 for none.
+    uint32_t EndValue() const;
 
     cDecoderSection* m_lpSection;
     HANDLE m_hWake;
@@ -190,6 +194,7 @@ private:
     bool m_bStreaming = false;
     bool m_bFlooding = false;
     bool m_bCrawling = false;
+    bool m_bReadsFail = false;
     bool m_bOldProtocol = false;
 };
 
@@ -252,7 +257,7 @@ void cDecoderServer::TakeCommand()
             m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
         }
         if (!m_bStreaming) {
-            Send({kRecordEnd, m_nStream, 0, 1}, nullptr, 0);
+            Send({kRecordEnd, m_nStream, 0, EndValue()}, nullptr, 0);
             Progress();
         }
         break;
@@ -290,11 +295,20 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     Progress();
 }
 
-void cDecoderServer::FileRead(void* server)
+bool cDecoderServer::FileRead(void* server)
 {
     cDecoderServer* self = static_cast<cDecoderServer*>(server);
     if (self->m_bCrawling) ::Sleep(kCrawlMs);
     self->Progress();
+    return !self->m_bReadsFail;
+}
+
+uint32_t cDecoderServer::EndValue() const
+{
+    if (!m_Decoder.Failed() && m_Decoder.IsOpen()) return 0;
+    // A stream that could not start says why as well: without a file, or decoder failed.
+    const int failure = m_Decoder.Failure();
+    return (uint32_t)(failure != kVoxNoFailure ? failure : kVoxDamagedHeaders);
 }
 
 void cDecoderServer::SendSamples()
@@ -324,7 +338,7 @@ void cDecoderServer::SendSamples()
         Fail(kFaultInStream);
     }
     if (ended) {
-        Send({kRecordEnd, m_nStream, 0, m_Decoder.Failed() ? 1u : 0u}, nullptr, 0);
+        Send({kRecordEnd, m_nStream, 0, EndValue()}, nullptr, 0);
         Progress();
         m_bStreaming = false;
     }
@@ -365,6 +379,10 @@ void cDecoderServer::Fail(eFaultWhen when)
     }
     if (strcmp(what, "crawl") == 0) {
         m_bCrawling = true;
+        return;
+    }
+    if (strcmp(what, "readfail") == 0) {
+        m_bReadsFail = true;
         return;
     }
     if (strcmp(what, "grind") == 0) {

@@ -10,10 +10,11 @@ void ShortenDecoderAnswerCap(DWORD ms)
     InterlockedExchange(&AnswerCapMs, (LONG)(ms && ms < kDecoderAnswerCapMs ? ms : kDecoderAnswerCapMs));
 }
 
-void cDecoderPatience::Start(DWORD now, LONG64 progress)
+void cDecoderPatience::Start(DWORD now, LONG64 progress, DWORD capMs)
 {
     m_nStart = m_nMovedAt = now;
-    m_nCapMs = (DWORD)InterlockedCompareExchange(&AnswerCapMs, 0, 0);
+    const DWORD shortened = (DWORD)InterlockedCompareExchange(&AnswerCapMs, 0, 0);
+    m_nCapMs = capMs < shortened ? capMs : shortened;
     m_nProgress = progress;
     m_bBroken = progress < 0;
 }

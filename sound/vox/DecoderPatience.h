@@ -16,6 +16,13 @@ const DWORD kDecoderAnswerMs = 2000;
 // works on and on without answering goes round in a loop of its own, and a sound that waited
 // this long for its next record has long fallen silent.
 const DWORD kDecoderAnswerCapMs = 30000;
+// How long the answer to an open may take, however the decoder progresses. The editor's window
+// waits for it (a preview's Load runs on its thread): a file that makes a healthy decoder work
+// that long (a chain of links far apart, whose lengths the decoder learns by searching the file
+// over and over) fails rather than freezing the editor. The legitimate files heaviest to open (a
+// comment of 16 MB, 64 MB of zeros after the last page) take a fraction of a second on a machine
+// that is not busy.
+const DWORD kDecoderOpenCapMs = 4000;
 // How often a waiting client reads the progress: a step is seen within this of being made.
 const DWORD kDecoderProgressPollMs = 100;
 
@@ -31,8 +38,9 @@ public:
         kMalformed,  // the counter went back or out of its range
     };
 
-    // Starts a wait at now (a tick count), the decoder's counter reading progress.
-    void Start(DWORD now, LONG64 progress);
+    // Starts a wait at now (a tick count), the decoder's counter reading progress, the answer due
+    // within capMs (or the shortened cap, when that is shorter).
+    void Start(DWORD now, LONG64 progress, DWORD capMs = kDecoderAnswerCapMs);
     // The wait at now, the counter reading progress.
     eVerdict Judge(DWORD now, LONG64 progress);
     // How long to sleep at now, after Judge said kWaiting, before judging again.

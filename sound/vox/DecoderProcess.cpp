@@ -147,7 +147,7 @@ cDecoderProcess* cDecoderProcess::Start(HANDLE watch)
         at += wcslen(program);
         *at++ = L'"';
         for (HANDLE handle : handles) AppendNumber(at, (uint64_t)(uintptr_t)handle);
-        process->m_hJob = DecoderJob(kDecoderMemoryCap, &process->m_nJobFlags);
+        process->m_hJob = DecoderJob(kDecoderMemoryCap, &process->m_nJobFlags, &process->m_hJobPort);
         HANDLE token = DecoderToken();
         PROCESS_INFORMATION info;
         memset(&info, 0, sizeof(info));
@@ -176,7 +176,7 @@ cDecoderProcess::~cDecoderProcess()
         CloseHandle(m_hProcess);
     }
     if (m_lpSection) UnmapViewOfFile(m_lpSection);
-    for (HANDLE handle : {m_hJob, m_hLifeline, m_hSection, m_hWakeDecoder, m_hWakeClient})
+    for (HANDLE handle : {m_hJob, m_hJobPort, m_hLifeline, m_hSection, m_hWakeDecoder, m_hWakeClient})
         if (handle) CloseHandle(handle);
 }
 
@@ -186,11 +186,19 @@ void cDecoderProcess::End(int failure)
     TerminateProcess(m_hProcess, 1);
 }
 
-int cDecoderProcess::Failure() const
+int cDecoderProcess::Failure()
 {
-    int failure = InterlockedCompareExchange(const_cast<volatile LONG*>(&m_nFailure), 0, 0);
+    int failure = InterlockedCompareExchange(&m_nFailure, 0, 0);
     if (failure) return failure;
-    return Ended() ? kVoxDecoderCrashed : kVoxNoFailure;
+    if (!Ended()) return kVoxNoFailure;
+    // The job's report comes as the system refuses the memory, before the process ends of it.
+    return PassedMemoryLimit() ? kVoxDecoderMemory : kVoxDecoderCrashed;
+}
+
+bool cDecoderProcess::PassedMemoryLimit()
+{
+    if (JobPassedMemoryLimit(m_hJobPort)) InterlockedExchange(&m_bPassedMemoryLimit, 1);
+    return InterlockedCompareExchange(&m_bPassedMemoryLimit, 0, 0) != 0;
 }
 
 SIZE_T cDecoderProcess::Memory() const
@@ -212,13 +220,36 @@ void cDecoderProcess::SetFileBytes(SIZE_T bytes)
 {
     InterlockedExchange64(&m_nFileBytes, (LONG64)bytes);
     SetDecoderJobMemory(m_hJob, m_nJobFlags, MemoryBound());
-    InterlockedExchange(&m_bWatched, 1);
+    Watch();
+}
+
+void cDecoderProcess::Watch()
+{
+    InterlockedExchange(&m_nWatch, kWatching);
     if (m_hWatch) SetEvent(m_hWatch);
+}
+
+void cDecoderProcess::Unwatch(LONG64 commandsWritten)
+{
+    // The count first: the watcher reads it once it sees the watch ending.
+    InterlockedExchange64(&m_nUnwatchAt, commandsWritten);
+    InterlockedExchange(&m_nWatch, kWatchEnding);
+}
+
+bool cDecoderProcess::Watched()
+{
+    if (Ended()) return false;
+    const LONG watch = InterlockedCompareExchange(&m_nWatch, 0, 0);
+    if (watch != kWatchEnding) return watch == kWatching;
+    if (InterlockedCompareExchange64(&m_lpSection->m_nCommandsRead, 0, 0) < InterlockedCompareExchange64(&m_nUnwatchAt, 0, 0))
+        return true;
+    // Idle: unless work was given meanwhile, the watch ends.
+    return InterlockedCompareExchange(&m_nWatch, kWatchNone, kWatchEnding) == kWatching;
 }
 
 bool cDecoderProcess::EndPastCap()
 {
-    if (Memory() <= MemoryBound()) return false;
+    if (Memory() <= MemoryBound() && !PassedMemoryLimit()) return false;
     End(kVoxDecoderMemory);
     return true;
 }

@@ -31,24 +31,39 @@ public:
     HANDLE WakeClient() const { return m_hWakeClient; }
     // Whether the decoder reads commands (it sets the protocol's mark when it does).
     bool Started() const { return m_lpSection->m_nProtocol == kDecoderProtocol; }
+    // Whether it marked the section as another build of the protocol does: it reads commands, but
+    // not this build's.
+    bool OtherBuild() const
+    {
+        const LONG mark = m_lpSection->m_nProtocol;
+        return mark != 0 && mark != kDecoderProtocol;
+    }
     bool Ended() const { return WaitForSingleObject(m_hProcess, 0) == WAIT_OBJECT_0; }
 
     // Ends the process for the reason given (an eVoxFailure); the first reason stays.
     void End(int failure);
-    // The reason it was ended for, kVoxDecoderCrashed when it ended by itself, kVoxNoFailure
-    // while it runs.
-    int Failure() const;
+    // The reason it was ended for; when it ended by itself, kVoxDecoderMemory if its job reported
+    // it past its memory limit (the system refuses the memory, and the decoder fails as it may),
+    // else kVoxDecoderCrashed; kVoxNoFailure while it runs.
+    int Failure();
+    // Whether its job has reported it past the job's memory limit (where the system keeps one).
+    bool PassedMemoryLimit();
     // The commit of the process, 0 when it cannot be read.
     SIZE_T Memory() const;
     // A file is opened in the process of which it may hold bytes: its memory bound (the watch's
-    // and the job's) is the cap beside them, and its memory is watched until FileClosed.
+    // and the job's) is the cap beside them, and its memory is watched (Watch).
     void SetFileBytes(SIZE_T bytes);
     SIZE_T FileBytes() const { return (SIZE_T)m_nFileBytes; }
     SIZE_T MemoryBound() const { return kDecoderMemoryCap + FileBytes(); }
-    // The process has no file open: its memory is no longer watched.
-    void FileClosed() { InterlockedExchange(&m_bWatched, 0); }
-    // Whether its memory is watched: a file is open and the process runs.
-    bool Watched() const { return m_bWatched && !Ended(); }
+    // The decoder is given work on its file (an open, a stream): its memory is watched until
+    // Unwatch.
+    void Watch();
+    // The decoder has no more work than the commands up to the count of command bytes written
+    // given (the last a halt or a close, or none after an answer it gave): its memory is watched
+    // until it has read them, and it is idle then.
+    void Unwatch(LONG64 commandsWritten);
+    // Whether its memory is watched: it works on a file, and runs.
+    bool Watched();
     // Ends the process when its memory is past the bound; whether it did.
     bool EndPastCap();
     // The file's handle in the process, null when it cannot be given.
@@ -57,12 +72,15 @@ public:
     DWORD Age() const { return GetTickCount() - m_nStartTick; }
     // The eVoxDecoderLimit bits it runs under, as the system reads them back.
     int Limits() const;
+    // Whether its creation put it in its job.
+    bool JobAtStart() const { return m_bJobAtStart; }
 
 private:
     cDecoderProcess() {}
 
     HANDLE m_hProcess = nullptr;
     HANDLE m_hJob = nullptr;
+    HANDLE m_hJobPort = nullptr;  // the job's reports, null where the system gives none
     DWORD m_nJobFlags = 0;
     HANDLE m_hLifeline = nullptr;  // the end of the pipe the process waits on
     HANDLE m_hSection = nullptr;
@@ -71,7 +89,10 @@ private:
     HANDLE m_hWakeClient = nullptr;
     HANDLE m_hWatch = nullptr;  // the watcher's, not owned
     volatile LONG m_nFailure = 0;
-    volatile LONG m_bWatched = 0;
+    volatile LONG m_bPassedMemoryLimit = 0;
+    enum { kWatchNone, kWatching, kWatchEnding };
+    volatile LONG m_nWatch = kWatchNone;
+    volatile LONG64 m_nUnwatchAt = 0;  // the count of command bytes read that ends kWatchEnding
     volatile LONG64 m_nFileBytes = 0;
     DWORD m_nStartTick = 0;
     bool m_bJobAtStart = false;  // the creation put it in its job

@@ -13,7 +13,7 @@
 
 // The decoder sets this in the section once it reads commands; another value is another
 // build of the protocol.
-const LONG kDecoderProtocol = 0x564F5802;
+const LONG kDecoderProtocol = 0x564F5803;
 
 const uint32_t kCommandRingBytes = 4096;
 const uint32_t kRecordRingBytes = 1 << 20;
@@ -35,7 +35,8 @@ enum eDecoderRecord : uint32_t {
     kRecordRefused = 2,  // open m_nSerial is not a sound the decoder plays; m_nValue why (an
                          // eVoxFailure the decoder gives for a file, 0 for none)
     kRecordSamples = 3,  // m_nCount frames of stream m_nSerial
-    kRecordEnd = 4,      // stream m_nSerial ended; m_nValue 1 when the decoder failed on the way
+    kRecordEnd = 4,      // stream m_nSerial ended; m_nValue why, when the decoder failed on the
+                         // way (an eVoxFailure it gives for a file), 0 at the sound's end
 };
 
 struct cDecoderMessage {
@@ -85,6 +86,8 @@ public:
     int64_t Free() const;
     // Writes the message and its payload and publishes them at once; false without the room.
     bool Write(const cDecoderMessage& message, const void* payload, size_t bytes);
+    // The bytes written so far.
+    int64_t Written() const { return m_nWritten; }
 
 private:
     unsigned char* m_lpBytes;

@@ -35,6 +35,7 @@ void cFileSource::Close()
     m_nSize = m_nAt = m_nWindowAt = 0;
     m_nWindowBytes = 0;
     m_bPastEnd = false;
+    m_bReadFailed = false;
 }
 
 size_t cFileSource::ReadAt(int64_t at, void* out, size_t bytes, bool* failed) const
@@ -62,9 +63,13 @@ size_t cFileSource::ReadAt(int64_t at, void* out, size_t bytes, bool* failed) co
 
 size_t cFileSource::Read(void* out, size_t bytes)
 {
-    if (m_pfnReadHook) m_pfnReadHook(m_lpReadContext);
-    size_t done = 0;
     errno = 0;
+    if (m_pfnReadHook && !m_pfnReadHook(m_lpReadContext)) {
+        m_bReadFailed = true;
+        errno = EIO;
+        return 0;
+    }
+    size_t done = 0;
     while (done < bytes && m_nAt < m_nSize) {
         if (m_nAt < m_nWindowAt || m_nAt >= m_nWindowAt + (int64_t)m_nWindowBytes) {
             const int64_t left = m_nSize - m_nAt;
@@ -75,6 +80,7 @@ size_t cFileSource::Read(void* out, size_t bytes)
             // Nothing where the size says there is more: the file was cut meanwhile, or cannot
             // be read.
             if (!m_nWindowBytes) {
+                m_bReadFailed = m_bReadFailed || failed;
                 if (failed && !done) errno = EIO;
                 break;
             }

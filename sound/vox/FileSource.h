@@ -30,8 +30,9 @@ public:
     void Close();
     int64_t Size() const { return m_nSize; }
     // Calls hook(context) at each Read (the decoder process counts them as its progress); null
-    // for none. It stays across opens.
-    void SetReadHook(void (*hook)(void*), void* context)
+    // for none. A hook that returns false fails the read as a read of the disk that fails (the
+    // tests' decoder does so on request). It stays across opens.
+    void SetReadHook(bool (*hook)(void*), void* context)
     {
         m_pfnReadHook = hook;
         m_lpReadContext = context;
@@ -45,6 +46,10 @@ public:
     int64_t Tell() const { return m_nAt; }
     // Whether a read found nothing more at the end of the file.
     bool ReadPastEnd() const { return m_bPastEnd; }
+    // Whether a read of the file failed since the open (the decoder takes a failed read for the
+    // end of the file).
+    bool ReadFailed() const { return m_bReadFailed; }
+    void ForgetReadFailure() { m_bReadFailed = false; }
     // Up to bytes bytes from offset at, past the window; the bytes read (*failed set when a
     // read failed rather than found the end).
     size_t ReadAt(int64_t at, void* out, size_t bytes, bool* failed = nullptr) const;
@@ -57,6 +62,7 @@ private:
     int64_t m_nWindowAt = 0;
     size_t m_nWindowBytes = 0;
     bool m_bPastEnd = false;
-    void (*m_pfnReadHook)(void*) = nullptr;
+    bool m_bReadFailed = false;
+    bool (*m_pfnReadHook)(void*) = nullptr;
     void* m_lpReadContext = nullptr;
 };

@@ -248,7 +248,7 @@ bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count)
     return bits.Read(32, &vendor) && bits.Skip(8ull * vendor) && bits.Read(32, count);
 }
 
-cHeaderBudget::cHeaderBudget() : m_lpOuter(CurrentBudget)
+cHeaderBudget::cHeaderBudget(int64_t searchBytes) : m_lpOuter(CurrentBudget), m_nSearchBound(searchBytes)
 {
     CurrentBudget = this;
 }
@@ -330,6 +330,20 @@ void cHeaderBudget::NotePacketOverBound()
     Refuse(CurrentBudget, kVoxOverPacket);
 }
 
+bool cHeaderBudget::NoteSearched(int64_t bytes)
+{
+    cHeaderBudget* budget = CurrentBudget;
+    if (!budget || budget->m_nSearchBound < 0) return true;
+    if (bytes > 0) budget->m_nSearched += bytes;
+    return !SearchSpent() || Refuse(budget, kVoxOverPageSearch);
+}
+
+bool cHeaderBudget::SearchSpent()
+{
+    const cHeaderBudget* budget = CurrentBudget;
+    return budget && budget->m_nSearchBound >= 0 && budget->m_nSearched > budget->m_nSearchBound;
+}
+
 // Every header packet of vorbisfile comes here before the decoder unpacks it.
 extern "C" int VoxCheckedHeaderin(vorbis_info* info, vorbis_comment* comment, ogg_packet* packet)
 {
@@ -351,6 +365,12 @@ extern "C" void VoxNotePacketOverBound()
 extern "C" int VoxNoteStreamBeginning(long long at)
 {
     return cHeaderBudget::NoteStreamBeginning(at) ? 1 : 0;
+}
+
+// Bytes the page search passed (CheckedVorbisfile.c).
+extern "C" void VoxNoteSearched(long long bytes)
+{
+    cHeaderBudget::NoteSearched(bytes);
 }
 
 void cPagelessStretches::Note(int64_t from, int64_t to)

@@ -33,12 +33,14 @@ struct cSetupTables {
 // 2 MB), and leave the rest for the decoder's own frames.
 const uint32_t kMaxBookEntries = 1 << 14;
 // A setup header's books together, and the links of a file together: the decoder keeps the
-// tables it builds from every link's books as long as the file is open, which keeps those
-// tables below a hundred megabytes.
+// tables it builds from every link's books as long as the file is open (some 9 bytes an entry,
+// 4 a value), which keeps those tables near a hundred megabytes. The encoder's stereo setups
+// (any rate, any quality) hold at most 11,813 entries and 61,254 values: a chain of the most links
+// of them fits (its six-channel ones of the highest quality, some 190 links).
 const uint64_t kMaxSetupEntries = 1 << 20;
 const uint64_t kMaxSetupValues = 1 << 22;
 const uint64_t kMaxFileEntries = 1 << 22;
-const uint64_t kMaxFileValues = 1 << 23;
+const uint64_t kMaxFileValues = 1 << 24;
 // Residue parts: each is a small block of its own, made at every start of a link's decoder
 // (the open starts each link's, and every repeat of a play the first's). 4,096 to a setup
 // header is twenty times the encoder's; 65,536 to a file lets the most links of the encoder's
@@ -68,6 +70,20 @@ const uint64_t kMaxFileHeaderBytes = 64u << 20;
 // beside its sound, stays within.
 const size_t kMaxFileStreams = 4 * kMaxFileLinks;
 
+// Bytes the page search of one open may pass, the pages it reads and the bytes it skips, for a
+// file of fileBytes. The decoder's open of a seekable file searches the rest of the file for the
+// end of each link, and steps back from the next link a chunk at a time to the last page of the
+// one before, so that its reads grow with the links times the bytes between them: 100 short links
+// each followed by 5 MB of zeros held an open for over 30 s. A legitimate file is passed over
+// about once (the stretches without pages are passed at once when met again), and the searches of
+// a chain of the most links add some megabytes.
+const int64_t kPageSearchPerFileByte = 1;
+const int64_t kPageSearchExtraBytes = 64 << 20;
+inline int64_t PageSearchBudget(int64_t fileBytes)
+{
+    return kPageSearchPerFileByte * fileBytes + kPageSearchExtraBytes;
+}
+
 // Walks a setup header packet (type 5, "vorbis") through its codebooks, time hooks, floors
 // and residues; false when the packet is cut short or malformed there, when a book has more
 // than kMaxBookEntries entries (m_nLargestBook says so), or as soon as the books declare more
@@ -80,12 +96,13 @@ bool WalkSetupHeader(const unsigned char* packet, size_t bytes, uint64_t maxEntr
 bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count);
 
 // The header budget of one file open on this thread: the links of the file, the bytes of
-// their headers, the tables of all their setup headers, and the pages that begin a stream.
-// Without one, each header is bounded alone. The first bound a budget refused for stays, as an
-// eVoxFailure (sound/VoxPlayer.h).
+// their headers, the tables of all their setup headers, the pages that begin a stream, and the
+// bytes the page search passes. Without one, each header is bounded alone. The first bound a
+// budget refused for stays, as an eVoxFailure (sound/VoxPlayer.h).
 class cHeaderBudget {
 public:
-    cHeaderBudget();
+    // searchBytes bounds the bytes the page search passes (PageSearchBudget); -1 for no bound.
+    explicit cHeaderBudget(int64_t searchBytes = -1);
     ~cHeaderBudget();
     cHeaderBudget(const cHeaderBudget&) = delete;
     cHeaderBudget& operator=(const cHeaderBudget&) = delete;
@@ -97,6 +114,13 @@ public:
     static bool NoteStreamBeginning(int64_t at);
     // A packet the Ogg layer dropped as it grew past kMaxPacketBytes.
     static void NotePacketOverBound();
+    // The page search passed bytes more; false once it has passed more than the budget's bound
+    // (and from then on). Without a budget, true.
+    static bool NoteSearched(int64_t bytes);
+    // Whether the page search has passed more than the bound: the open's reads fail from then on
+    // (a search that found nothing more would step back through the file to its start, and the
+    // decoder's search for a link's last page does so for ever).
+    static bool SearchSpent();
     // The bound refused for, kVoxNoFailure while none was.
     int Refusal() const { return m_nRefusal; }
 
@@ -108,6 +132,8 @@ private:
     uint64_t m_nHeaderBytes = 0;
     cSetupTables m_Tables;
     std::vector<int64_t> m_StreamBeginnings;  // sorted
+    int64_t m_nSearchBound;
+    int64_t m_nSearched = 0;
     int m_nRefusal = 0;
 };
 

@@ -34,9 +34,14 @@ bool IsPlayable(const vorbis_info* info)
            info->rate <= kMaxLinkRate;
 }
 
-// The decoder reads the file through these.
+// The decoder reads the file through these. Once the open's page search has passed more than it
+// may, the reads fail: the decoder gives the open up.
 size_t ReadSource(void* out, size_t size, size_t count, void* source)
 {
+    if (cHeaderBudget::SearchSpent()) {
+        errno = EIO;
+        return 0;
+    }
     if (!size || !count) return 0;
     if (count > (size_t)-1 / size) count = (size_t)-1 / size;
     return static_cast<cFileSource*>(source)->Read(out, size * count) / size;
@@ -89,7 +94,9 @@ bool cOggDecoder::Open(const char* path)
 bool cOggDecoder::OpenFile(HANDLE file)
 {
     Close();
-    const int refusal = m_Source.Open(file) ? OpenDecoder() : kVoxUnreadable;
+    int refusal = m_Source.Open(file) ? OpenDecoder() : kVoxUnreadable;
+    // What the decoder made of a file whose reads failed is the failed read's doing.
+    if (refusal != kVoxNoFailure && m_Source.ReadFailed()) refusal = kVoxReadFailed;
     if (refusal != kVoxNoFailure) {
         Close();
         m_nRefusal = refusal;
@@ -109,13 +116,15 @@ int cOggDecoder::OpenDecoder()
     m_lpDecoder = new (std::nothrow) OggVorbis_File;
     if (!m_Mixed || !m_Converted || !m_Mirrored || !m_Tail || !m_lpDecoder) return kVoxUnreadable;
     ov_callbacks callbacks = {ReadSource, SeekSource, nullptr, TellSource};
-    // The headers of every link the decoder reads count against one budget.
-    cHeaderBudget budget;
+    // The headers of every link the decoder reads, and the bytes its page search passes, count
+    // against one budget. A budget that refused fails the open whatever the decoder made of the
+    // search that found nothing more.
+    cHeaderBudget budget(PageSearchBudget(m_Source.Size()));
     // The first link's headers first: its rate and channels are bounded before the other links
     // are read and the decoder is made for them.
     if (ov_test_callbacks(&m_Source, m_lpDecoder, nullptr, 0, callbacks) != 0) return FirstLinkRefusal(budget.Refusal());
     if (!IsPlayable(ov_info(m_lpDecoder, -1))) return kVoxOverFormat;
-    if (ov_test_open(m_lpDecoder) != 0) return budget.Refusal() ? budget.Refusal() : kVoxDamagedHeaders;
+    if (ov_test_open(m_lpDecoder) != 0 || budget.Refusal()) return budget.Refusal() ? budget.Refusal() : kVoxDamagedHeaders;
     unsigned long long frames = 0;
     const int links = CheckLinks(&frames);
     if (links != kVoxNoFailure) return links;
@@ -125,11 +134,11 @@ int cOggDecoder::OpenDecoder()
     ogg_int64_t start = 0;
     for (int link = 0; link < ov_streams(m_lpDecoder); link++) {
         ogg_int64_t length = ov_pcm_total(m_lpDecoder, link);
-        if (length > 0 && ov_pcm_seek(m_lpDecoder, start) != 0)
+        if ((length > 0 && ov_pcm_seek(m_lpDecoder, start) != 0) || budget.Refusal())
             return budget.Refusal() ? budget.Refusal() : kVoxDamagedHeaders;
         start += length > 0 ? length : 0;
     }
-    if (!StartPass()) return budget.Refusal() ? budget.Refusal() : kVoxDamagedHeaders;
+    if (!StartPass() || budget.Refusal()) return budget.Refusal() ? budget.Refusal() : kVoxDamagedHeaders;
     m_nFrames = frames > 0xFFFFFFFFull ? 0xFFFFFFFFu : (unsigned)frames;
     m_nRepeatsLeft = 0;
     return kVoxNoFailure;
@@ -196,10 +205,24 @@ void cOggDecoder::Close()
     m_bInputEnded = false;
     m_nLinkRate = 0;
     m_bFailed = false;
+    m_nFailure = 0;
+}
+
+void cOggDecoder::Fail(int failure)
+{
+    if (!m_bFailed) m_nFailure = failure;
+    m_bFailed = true;
+}
+
+int cOggDecoder::FailureOf(int otherwise) const
+{
+    return m_Source.ReadFailed() ? kVoxReadFailed : otherwise;
 }
 
 bool cOggDecoder::StartPass()
 {
+    // A read that failed before does not end this pass.
+    m_Source.ForgetReadFailure();
     if (ov_pcm_seek(m_lpDecoder, 0) != 0) return false;
     m_nPassFrames = 0;
     m_nMixedLeft = m_nMixedAt = 0;
@@ -210,7 +233,11 @@ bool cOggDecoder::StartPass()
 
 bool cOggDecoder::Rewind(int repeats)
 {
-    if (!m_lpDecoder || m_bFailed || !StartPass()) return false;
+    if (!m_lpDecoder || m_bFailed) return false;
+    if (!StartPass()) {
+        Fail(FailureOf(kVoxDamagedHeaders));
+        return false;
+    }
     m_nRepeatsLeft = repeats < 0 ? 0 : repeats;
     return true;
 }
@@ -228,7 +255,10 @@ int cOggDecoder::Decode(short* samples, int frames)
         // samples at all, or whose decoder failed, is not repeated).
         if (m_nRepeatsLeft == 0 || m_nPassFrames == 0 || m_bFailed) return 0;
         if (m_nRepeatsLeft != kVoxLoopEndless) m_nRepeatsLeft--;
-        if (!StartPass()) return 0;
+        if (!StartPass()) {
+            Fail(FailureOf(kVoxDamagedHeaders));
+            return 0;
+        }
     }
 }
 
@@ -243,12 +273,14 @@ long cOggDecoder::ReadMixed(int frames, long* rate)
     }
     // A decoder that failed (a link whose decoder did not start) is not asked again: the
     // library takes a second start of a link that failed to start for a good one, and decodes
-    // with what the failed start left.
-    if (n < 0) m_bFailed = true;
+    // with what the failed start left. The library takes a read that fails for the end of the
+    // file: the source says it failed.
+    if (n < 0) Fail(FailureOf(n == OV_EREAD ? kVoxReadFailed : kVoxDamagedHeaders));
+    if (n == 0 && m_Source.ReadFailed()) Fail(kVoxReadFailed);
     if (n <= 0 || n > frames || !pcm) return 0;
     const vorbis_info* info = ov_info(m_lpDecoder, link);
     if (!IsPlayable(info)) {
-        m_bFailed = true;
+        Fail(kVoxOverFormat);
         return 0;
     }
     MixChannels(pcm, n, info->channels, m_Mixed.get(), m_nChannels);
@@ -298,7 +330,7 @@ int cOggDecoder::ReadConverted(short* samples, int frames)
         }
         if (!m_nMixedLeft) break;
         if (!m_nLinkRate && !StartLink()) {
-            m_bFailed = true;
+            Fail(kVoxUnconvertible);
             break;
         }
         produced += (int)FeedLink(out, room);
@@ -352,7 +384,7 @@ unsigned cOggDecoder::FeedLink(short* samples, unsigned room)
         memcpy(m_Tail.get() + (size_t)kept * m_nChannels, in + (size_t)(taken - keep) * m_nChannels,
                (size_t)keep * m_nChannels * sizeof(float));
         m_nTail = kept + keep;
-        if (!taken && !given) m_bFailed = true;  // a converter that takes nothing failed
+        if (!taken && !given) Fail(kVoxUnconvertible);  // a converter that takes nothing failed
     }
     m_nMixedAt += taken;
     m_nMixedLeft -= taken;
@@ -384,7 +416,7 @@ unsigned cOggDecoder::FinishLink(short* samples, unsigned room)
     const unsigned given = Convert(m_Mirrored.get(), &taken, samples, room);
     m_nMirroredOut += taken;
     m_nLinkOut += given;
-    if (!taken && !given) m_bFailed = true;
+    if (!taken && !given) Fail(kVoxUnconvertible);
     return given;
 }
 

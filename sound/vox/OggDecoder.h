@@ -29,7 +29,7 @@ public:
     void Close();
     bool IsOpen() const { return m_lpDecoder != nullptr; }
     // Calls hook(context) at each read of the file (cFileSource::SetReadHook).
-    void SetReadHook(void (*hook)(void*), void* context) { m_Source.SetReadHook(hook, context); }
+    void SetReadHook(bool (*hook)(void*), void* context) { m_Source.SetReadHook(hook, context); }
     // The eVoxFailure (sound/VoxPlayer.h) of the last failed open: what the file was found to be.
     int Refusal() const { return m_nRefusal; }
 
@@ -44,13 +44,19 @@ public:
     // Decodes up to frames sample frames from where the last call stopped, starting the file
     // again while repeats remain; the frames decoded, 0 at the end.
     int Decode(short* samples, int frames);
-    // Whether the decoder failed on the way (a link whose decoder did not start): the sound
-    // ended there and the decoder is not asked again until the next open.
+    // Whether the decoder failed on the way (a read of the file that failed, a link whose decoder
+    // did not start): the sound ended there and the decoder is not asked again until the next
+    // open. Failure() says why (an eVoxFailure).
     bool Failed() const { return m_bFailed; }
+    int Failure() const { return m_nFailure; }
 
 private:
     // Opens the source's file; the eVoxFailure that refuses it, kVoxNoFailure when it opened.
     int OpenDecoder();
+    // The decoder failed on the way, for the reason given unless one was given before.
+    void Fail(int failure);
+    // Why the decoder's call failed or found the end: a read that failed, or else what is given.
+    int FailureOf(int otherwise) const;
     // Why the first link's headers were refused, from the budget and the file's beginning.
     int FirstLinkRefusal(int budgetRefusal) const;
     // Whether every link plays in the first link's format; the frame count it then has.
@@ -100,4 +106,5 @@ private:
     unsigned m_nMirroredOut = 0;
     unsigned m_nDiscard = 0;
     bool m_bFailed = false;
+    int m_nFailure = 0;
 };

@@ -1,6 +1,8 @@
 // The player of Vox.dll: a decoder process decodes, a playback plays.
 #include "sound/vox/OggPlayer.h"
 
+#include <cstring>
+
 #include "sound/vox/WavePlayback.h"
 
 cOggPlayer::~cOggPlayer()
@@ -16,9 +18,19 @@ void cOggPlayer::Release()
 unsigned char cOggPlayer::Open(const char* path)
 {
     Close();
+    return OpenKept(path) ? 1 : 0;
+}
+
+bool cOggPlayer::OpenKept(const char* path)
+{
+    if (path != m_szPath) {
+        const size_t length = path ? strlen(path) : 0;
+        m_szPath[0] = 0;
+        if (length < sizeof(m_szPath)) memcpy(m_szPath, path ? path : "", length + 1);
+    }
     bool opened = m_Decoder.Open(path);
     InterlockedExchange(&m_nFailure, opened ? kVoxNoFailure : m_Decoder.Failure());
-    return opened ? 1 : 0;
+    return opened;
 }
 
 unsigned char cOggPlayer::Load(const char* path)
@@ -44,6 +56,8 @@ void cOggPlayer::Close()
     StopPlayback();
     m_Decoder.Close();
     m_bStreamStarted = false;
+    m_bLetGo = false;
+    m_szPath[0] = 0;
 }
 
 void cOggPlayer::SetLoop(int count)
@@ -79,10 +93,17 @@ void cOggPlayer::Play()
 {
     StopPlayback();
     m_nPlayFailure = kVoxNoFailure;
+    // What a Stop let go of is opened again (the caller waits for it as for a Load).
+    if (m_bLetGo) {
+        m_bLetGo = false;
+        OpenKept(m_szPath);
+    }
     // Nothing loaded (or what was loaded failed since), or a sound whose decoder failed on the
-    // way (a link whose decoder did not start): the play plays nothing, and says why.
-    int why = !m_Decoder.IsOpen()         ? (m_Decoder.Failure() != kVoxNoFailure ? m_Decoder.Failure() : kVoxPlayNotStarted)
-              : m_Decoder.DecoderFailed() ? kVoxDamagedHeaders
+    // way (a read of the file that failed, a link whose decoder did not start): the play plays
+    // nothing, and says why.
+    const int failure = m_Decoder.Failure();
+    int why = !m_Decoder.IsOpen()         ? (failure != kVoxNoFailure ? failure : kVoxPlayNotStarted)
+              : m_Decoder.DecoderFailed() ? (failure != kVoxNoFailure ? failure : kVoxDamagedHeaders)
                                           : kVoxNoFailure;
     if (why == kVoxNoFailure) {
         // Decode's stream, if any, gives way to the play's.
@@ -98,6 +119,13 @@ void cOggPlayer::Stop()
 {
     StopPlayback();
     m_Decoder.Halt();
+    // Nothing plays: the decoder lets go of the file (and its memory is no longer watched), and
+    // a Play opens it again. A file whose name was not kept stays open, as it was.
+    if (m_Decoder.IsOpen() && m_szPath[0]) {
+        m_Decoder.Close();
+        m_bStreamStarted = false;
+        m_bLetGo = true;
+    }
 }
 
 void cOggPlayer::StopPlayback()

@@ -1,7 +1,8 @@
 // cOggPlayer: the player object of Vox.dll. The file is decoded in a decoder process of its own
 // (DecoderClient.h) and played on the wave output device by a playback of its own
 // (WavePlayback.h). Nothing here waits on a decode beyond the protocol's time limit, and Stop
-// and Unload wait on none at all.
+// and Unload wait on none at all. A Stop lets go of the file (the editor stops a preview and
+// loads the next file only at the next preview): a Play after it opens the file again.
 #pragma once
 #include <windows.h>
 
@@ -38,11 +39,15 @@ private:
     ~cOggPlayer();
     void Close();
     void StopPlayback();
+    // Opens the file in the decoder, kept for a later Play when it fits (else none is kept).
+    bool OpenKept(const char* path);
 
     cDecoderClient m_Decoder;
     cWavePlayback* m_lpPlayback = nullptr;
     int m_nLoop = 0;
     bool m_bStreamStarted = false;  // Decode's stream, since the last open
+    char m_szPath[MAX_PATH * 2] = {};  // the file loaded or opened last, "" for none
+    bool m_bLetGo = false;          // a Stop closed it: a Play opens it again
     volatile LONG m_nFailure = kVoxNoFailure;
     int m_nPlayFailure = kVoxNoFailure;
 };

@@ -92,6 +92,36 @@ inline bool NoDecoderProcessWithin(DWORD ms)
     return true;
 }
 
+// Whether, within ms, every keeper of the players released has ended and no decoder process of
+// this process runs. A player released while its keeper starts a decoder returns at once where
+// the decoder's job ends it with the editor; the keeper then ends the decoder it started, and
+// holds the library until it has.
+inline bool NoDecoderLeftWithin(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    while (GetModuleHandleA("Vox.dll")) {
+        if (GetTickCount() - start > ms) return false;
+        Sleep(20);
+    }
+    return NoDecoderProcessWithin(ms);
+}
+
+// Whether the file can be opened for this process alone (no other process holds it: a decoder
+// lets go of it as it reads its command), within ms.
+inline bool FileLetGoWithin(const char* path, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HANDLE file = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return true;
+        }
+        if (GetTickCount() - start > ms) return false;
+        Sleep(20);
+    }
+}
+
 // Makes the decoder processes started while it lives fail as asked ("open:crash", ...).
 class cDecoderFault {
 public:
@@ -104,17 +134,24 @@ private:
     static void Set(const char* fault) { SetEnvironmentVariableA("VELMORA_VOX_DECODER_FAULT", fault); }
 };
 
-inline int ThreadsOfThisProcess()
+// The ids of this process's threads; false when they cannot be listed.
+inline bool ThreadIdsOfThisProcess(std::vector<DWORD>* ids)
 {
-    int count = 0;
+    ids->clear();
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
     THREADENTRY32 entry;
     entry.dwSize = sizeof(entry);
     for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-        if (entry.th32OwnerProcessID == GetCurrentProcessId()) count++;
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ids->push_back(entry.th32ThreadID);
     CloseHandle(snapshot);
-    return count;
+    return true;
+}
+
+inline int ThreadsOfThisProcess()
+{
+    std::vector<DWORD> ids;
+    return ThreadIdsOfThisProcess(&ids) ? (int)ids.size() : -1;
 }
 
 // Watches this process while it lives: the most threads it had beside the watcher's own, and

@@ -7,6 +7,7 @@
 // bytes (or writes it), so that any test can take the cases through whatever decodes them.
 #pragma once
 #include <windows.h>
+#include <winioctl.h>
 
 #include <cstdint>
 #include <string>
@@ -17,14 +18,16 @@
 
 // What a setup header for silence holds besides book 0: extraBooks extra ordered books of one
 // codeword length (extraEntries, a power of two, and extraDimensions; none when extraEntries is
-// 0), and residues, each of classes classes coded by the first extra book (by book 0, of one
-// class, when there is none).
+// 0), with a value lookup of one bit per value when extraValues (the decoder builds a table of
+// entries x dimensions values for each), and residues, each of classes classes coded by the
+// first extra book (by book 0, of one class, when there is none).
 struct cSilentSetup {
     uint32_t extraEntries = 0;
     uint32_t extraDimensions = 1;
     int residues = 1;
     int classes = 1;
     int extraBooks = 1;
+    bool extraValues = false;
 };
 
 // A silent file: rate and channels, the frames its last page gives, the texts of its comment
@@ -80,7 +83,20 @@ inline std::vector<uint8_t> SilentSetupHeader(const cSilentSetup& shape)
         int length = 0;
         while ((1u << length) < shape.extraEntries) length++;
         setup.Codebook(shape.extraDimensions, shape.extraEntries).OneRun(shape.extraEntries, length ? length : 1);
-        setup.Put(0, 4);
+        if (!shape.extraValues) {
+            setup.Put(0, 4);
+            continue;
+        }
+        // A lattice (lookup 1) of r values a dimension, r^dimensions within the entries.
+        uint32_t r = 1;
+        for (;;) {
+            uint64_t power = 1;
+            for (uint32_t d = 0; d < shape.extraDimensions && power <= shape.extraEntries; d++) power *= r + 1;
+            if (power > shape.extraEntries) break;
+            r++;
+        }
+        setup.Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1);
+        for (uint32_t v = 0; v < r; v++) setup.Put(0, 1);
     }
     setup.Put(0, 6).Put(0, 16);  // one time hook
     // One floor of type 1: one partition of class 0 (one dimension, no class book), a post at 128
@@ -139,6 +155,25 @@ inline std::vector<uint8_t> OggWithBooks(int books, uint32_t entries)
     shape.setup.extraEntries = entries;
     shape.setup.extraBooks = books;
     return SilentOgg(shape);
+}
+
+// links links, each of books books of entries entries (a power of two) and dimensions
+// dimensions with a value lookup: books x entries x dimensions values a link, whose table of
+// floats the decoder builds at the start of each link's decoder and keeps while the file is open.
+inline std::vector<uint8_t> OggWithSetupValues(int links, int books, uint32_t entries, uint32_t dimensions)
+{
+    std::vector<uint8_t> file;
+    for (int i = 0; i < links; i++) {
+        cSilentOgg shape;
+        shape.setup.extraEntries = entries;
+        shape.setup.extraDimensions = dimensions;
+        shape.setup.extraBooks = books;
+        shape.setup.extraValues = true;
+        shape.serial = 0x7A100 + (uint32_t)i;
+        const std::vector<uint8_t> link = SilentOgg(shape);
+        file.insert(file.end(), link.begin(), link.end());
+    }
+    return file;
 }
 
 // Residues whose class book codes every combination of classes over its dimensions: the
@@ -218,6 +253,34 @@ inline std::vector<uint8_t> OggWithZerosBetweenLinks(size_t zeros)
     second = WithOggSerial(second, 0x5E1F);
     file.insert(file.end(), second.begin(), second.end());
     return file;
+}
+
+// links links of a tenth of a second of silence, each followed by gap zero bytes (the crafted case:
+// 100 links and 5 MB, a file of 500 MB), written to path with the zeros left out where the system
+// keeps a sparse file (it reads them as zeros either way); false when the file cannot be written.
+// The decoder's open searched the rest of the file for the end of each link, and each gap a chunk
+// at a time back from the next link: the open held the editor for 30 s. A zero-padded broken
+// download of a chain has this shape.
+inline bool WriteOggWithLinksFarApart(const std::string& path, int links, uint64_t gap)
+{
+    HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD returned = 0;
+    DeviceIoControl(out, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    bool ok = true;
+    LARGE_INTEGER at = {};
+    for (int i = 0; ok && i < links; i++) {
+        cSilentOgg shape;
+        shape.frames = shape.rate / 10;
+        shape.serial = 0xFA400 + (uint32_t)i;
+        const std::vector<uint8_t> link = SilentOgg(shape);
+        DWORD written = 0;
+        ok = SetFilePointerEx(out, at, nullptr, FILE_BEGIN) &&
+             WriteFile(out, link.data(), (DWORD)link.size(), &written, nullptr) && written == link.size();
+        at.QuadPart += (LONGLONG)(link.size() + gap);
+    }
+    ok = ok && SetFilePointerEx(out, at, nullptr, FILE_BEGIN) && SetEndOfFile(out);
+    return CloseHandle(out) && ok;
 }
 
 // Half a second of silence in a link that holds a second logical stream beside the Vorbis one

@@ -2,7 +2,7 @@
 // reads back of its job and token agrees with the token as this test reads it from outside, with
 // what the decoder gets when it tries what they forbid, and with the main log, which names the
 // limits the system refused once per load of the library. The keeper reads the memory of a
-// decoder only while it has a file open.
+// decoder only while it works on a file, and a stopped sound's file is let go.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -150,6 +150,31 @@ TEST_F(VoxDllDecoderLimits, TheLimitsReadBackAsTheLibrarySays)
     EXPECT_EQ(1, m_Vox.Release());
 }
 
+// A decoder process inherits the handles of its list alone: an inheritable handle the editor holds
+// when the decoder starts (an event here) is not among the decoder's. Handles keep their values
+// when inherited: the decoder's handle of that value, if any, is another object.
+TEST_F(VoxDllDecoderLimits, AHandleOutsideTheListIsNotInherited)
+{
+    SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+    HANDLE event = CreateEventA(&inheritable, TRUE, FALSE, nullptr);
+    ASSERT_NE(nullptr, event);
+    cVoxPlayer* player = ReadyPlayer();
+    ASSERT_NE(nullptr, player);
+    const std::vector<DWORD> decoders = DecoderProcesses();
+    ASSERT_EQ(1u, decoders.size());
+    HANDLE decoder = OpenProcess(PROCESS_DUP_HANDLE, FALSE, decoders[0]);
+    ASSERT_NE(nullptr, decoder);
+    HANDLE copy = nullptr;
+    if (DuplicateHandle(decoder, event, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        SetEvent(copy);
+        CloseHandle(copy);
+    }
+    EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(event, 0)) << "the decoder holds the event";
+    CloseHandle(decoder);
+    CloseHandle(event);
+    EXPECT_EQ(1, m_Vox.Release());
+}
+
 // A decoder that starts a program or opens the editor's process to write into it is refused where
 // the system holds the limit that forbids it, and gets what it asked for only where the library
 // reads that limit back as missing.
@@ -161,6 +186,8 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
     } cases[] = {{"open:spawn", kVoxLimitOneProcess}, {"open:openparent", kVoxLimitLowIntegrity}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
+        // The fresh decoder the last case's keeper was starting as it was released ends first.
+        ASSERT_TRUE(NoDecoderLeftWithin(10000));
         cVox vox;
         HANDLE decoder = nullptr;
         int limits = -1;
@@ -189,9 +216,11 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
     }
 }
 
-// The keeper reads a decoder's memory only while a file is open in it: an idle player's threads
-// sleep until they are needed.
-TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileAFileIsOpen)
+// The keeper reads a decoder's memory only while the decoder works on a file (an open, a stream):
+// an idle player's threads sleep until they are needed, and so do those of a player whose file
+// is open and waits for a play, and of one whose sound was stopped (as the editor stops a preview
+// and loads nothing until the next). The decoder lets go of a stopped sound's file.
+TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileTheDecoderWorksAndAStoppedFileIsLetGo)
 {
     cVoxPlayer* player = ReadyPlayer();
     ASSERT_NE(nullptr, player);
@@ -206,13 +235,25 @@ TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileAFileIsOpen)
     const long long idle = waitsOver();
     ASSERT_EQ(1, player->Open(kTune));
     const long long open = waitsOver();
+    // A stream that the reader leaves: the decoder fills the ring, and its stream goes on.
+    std::vector<short> block(1024 * 2);
+    ASSERT_GT(player->Decode(block.data(), 1024), 0);
+    const long long streaming = waitsOver();
+    EXPECT_FALSE(FileLetGoWithin(kTune, 0));
+    player->Stop();
+    const long long stopped = waitsOver();
+    EXPECT_TRUE(FileLetGoWithin(kTune, 10000));
     player->Unload();
-    const long long closed = waitsOver();
+    const long long unloaded = waitsOver();
     // Watched every 20 ms, a thread wakes some 100 times in two seconds, even on a busy machine
     // dozens of times.
-    printf("waits of the player's threads over 2 s: %lld idle, %lld with a file open, %lld after\n", idle, open, closed);
+    printf("waits of the player's threads over 2 s: %lld idle, %lld with a file open, %lld while it streams, %lld "
+           "stopped, %lld unloaded\n",
+           idle, open, streaming, stopped, unloaded);
     EXPECT_LT(idle, 20);
-    EXPECT_GT(open, 40);
-    EXPECT_LT(closed, 20);
+    EXPECT_LT(open, 20);
+    EXPECT_GT(streaming, 40);
+    EXPECT_LT(stopped, 20);
+    EXPECT_LT(unloaded, 20);
     EXPECT_EQ(1, m_Vox.Release());
 }

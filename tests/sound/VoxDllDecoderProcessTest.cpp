@@ -2,10 +2,12 @@
 // hangs, floods memory or sends what the protocol does not allow is a failed open within the
 // time limit, with the reason in the main log and the calling process untouched, and the next
 // file opens in a fresh process; in a stream, it is the end of the sound. A decoder that works but
-// slowly is waited for, one that works without answering is given up at the cap. A decoder
-// process whose parent is killed ends by itself.
+// slowly is waited for, one that works without answering is given up at the cap (an open, which
+// the editor's window waits for, at a cap of its own). A decoder process whose parent is killed
+// ends by itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -49,9 +51,12 @@ class VoxDllDecoderProcess : public cVoxTuneTest {
 protected:
 
     // A binding with one player whose decoder process fails as fault says; the processes
-    // started after it (once the first failed) do not.
+    // started after it (once the first failed) do not. A decoder an earlier binding's keeper was
+    // starting when it was released ends once started: it is waited for first, so that the
+    // process found is this player's.
     cVoxPlayer* StartFailing(const std::string& fault)
     {
+        EXPECT_TRUE(NoDecoderLeftWithin(10000));
         cDecoderFault failing(fault);
         EXPECT_EQ(1, m_Vox.Init());
         EXPECT_EQ(1, m_Vox.CreatePlayers(1));
@@ -204,18 +209,39 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
     }
 }
 
+// A read of the file that fails while the sound plays (a disk that fails; here the decoder's fault
+// "readfail") ends the sound: the decoder says so in the stream's end, the player gives that
+// reason, and a play of the sound then starts nothing for the same reason. It is the file's
+// failure: the decoder process goes on.
+TEST_F(VoxDllDecoderProcess, AReadThatFailsInTheStreamEndsTheSoundWithItsReason)
+{
+    const size_t frames = TuneFrames(kFreeOggRate);
+    cVoxPlayer* player = StartFailing("stream:readfail");
+    ASSERT_NE(nullptr, player);
+    ASSERT_EQ(1, player->Open(kTune));
+    EXPECT_LT(DecodeFrames(player, 2 * frames), frames);
+    EXPECT_EQ(kVoxReadFailed, FailureOf(player));
+    player->Play();
+    EXPECT_EQ(0, player->IsPlaying());
+    EXPECT_EQ(kVoxReadFailed, FailureOf(player, "VoxPlayFailure"));
+    EXPECT_FALSE(FailingProcessEnded(0));
+    TearDownProcess();
+    EXPECT_EQ(1, m_Vox.Release());
+    EXPECT_EQ("", MainLogText());
+}
+
 // A decoder that a busy machine gives the processor only now and then answers later than the
-// time limit a hang gets, but makes progress meanwhile: it pauses before each read of the file,
-// or works in the decode core without a step of its own for longer than the limit (a large
-// header at the open, or a long decode in the stream). It is waited for, and the tune decodes
-// whole in the same process. A machine busy enough to keep the decoder itself off the processor
+// time limit a hang gets, but makes progress meanwhile: it works in the decode core without a
+// step of its own for longer than the limit (a large header at the open, within the open's cap,
+// or a long decode in the stream). It is waited for, and the tune decodes whole in the same
+// process. A machine busy enough to keep the decoder itself off the processor
 // for the whole limit makes it a hang by the limit's own measure (a parallel test's decoders
 // that spin can): such an attempt is made again, three in all; a decoder given up each time
 // is a fault.
 TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
 {
     const int kAttempts = 3;
-    for (const char* fault : {"open:crawl", "open:grind", "stream:grind"}) {
+    for (const char* fault : {"open:grind", "stream:grind"}) {
         SCOPED_TRACE(fault);
         for (int attempt = 1;; attempt++) {
             SCOPED_TRACE(testing::Message() << "attempt " << attempt);
@@ -247,19 +273,25 @@ TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
     }
 }
 
-// A decoder that goes on working without answering, at the open or in a stream, is given up at
-// the cap on one answer (shortened here): later than a hang is, not much later than the cap. The
-// next open decodes the tune in a fresh process.
+// A decoder that goes on working without answering is given up at the cap on one answer: in a
+// stream at the cap of the other waits (shortened here), at the open at the open's own, however
+// it progresses (one that works in a loop, and one that reads the file but slowly): later than a
+// hang is, not much later than the cap. The next open decodes the tune in a fresh process.
 TEST_F(VoxDllDecoderProcess, ADecoderThatWorksWithoutAnsweringIsGivenUpAtTheCap)
 {
-    const DWORD cap = 5000;
     const size_t frames = TuneFrames(kFreeOggRate);
-    for (const char* fault : {"open:spin", "stream:spin"}) {
+    const struct {
+        const char* fault;
+        DWORD cap;
+    } cases[] = {{"open:spin", kDecoderOpenCapMs}, {"open:crawl", kDecoderOpenCapMs}, {"stream:spin", 5000}};
+    for (const auto& c : cases) {
+        const char* fault = c.fault;
+        const DWORD cap = c.cap;
         SCOPED_TRACE(fault);
         cVoxPlayer* player = StartFailing(fault);
         ASSERT_NE(nullptr, player);
-        ShortenAnswerCap(cap);
         const bool atOpen = fault[0] == 'o';
+        if (!atOpen) ShortenAnswerCap(cap);
         if (!atOpen) {
             ASSERT_EQ(1, player->Open(kTune));
         }
@@ -372,10 +404,66 @@ TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
     EXPECT_EQ("", MainLogText());
 }
 
+// Where the system puts a decoder in its job at its creation, the job ends the decoder with the
+// editor at any moment of its start: a player released while its keeper starts the decoder (as
+// the editor's exit may) returns at once, where it waited for the keeper to finish the start
+// before. Players are released at moments spread over the first half of a start (the making of a
+// player to its decoder reading commands), and the end of each one's keeper (the thread its making
+// added) is waited for: a keeper that took a while to end was starting a decoder, and its release
+// took less than half that while. No decoder is left after.
+TEST(TimedDecoderStart, AReleaseDuringTheStartReturnsAtOnceWhereTheJobEndsTheDecoder)
+{
+    cTempFolder folder;
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
+    if (!(DecoderLimitsOf(vox.GetPlayer(0)) & kVoxLimitJobAtStart))
+        GTEST_SKIP() << "the system does not put a decoder in its job at its creation";
+    DWORD start = GetTickCount();
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
+    const DWORD starting = GetTickCount() - start;
+    // A keeper this long in ending was starting a decoder.
+    const DWORD kStarting = 30;
+    int started = 0;
+    for (int attempt = 0; attempt < 60 && started < 3; attempt++) {
+        SCOPED_TRACE(attempt);
+        vox.CreatePlayers(0);
+        std::vector<DWORD> before, after;
+        ASSERT_TRUE(ThreadIdsOfThisProcess(&before));
+        ASSERT_EQ(1, vox.CreatePlayers(1));
+        ASSERT_TRUE(ThreadIdsOfThisProcess(&after));
+        std::vector<HANDLE> added;
+        for (DWORD id : after)
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                if (HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id)) added.push_back(thread);
+        Sleep(starting * (DWORD)(attempt % 10) / 20);
+        start = GetTickCount();
+        vox.CreatePlayers(0);
+        const DWORD release = GetTickCount() - start;
+        const bool ended = !added.empty() && WaitForMultipleObjects((DWORD)added.size(), added.data(), TRUE, 20000) ==
+                                                 WAIT_OBJECT_0;
+        const DWORD keeper = GetTickCount() - start;
+        for (HANDLE thread : added) CloseHandle(thread);
+        if (!ended || keeper < kStarting) continue;
+        started++;
+        printf("a start takes %lu ms; a keeper ended %lu ms after its release began, which took %lu ms\n",
+               (unsigned long)starting, (unsigned long)keeper, (unsigned long)release);
+        EXPECT_LT(release, keeper / 2);
+    }
+    EXPECT_GT(started, 0) << "no release came while a keeper started a decoder";
+    EXPECT_EQ(1, vox.Release());
+    EXPECT_TRUE(NoDecoderLeftWithin(10000));
+    EXPECT_EQ("", MainLogText());
+}
+
 // A preview asked while the player's decoder process starts waits for it: a start as slow as a
 // busy machine's is waited for and the tune decodes whole; a start that does not finish within
-// the time an open gives it is a failed load, with the reason in the main log, and so is a
-// decoder of another build of the protocol (it reads commands, and is not given any).
+// the time an open gives it is a failed load, with the reason in the main log. A decoder of
+// another build of the protocol (it reads commands, and is not given any) fails the load as soon
+// as it has started, with a reason of its own, and every later one at once.
 TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
 {
     {
@@ -390,10 +478,9 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         EXPECT_EQ(1, m_Vox.Release());
     }
     EXPECT_EQ("", MainLogText());
-    for (const char* fault : {"start:hang", "start:oldprotocol"}) {
-        SCOPED_TRACE(fault);
+    {
         ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
-        cDecoderFault held(fault);
+        cDecoderFault held("start:hang");
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         const DWORD start = GetTickCount();
@@ -403,6 +490,27 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         EXPECT_GE(elapsed + 20, kDecoderStartMs);
         EXPECT_LT(elapsed, kDecoderStartMs + 5000);
         EXPECT_EQ(std::string("Ogg bgm\\Free.ogg Load ") + kDecoderNotStartedLogText + "\n", MainLogText());
+        EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    {
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        cDecoderFault other("start:oldprotocol");
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        // The first waits for the process's start (the machine's doing), then fails at once.
+        DWORD start = GetTickCount();
+        EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+        EXPECT_LT(GetTickCount() - start, kDecoderStartMs);
+        const std::string line = std::string("Ogg bgm\\Free.ogg Load ") + kDecoderOtherBuildLogText + "\n";
+        EXPECT_EQ(line, MainLogText());
+        // The next does not wait for anything.
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        start = GetTickCount();
+        EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+        EXPECT_LT(GetTickCount() - start, kDecoderAnswerMs);
+        EXPECT_EQ(line, MainLogText());
+        EXPECT_EQ(kVoxDecoderOtherBuild, FailureOf(m_Vox.GetPlayer(0)));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
         EXPECT_EQ(1, m_Vox.Release());
     }

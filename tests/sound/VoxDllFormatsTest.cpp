@@ -271,7 +271,8 @@ TEST_F(VoxDllFormats, AFileWhoseDecoderCannotStartIsAFailedOpen)
 
 // A link that declares no sound is not started when the file opens; when the decoder fails to
 // start it on the way, the sound ends there and the decoder is not asked again (a second start
-// of a link that failed to start passes, and decodes with what the failed one left).
+// of a link that failed to start passes, and decodes with what the failed one left). The player
+// says why the sound ended, and a play of it says the same.
 TEST_F(VoxDllFormats, ADecoderThatFailedOnTheWayIsNotAskedAgain)
 {
     const Bytes tone = ToneOgg(kToneRate, 2);
@@ -282,6 +283,10 @@ TEST_F(VoxDllFormats, ADecoderThatFailedOnTheWayIsNotAskedAgain)
     EXPECT_EQ(kToneFrames, DecodedFrames());
     std::vector<short> block(1024 * 2);
     for (int i = 0; i < 3; i++) EXPECT_EQ(0, m_lpPlayer->Decode(block.data(), 1024));
+    EXPECT_EQ(kVoxDamagedHeaders, FailureOf(m_lpPlayer));
+    m_lpPlayer->Play();
+    EXPECT_EQ(0, m_lpPlayer->IsPlaying());
+    EXPECT_EQ(kVoxDamagedHeaders, FailureOf(m_lpPlayer, "VoxPlayFailure"));
     // Opened again, it plays as before.
     ASSERT_TRUE(Open(OggChain({tone, silent})));
     EXPECT_EQ(kToneFrames, DecodedFrames());

@@ -1,10 +1,12 @@
 // Hostile Ogg files (HostileOgg.h) through the real Vox.dll and its decoder process: each is
-// refused for what it holds, or opens and decodes to its end, well within the cap on one answer,
-// the decoder within its memory cap and not ended for a fault, and the calling process untouched:
-// no thread and no memory of its own gained.
-// Each case runs in a process of its own.
+// refused for what it holds, or opens and decodes to its end, the open (which the editor's window
+// waits for) within its cap and the decode well within the cap on one answer, the decoder within
+// its memory cap and not ended for a fault, and the calling process untouched: no thread and no
+// memory of its own gained. Each case runs in a process of its own, and prints how long its open
+// took.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 
@@ -25,6 +27,9 @@ struct cHostileFile {
     std::function<bool()> write;  // writes kFile
     bool opens;
     size_t frames;  // decoded, when it opens
+    // Whether a decoder that a busy machine gives too little of the processor for the file's work
+    // may be given up at the open's cap rather than refuse it.
+    bool heavy = false;
 };
 
 void PrintTo(const cHostileFile& c, std::ostream* out)
@@ -51,6 +56,9 @@ const cHostileFile kFiles[] = {
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1},
     {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025},
+    // The case found: 100 short links each followed by 5 MB of zeros, a file of 500 MB (sparse),
+    // held the open for 30 s. Its page search passes over 500 MB before it gives up.
+    {"LinksFarApart", [] { return WriteOggWithLinksFarApart(kFile, 100, 5 * kMB); }, false, 0, true},
 };
 
 class VoxDllHostile : public ::testing::TestWithParam<cHostileFile> {};
@@ -73,11 +81,12 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     ASSERT_NE(nullptr, process);
     bool opened;
     size_t frames = 0;
-    DWORD elapsed;
+    DWORD opening, elapsed;
     {
         cProcessWatch watch;
         const DWORD start = GetTickCount();
         opened = player->Open(kFile) != 0;
+        opening = GetTickCount() - start;
         std::vector<short> block(1024 * 2);
         int n;
         while (opened && frames <= c.frames && (n = player->Decode(block.data(), 1024)) > 0) frames += (size_t)n;
@@ -87,10 +96,22 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
         EXPECT_LT(watch.AddedMemory(), 16 * kMB);
         EXPECT_LT(watch.AddedWorkingSet(), 16 * kMB);
     }
-    EXPECT_EQ(c.opens, opened) << "failure " << FailureOf(player) << " after " << elapsed << " ms";
-    // Refused for what the file holds, by the decoder that read it: not given up on.
     const int failure = FailureOf(player);
-    EXPECT_TRUE(failure == kVoxNoFailure || failure == kVoxUnreadable || failure >= kVoxEmptyFile) << failure;
+    printf("%s: %s in %lu ms (failure %d)\n", c.name, opened ? "opened" : "refused", (unsigned long)opening, failure);
+    EXPECT_EQ(c.opens, opened) << "failure " << failure << " after " << opening << " ms";
+    // The open, which the editor's window waits for, within its cap (the tick counts in steps of
+    // up to 16 ms, and a busy machine may hold the call up a little past the cap).
+    EXPECT_LT(opening, kDecoderOpenCapMs + 500);
+    // A heavy file on a machine too busy to give its decoder the processor for it is given up at
+    // the open's cap: that, and no other fault.
+    if (c.heavy && failure == kVoxDecoderTimedOut) {
+        EXPECT_GE(opening + 20, kDecoderOpenCapMs);
+        CloseHandle(process);
+        EXPECT_EQ(1, vox.Release());
+        return;
+    }
+    // Refused for what the file holds, by the decoder that read it: not given up on.
+    EXPECT_TRUE(IsFileRefusal(failure) || failure == kVoxNoFailure) << failure;
     EXPECT_EQ(c.opens ? c.frames : 0, frames);
     // Refused by the header budget or decoded: the decoder was not ended for a fault.
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(process, 0));

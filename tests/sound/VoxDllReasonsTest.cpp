@@ -128,6 +128,10 @@ const cRefusal kRefusals[] = {
      "上限を超えた：コメントの数"},
     {"OverTheStreamBeginnings", Writes([] { return TuneWithStreamBeginnings(kMaxFileStreams + 1); }),
      kVoxOverStreams, "上限を超えた：ストリームを始めるページの数"},
+    // Links far apart (30, each followed by 2 MB of zeros): the open's page search passes the file
+    // over about as many times as it has links, and gives up at its budget.
+    {"OverThePageSearch", [] { return WriteOggWithLinksFarApart(kFile, 30, 2 * kMB); }, kVoxOverPageSearch,
+     "上限を超えた：ページの探索"},
     {"ALinkTooFarFromTheFirstsRate", Writes([] { return OggChain({ToneOgg(44100, 2), ToneAtRate(22050, 1, 1000)}); }),
      kVoxUnconvertible, "連結されたストリームの形式を変換できない"},
 };
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoxDllRefusal, ::testing::ValuesIn(kRefusals),
 TEST(VoxFailureTexts, EachReasonHasItsOwnText)
 {
     std::vector<std::string> texts;
-    for (int failure = kVoxUnreadable; failure <= kVoxPlayNotStarted; failure++) {
+    for (int failure = kVoxUnreadable; failure <= kVoxLastFailure; failure++) {
         const std::string text = VoxFailureLogText(failure);
         EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), text)) << failure << " " << text;
         texts.push_back(text);

@@ -115,31 +115,60 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
     }
 }
 
-// A decoder that crashes or hangs in the stream: the preview ends by itself (after the time
-// limit for the hang) and the main log says why.
+// A decoder that crashes or hangs in the stream, a read of the file that fails on the way, or a
+// link of a chain whose decoder does not start: the preview ends by itself (after the time limit
+// for the hang) and the main log says why.
 TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
 {
+    const Bytes tone = ToneOgg(22050, 2);
+    ASSERT_TRUE(WriteAll("bgm\\chain.ogg", OggChain({tone, WithoutGranules(WithOversubscribedCodebook(tone))})));
     const struct {
         const char* fault;
+        const char* file;
         const char* line;
     } cases[] = {
-        {"stream:crash", "Ogg bgm\\Free.ogg Play デコーダーが異常終了した\n"},
-        {"stream:hang", "Ogg bgm\\Free.ogg Play デコーダーが時間内に応答しない\n"},
-        {"stream:counter", "Ogg bgm\\Free.ogg Play デコーダーの応答が不正\n"},
+        {"stream:crash", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Play デコーダーが異常終了した\n"},
+        {"stream:hang", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Play デコーダーが時間内に応答しない\n"},
+        {"stream:counter", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Play デコーダーの応答が不正\n"},
+        {"stream:readfail", "bgm\\Free.ogg", "Ogg bgm\\Free.ogg Play ファイルの読み込みに失敗した\n"},
+        {"", "bgm\\chain.ogg", "Ogg bgm\\chain.ogg Play Vorbisのヘッダーが壊れている\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
+        SCOPED_TRACE(c.line);
         ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         cDecoderFault fault(c.fault);
         cVox vox;
         ASSERT_EQ(1, vox.Init());
         ASSERT_EQ(1, vox.CreatePlayers(1));
         ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-        ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
+        ASSERT_EQ(1, vox.Play(0, c.file, 1));
         EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 60000));
         EXPECT_EQ(c.line, MainLogText());
         EXPECT_EQ(1, vox.Release());
     }
+}
+
+// The editor stops a preview and loads nothing until the next: the stop lets go of the file (the
+// decoder closes it), and a play of the player after it opens the file again and plays.
+TEST_F(DecoderDeviceTest, AStoppedPreviewLetsGoOfItsFileAndPlaysAgain)
+{
+    const char* const file = "bgm\\Free.ogg";
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.CreatePlayers(1));
+    cVoxPlayer* player = vox.GetPlayer(0);
+    ASSERT_TRUE(WaitForDecoderReady(player));
+    ASSERT_EQ(1, vox.Play(0, file, 1));
+    EXPECT_FALSE(FileLetGoWithin(file, 0));
+    vox.Stop();
+    EXPECT_EQ(0, player->IsPlaying());
+    EXPECT_TRUE(FileLetGoWithin(file, 10000));
+    player->Play();
+    EXPECT_EQ(1, player->IsPlaying());
+    EXPECT_EQ(kVoxNoFailure, FailureOf(player, "VoxPlayFailure"));
+    EXPECT_FALSE(FileLetGoWithin(file, 0));
+    EXPECT_EQ(1, vox.Release());
+    EXPECT_EQ("", MainLogText());
 }
 
 // A play whose decoder ended after the load plays nothing: Play says why (VoxPlayFailure), and

@@ -1,6 +1,7 @@
 // The bound of a wait for a decoder's answer: a decoder whose progress counter stands still for
-// the time limit hangs, one that moves it is waited for up to the cap and no longer, a counter
-// that goes back is malformed, and the client's sleeps let it see each step in time.
+// the time limit hangs, one that moves it is waited for up to the cap and no longer (an open, which
+// the editor's window waits for, up to a cap of its own), a counter that goes back is malformed,
+// and the client's sleeps let it see each step in time.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -74,6 +75,37 @@ TEST(DecoderPatience, ASleepEndsInTimeForTheNextLook)
     for (DWORD ms = 3000; ms < kDecoderAnswerCapMs; ms += 1000) ASSERT_EQ(kWaiting, patience.Judge(ms, ++progress));
     ASSERT_EQ(kWaiting, patience.Judge(kDecoderAnswerCapMs - 30, ++progress));
     EXPECT_EQ(30u, patience.SleepMs(kDecoderAnswerCapMs - 30));
+}
+
+// The answer to an open has a cap of its own, a few seconds, however the decoder progresses: the
+// editor's window waits for it. The tests' shorter cap shortens it too, and the longer one of the
+// other waits does not lengthen it.
+TEST(DecoderPatience, AnOpenIsWaitedForUpToItsOwnCap)
+{
+    ASSERT_LT(kDecoderOpenCapMs, kDecoderAnswerCapMs);
+    ASSERT_GT(kDecoderOpenCapMs, kDecoderAnswerMs);
+    const struct {
+        const char* name;
+        DWORD shortened;  // 0: the cap as it is
+        DWORD cap;
+    } cases[] = {
+        {"as it is", 0, kDecoderOpenCapMs},
+        {"the others' shortened, still longer", kDecoderOpenCapMs + 1000, kDecoderOpenCapMs},
+        {"shortened below it", kDecoderOpenCapMs - 1000, kDecoderOpenCapMs - 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShortenDecoderAnswerCap(c.shortened);
+        cDecoderPatience patience;
+        patience.Start(0, 0, kDecoderOpenCapMs);
+        LONG64 progress = 0;
+        // A step every half second: never a hang, only the cap ends the wait.
+        for (DWORD ms = 500; ms < c.cap; ms += 500) ASSERT_EQ(kWaiting, patience.Judge(ms, ++progress)) << ms;
+        EXPECT_EQ(kWaiting, patience.Judge(c.cap - 1, ++progress));
+        EXPECT_LE(patience.SleepMs(c.cap - 1), 1u);
+        EXPECT_EQ(kHung, patience.Judge(c.cap, ++progress));
+    }
+    ShortenDecoderAnswerCap(0);
 }
 
 // The tests' shorter cap applies to the waits that start after it, and only shortens.

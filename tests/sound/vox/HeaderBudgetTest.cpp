@@ -428,12 +428,11 @@ TEST(HeaderBudget, TheLinksOfOneOpenCountTogether)
         EXPECT_FALSE(Admit(OrderedBook(2, 1)));
     }
     {
-        // Values: two headers of the most values fit, not three.
+        // Values: four headers of the most values fit, not five.
         const Bytes values = ManyBooks((int)(kMaxSetupValues / (8 * kMaxBookEntries)), kMaxBookEntries, 8, true);
-        ASSERT_EQ(2u, kMaxFileValues / kMaxSetupValues);
+        ASSERT_EQ(4u, kMaxFileValues / kMaxSetupValues);
         cHeaderBudget budget;
-        EXPECT_TRUE(Admit(values));
-        EXPECT_TRUE(Admit(values));
+        for (int i = 0; i < 4; i++) EXPECT_TRUE(Admit(values)) << i;
         EXPECT_FALSE(Admit(values));
         EXPECT_TRUE(Admit(full));
     }
@@ -590,4 +589,30 @@ TEST(OtherStreamStretches, TheLongestAreKept)
     EXPECT_EQ(1005, stretches.End(1005, 1));  // the shortest went
     EXPECT_EQ(2021, stretches.End(2005, 1));
     EXPECT_EQ(17036, stretches.End(17005, 1));
+}
+
+// The bytes the page search of one open passes are bounded by what the file's size gives: to the
+// bound they pass, past it the search is spent (the open's reads fail) and the budget keeps the
+// reason; without a budget, or with one that bounds no search, nothing is counted.
+TEST(HeaderBudget, ThePageSearchIsBoundedByTheFilesSize)
+{
+    EXPECT_EQ(kPageSearchExtraBytes, PageSearchBudget(0));
+    EXPECT_EQ(kPageSearchPerFileByte * 1000 + kPageSearchExtraBytes, PageSearchBudget(1000));
+    {
+        cHeaderBudget budget(PageSearchBudget(1000));
+        const int64_t bound = PageSearchBudget(1000);
+        EXPECT_TRUE(cHeaderBudget::NoteSearched(bound - 1));
+        EXPECT_TRUE(cHeaderBudget::NoteSearched(1));
+        EXPECT_FALSE(cHeaderBudget::SearchSpent());
+        EXPECT_EQ(0, budget.Refusal());
+        EXPECT_FALSE(cHeaderBudget::NoteSearched(1));
+        EXPECT_TRUE(cHeaderBudget::SearchSpent());
+        EXPECT_EQ(kVoxOverPageSearch, budget.Refusal());
+        EXPECT_FALSE(cHeaderBudget::NoteSearched(0));
+    }
+    EXPECT_FALSE(cHeaderBudget::SearchSpent());
+    EXPECT_TRUE(cHeaderBudget::NoteSearched(1LL << 40));
+    cHeaderBudget unbounded;
+    EXPECT_TRUE(cHeaderBudget::NoteSearched(1LL << 40));
+    EXPECT_FALSE(cHeaderBudget::SearchSpent());
 }

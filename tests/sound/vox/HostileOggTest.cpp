@@ -88,6 +88,19 @@ const cHostileCase kCases[] = {
      kVoxNoFailure},
     {"OtherStreamBetweenLinks", Writes([] { return OggWithOtherStreamBetweenLinks(4 * kMB); }), true, 2 * 11025, 4,
      32, kVoxNoFailure},
+    // Links far apart, 100 of them each followed by a megabyte of zeros: the open's page search
+    // passed the file over about as many times as it has links.
+    {"LinksFarApart", [] { return WriteOggWithLinksFarApart(kFile, 100, kMB); }, false, 0, 4, 32,
+     kVoxOverPageSearch},
+    // Links whose setup tables reach the bound of a file's values: the decoder keeps a table of
+    // floats of all of them while the file is open.
+    {"SetupValuesAtTheFileBound",
+     Writes([] {
+         const uint32_t dimensions = 64;
+         const int books = (int)(kMaxSetupValues / ((uint64_t)kMaxBookEntries * dimensions));
+         return OggWithSetupValues((int)(kMaxFileValues / kMaxSetupValues), books, kMaxBookEntries, dimensions);
+     }),
+     true, 4 * 11025, 96, 128, kVoxNoFailure},
     // The headers of three links, each a comment of a third of the file's bound and a megabyte.
     {"HeaderBytesOverTheBound",
      Writes([] {

@@ -72,22 +72,25 @@ TEST(OggDecoderOnAMovingHeap, TheFormatIsReadFromTheLinksAsTheDecoderHoldsThem)
 }
 
 // The decoder reads every link's headers before the file opens, each link a level deeper in
-// its search and each link's setup kept: a chain of more links than a preview needs is refused.
-// (On that path the decoder leaves the headers of the links it read before unfreed, as on any
-// failure after the second link; the budget bounds them.)
+// its search and each link's setup kept: a chain of the most links of the encoder's stereo at
+// 44.1 kHz opens (its setup tables within the file's bounds, its page search within its budget),
+// and a chain of more links than a preview needs is refused. (On that path the decoder leaves
+// the headers of the links it read before unfreed, as on any failure after the second link; the
+// budget bounds them.)
 TEST(OggDecoderOnAMovingHeap, AChainOfMoreLinksThanTheBoundIsRefused)
 {
     cTempFolder folder;
-    const Bytes mono = ToneOgg(22050, 1);
-    ASSERT_TRUE(WriteAll(kFile, OggChain(std::vector<Bytes>((size_t)kMaxFileLinks, mono))));
+    const Bytes stereo = ToneOgg(44100, 2);
+    ASSERT_FALSE(stereo.empty());
+    ASSERT_TRUE(WriteAll(kFile, OggChain(std::vector<Bytes>((size_t)kMaxFileLinks, stereo))));
     const size_t live = MovingHeapLiveBlocks();
     {
         cOggDecoder decoder;
-        ASSERT_TRUE(decoder.Open(kFile));
-        EXPECT_EQ(kMaxFileLinks * 11025u, decoder.Frames());
+        ASSERT_TRUE(decoder.Open(kFile)) << decoder.Refusal();
+        EXPECT_EQ(kMaxFileLinks * 22050u, decoder.Frames());
     }
     EXPECT_EQ(live, MovingHeapLiveBlocks());
-    ASSERT_TRUE(WriteAll(kFile, OggChain(std::vector<Bytes>((size_t)kMaxFileLinks + 1, mono))));
+    ASSERT_TRUE(WriteAll(kFile, OggChain(std::vector<Bytes>((size_t)kMaxFileLinks + 1, stereo))));
     cOggDecoder decoder;
     EXPECT_FALSE(decoder.Open(kFile));
     EXPECT_EQ(kVoxOverLinks, decoder.Refusal());
@@ -115,7 +118,9 @@ TEST(OggDecoderOnAMovingHeap, RepeatsStartTheSoundAgain)
         {"endless", &tone, kVoxLoopEndless, 16 * frames + 1},
         {"a decoder failing on the way, endless", &failing, kVoxLoopEndless, frames},
     };
-    for (const auto& c : cases) {
+    const int failures[] = {kVoxNoFailure, kVoxNoFailure, kVoxNoFailure, kVoxDamagedHeaders};
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+        const auto& c = cases[i];
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteAll(kFile, *c.file));
         cOggDecoder decoder;
@@ -126,11 +131,57 @@ TEST(OggDecoderOnAMovingHeap, RepeatsStartTheSoundAgain)
             EXPECT_GT(decoded, 16 * frames);
         else
             EXPECT_EQ(c.decoded, decoded);
+        // Why the sound ended before its time, for the end of the stream to say.
+        EXPECT_EQ(failures[i], decoder.Failure());
         // Back at the start, once: the sound plays again from its start.
         EXPECT_EQ(!decoder.Failed(), decoder.Rewind(0));
         if (!decoder.Failed()) {
             EXPECT_EQ(frames, DecodeAll(&decoder, 16 * frames));
         }
     }
+    EXPECT_EQ(0u, MovingHeapBadFrees());
+}
+
+namespace {
+// Fails every read of the file once reads reads have passed (a disk that fails while the sound
+// plays).
+struct cFailingReads {
+    int reads = 0;
+    int failAfter = 0;
+    static bool Read(void* self)
+    {
+        cFailingReads* reads = static_cast<cFailingReads*>(self);
+        return ++reads->reads <= reads->failAfter;
+    }
+};
+}  // namespace
+
+// The library takes a read of the file that fails for the end of the file: the decoder says the
+// sound ended by a failed read, not at its end, and a repeat does not start it again. A read that
+// failed at the open refuses the file for it.
+TEST(OggDecoderOnAMovingHeap, AReadThatFailsEndsTheSoundWithItsReason)
+{
+    cTempFolder folder;
+    ASSERT_TRUE(WriteAll(kFile, MakeTuneOgg()));
+    const size_t frames = TuneFrames(kFreeOggRate);
+    cFailingReads reads;
+    cOggDecoder decoder;
+    decoder.SetReadHook(cFailingReads::Read, &reads);
+    reads.failAfter = 1000000;
+    ASSERT_TRUE(decoder.Open(kFile));
+    ASSERT_TRUE(decoder.Rewind(kVoxLoopEndless));
+    std::vector<short> block(1024 * 2);
+    ASSERT_GT(decoder.Decode(block.data(), 1024), 0);
+    reads.failAfter = reads.reads;
+    const size_t decoded = DecodeAll(&decoder, 4 * frames);
+    EXPECT_LT(decoded, frames);
+    EXPECT_TRUE(decoder.Failed());
+    EXPECT_EQ(kVoxReadFailed, decoder.Failure());
+    EXPECT_FALSE(decoder.Rewind(0));
+    // At the open.
+    reads.reads = 0;
+    reads.failAfter = 1;
+    EXPECT_FALSE(decoder.Open(kFile));
+    EXPECT_EQ(kVoxReadFailed, decoder.Refusal());
     EXPECT_EQ(0u, MovingHeapBadFrees());
 }
