@@ -47,8 +47,35 @@ DWORD ParentOf(HANDLE process, DWORD fallback)
     return (DWORD)basic.InheritedFromUniqueProcessId;
 }
 
+// The volume and index of the file at path; false when it cannot be read.
+bool FileIdentity(const wchar_t* path, BY_HANDLE_FILE_INFORMATION* identity)
+{
+    HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool read = GetFileInformationByHandle(file, identity) != FALSE;
+    CloseHandle(file);
+    return read;
+}
+
+// 1 when the module at name is the library at path, 0 when not, -1 when it cannot be told: a
+// module of the library's file name under another path (a short name, say) is compared as a file.
+int IsLibrary(const wchar_t* name, const wchar_t* path)
+{
+    if (CompareStringOrdinal(name, -1, path, -1, TRUE) == CSTR_EQUAL) return 1;
+    const wchar_t* file = wcsrchr(name, L'\\');
+    const wchar_t* library = wcsrchr(path, L'\\');
+    if (!file || !library || CompareStringOrdinal(file, -1, library, -1, TRUE) != CSTR_EQUAL) return 0;
+    BY_HANDLE_FILE_INFORMATION a, b;
+    if (!FileIdentity(name, &a) || !FileIdentity(path, &b)) return -1;
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+                   a.nFileIndexLow == b.nFileIndexLow
+               ? 1
+               : 0;
+}
+
 // 1 when the process has the library at path loaded, 0 when not, -1 when its modules cannot be
-// read.
+// read (or one of them cannot be told from the library).
 int HoldsLibrary(HANDLE process, const wchar_t* path)
 {
     HMODULE modules[kMostModules];
@@ -58,11 +85,9 @@ int HoldsLibrary(HANDLE process, const wchar_t* path)
     bool unread = bytes / sizeof(HMODULE) > kMostModules;
     for (DWORD i = 0; i < count; i++) {
         wchar_t name[kProgramChars];
-        if (!GetModuleFileNameExW(process, modules[i], name, kProgramChars)) {
-            unread = true;
-            continue;
-        }
-        if (CompareStringOrdinal(name, -1, path, -1, TRUE) == CSTR_EQUAL) return 1;
+        const int library = GetModuleFileNameExW(process, modules[i], name, kProgramChars) ? IsLibrary(name, path) : -1;
+        if (library == 1) return 1;
+        unread = unread || library < 0;
     }
     return unread ? -1 : 0;
 }

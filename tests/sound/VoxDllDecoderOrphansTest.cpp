@@ -276,8 +276,11 @@ private:
 };
 }  // namespace
 
-// The next player ends the decoders beside its library whose editor has ended, and leaves those of
-// an editor that runs and those of another folder's library alone.
+// The next player ends the decoders beside its library whose editor has ended, or whose parent id
+// names a process that does not hold the library (as a process that took the id of an editor gone
+// would, started after the decoder or, the clock put back, before it: here one that runs since
+// before the decoder), and leaves those of an editor that runs and those of another folder's
+// library alone.
 TEST(TimedDecoderOrphans, TheNextPlayerEndsTheDecodersOfEditorsGone)
 {
     cTempFolder folder;
@@ -295,6 +298,12 @@ TEST(TimedDecoderOrphans, TheNextPlayerEndsTheDecodersOfEditorsGone)
     ASSERT_NE(nullptr, liveDecoder);
     cOrphan first(DecoderBeside()), second(DecoderBeside()), elsewhere(other + "\\VoxDecoder.exe");
     for (const cOrphan* orphan : {&first, &second, &elsewhere}) ASSERT_TRUE(orphan->Runs());
+    cChildProcess stranger;
+    ASSERT_TRUE(stranger.Start("\"" + HolderBeside() + "\" --keep \"" + DecoderBeside() + "\"", folder.Path()));
+    const DWORD adopted = WaitForDecoderProcess(60000, stranger.Id());
+    ASSERT_NE(0u, adopted);
+    HANDLE adoptedDecoder = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, adopted);
+    ASSERT_NE(nullptr, adoptedDecoder);
 
     cVox vox;
     ASSERT_EQ(1, vox.Init());
@@ -302,6 +311,9 @@ TEST(TimedDecoderOrphans, TheNextPlayerEndsTheDecodersOfEditorsGone)
     ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
     EXPECT_TRUE(first.EndsWithin(10000));
     EXPECT_TRUE(second.EndsWithin(10000));
+    EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(adoptedDecoder, 10000));
+    TerminateProcess(adoptedDecoder, 1);
+    CloseHandle(adoptedDecoder);
     EXPECT_TRUE(elsewhere.Runs());
     EXPECT_TRUE(WaitForSingleObject(liveDecoder, 0) == WAIT_TIMEOUT);
     CloseHandle(liveDecoder);
