@@ -4,11 +4,14 @@
 // start of a preview of the starter's tune (Load to the first block of samples, as the
 // player's thread takes it), of a decoder process and the making of a player; the start of a
 // preview of long files (of 1 and 50 MB, the tune's sound repeated) beside a plain read of the
-// whole file; the conversion of a large format-1 MIDI file into its single-track image beside a
-// plain read of the same file, and the peak heap of the largest MIDI file the reader takes
-// beside the file's size.
+// whole file; how long the Load of a file of links far apart (100 short links each followed by
+// 5 MB of zeros) holds its caller, which is the editor's window, beside the open's cap and a plain
+// read of the whole file; the conversion of a large format-1 MIDI file into its single-track image
+// beside a plain read of the same file, and the peak heap of the largest MIDI file the reader
+// takes beside the file's size.
 //
 // sound_bench.exe start MB...: the preview start of long files of those sizes alone.
+// sound_bench.exe farlinks: the Load of the file of links far apart alone.
 #include <windows.h>
 
 #include <algorithm>
@@ -21,10 +24,13 @@
 #include "bench/BenchClock.h"
 #include "bench/HeapCount.h"
 #include "sound/MidiFile.h"
+#include "sound/SoundMessages.h"
 #include "sound/Vox.h"
+#include "sound/vox/DecoderPatience.h"
 #include "sound/vox/OggDecoder.h"
 #include "starter/MidiBytes.h"
 #include "starter/SoundFiles.h"
+#include "tests/sound/HostileOgg.h"
 #include "tests/sound/LongOgg.h"
 
 namespace {
@@ -293,6 +299,47 @@ int LongPreviewStartFigures(int megabytes)
     return 0;
 }
 
+// The Load of 100 short links each followed by 5 MB of zeros (a sparse file of 500 MB), as the
+// editor's window waits for it, in rounds through a decoder process waiting since the last file;
+// beside it the open's cap and a plain read of the whole file (once: it takes seconds).
+int FarLinksLoadFigures()
+{
+    const char* path = "sound_bench_far.ogg";
+    if (!WriteOggWithLinksFarApart(path, 100, (uint64_t)5 << 20)) {
+        printf("cannot write %s\n", path);
+        return 1;
+    }
+    cVox vox;
+    if (!vox.Init() || !vox.CreatePlayers(1)) return 1;
+    cVoxPlayer* player = vox.GetPlayer(0);
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxDecoderReadyFunction ready = reinterpret_cast<VoxDecoderReadyFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, "VoxDecoderReady")));
+    VoxFailureFunction failureOf =
+        reinterpret_cast<VoxFailureFunction>(reinterpret_cast<void*>(GetProcAddress(library, "VoxFailure")));
+    if (!ready || !failureOf) return 1;
+    std::vector<double> loads;
+    int failure = kVoxNoFailure;
+    for (int round = 0; round < kRounds; round++) {
+        for (const double t0 = Now(); !ready(player) && Now() - t0 < 60;) Sleep(10);
+        player->Unload();
+        const double t0 = Now();
+        if (player->Load(path)) return 1;
+        loads.push_back(Now() - t0);
+        failure = failureOf(player);
+    }
+    player->Unload();
+    vox.Release();
+    const double read = ReadWholeSeconds(path);
+    DeleteFileA(path);
+    std::sort(loads.begin(), loads.end());
+    printf("Load of 100 links each followed by 5 MB of zeros (500 MB), %d rounds: %7.0f ms median  %7.0f ms worst   "
+           "the open's cap %lu ms   a plain read of the whole file %7.0f ms   refused: %s\n",
+           kRounds, loads[loads.size() / 2] * 1000, loads.back() * 1000, (unsigned long)kDecoderOpenCapMs, read * 1000,
+           VoxFailureLogText(failure));
+    return 0;
+}
+
 int MidiFigures()
 {
     const int kTracks = 16, kEvents = 100000;
@@ -385,10 +432,12 @@ int main(int argc, char** argv)
         for (int i = 2; i < argc; i++) failed |= LongPreviewStartFigures(atoi(argv[i]));
         return failed;
     }
+    if (argc > 1 && strcmp(argv[1], "farlinks") == 0) return FarLinksLoadFigures();
     int failed = OggFigures();
     failed |= TransportFigures();
     failed |= PreviewStartFigures();
     for (int megabytes : {1, 50}) failed |= LongPreviewStartFigures(megabytes);
+    failed |= FarLinksLoadFigures();
     failed |= MidiFigures();
     failed |= LargestMidiFigures();
     return failed;
