@@ -20,8 +20,7 @@ const DWORD kDecoderAnswerCapMs = 30000;
 // waits for it (a preview's Load runs on its thread): a file that makes a healthy decoder work
 // that long (a chain of links far apart, whose lengths the decoder learns by searching the file
 // over and over) fails rather than freezing the editor. The legitimate files heaviest to open (a
-// comment of 16 MB, 64 MB of zeros after the last page) take a fraction of a second on a machine
-// that is not busy.
+// comment of 16 MB, a chain of 256 stereo links) took up to 2 s with every core busy.
 const DWORD kDecoderOpenCapMs = 4000;
 // How often a waiting client reads the progress: a step is seen within this of being made.
 const DWORD kDecoderProgressPollMs = 100;
