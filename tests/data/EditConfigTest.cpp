@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/RecordFile.h"
 #include "data/EditConfig.h"
 #include "tests/data/FixtureBytes.h"
 #include "tests/support/TempFolder.h"
@@ -370,18 +371,18 @@ TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
         Fill(config);
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         c.between(config, path.c_str());
-        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
         EXPECT_EQ(c.written ? 0 : 1, config.SaveFileIfChanged(path.c_str()));
-        ASSERT_TRUE(RemoveDirectoryA((path + ".tmp").c_str()));
+        ASSERT_TRUE(RemoveDirectoryA(NewFilePath(path.c_str()).GetStr()));
         // Once the way is free the file holds the configuration, and a save after that writes
         // nothing more.
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         cEditConfig back;
         ASSERT_EQ(1, back.LoadFile(path.c_str()));
         EXPECT_TRUE(back == config);
-        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
         EXPECT_EQ(1, config.SaveFileIfChanged(path.c_str()));
-        RemoveDirectoryA((path + ".tmp").c_str());
+        RemoveDirectoryA(NewFilePath(path.c_str()).GetStr());
     }
 }
 
@@ -393,7 +394,7 @@ TEST_F(EditConfigTest, ASaveToAnotherFileWrites)
     ASSERT_EQ(1, config.SaveFileIfChanged("EditConfigA.dat"));
     for (const char* other : {"EditConfigB.dat", "editconfiga.dat", ".\\EditConfigA.dat"}) {
         SCOPED_TRACE(other);
-        const std::string way = std::string(other) + ".tmp";
+        const std::string way = NewFilePath(other).GetStr();
         ASSERT_TRUE(CreateDirectoryA(way.c_str(), nullptr));
         EXPECT_EQ(0, config.SaveFileIfChanged(other));
         RemoveDirectoryA(way.c_str());

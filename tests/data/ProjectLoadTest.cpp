@@ -299,3 +299,45 @@ TEST_F(ProjectLoadTest, TheInitialStage)
         EXPECT_EQ(HookLog.path, "") << path;
     }
 }
+
+// The load removes the new files that cut saves left beside stage files that are whole (in
+// this version's form and in the "path.tmp" that earlier versions wrote, which the open
+// dialog listed); those of a stage file cut short or missing stay for its recovery, and files
+// that are no stage's are not touched.
+TEST_F(ProjectLoadTest, TheLoadRemovesWhatCutSavesLeftBesideWholeStages)
+{
+    const std::vector<unsigned char> whole = ReadAll("data\\stg4\\Default.stg4_772");
+    ASSERT_FALSE(whole.empty());
+    const std::vector<unsigned char> cut(whole.begin(), whole.begin() + whole.size() / 2);
+    const std::vector<unsigned char> version172 = {172, 0, 0, 0, 1, 2, 3, 4};
+    const struct {
+        const char* stage;  // null: none
+        std::vector<unsigned char> bytes;
+        const char* leftover;
+        bool stays;
+    } cases[] = {
+        {"data\\stg4\\aBig512.stg4_772", whole, "data\\stg4\\aBig512.~stg4_772.tmp", false},
+        {"data\\stg4\\b.stg4_772", whole, "data\\stg4\\b.stg4_772.tmp", false},
+        {"data\\stg4\\c.stg4_172", version172, "data\\stg4\\c.stg4_172.tmp", false},
+        {"data\\stg4\\d.stg4_772", cut, "data\\stg4\\d.~stg4_772.tmp", true},
+        {"data\\stg4\\e.stg4_772", cut, "data\\stg4\\e.stg4_772.tmp", true},
+        {nullptr, {}, "data\\stg4\\gone.~stg4_772.tmp", true},
+        {"data\\stg4\\notes.txt", version172, "data\\stg4\\notes.txt.tmp", true},
+    };
+    for (const auto& c : cases) {
+        if (c.stage) {
+            ASSERT_TRUE(WriteAll(c.stage, c.bytes)) << c.stage;
+        }
+        ASSERT_TRUE(WriteAll(c.leftover, whole)) << c.leftover;
+    }
+    cScriptedPrompts prompts;
+    ASSERT_EQ(LoadProject(), 1);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.stays, FileExists(c.leftover)) << c.leftover;
+        if (c.stage) {
+            EXPECT_EQ(c.bytes, ReadAll(c.stage)) << c.stage;
+        }
+    }
+    EXPECT_EQ(whole, ReadAll("data\\stg4\\Default.stg4_772"));
+    EXPECT_TRUE(prompts.Seen().empty());
+}
