@@ -6,6 +6,9 @@
 #include "base/RecordFile.h"
 #include "data/EditConfig.h"
 #include "tests/data/FixtureBytes.h"
+#include "base/Log.h"
+#include "tests/support/SaveFailureLog.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -399,4 +402,26 @@ TEST_F(EditConfigTest, ASaveToAnotherFileWrites)
         EXPECT_EQ(0, config.SaveFileIfChanged(other));
         RemoveDirectoryA(way.c_str());
     }
+}
+
+// A save of the configuration during the run that fails is named in the main log with the
+// system's reason, and shown to nobody: the exit writes it again and tells the user then.
+TEST_F(EditConfigTest, ASaveDuringTheRunThatFailsIsLogged)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    ASSERT_TRUE(CreateDirectoryA("e_data", nullptr));
+    const char* const path = "e_data\\EditConfig.dat";
+    cScriptedPrompts prompts;
+    for (int ifChanged = 0; ifChanged < 2; ifChanged++) {
+        SCOPED_TRACE(ifChanged);
+        ASSERT_EQ(1, SaveEditConfig(ifChanged));
+        EditConfig.m_WndPos[kWndPosCharaGroup].Set(5 + ifChanged, 6, 70, 80);
+        ASSERT_TRUE(SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY));
+        EXPECT_EQ(0, SaveEditConfig(ifChanged));
+        SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+        EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));  // anew, for the next round
+    }
+    EditConfig.SetDefaults();
+    EXPECT_TRUE(prompts.Seen().empty());
 }
