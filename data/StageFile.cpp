@@ -291,9 +291,8 @@ void RemoveFile(const char* path)
 }
 
 // A stage file that is there whole: complete, or of a version from before the end mark.
-bool IsWholeStageFile(const char* path)
+bool IsWhole(eEndMark mark)
 {
-    const eEndMark mark = ReadEndMark(path);
     return mark == kComplete || mark == kNotChecked;
 }
 
@@ -320,11 +319,12 @@ int RecoverStageFile(const char* path)
     // cannot be read is left alone; a file cut short or a missing one may be brought back.
     const bool exists = FileExists(path);
     if (exists) {
-        if (IsWholeStageFile(path)) {
+        const eEndMark mark = ReadEndMark(path);
+        if (IsWhole(mark)) {
             for (const cStr& file : newFiles) RemoveFile(file.GetStr());
             return 1;
         }
-        if (ReadEndMark(path) != kCutShort) return 1;
+        if (mark != kCutShort) return 1;
     }
     const cStr backup = BackupPath(path);
     const char* source = nullptr;
@@ -356,9 +356,7 @@ void RemoveStageSaveLeftovers()
         cStr target, oldTarget;
         FilesOfNewFile(file.GetStr(), target, oldTarget);
         for (const cStr& stage : {target, oldTarget}) {
-            if (stage.empty() || !HasStageExt(stage) || !FileExists(stage.GetStr()) ||
-                !IsWholeStageFile(stage.GetStr()))
-                continue;
+            if (stage.empty() || !HasStageExt(stage) || !IsWhole(ReadEndMark(stage.GetStr()))) continue;
             RemoveFile(file.GetStr());
             break;
         }
