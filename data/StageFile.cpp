@@ -348,6 +348,9 @@ int RecoverStageFile(const char* path)
     return 1;
 }
 
+// The open dialog lists no new file, so a stage that only its new file could bring back could
+// not be opened to be recovered: the start recovers it. A new file cut short that even that
+// recovery did not take serves nothing.
 void RemoveStageSaveLeftovers()
 {
     cVec<cStr> found;
@@ -356,8 +359,11 @@ void RemoveStageSaveLeftovers()
         cStr target, oldTarget;
         FilesOfNewFile(file.GetStr(), target, oldTarget);
         for (const cStr& stage : {target, oldTarget}) {
-            if (stage.empty() || !HasStageExt(stage) || !IsWhole(ReadEndMark(stage.GetStr()))) continue;
-            RemoveFile(file.GetStr());
+            if (stage.empty() || !HasStageExt(stage)) continue;
+            const eEndMark mark = ReadEndMark(stage.GetStr());
+            if (mark == kNotExamined && FileExists(stage.GetStr())) break;  // cannot be read now
+            if (!IsWhole(mark)) RecoverStageFile(stage.GetStr());
+            if (IsWhole(mark) || ReadEndMark(file.GetStr()) == kCutShort) RemoveFile(file.GetStr());
             break;
         }
     }

@@ -62,8 +62,9 @@ void RunStageLoadHold();
 // go, and the user is told. Of a whole stage file, the new files a cut save left go. Always 1.
 int RecoverStageFile(const char* path);
 // The start's sweep of "data\stg4\": the new files (of either form) that cut saves left beside
-// stage files that are whole go; those of a stage file cut short or missing stay for its
-// recovery at its next open.
+// stage files that are whole go; a stage file cut short or missing beside one is recovered
+// (RecoverStageFile, which tells the user), since the open dialog lists no new file, and a new
+// file cut short that the recovery did not take goes too.
 void RemoveStageSaveLeftovers();
 
 // Writes stage to path: the new file is written beside it (NewFilePath) and closed complete;
