@@ -173,8 +173,10 @@ int AppInit()
     SetStageEditHooks(&StageHooks);
     if (!LoadProject()) {
         ErrorBoxText(kProjectLoadFailedText);
+        // The user has just been told that the project did not load; a configuration that
+        // cannot be written only leaves the next start its last stage again: logged, not shown.
         EditConfig.m_strStagePath = "";
-        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        SaveEditConfig();
         return 0;
     }
     OpenInitialStage(EditConfig.m_strStagePath.GetStr());

@@ -541,6 +541,68 @@ int CloseRecordFile(FILE* file)
     return (fclose(file) == 0) && written;
 }
 
+// ---- new files beside their target
+
+namespace {
+const char kNewFileEnd[] = ".tmp";
+const size_t kNewFileEndLength = sizeof(kNewFileEnd) - 1;
+
+// Where the last component starts: after the last '\' or '/' (neither is ever the second byte
+// of a Shift-JIS character that FindLastSeparator would take it for, '/' being below 0x40).
+size_t NameStart(const char* path)
+{
+    size_t start = (size_t)(FindLastSeparator(path) + 1);
+    const char* slash = strrchr(path + start, '/');
+    return slash ? (size_t)(slash - path) + 1 : start;
+}
+
+bool EndsWithNewFileEnd(const cStr& path, size_t nameStart)
+{
+    const size_t n = path.size();
+    return n >= nameStart + kNewFileEndLength + 1 &&
+           lstrcmpiA(path.GetStr() + n - kNewFileEndLength, kNewFileEnd) == 0;
+}
+}  // namespace
+
+// A '.' is never the second byte of a Shift-JIS character (those are 0x40 and above).
+cStr NewFilePath(const char* path)
+{
+    if (!path) return cStr();
+    const size_t start = NameStart(path);
+    std::string text(path, start);
+    for (const char* p = path + start; *p; p++) {
+        text += *p;
+        if (*p == '.') text += '~';
+    }
+    text += kNewFileEnd;
+    return cStr(text.c_str());
+}
+
+cStr OldNewFilePath(const char* path)
+{
+    return FormatStr("%s%s", path ? path : "", kNewFileEnd);
+}
+
+void FilesOfNewFile(const char* newFile, cStr& target, cStr& oldTarget)
+{
+    target.clear();
+    oldTarget.clear();
+    if (!newFile) return;
+    const cStr file(newFile);
+    const size_t start = NameStart(newFile);
+    if (!EndsWithNewFileEnd(file, start)) return;
+    const size_t end = file.size() - kNewFileEndLength;
+    oldTarget = cStr(std::string(newFile, end).c_str());
+    // Every dot of the new form's name is followed by the '~' it added.
+    std::string text(newFile, start);
+    for (size_t i = start; i < end; i++) {
+        if (newFile[i] == '~' && i > start && newFile[i - 1] == '.') continue;
+        if (newFile[i] == '.' && (i + 1 >= end || newFile[i + 1] != '~')) return;
+        text += newFile[i];
+    }
+    if (text.size() > start) target = cStr(text.c_str());
+}
+
 // ---- safe writer
 
 cSafeFileWriter::~cSafeFileWriter()
@@ -563,7 +625,7 @@ FILE* cSafeFileWriter::Open(const char* path)
         return nullptr;
     }
     m_strPath = path;
-    m_strTemp.Format("%s.tmp", path);
+    m_strTemp = NewFilePath(path);
     if (m_strTemp.size() >= MAX_PATH) {
         m_strTemp.clear();
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
@@ -599,6 +661,8 @@ int cSafeFileWriter::Commit(int ok)
     if (!ok) {
         DeleteFileA(m_strTemp.GetStr());
         SetLastError(error);
+    } else {
+        DeleteFileA(OldNewFilePath(m_strPath.GetStr()).GetStr());
     }
     m_strTemp.clear();
     return ok;

@@ -7,6 +7,7 @@
 
 #include "base/FileStamp.h"
 #include "data/PathTable.h"
+#include "data/SaveFailure.h"
 
 cEditConfig EditConfig;
 
@@ -206,6 +207,14 @@ int cEditConfig::SaveFileIfChanged(const char* path)
     written = *this;
     StampOf(path, file);
     return 1;
+}
+
+int SaveEditConfig(int ifChanged)
+{
+    const char* path = PathTable.GetStr(kPathEditConfig);
+    if (ifChanged ? EditConfig.SaveFileIfChanged(path) : EditConfig.SaveFile(path)) return 1;
+    LogSaveFailure(path, GetLastError());
+    return 0;
 }
 
 void cEditConfig::Sync()

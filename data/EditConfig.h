@@ -96,3 +96,9 @@ private:
 };
 
 extern cEditConfig EditConfig;
+
+// Writes EditConfig to its file ("e_data\EditConfig.dat") during the run; ifChanged: only
+// when it differs from what was written last (SaveFileIfChanged). A failure is written into
+// the main log with its reason, not shown: the exit writes the configuration again and tells
+// the user then. 1 when the file holds the configuration.
+int SaveEditConfig(int ifChanged = 0);

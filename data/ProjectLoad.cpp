@@ -142,6 +142,7 @@ int LoadProject()
     if (!LoadVarNames() || !LoadProjectFiles()) return 0;
     MarkStep(kStepDataFiles);
     CopyDefaultStage();
+    RemoveStageSaveLeftovers();
     if (!LoadPalettes() || !LoadGraphicSlots()) return 0;
     if (!LoadBmpCharaExc(CharaExcBitmaps, Database.m_vBmpCharaExc)) return 0;
     MarkStep(kStepBitmaps);

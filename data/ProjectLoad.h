@@ -1,6 +1,7 @@
-// The start-up load of a project: its data files in a fixed order, the default stage copy,
-// the editor palette and the conversion palette, the graphic sheets and the dedicated chara
-// bitmaps; then the stage that was open at the last shutdown.
+// The start-up load of a project: its data files in a fixed order, the default stage copy and
+// the removal of what cut stage saves left, the editor palette and the conversion palette, the
+// graphic sheets and the dedicated chara bitmaps; then the stage that was open at the last
+// shutdown.
 #pragma once
 #include <windows.h>
 
@@ -40,7 +41,8 @@ int OpenInitialStage(const char* path);
 int LoadVarNames();
 int LoadProjectFiles();
 // Copies the highest-numbered shipped default stage into "data\stg4\" when that folder has
-// none; a failed copy is not reported.
+// none; a failed copy is not reported. The new files of cut saves beside whole stages go next
+// (RemoveStageSaveLeftovers).
 void CopyDefaultStage();
 int LoadPalettes();
 // Every graphic slot; slots 0 and 23 (the stage's and the world map's backgrounds) may be

@@ -1,8 +1,13 @@
-// Threaded stage load, recovery from the backup copy and the file-level stage save.
+// Threaded stage load, recovery from what a cut save left, the start's removal of its stale
+// leftovers, and the file-level stage save.
 #include "data/StageFile.h"
 
 #include <windows.h>
+#include <io.h>
 
+#include <cstring>
+
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/MessageBoxes.h"
 #include "base/Path.h"
@@ -53,12 +58,6 @@ cStr BackupPath(const char* path)
     cStr name(path);
     CutFolder(name);
     return FormatStr("%s%s", PathTable.GetStr(kPathWork), name.GetStr());
-}
-
-// "path.tmp": the new file a save writes before it takes the stage file's place.
-cStr NewFilePath(const char* path)
-{
-    return FormatStr("%s.tmp", path);
 }
 
 enum eEndMark {
@@ -142,14 +141,39 @@ void RunLoadJob(cStageLoadJob* job, int watchQuit)
     QuitSeen = 0;
     LastQuitCheck = GetTickCount() - kQuitCheckMs;
     FILE* file = OpenRecordFileRead(stage.m_strLoadPath.GetStr());
-    if (file) {
+    if (!file) {
+        job->nOpenError = GetLastError();
+    } else {
         InterlockedExchange(&job->nState, cStageLoadJob::kReading);
         int ok = stage.Load(file);
+        if (!ok) {
+            job->nFileBytes = _filelengthi64(_fileno(file));
+            job->nStoppedAt = job->nFileBytes - BytesLeft(file);
+        }
         CloseRecordFile(file);
         if (ok && !QuitSeen) stage.m_bLoaded = 1;
     }
     WatchQuit = 0;
 }
+
+// Why a load that was not abandoned read no stage, for the main log.
+cStr LoadFailureReason(const cStageLoadJob& job, const char* path)
+{
+    if (job.nState == cStageLoadJob::kNotOpened) {
+        const long long size = FileSize(path);
+        if (size >= 0 && size < (long long)sizeof(int32_t))
+            return FormatStr("(%lld バイトしかないファイル)", size);
+        return FormatStr("(開けない: %s)", SystemErrorText(job.nOpenError).GetStr());
+    }
+    cStr reason = FormatStr("(%lld バイト中 %lld バイト目で読めなくなった", job.nFileBytes, job.nStoppedAt);
+    // The mark of a file whose save was cut short, or of a save's new file left behind.
+    if (ReadEndMark(path) == kCutShort) reason += "; 終わりの印がなく、保存が途中で切れたファイル";
+    return reason + ")";
+}
+
+// A failed read that the caller tells once its own windows are down (TellStageLoadFailure).
+cStr UntoldFailurePath;
+bool HasUntoldFailure = false;
 }  // namespace
 
 unsigned __stdcall LoadStageWorker(void* argument)
@@ -190,8 +214,9 @@ private:
 };
 }  // namespace
 
-int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
+int LoadStageFile(const char* path, int takeLatest, cEdStage* target, int tell)
 {
+    HasUntoldFailure = false;
     cEdStage& stage = Stage;
     stage.m_bLoadLatest = takeLatest;
     if (takeLatest) {
@@ -230,8 +255,13 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
     }
     StopStageLoad();
     if (!stage.m_bLoaded) {
+        const cStr loadPath = stage.m_strLoadPath;
+        Log("%s %s", FormatStr(kStageLoadFailedFormat, loadPath.GetStr()).GetStr(),
+            LoadFailureReason(job, loadPath.GetStr()).GetStr());
         if (job.nState == cStageLoadJob::kReading) stage.Reset();
-        ErrorBox(kStageLoadFailedFormat, stage.m_strLoadPath.GetStr());
+        UntoldFailurePath = loadPath;
+        HasUntoldFailure = true;
+        if (tell) TellStageLoadFailure();
         return 0;
     }
     if (target && !target->CopyFrom(stage, 1)) {
@@ -241,42 +271,102 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target)
     return 1;
 }
 
+void TellStageLoadFailure()
+{
+    if (!HasUntoldFailure) return;
+    HasUntoldFailure = false;
+    ErrorBox(kStageLoadFailedFormat, UntoldFailurePath.GetStr());
+}
+
 // ---- recovery
 
+namespace {
+// The folder the editor keeps its stages in, whose leftovers the start removes.
+const char* const kStageFolder = "data\\stg4";
+
+void RemoveFile(const char* path)
+{
+    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(path);
+}
+
+// A stage file that is there whole: complete, or of a version from before the end mark.
+bool IsWhole(eEndMark mark)
+{
+    return mark == kComplete || mark == kNotChecked;
+}
+
+// A name with a stage file's extension, "stg4_" and its version.
+bool HasStageExt(const cStr& path)
+{
+    char ext[MAX_PATH];
+    const cStr prefix = FormatStr("%s_", ExtTable.GetStr(kExtStage));
+    return GetExt(ext, path.GetStr()) && strlen(ext) > prefix.size() &&
+           _strnicmp(ext, prefix.GetStr(), prefix.size()) == 0;
+}
+}  // namespace
+
 // The path is used as given, whatever its form: relative inside the project, relative
-// above it or absolute, it names the stage file itself. A save writes "path.tmp" whole, then
-// moves the stage file to "data\work\" and the new file into its place, and removes the
-// backup: what a save cut short leaves behind says how far it got.
+// above it or absolute, it names the stage file itself. A save writes its new file whole
+// (NewFilePath; earlier versions wrote "path.tmp"), then moves the stage file to "data\work\"
+// and the new file into its place, and removes the backup: what a save cut short leaves
+// behind says how far it got.
 int RecoverStageFile(const char* path)
 {
     if (!path || !*path) return 1;
-    // A complete file, one of a version without the end mark, or one that cannot be read
-    // is left alone; a file cut short or a missing one may be brought back.
+    const cStr newFiles[] = {NewFilePath(path), OldNewFilePath(path)};
+    // A whole file's cut save got no further than its new file, which is stale; one that
+    // cannot be read is left alone; a file cut short or a missing one may be brought back.
     const bool exists = FileExists(path);
-    if (exists && ReadEndMark(path) != kCutShort) return 1;
-    const cStr temp = NewFilePath(path);
-    const cStr backup = BackupPath(path);
-    const bool hasTemp = FileExists(temp.GetStr());
-    const char* source = nullptr;
-    const char* leftOver = nullptr;
-    if (hasTemp && ReadEndMark(temp.GetStr()) == kComplete) {
-        // The new file was written whole: newer than the backup, which goes with it.
-        source = temp.GetStr();
-        leftOver = backup.GetStr();
-    } else if (FileExists(backup.GetStr()) && (exists || hasTemp)) {
-        // A missing stage comes back from "data\work\" only when its own save was cut
-        // short, which leaves its new file beside it; a backup of that name may else be
-        // another stage's.
-        source = backup.GetStr();
-        leftOver = temp.GetStr();
+    if (exists) {
+        const eEndMark mark = ReadEndMark(path);
+        if (IsWhole(mark)) {
+            for (const cStr& file : newFiles) RemoveFile(file.GetStr());
+            return 1;
+        }
+        if (mark != kCutShort) return 1;
     }
+    const cStr backup = BackupPath(path);
+    const char* source = nullptr;
+    bool hasNewFile = false;
+    for (const cStr& file : newFiles) {
+        if (!FileExists(file.GetStr())) continue;
+        hasNewFile = true;
+        // A new file written whole is newer than the backup.
+        if (!source && ReadEndMark(file.GetStr()) == kComplete) source = file.GetStr();
+    }
+    // A missing stage comes back from "data\work\" only when its own save was cut short,
+    // which leaves its new file beside it; a backup of that name may else be another stage's.
+    if (!source && FileExists(backup.GetStr()) && (exists || hasNewFile)) source = backup.GetStr();
     if (!source) return 1;
     if (exists && !DeleteFileA(path)) ErrorBox("破損ファイルの削除に失敗しました！");
     if (!MoveFileExA(source, path, MOVEFILE_COPY_ALLOWED)) return 1;
-    SetFileAttributesA(leftOver, FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(leftOver);
+    // The other leftovers of the cut save go with it.
+    for (const cStr& file : newFiles) RemoveFile(file.GetStr());
+    RemoveFile(backup.GetStr());
     MsgBox(FormatStr(kStageRecoveredFormat, path).GetStr(), kStageRecoveredCaption, MB_OK);
     return 1;
+}
+
+// The open dialog lists no new file, so a stage that only its new file could bring back could
+// not be opened to be recovered: the start recovers it. A new file cut short that even that
+// recovery did not take serves nothing.
+void RemoveStageSaveLeftovers()
+{
+    cVec<cStr> found;
+    ListFiles(found, kStageFolder, "tmp");
+    for (const cStr& file : found) {
+        cStr target, oldTarget;
+        FilesOfNewFile(file.GetStr(), target, oldTarget);
+        for (const cStr& stage : {target, oldTarget}) {
+            if (stage.empty() || !HasStageExt(stage)) continue;
+            const eEndMark mark = ReadEndMark(stage.GetStr());
+            if (mark == kNotExamined && FileExists(stage.GetStr())) break;  // cannot be read now
+            if (!IsWhole(mark)) RecoverStageFile(stage.GetStr());
+            if (IsWhole(mark) || ReadEndMark(file.GetStr()) == kCutShort) RemoveFile(file.GetStr());
+            break;
+        }
+    }
 }
 
 // ---- save
@@ -310,7 +400,7 @@ int SaveStageFile(cEdStage& stage, const char* path)
         return 0;
     }
 
-    // A new file left behind by a save that was cut short is stale as well.
+    // A new file left behind by a save that was cut short is stale as well, in either form.
     SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
     FILE* file = SaveOps->Open(temp.GetStr());
     if (!file) return 0;
@@ -348,5 +438,6 @@ int SaveStageFile(cEdStage& stage, const char* path)
         return 0;
     }
     if (hadFile && !DeleteFileA(backup.GetStr())) DebugErrorBox("バックアップファイルの削除に失敗しました！");
+    RemoveFile(OldNewFilePath(path).GetStr());
     return 1;
 }

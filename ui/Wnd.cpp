@@ -76,6 +76,7 @@ void cWnd::Clear()
     m_lpPlaceWnd = nullptr;
     m_bCenter = 0;
     m_bKeepSizePosted = 0;
+    m_bPlaceWhenRestored = 0;
 }
 
 void cWnd::SetTemplate(int templateId, HWND hParent, cWndRegistry* registry)
@@ -131,6 +132,7 @@ LRESULT cWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             InvalidateRect(m_hStatus, nullptr, TRUE);
         }
         if (wParam != SIZE_MINIMIZED) CheckClientLimits();
+        if (wParam == SIZE_RESTORED) OnRestored();
         return 1;
     case WM_SIZING:
         if (!IsSizable()) return 0;

@@ -63,6 +63,8 @@ public:
     void SetLayout(int viewW, int viewH, int minViewW, int minViewH, int maxViewW, int maxViewH,
                    int style, int menu, int toolRows, int status, int reserved, int scrollBars);
     int AddAccel(HWND target, int tableId);
+    // A table the caller made; it outlives the window (the window does not destroy it).
+    int AddAccelTable(HWND target, HACCEL table);
     // Buttons with the common-control standard images; the caller's records are not changed.
     void AddToolButtons(const cToolButton* buttons, int count);
     // Buttons with images from a bitmap file of 16 x 15 images; nothing when it is missing.
@@ -145,9 +147,15 @@ public:
 private:
     int m_bKeepSizePosted = 0;
     int m_bOnWorkArea = 0;  // placed on the work area by Place
+    // A change of the screen passed the window over while it was minimised or maximised: its
+    // normal place is looked at when it is restored to it.
+    int m_bPlaceWhenRestored = 0;
     void Clear();
     // A change of the screen or of its work area: the window (and the registry's sheets) on it.
     void OnScreenChange();
+    // A window restored to its normal size: where a change of the screen passed it over, onto
+    // the work area.
+    void OnRestored();
     void CheckClientLimits();
     void KeepFrameInLimits(const WINDOWPOS* pos);
     void KeepSize();

@@ -200,8 +200,16 @@ void cWnd::Place()
 
 void cWnd::OnScreenChange()
 {
-    if (m_bOnWorkArea && m_hWnd) KeepOnWorkArea(m_hWnd);
+    if (m_bOnWorkArea && m_hWnd && !KeepOnWorkArea(m_hWnd) && (IsIconic(m_hWnd) || IsZoomed(m_hWnd)))
+        m_bPlaceWhenRestored = 1;
     if (m_lpRegistry) m_lpRegistry->KeepSheetsOnWorkArea();
+}
+
+void cWnd::OnRestored()
+{
+    if (!m_bPlaceWhenRestored || !m_hWnd) return;
+    m_bPlaceWhenRestored = 0;
+    KeepOnWorkArea(m_hWnd);
 }
 
 void cWnd::UpdateStyle()

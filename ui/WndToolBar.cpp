@@ -11,8 +11,13 @@
 
 int cWnd::AddAccel(HWND target, int tableId)
 {
+    return AddAccelTable(target, LoadAcceleratorsA(m_hInst, MAKEINTRESOURCEA(tableId)));
+}
+
+int cWnd::AddAccelTable(HWND target, HACCEL table)
+{
     cAccelEntry entry;
-    entry.m_hTable = LoadAcceleratorsA(m_hInst, MAKEINTRESOURCEA(tableId));
+    entry.m_hTable = table;
     entry.m_hTarget = target;
     m_lAccel.push_back(entry);
     return m_lAccel.Size();

@@ -3,8 +3,6 @@
 
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
-#include "data/SaveFailure.h"
 #include "resources/DataEditIds.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -138,9 +136,7 @@ LRESULT cDlgCharaGroup::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         return 1;  // the window stays; the stage editor's view menu hides it
     case WM_DESTROY: {
         if (!LeftOwner()) StorePlacement(hwnd);
-        const char* path = PathTable.GetStr(kPathEditConfig);
-        // The configuration is written again at shutdown, which shows a failure.
-        if (!EditConfig.SaveFileIfChanged(path)) LogSaveFailure(path, GetLastError());
+        SaveEditConfig(1);
         break;
     }
     }

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapDraw.h"
@@ -59,6 +58,7 @@ void cDlgWorldChipPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_hStatus = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM, "", m_hWnd, IDC_WCP_STATUS);
     if (m_hStatus) SendMessageA(m_hStatus, SB_SIMPLE, TRUE, 0);
     OnSize();
+    cDlgWorldMap::AddKeysTo(*this);
     DataToCtrls();
     m_bInit = 1;
 }
@@ -76,6 +76,7 @@ void cDlgWorldChipPalette::OnSize()
 void cDlgWorldChipPalette::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
+    if (WorldMapWindow && WorldMapWindow->PassOn(LOWORD(wParam))) return;
     if (LOWORD(wParam) == IDM_WCP_PEN) WorldMapEditState.SetTool(0);
 }
 
@@ -95,7 +96,7 @@ LRESULT cDlgWorldChipPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     switch (msg) {
     case WM_DESTROY:
         EditConfig.m_WndPos[kWndPosWorldChip].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
-        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        SaveEditConfig();
         return 1;
     case WM_SIZE:
         OnSize();

@@ -2,7 +2,6 @@
 #include "editors/project/DlgWorldEventPalette.h"
 
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
 #include "data/WorldMap.h"
 #include "editors/project/DlgWorldMap.h"
 #include "editors/project/WorldMapEditState.h"
@@ -63,6 +62,7 @@ void cDlgWorldEventPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_cgEventList.m_Ctrl.SelectOnly(WorldMapEditState.m_nPaletteLine, 1);
     AddCtrls(m_vCheck);
     AddCtrls(m_vButton);
+    cDlgWorldMap::AddKeysTo(*this);
     DataToCtrls();
     SyncSelection();
     m_bInit = 1;
@@ -135,6 +135,7 @@ void cDlgWorldEventPalette::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDlg::OnCommand(wParam, lParam);
     const int id = LOWORD(wParam);
+    if (m_lpEditor && m_lpEditor->PassOn(id)) return;
     if (m_bInit && OnListCommand(wParam)) {
         SyncSelection();
         TakeClipboard(wParam);
@@ -150,7 +151,7 @@ LRESULT cDlgWorldEventPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPA
     switch (msg) {
     case WM_DESTROY:
         EditConfig.m_WndPos[kWndPosWorldEvent].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
-        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        SaveEditConfig();
         return 1;
     case WM_CLOSE:
         // The palette goes with the editor or with a change of layer.

@@ -127,7 +127,7 @@ void cDlgWorldMap::OnSize()
 void cDlgWorldMap::OnDestroyWindow()
 {
     EditConfig.m_WndPos[kWndPosWorldMap].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
-    EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+    SaveEditConfig();
     WorldMapEditState.ClearHistory();
     WorldMapEditState.m_pEventAtCursor = nullptr;
     // The stage editor takes over again, unless it is the window that is going.

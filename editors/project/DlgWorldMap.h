@@ -67,6 +67,13 @@ public:
     // 40056: the settings dialog; on OK the map is fixed up and the history emptied.
     void OpenSettings();
 
+    // The editor's keys for its palettes: those of table 105 whose commands the editor answers
+    // (Ctrl+S, Ctrl+Z, Ctrl+Y), attached to palette. The table's other keys stay the palette's
+    // own: Space presses its focused button, Delete and Ctrl+C are its list's.
+    static void AddKeysTo(cDlg& palette);
+    // A command of those keys, which a palette passes on to the editor: 1 when id is one.
+    int PassOn(int id);
+
     // The cursor cell lies on the map.
     static int CursorOnMap();
     // The event the popup menu was opened on, while it is still a placed event.

@@ -1,7 +1,9 @@
 // The world map editor's commands (menu, toolbar, accelerators, popup menu), its settings
 // and event dialogs, and its message handler.
 #include <algorithm>
+#include <iterator>
 #include <new>
+#include <vector>
 
 #include "base/MessageBoxes.h"
 #include "data/EditConfig.h"
@@ -19,6 +21,42 @@
 static int ConfirmClear(HWND owner, const char* text)
 {
     return MsgBoxOwner(owner, text, "データクリアの確認", MB_YESNO) == IDYES;
+}
+
+// The commands of table 105 that the editor answers.
+static const int kAnsweredKeys[] = {IDM_WM_ACC_SAVE, IDM_WM_ACC_UNDO, IDM_WM_ACC_REDO};
+
+static bool IsAnsweredKey(int id)
+{
+    return std::find(std::begin(kAnsweredKeys), std::end(kAnsweredKeys), id) != std::end(kAnsweredKeys);
+}
+
+// Made once for the run from the editor's table, as the system keeps a loaded table.
+static HACCEL PaletteKeys(HINSTANCE instance)
+{
+    static HACCEL keys = nullptr;
+    if (keys) return keys;
+    HACCEL whole = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_WORLD_MAP_ACCEL));
+    const int count = whole ? CopyAcceleratorTableA(whole, nullptr, 0) : 0;
+    if (count <= 0) return nullptr;
+    std::vector<ACCEL> entries((size_t)count);
+    CopyAcceleratorTableA(whole, entries.data(), count);
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const ACCEL& a) { return !IsAnsweredKey(a.cmd); }),
+                  entries.end());
+    if (!entries.empty()) keys = CreateAcceleratorTableA(entries.data(), (int)entries.size());
+    return keys;
+}
+
+void cDlgWorldMap::AddKeysTo(cDlg& palette)
+{
+    if (HACCEL keys = PaletteKeys(palette.m_hInst)) palette.AddAccelTable(palette.m_hWnd, keys);
+}
+
+int cDlgWorldMap::PassOn(int id)
+{
+    if (!IsAnsweredKey(id)) return 0;
+    if (m_hWnd) SendMessageA(m_hWnd, WM_COMMAND, (WPARAM)id, 0);
+    return 1;
 }
 
 void cDlgWorldMap::OnCommand(WPARAM wParam, LPARAM lParam)

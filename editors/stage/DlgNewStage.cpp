@@ -176,7 +176,7 @@ int cDlgNewStage::Create()
     Stage.Validate();
     StageEditState.m_bStageOpen = 1;
     StageEditState.m_strPath = "";
-    EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+    SaveEditConfig();
     CloseMessageWnd();
     return 1;
 }

@@ -7,7 +7,6 @@
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
 #include "editors/stage/DlgStageBack.h"
 #include "editors/stage/SheetStageSetting.h"
 #include "editors/stage/StageEditState.h"
@@ -378,7 +377,7 @@ int cDlgStageBasic::ConfirmResize()
 void cDlgStageBasic::ApplySize(int resize)
 {
     if (!m_hWnd) return;
-    if (resize) EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+    if (resize) SaveEditConfig();
     int32_t limits[4];
     for (int i = 0; i < 4; i++) limits[i] = Stage.*kScrollLimits[i].m_pValue;
     CtrlsToData();

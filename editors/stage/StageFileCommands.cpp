@@ -395,12 +395,13 @@ int cWndStageEdit::OpenStage()
     OpenMessageWnd(this, &WndRegistry, kLoadingText, kLoadingCaption, this, 1, 1);
     cStr chosen = path;
     if (!MakeRelativePath(chosen)) ErrorBoxText(kOtherDriveWarning);
-    // A file the user picked that cannot be read leaves the open stage as it was; the loader
-    // has said why.
-    if (!LoadStageFile(chosen.GetStr(), 0, nullptr)) {
+    // A file the user picked that cannot be read leaves the open stage as it was; the user
+    // is told once the loading box has gone.
+    if (!LoadStageFile(chosen.GetStr(), 0, nullptr, 0)) {
         keeper.Restore();
         CloseMessageWnd();
         ReallocUndo();
+        TellStageLoadFailure();
         return 0;
     }
     MarkStep(kStepOpenLoaded);

@@ -10,7 +10,6 @@
 
 #include "data/CommonPalette.h"
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
 #include "draw/CellDraw.h"
 #include "editors/stage/EntryPlaces.h"
 #include "editors/stage/PaletteKinds.h"
@@ -383,7 +382,7 @@ LRESULT cWndPalette::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         return 1;
     case WM_DESTROY:
         if (m_lpWndPos) m_lpWndPos->Set(m_nPosX, m_nPosY, m_nViewW, m_nUserViewH);
-        EditConfig.SaveFileIfChanged(PathTable.GetStr(kPathEditConfig));
+        SaveEditConfig(1);
         return 1;
     default:
         if (!r) return 0;

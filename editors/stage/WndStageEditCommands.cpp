@@ -9,7 +9,6 @@
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
-#include "data/PathTable.h"
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/ShellHooks.h"
 #include "resources/StageEditIds.h"
@@ -45,7 +44,7 @@ static void ToggleViewFlags(int first)
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosBlockCommon + tool];
         pos.m_bVisible = !pos.m_bVisible;
     }
-    EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+    SaveEditConfig();
 }
 
 void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -132,7 +131,7 @@ void cWndStageEdit::OnCommand(WPARAM wParam, LPARAM lParam)
         if (!open) break;
         cEdWndPos& pos = EditConfig.m_WndPos[kWndPosCharaGroup];
         pos.m_bVisible = !pos.m_bVisible;
-        EditConfig.SaveFile(PathTable.GetStr(kPathEditConfig));
+        SaveEditConfig();
         CheckMenu(IDM_VIEW_GROUP, pos.m_bVisible);
         if (StageEditState.m_nLayer == 1) ShowTool(ToolCharaGroup, pos.m_bVisible);
         break;

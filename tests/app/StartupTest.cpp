@@ -412,6 +412,25 @@ TEST_F(StartupTest, AFailedProjectLoadForgetsTheLastStage)
     EXPECT_TRUE(IsOld("data\\GValInfo.dat"));
 }
 
+// A failed start whose configuration cannot be written: the user, already told that the
+// project did not load, sees no third box; the main log names the file and the reason.
+TEST_F(StartupTest, AFailedProjectLoadThatCannotForgetTheLastStageSaysWhyInTheLog)
+{
+    const char* const config = "e_data\\EditConfig.dat";
+    EditConfig.m_strStagePath = "data\\stg4\\gone.stg4_772";
+    ASSERT_TRUE(EditConfig.SaveFile(config));
+    EditConfig.m_strStagePath = "";
+    ASSERT_TRUE(SetFileAttributesA(config, FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(DeleteFileA(kPalettePath));
+    m_Prompts.AnswerMessage(IDOK);  // the palette
+    m_Prompts.AnswerMessage(IDOK);  // the project
+    EXPECT_EQ(0, Run());
+    SetFileAttributesA(config, FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(2u, m_Prompts.Seen().size());
+    EXPECT_EQ(kProjectLoadFailedText, m_Prompts.Seen()[1].text);
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", config, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+}
+
 // A configuration that cannot be written at shutdown is named to the user.
 TEST_F(StartupTest, AFailedSaveAtShutdownIsReported)
 {

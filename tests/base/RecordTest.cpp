@@ -183,7 +183,7 @@ TEST_F(RecordFileTest, FailedSaveIsReportedAndKeepsThePreviousFile)
     r.m_nValue = 2;
     EXPECT_EQ(0, r.SaveFile("keep.dat"));
     EXPECT_EQ(before, ReadAll("keep.dat"));
-    EXPECT_FALSE(FileExists("keep.dat.tmp"));
+    EXPECT_FALSE(FileExists(NewFilePath("keep.dat").GetStr()));
     EXPECT_EQ(0, r.SaveFile("no_such_folder\\x.dat"));
     EXPECT_EQ(0, r.SaveFile(""));
 }

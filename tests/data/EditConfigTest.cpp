@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "base/RecordFile.h"
 #include "data/EditConfig.h"
 #include "tests/data/FixtureBytes.h"
+#include "base/Log.h"
+#include "tests/support/SaveFailureLog.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -370,18 +374,18 @@ TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
         Fill(config);
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         c.between(config, path.c_str());
-        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
         EXPECT_EQ(c.written ? 0 : 1, config.SaveFileIfChanged(path.c_str()));
-        ASSERT_TRUE(RemoveDirectoryA((path + ".tmp").c_str()));
+        ASSERT_TRUE(RemoveDirectoryA(NewFilePath(path.c_str()).GetStr()));
         // Once the way is free the file holds the configuration, and a save after that writes
         // nothing more.
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         cEditConfig back;
         ASSERT_EQ(1, back.LoadFile(path.c_str()));
         EXPECT_TRUE(back == config);
-        ASSERT_TRUE(CreateDirectoryA((path + ".tmp").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
         EXPECT_EQ(1, config.SaveFileIfChanged(path.c_str()));
-        RemoveDirectoryA((path + ".tmp").c_str());
+        RemoveDirectoryA(NewFilePath(path.c_str()).GetStr());
     }
 }
 
@@ -393,9 +397,31 @@ TEST_F(EditConfigTest, ASaveToAnotherFileWrites)
     ASSERT_EQ(1, config.SaveFileIfChanged("EditConfigA.dat"));
     for (const char* other : {"EditConfigB.dat", "editconfiga.dat", ".\\EditConfigA.dat"}) {
         SCOPED_TRACE(other);
-        const std::string way = std::string(other) + ".tmp";
+        const std::string way = NewFilePath(other).GetStr();
         ASSERT_TRUE(CreateDirectoryA(way.c_str(), nullptr));
         EXPECT_EQ(0, config.SaveFileIfChanged(other));
         RemoveDirectoryA(way.c_str());
     }
+}
+
+// A save of the configuration during the run that fails is named in the main log with the
+// system's reason, and shown to nobody: the exit writes it again and tells the user then.
+TEST_F(EditConfigTest, ASaveDuringTheRunThatFailsIsLogged)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    ASSERT_TRUE(CreateDirectoryA("e_data", nullptr));
+    const char* const path = "e_data\\EditConfig.dat";
+    cScriptedPrompts prompts;
+    for (int ifChanged = 0; ifChanged < 2; ifChanged++) {
+        SCOPED_TRACE(ifChanged);
+        ASSERT_EQ(1, SaveEditConfig(ifChanged));
+        EditConfig.m_WndPos[kWndPosCharaGroup].Set(5 + ifChanged, 6, 70, 80);
+        ASSERT_TRUE(SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY));
+        EXPECT_EQ(0, SaveEditConfig(ifChanged));
+        SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+        EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", path, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));  // anew, for the next round
+    }
+    EditConfig.SetDefaults();
+    EXPECT_TRUE(prompts.Seen().empty());
 }

@@ -3,6 +3,7 @@
 // names, the default stage copy, the transparent colours and the initial stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -298,4 +299,59 @@ TEST_F(ProjectLoadTest, TheInitialStage)
         EXPECT_EQ(HookLog.open, 0) << path;
         EXPECT_EQ(HookLog.path, "") << path;
     }
+}
+
+// The load removes the new files that cut saves left beside stage files that are whole (in
+// this version's form and in the "path.tmp" that earlier versions wrote, which the open
+// dialog listed). A stage cut short or missing beside a complete new file is recovered from it
+// (the dialog lists no new file to open it by), a new file cut short that serves no recovery
+// goes, and files that are no stage's are not touched.
+TEST_F(ProjectLoadTest, TheLoadRemovesWhatCutSavesLeftBesideWholeStages)
+{
+    typedef std::vector<unsigned char> Bytes;
+    const Bytes whole = ReadAll("data\\stg4\\Default.stg4_772");
+    ASSERT_FALSE(whole.empty());
+    const Bytes cut(whole.begin(), whole.begin() + whole.size() / 2);
+    const Bytes other = ReadAll("data\\stg4\\Stage1.stg4_772");
+    ASSERT_FALSE(other.empty());
+    const Bytes version172 = {172, 0, 0, 0, 1, 2, 3, 4};
+    const Bytes none;
+    const struct {
+        const char* stage;
+        Bytes before;  // empty: no stage file
+        const char* leftover;
+        Bytes leftoverBytes;
+        bool stays;
+        Bytes after;  // the stage file afterwards; empty: none
+    } cases[] = {
+        {"data\\stg4\\aBig512.stg4_772", whole, "data\\stg4\\aBig512.~stg4_772.tmp", other, false, whole},
+        {"data\\stg4\\b.stg4_772", whole, "data\\stg4\\b.stg4_772.tmp", other, false, whole},
+        {"data\\stg4\\c.stg4_172", version172, "data\\stg4\\c.stg4_172.tmp", other, false, version172},
+        {"data\\stg4\\d.stg4_772", cut, "data\\stg4\\d.~stg4_772.tmp", other, false, other},
+        {"data\\stg4\\e.stg4_772", cut, "data\\stg4\\e.stg4_772.tmp", other, false, other},
+        {"data\\stg4\\gone.stg4_772", none, "data\\stg4\\gone.~stg4_772.tmp", other, false, other},
+        {"data\\stg4\\first.stg4_772", none, "data\\stg4\\first.~stg4_772.tmp", cut, false, none},
+        {"data\\stg4\\notes.txt", version172, "data\\stg4\\notes.txt.tmp", other, true, version172},
+    };
+    for (const auto& c : cases) {
+        if (!c.before.empty()) {
+            ASSERT_TRUE(WriteAll(c.stage, c.before)) << c.stage;
+        }
+        ASSERT_TRUE(WriteAll(c.leftover, c.leftoverBytes)) << c.leftover;
+    }
+    cScriptedPrompts prompts;
+    ASSERT_EQ(LoadProject(), 1);
+    std::vector<std::string> recovered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftover);
+        EXPECT_EQ(c.stays, FileExists(c.leftover));
+        EXPECT_EQ(c.after, ReadAll(c.stage));
+        if (c.after == other) recovered.push_back(std::string("破損ファイル ") + c.stage + " を復旧しました！");
+    }
+    // In the folder's order, each one's own message.
+    std::vector<std::string> told;
+    for (const cSeenPrompt& seen : prompts.Seen()) told.push_back(seen.text.substr(0, seen.text.find('\n')));
+    std::sort(recovered.begin(), recovered.end());
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(recovered, told);
 }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "base/RecordFile.h"
 #include "data/StageFile.h"
 #include "tests/data/StageFileBytes.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -82,7 +83,7 @@ TEST_F(StageSaveTest, ASaveReplacesTheFileAndRemovesItsBackup)
     EXPECT_NE(old, now);
     EXPECT_EQ(recfile::SaveWhole(Stage), now);
     EXPECT_FALSE(FileExists(kBackup));
-    EXPECT_FALSE(FileExists(std::string(kPath) + ".tmp"));
+    EXPECT_FALSE(FileExists(NewFilePath(kPath).GetStr()));
     // The end mark closes the file.
     ASSERT_GE(now.size(), 8u);
     EXPECT_EQ(Bytes({0x15, 0xCD, 0x5B, 0x07}), Bytes(now.end() - 4, now.end()));
@@ -93,13 +94,15 @@ TEST_F(StageSaveTest, AStaleBackupDoesNotBlockTheSave)
     WriteOldStage();
     ASSERT_TRUE(WriteAll(kBackup, Bytes(10, 1)));
     SetFileAttributesA(kBackup, FILE_ATTRIBUTE_READONLY);
-    // Nor does the new file of a save that was cut short.
-    const std::string temp = std::string(kPath) + ".tmp";
-    ASSERT_TRUE(WriteAll(temp, Bytes(10, 2)));
-    SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY);
+    // Nor does the new file of a save that was cut short, in the form of either version.
+    const std::string temps[] = {NewFilePath(kPath).GetStr(), OldNewFilePath(kPath).GetStr()};
+    for (const std::string& temp : temps) {
+        ASSERT_TRUE(WriteAll(temp, Bytes(10, 2)));
+        SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY);
+    }
     ASSERT_EQ(1, SaveStageFile(Stage, kPath));
     EXPECT_FALSE(FileExists(kBackup));
-    EXPECT_FALSE(FileExists(temp));
+    for (const std::string& temp : temps) EXPECT_FALSE(FileExists(temp)) << temp;
     EXPECT_EQ(recfile::SaveWhole(Stage), ReadAll(kPath));
 }
 
@@ -140,7 +143,7 @@ TEST_F(StageSaveTest, AFailedWriteLeavesThePreviousFileIntact)
         EXPECT_EQ(0, SaveStageFile(Stage, kPath)) << c.what;
         EXPECT_EQ(old, ReadAll(kPath)) << c.what;
         EXPECT_FALSE(FileExists(kBackup)) << c.what;
-        EXPECT_FALSE(FileExists(std::string(kPath) + ".tmp")) << c.what;
+        EXPECT_FALSE(FileExists(NewFilePath(kPath).GetStr())) << c.what;
     }
     SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
     // The same save goes through once the disk takes the writes again.
@@ -195,9 +198,10 @@ Bytes StageFileOfKind(eFile kind)
 }  // namespace
 
 // A file cut short, or a missing one, comes back from what its cut save left: the complete
-// new file "path.tmp" before the older backup in "data\work\", and a missing stage only when
-// the new file shows that its own save was cut short. The file used takes the stage's place,
-// the other leftover goes, and the user is told; nothing else is touched.
+// new file (of this version's form or of the earlier "path.tmp") before the older backup in
+// "data\work\", and a missing stage only when a new file shows that its own save was cut
+// short. The file used takes the stage's place, the other leftovers go, and the user is told.
+// Of a whole file the new files go; nothing else is touched.
 TEST_F(StageSaveTest, RecoveryTakesTheNewestCompleteFileTheCutSaveLeft)
 {
     enum eFrom { kNothing, kFromBackup, kFromTemp };
@@ -209,6 +213,7 @@ TEST_F(StageSaveTest, RecoveryTakesTheNewestCompleteFileTheCutSaveLeft)
         eFrom from;
     } cases[] = {
         {"complete file, backup, new file", kComplete, true, kComplete, kNothing},
+        {"complete file, new file cut short", kComplete, false, kCutShort, kNothing},
         {"cut short, backup", kCutShort, true, kMissing, kFromBackup},
         {"cut short, no backup", kCutShort, false, kMissing, kNothing},
         {"cut short, backup, complete new file", kCutShort, true, kComplete, kFromTemp},
@@ -224,51 +229,54 @@ TEST_F(StageSaveTest, RecoveryTakesTheNewestCompleteFileTheCutSaveLeft)
         {"174 without end mark", kV174NoMark, true, kMissing, kFromBackup},
         {"two bytes", kTiny, true, kMissing, kFromBackup},
     };
-    const std::string temp = std::string(kPath) + ".tmp";
     cParts backupParts;
     backupParts.name = "バックアップ";
     const Bytes backup = backupParts.Build();
     cParts newParts;
     newParts.name = "新しい";
     const Bytes newFile = newParts.Build();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        cScriptedPrompts prompts;
-        DeleteFileA(kPath);
-        DeleteFileA(kBackup);
-        DeleteFileA(temp.c_str());
-        const Bytes file = StageFileOfKind(c.file);
-        if (c.file != kMissing) {
-            ASSERT_TRUE(WriteAll(kPath, file));
-        }
-        if (c.backup) {
-            ASSERT_TRUE(WriteAll(kBackup, backup));
-        }
-        const Bytes tempFile = c.temp == kComplete ? newFile : Bytes(newFile.begin(), newFile.end() - 100);
-        if (c.temp != kMissing) {
-            ASSERT_TRUE(WriteAll(temp, tempFile));
-        }
-        EXPECT_EQ(1, RecoverStageFile(kPath));
-        if (c.from == kNothing) {
-            EXPECT_EQ(c.file == kMissing, !FileExists(kPath));
+    const std::string forms[] = {NewFilePath(kPath).GetStr(), OldNewFilePath(kPath).GetStr()};
+    for (const std::string& temp : forms) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(temp + ": " + c.what);
+            cScriptedPrompts prompts;
+            DeleteFileA(kPath);
+            DeleteFileA(kBackup);
+            DeleteFileA(temp.c_str());
+            const Bytes file = StageFileOfKind(c.file);
             if (c.file != kMissing) {
-                EXPECT_EQ(file, ReadAll(kPath));
+                ASSERT_TRUE(WriteAll(kPath, file));
             }
-            EXPECT_EQ(c.backup, FileExists(kBackup));
-            EXPECT_EQ(c.temp != kMissing, FileExists(temp));
-            EXPECT_TRUE(prompts.Seen().empty());
-            continue;
+            if (c.backup) {
+                ASSERT_TRUE(WriteAll(kBackup, backup));
+            }
+            const Bytes tempFile = c.temp == kComplete ? newFile : Bytes(newFile.begin(), newFile.end() - 100);
+            if (c.temp != kMissing) {
+                ASSERT_TRUE(WriteAll(temp, tempFile));
+            }
+            EXPECT_EQ(1, RecoverStageFile(kPath));
+            if (c.from == kNothing) {
+                const bool whole = c.file == kComplete || c.file == kOld172 || c.file == kOld173NoMark;
+                EXPECT_EQ(c.file == kMissing, !FileExists(kPath));
+                if (c.file != kMissing) {
+                    EXPECT_EQ(file, ReadAll(kPath));
+                }
+                EXPECT_EQ(c.backup, FileExists(kBackup));
+                EXPECT_EQ(c.temp != kMissing && !whole, FileExists(temp));
+                EXPECT_TRUE(prompts.Seen().empty());
+                continue;
+            }
+            EXPECT_EQ(c.from == kFromTemp ? newFile : backup, ReadAll(kPath));
+            EXPECT_FALSE(FileExists(kBackup));
+            EXPECT_FALSE(FileExists(temp));
+            EXPECT_EQ(1u, prompts.Seen().size());
+            if (prompts.Seen().empty()) continue;
+            EXPECT_EQ(std::string("破損ファイル ") + kPath +
+                          " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
+                      prompts.Seen()[0].text);
+            EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
+            EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
         }
-        EXPECT_EQ(c.from == kFromTemp ? newFile : backup, ReadAll(kPath));
-        EXPECT_FALSE(FileExists(kBackup));
-        EXPECT_FALSE(FileExists(temp));
-        EXPECT_EQ(1u, prompts.Seen().size());
-        if (prompts.Seen().empty()) continue;
-        EXPECT_EQ(std::string("破損ファイル ") + kPath +
-                      " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
-                  prompts.Seen()[0].text);
-        EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
-        EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
     }
 }
 

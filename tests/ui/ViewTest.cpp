@@ -363,6 +363,57 @@ TEST_F(ViewTest, AMinimisedWindowStaysMinimisedWhereItIsAtAScreenChange)
     dlg.Destroy();
 }
 
+// A window that a change of the screen or of its work area passed over, minimised (or
+// maximised), is looked at again when it is restored: its normal place, which the smaller
+// screen left partly outside, comes back onto the work area.
+TEST_F(ViewTest, AWindowAScreenChangePassedOverComesOntoTheWorkAreaWhenRestored)
+{
+    const RECT work = WorkAreaNear(RECT{0, 0, 1, 1});
+    const struct {
+        const char* name;
+        int show;
+        UINT msg;
+        WPARAM wParam;
+    } cases[] = {
+        {"minimised, another screen", SW_MINIMIZE, WM_DISPLAYCHANGE, 32},
+        {"minimised, another work area", SW_MINIMIZE, WM_SETTINGCHANGE, SPI_SETWORKAREA},
+        {"maximised, another screen", SW_MAXIMIZE, WM_DISPLAYCHANGE, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cFormRecord record{"a", "1"};
+        cDlgFwForm dlg(nullptr, &record, 100, 100);
+        dlg.Create(0, 0);
+        ASSERT_NE(nullptr, dlg.m_hWnd);
+        SetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE,
+                          GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU);
+        ShowWindow(dlg.m_hWnd, SW_SHOW);
+        ShowWindow(dlg.m_hWnd, c.show);
+        // The screen shrank under the window's normal place.
+        WINDOWPLACEMENT placement = {};
+        placement.length = sizeof(placement);
+        ASSERT_TRUE(GetWindowPlacement(dlg.m_hWnd, &placement));
+        const int w = placement.rcNormalPosition.right - placement.rcNormalPosition.left;
+        const int h = placement.rcNormalPosition.bottom - placement.rcNormalPosition.top;
+        placement.rcNormalPosition = RECT{work.right - w / 2, work.bottom - h / 2, work.right + w - w / 2,
+                                          work.bottom + h - h / 2};
+        placement.showCmd = c.show == SW_MINIMIZE ? SW_SHOWMINIMIZED : SW_SHOWMAXIMIZED;
+        ASSERT_TRUE(SetWindowPlacement(dlg.m_hWnd, &placement));
+        SendMessageA(dlg.m_hWnd, c.msg, c.wParam, 0);
+        EXPECT_EQ(c.show == SW_MINIMIZE, IsIconic(dlg.m_hWnd) != 0);
+        EXPECT_EQ(c.show == SW_MAXIMIZE, IsZoomed(dlg.m_hWnd) != 0);
+        ShowWindow(dlg.m_hWnd, SW_RESTORE);
+        ASSERT_FALSE(IsIconic(dlg.m_hWnd));
+        ASSERT_FALSE(IsZoomed(dlg.m_hWnd));
+        const RECT rc = WindowRectOf(dlg.m_hWnd);
+        EXPECT_GE(rc.left, work.left);
+        EXPECT_GE(rc.top, work.top);
+        EXPECT_LE(rc.right, work.right);
+        EXPECT_LE(rc.bottom, work.bottom);
+        dlg.Destroy();
+    }
+}
+
 TEST_F(ViewTest, PlacedOnAWindowOrAControlCentredOrAtItsCorner)
 {
     cWnd place;

@@ -897,3 +897,25 @@ TEST_F(WorldMapEditorTest, TheEditorKeepsItsSizeFromOneOpeningToTheNext)
         EXPECT_EQ(300, pos.m_nHeight);
     }
 }
+
+// The editor and its palettes write the configuration (their placements) as each goes; a file
+// that cannot be written is named in the main log with the system's reason, in no box: the exit
+// writes it again and tells the user then.
+TEST_F(WorldMapEditorTest, AConfigurationThatCannotBeWrittenAsTheWindowsGoIsLogged)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    const char* const config = "e_data\\EditConfig.dat";
+    ASSERT_EQ(1, EditConfig.SaveFile(config));
+    ASSERT_TRUE(SetFileAttributesA(config, FILE_ATTRIBUTE_READONLY));
+    OpenEditor();
+    Command(IDM_WM_LAYER_EVENT);  // the chip palette goes
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", config, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    WorldMapModified = 0;
+    SendMessageA(Editor().m_hWnd, WM_CLOSE, 0, 0);  // the editor with its event palette
+    Pump();
+    SetFileAttributesA(config, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(nullptr, Editor().m_hWnd);
+    EXPECT_TRUE(LoggedSaveFailure("Report_Editor.txt", config, ERROR_ACCESS_DENIED)) << LogText("Report_Editor.txt");
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}

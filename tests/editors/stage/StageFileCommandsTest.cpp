@@ -28,6 +28,7 @@
 #include "tests/editors/stage/StageFileFixture.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/SaveFailureLog.h"
+#include "ui/MessageWnd.h"
 
 TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
 {
@@ -266,6 +267,63 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
     EXPECT_TRUE(IsWindow(MainWindowHandle));
     EXPECT_NE(nullptr, StageWindow);
     EXPECT_EQ(0, m_Prompts.Unexpected());
+}
+
+namespace {
+// Notes, for each message asked, whether the loading box still stood.
+class cPromptsSeeingTheLoadingBox : public cScriptedPrompts {
+public:
+    int AskMessage(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        m_vBoxUp.push_back(MessageWnd != nullptr);
+        return cScriptedPrompts::AskMessage(owner, text, caption, type);
+    }
+    std::vector<bool> m_vBoxUp;
+};
+}  // namespace
+
+// A stage file that cannot be read is told once the loading box has gone, and the main log
+// names it with the reason: the new file of a killed save of an earlier version, which its
+// open dialog listed (cut short, without the end mark), and a file too short for its version.
+TEST_F(StageFileTest, AFailedOpenIsToldAfterTheLoadingBoxAndLoggedWithItsReason)
+{
+    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+    OpenWindow();
+    std::vector<unsigned char> half = StageBytes();
+    half.resize(half.size() / 2);
+    ASSERT_TRUE(WriteAll("data\\stg4\\aBig512.stg4_772.tmp", half));
+    ASSERT_TRUE(WriteAll("data\\stg4\\tiny.stg4_772", {4, 3}));
+    const std::vector<unsigned char> before = StageBytes();
+    const std::string path = StageEditState.m_strPath.GetStr();
+    const struct {
+        const char* name;
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"a killed save's new file", "data\\stg4\\aBig512.stg4_772.tmp", "終わりの印がなく"},
+        {"two bytes", "data\\stg4\\tiny.stg4_772", "(2 バイトしかないファイル)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cPromptsSeeingTheLoadingBox prompts;
+        prompts.AnswerFile(m_Folder.File(c.file));
+        prompts.AnswerMessage(IDOK);
+        Command(IDM_OPEN_STAGE);
+        const std::string told = FormatStr(kStageLoadFailedFormat, (".\\" + std::string(c.file)).c_str()).GetStr();
+        ASSERT_EQ(2u, prompts.Seen().size());  // the open dialog, the failure
+        EXPECT_EQ(told, prompts.Seen()[1].text);
+        ASSERT_EQ(1u, prompts.m_vBoxUp.size());
+        EXPECT_FALSE(prompts.m_vBoxUp[0]);
+        EXPECT_EQ(nullptr, MessageWnd);
+        const std::string log = LogText("Report_Editor.txt");
+        const size_t line = log.find(told + " (");
+        ASSERT_NE(std::string::npos, line) << log;
+        EXPECT_NE(std::string::npos, log.find(c.reason, line)) << log;
+        EXPECT_EQ(before, StageBytes());
+        EXPECT_EQ(path, std::string(StageEditState.m_strPath.GetStr()));
+        EXPECT_EQ(0, prompts.Unexpected());
+        Pump();
+    }
 }
 
 // An unmodified stage whose file is as it was read or written needs no copy while another file
