@@ -10,7 +10,6 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "app/SoundPlayers.h"
-#include "base/ReadyOpenDialog.h"
 #include "base/Log.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
@@ -45,8 +44,6 @@ const char* InstanceMutexName = kMutexName;
 HINSTANCE AppInstance = nullptr;
 int AppInitialised = 0;
 static int StartToFinish = 0;
-// The open command's dialog is made ahead after the rest of the work after the first paint.
-static int OpenDialogToPrepare = 0;
 // Some milliseconds each.
 static const int kToolTipsPerPass = 4;
 static HANDLE InstanceMutex = nullptr;
@@ -214,16 +211,13 @@ static int ToolWindowsLeft()
 
 int WorkLeftAfterPaint()
 {
-    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || ToolWindowsLeft() || OpenDialogToPrepare ||
-           OpenDialogWanted();
+    return StartToFinish || QueuedToolTips() > 0 || ToolWindowsPending() || ToolWindowsLeft();
 }
 
 // Once the editor is drawn: the tool windows of the current layer, each made in one pass and
 // shown drawn in the next, then the sound players' decoder processes, the tooltips a few at a
 // time, the tool windows of the other layers and those the windows before left, one at a time,
-// so that the loop answers the user between, and last the worker that makes the open command's
-// dialog ahead (again after each use): while it loads the shell's libraries, this thread's
-// calls that need the loader wait for it.
+// so that the loop answers the user between.
 void DoWorkAfterPaint()
 {
     // The tool windows made here queue their tooltips, for passes of their own.
@@ -234,7 +228,6 @@ void DoWorkAfterPaint()
         MarkStep(kStepToolWindows);
         StartToFinish = 0;
         MakeSoundPlayers();
-        OpenDialogToPrepare = 1;
         MarkStep(kStepFinish);
     } else if (QueuedToolTips() > 0) {
         MakeQueuedToolTips(kToolTipsPerPass);
@@ -242,12 +235,6 @@ void DoWorkAfterPaint()
         StageWindow->MakePendingTools(1);
     } else if (ToolWindowsLeft()) {
         StageWindow->m_LeftTools.DropOne();
-    } else if (OpenDialogToPrepare) {
-        OpenDialogToPrepare = 0;
-        cWndStageEdit::PrepareOpenStage();
-    } else if (OpenDialogWanted()) {
-        // Made again once the last one was used, after the windows an open made.
-        PrepareWantedOpenDialog();
     }
     QueueToolTips(0);
 }
@@ -266,7 +253,4 @@ void AppExit()
     if (!SaveVectorFile(GValInfo, names)) TellSaveFailure(names, GetLastError());
     ReleaseSoundPlayers();
     UnhookKeyboard();
-    // A worker cut off by the process's end inside the shell's code could hold a lock that end
-    // needs: the dialog made ahead is ended, and its worker given its time to finish.
-    DropReadyOpenDialog(5000);
 }

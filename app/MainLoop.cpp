@@ -13,6 +13,7 @@
 #include "editors/stage/ProjectWindowHooks.h"
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
+#include "ui/Dlg.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;
@@ -25,10 +26,30 @@ static int EndLoop(int code)
     return code;
 }
 
+// After a restore, the editor in front takes the focus back before the next message is taken:
+// the restore activates the main window, and a key typed meanwhile would reach it and no
+// editor. The stage editor in mode 0, the world map editor in mode 1; a window hidden (a sheet
+// stands in front of the stage editor) keeps the focus from going where no one sees it.
+void GiveFocusBack()
+{
+    if (!RestoreFocusRequest) return;
+    RestoreFocusRequest = 0;
+    if (!StageWindow || !StageWindow->m_hWnd) return;
+    HWND editor = nullptr;
+    if (StageWindow->m_nEditMode == 0) {
+        editor = StageWindow->m_hWnd;
+    } else if (StageWindow->m_nEditMode == 1) {
+        cDlg* map = StageWindow->m_ProjectSlots.m_lpDlgWorldMap;
+        editor = map ? map->m_hWnd : nullptr;
+    }
+    if (editor && IsWindowVisible(editor)) SetFocus(editor);
+}
+
 int RunMessageLoop()
 {
     MSG msg;
     for (;;) {
+        GiveFocusBack();
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) return EndLoop((int)msg.wParam);
             if (WndRegistry.PreTranslate(&msg)) continue;
@@ -66,11 +87,7 @@ int AppIdle()
         AppActive = 0;
         return 1;
     }
-    if (RestoreFocusRequest) {
-        RestoreFocusRequest = 0;
-        if (StageWindow && StageWindow->m_hWnd && StageWindow->m_nEditMode == 0)
-            SetFocus(StageWindow->m_hWnd);
-    }
+    GiveFocusBack();
     // A window may leave the registry during another's idle call: only listed ones are run.
     std::vector<cWnd*> windows(WndRegistry.m_lWnd.begin(), WndRegistry.m_lWnd.end());
     for (cWnd* wnd : windows)

@@ -77,6 +77,12 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
         return 0;
+    case WM_ACTIVATE:
+        // The main window is no window to work in: activated (by a restore, by the display's
+        // focus, or as the window that had it goes), it hands the focus back to the editor in
+        // front before the next message is taken (GiveFocusBack).
+        if (LOWORD(wParam) != WA_INACTIVE) RestoreFocusRequest = 1;
+        break;
     case WM_WINDOWPOSCHANGING:
         SendMessageA(hwnd, WM_ACTIVATEAPP, 1, 0);
         return 0;
@@ -185,7 +191,7 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     // new one is made meanwhile.
     const DWORD start = GetTickCount();
     cStillWindows stills;
-    stills.Cover(m_lpStageWnd, m_hWnd);
+    stills.Cover(m_lpStageWnd);
     // The tool windows stay (those on screen where they stand, disabled) until the new window
     // is drawn with its own: the loop's work after the paint destroys them.
     cLeftTools left;
@@ -204,7 +210,7 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     if (m_lpStageWnd) m_lpStageWnd->m_LeftTools.TakeFrom(left);
     // Under the still the new window shows and draws while the pause runs out, and appears as
     // the still goes; without one (the old window was not on screen) it shows after the pause.
-    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) m_lpStageWnd->ShowDrawn(1);
+    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) m_lpStageWnd->ShowDrawn(stills.Window());
     const DWORD spent = GetTickCount() - start;
     if (spent < 100) Sleep(100 - spent);
     if (StageWindow) ShowStageWindows(stills);

@@ -2,53 +2,11 @@
 #include "app/StillWindows.h"
 
 #include "editors/stage/WndStageEdit.h"
+#include "ui/PictureWindow.h"
 
 namespace {
 const char* const kStillClass = "Velmora4_Still";
 
-LRESULT CALLBACK StillProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        HBITMAP image = (HBITMAP)GetWindowLongPtrA(window, GWLP_USERDATA);
-        RECT rc;
-        GetClientRect(window, &rc);
-        HDC memory = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(memory, image);
-        BitBlt(dc, 0, 0, rc.right, rc.bottom, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATEANDEAT;
-    case WM_NCDESTROY:
-        DeleteObject((HBITMAP)GetWindowLongPtrA(window, GWLP_USERDATA));
-        break;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-int RegisterStillClass()
-{
-    static int registered = 0;
-    if (registered) return 1;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = StillProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kStillClass;
-    registered = RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    return registered;
-}
-}  // namespace
-
-namespace {
 // The image of the window at rc, with the tool windows that overlap it where they stand.
 HBITMAP ImageOf(HWND window, const RECT& rc, const cWndStageEdit* stage)
 {
@@ -83,26 +41,21 @@ HBITMAP ImageOf(HWND window, const RECT& rc, const cWndStageEdit* stage)
 }
 }  // namespace
 
-void cStillWindows::Cover(const cWndStageEdit* stage, HWND owner)
+void cStillWindows::Cover(const cWndStageEdit* stage)
 {
-    if (m_hStill || !stage || !RegisterStillClass()) return;
+    if (m_hStill || !stage) return;
     HWND window = stage->m_hWnd;
     RECT rc;
     if (!window || !IsWindowVisible(window) || IsIconic(window) || !GetWindowRect(window, &rc) || IsRectEmpty(&rc))
         return;
-    HBITMAP image = ImageOf(window, rc, stage);
-    if (!image) return;
-    m_hStill = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kStillClass, "", WS_POPUP, rc.left, rc.top,
-                               rc.right - rc.left, rc.bottom - rc.top, owner, nullptr, GetModuleHandleA(nullptr),
-                               nullptr);
-    if (!m_hStill) {
-        DeleteObject(image);
-        return;
-    }
-    SetWindowLongPtrA(m_hStill, GWLP_USERDATA, (LONG_PTR)image);
-    // Above everything: the new window shows and draws beneath, and appears whole as it goes.
-    SetWindowPos(m_hStill, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    UpdateWindow(m_hStill);
+    // Just above the window it covers: behind the shown window above that one, or at the top of the
+    // windows that are not topmost when that one is topmost or there is none. Owned by no
+    // window: one owned by the main window would stand above it, wherever that stands.
+    HWND above = GetWindow(window, GW_HWNDPREV);
+    while (above && !IsWindowVisible(above)) above = GetWindow(above, GW_HWNDPREV);
+    if (!above || (GetWindowLongPtrA(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) above = HWND_TOP;
+    m_hStill = ShowPictureWindow(kStillClass, ImageOf(window, rc, stage), rc, nullptr, above);
+    if (!m_hStill) return;
     if (m_bPrompts) return;
     m_Prompts.m_lpStills = this;
     m_Prompts.m_lpNext = &Prompts();

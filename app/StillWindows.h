@@ -1,8 +1,9 @@
 // While the stage editor window is made anew, the user keeps seeing it: a still of it, a
 // window that shows what it showed with the tool windows that overlapped it, covers its place
 // until the new window there has appeared drawn. The tool windows themselves stay on screen
-// meanwhile (cLeftTools). A message asked meanwhile (a window that cannot be made) takes the
-// still away first: it stands above everything and would hide it.
+// meanwhile (cLeftTools). The still stands just above the stage editor window, under whatever
+// stood above it, another program's windows too; the new window shows under it. A message
+// asked meanwhile (a window that cannot be made) takes the still away first: it would hide it.
 #pragma once
 #include <windows.h>
 
@@ -30,10 +31,12 @@ public:
     cStillWindows(const cStillWindows&) = delete;
     cStillWindows& operator=(const cStillWindows&) = delete;
     ~cStillWindows() { Remove(); }
-    // Covers the stage editor window, shown and not minimised, with a still owned by owner.
-    void Cover(const cWndStageEdit* stage, HWND owner);
+    // Covers the stage editor window, shown and not minimised, with a still.
+    void Cover(const cWndStageEdit* stage);
     void Remove();
     int Count() const { return m_hStill ? 1 : 0; }
+    // The still, or null.
+    HWND Window() const { return m_hStill; }
 
 private:
     HWND m_hStill = nullptr;

@@ -4,11 +4,9 @@
 #include <commdlg.h>
 #include <shlobj.h>
 #include <cstring>
-#include <vector>
 
 #include "base/Path.h"
 #include "base/Prompt.h"
-#include "base/ReadyOpenDialog.h"
 #include "base/StepMarks.h"
 
 void SplitDialogResult(const char* buffer, int length, cVec<cStr>& result)
@@ -78,12 +76,10 @@ namespace {
 // otherwise the user is told and the dialog stays.
 UINT_PTR CALLBACK NumberedNameHook(HWND child, UINT message, WPARAM, LPARAM lParam)
 {
-    // A dialog made ahead is marked as it shows.
-    const int held = IsHeldOpenDialog(GetParent(child));
-    if (message == WM_INITDIALOG && !held) MarkStep(kStepOpenDialogMade);
+    if (message == WM_INITDIALOG) MarkStep(kStepOpenDialogMade);
     if (message != WM_NOTIFY) return 0;
     const OFNOTIFYA* notify = (const OFNOTIFYA*)lParam;
-    if (notify && notify->hdr.code == CDN_INITDONE && !held) MarkStep(kStepOpenDialogReady);
+    if (notify && notify->hdr.code == CDN_INITDONE) MarkStep(kStepOpenDialogReady);
     if (!notify || notify->hdr.code != CDN_FILEOK || !notify->lpOFN) return 0;
     const OPENFILENAMEA* ofn = notify->lpOFN;
     char name[MAX_PATH] = "";
@@ -141,16 +137,6 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     if (numbered) ResolveOpenedName(file, (size_t)length, defExt);
     if (result) SplitDialogResult(file, length, *result);
     return 1;
-}
-
-void PrepareOpenFileDialog(int length, const char* folder, const char* title, const char* filter,
-                           const char* defExt)
-{
-    if (length <= 0) return;
-    std::vector<char> file((size_t)length);
-    OPENFILENAMEA ofn;
-    DescribeOpenDialog(ofn, nullptr, file.data(), length, folder, title, filter, defExt, 0);
-    Prompts().PrepareOpenFile(&ofn);
 }
 
 int OpenRelativeFileDialog(HWND owner, char* path, const char* folder, const char* title,

@@ -12,10 +12,6 @@
 // name that stands for no file is told in the dialog, which stays open.
 int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const char* title,
                    const char* filter, const char* defExt, int multiSelect, cVec<cStr>* result);
-// Has the open dialog OpenFileDialog shows for these (with no owner, one file) made ahead,
-// hidden, so that it shows at once when asked for.
-void PrepareOpenFileDialog(int length, const char* folder, const char* title, const char* filter,
-                           const char* defExt);
 // Open dialog for one file of the project: the choice, made relative to the current folder,
 // into path (MAX_PATH bytes). 0 when cancelled or when the file has no relative form.
 int OpenRelativeFileDialog(HWND owner, char* path, const char* folder, const char* title,

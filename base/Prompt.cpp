@@ -2,7 +2,6 @@
 #include "base/Prompt.h"
 
 #include "base/MessageWrap.h"
-#include "base/ReadyOpenDialog.h"
 
 namespace {
 cPromptHandler RealPrompts;
@@ -18,14 +17,7 @@ int cPromptHandler::AskMessage(HWND owner, const char* text, const char* caption
 
 BOOL cPromptHandler::AskOpenFile(OPENFILENAMEA* ofn)
 {
-    BOOL answer = FALSE;
-    if (RunReadyOpenDialog(ofn, &answer)) return answer;
     return GetOpenFileNameA(ofn);
-}
-
-void cPromptHandler::PrepareOpenFile(const OPENFILENAMEA* ofn)
-{
-    if (this == &RealPrompts) PrepareOpenDialog(ofn);
 }
 
 BOOL cPromptHandler::AskSaveFile(OPENFILENAMEA* ofn)

@@ -9,11 +9,8 @@ class cPromptHandler {
 public:
     virtual ~cPromptHandler() {}
     virtual int AskMessage(HWND owner, const char* text, const char* caption, UINT type);
-    // The real one shows the dialog made ahead when it is the one asked for.
+    // The system's dialogs run modally on the thread that asks.
     virtual BOOL AskOpenFile(OPENFILENAMEA* ofn);
-    // Has the open dialog ofn describes made ahead (the real prompts only: a handler of tests
-    // answers every dialog itself, and nothing is made for it).
-    virtual void PrepareOpenFile(const OPENFILENAMEA* ofn);
     virtual BOOL AskSaveFile(OPENFILENAMEA* ofn);
     // Fills path (260 bytes) with the chosen folder; 0 when cancelled.
     virtual int AskFolder(BROWSEINFOA* info, char* path);

@@ -382,7 +382,8 @@ struct cRun {
     double plainLoad = -1;  // the full stage's load in a process of its own, just before its open
     double floor = -1, window = -1, map = -1, seen = -1, stall = -1;
     double stallFrom = -1;  // when the start's longest wait began, from the command
-    double dialogFloor = -1;  // Ctrl+O to the open dialog on screen in the floor program
+    double dialogFloorCold = -1;  // Ctrl+O to the floor program's first open dialog on screen
+    double dialogFloor = -1;  // Ctrl+O to its second on screen
     double closeFloor = -1;   // Enter after a typed name to that dialog gone
     std::vector<double> steps = std::vector<double>(kStepCount, -1);
     cOpen firstOpen, starter, big, afterBig;
@@ -510,7 +511,7 @@ cRun RunOnce(const std::string& project, const std::string& bigFile, bool probed
                 const double shown =
                     WaitUntil([&] { return (dialog = FindShown(floor.dwProcessId, "#32770", "Floor dialog")); });
                 if (shown < 0) break;
-                r.dialogFloor = shown - t1;
+                (k == 0 ? r.dialogFloorCold : r.dialogFloor) = shown - t1;
                 WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2);
                 // The first is cancelled; the second takes a typed name, as the editor's does.
                 if (k == 0) {
@@ -649,12 +650,12 @@ int main(int argc, char** argv)
         }
         all.push_back(RunOnce(project, bigFile, i % 2 == 1));
         const cRun& r = all.back();
-        printf("run %d (%s, plain load %.0f ms): floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f (from %.0f); dialog %.0f/%.0f/%.0f/%.0f (floor %.0f) ms; "
+        printf("run %d (%s, plain load %.0f ms): floor %.0f, window %.0f, map %.0f (seen %.0f), stall %.0f (from %.0f); dialog %.0f/%.0f/%.0f/%.0f (floor %.0f/%.0f) ms; "
                "drawn (seen): stage1 %.0f (%.0f) / %.0f (%.0f), big %.0f (%.0f), stage1 %.0f (%.0f) ms; open stalls from "
                "Enter %.0f/%.0f/%.0f/%.0f\n",
                i + 1, r.probed ? "probed" : "unprobed", r.plainLoad * 1000, r.floor * 1000, r.window * 1000, r.map * 1000, r.seen * 1000, r.stall * 1000, r.stallFrom * 1000,
                r.firstOpen.dialog * 1000, r.starter.dialog * 1000, r.big.dialog * 1000, r.afterBig.dialog * 1000,
-               r.dialogFloor * 1000,
+               r.dialogFloorCold * 1000, r.dialogFloor * 1000,
                r.firstOpen.drawn * 1000, r.firstOpen.seen * 1000, r.starter.drawn * 1000, r.starter.seen * 1000,
                r.big.drawn * 1000, r.big.seen * 1000, r.afterBig.drawn * 1000, r.afterBig.seen * 1000,
                r.firstOpen.stallFrom * 1000, r.starter.stallFrom * 1000, r.big.stallFrom * 1000,
@@ -681,13 +682,26 @@ int main(int argc, char** argv)
     Row("longest wait of the UI thread (to map + 1 s)", Column(probed, [](const cRun& r) { return r.stall; }));
     printf("stage open (Ctrl+O to the dialog; Enter after the typed name to the map's first paint, and to its cells\n"
            "seen on screen)\n");
+    // The first dialog of a process loads the shell's parts (cold), a later one finds them (warm).
+    const double dialogFloorCold = Median(Column(timed, [](const cRun& r) { return r.dialogFloorCold; }));
     const double dialogFloor = Median(Column(timed, [](const cRun& r) { return r.dialogFloor; }));
-    Row("dialog floor: our program's second, Ctrl+O", Column(timed, [](const cRun& r) { return r.dialogFloor; }));
-    Row("dialog, Ctrl+O right after the first paint", Column(timed, [](const cRun& r) { return r.firstOpen.dialog; }),
+    Row("dialog floor, cold: our program's first", Column(timed, [](const cRun& r) { return r.dialogFloorCold; }));
+    Row("dialog floor, warm: our program's second", Column(timed, [](const cRun& r) { return r.dialogFloor; }));
+    Row("dialog, cold: Ctrl+O right after the first paint",
+        Column(timed, [](const cRun& r) { return r.firstOpen.dialog; }), dialogFloorCold);
+    Row("dialog, warm: Ctrl+O from an idle editor", Column(timed, [](const cRun& r) { return r.starter.dialog; }),
         dialogFloor);
-    Row("dialog, Ctrl+O from an idle editor", Column(timed, [](const cRun& r) { return r.starter.dialog; }), dialogFloor);
     Row("dialog, Ctrl+O over the 512 x 512 stage", Column(timed, [](const cRun& r) { return r.afterBig.dialog; }),
         dialogFloor);
+    {
+        const double cold = Median(Column(timed, [](const cRun& r) { return r.firstOpen.dialog; }));
+        const double warm = Median(Column(timed, [](const cRun& r) { return r.starter.dialog; }));
+        const auto verdict = [](double editor, double floor) {
+            return editor < 0 || floor < 0 ? "not measured" : editor <= floor + 0.050 ? "met" : "not met";
+        };
+        printf("  target, the dialog within its floor + 50 ms (medians): cold %s, warm %s\n",
+               verdict(cold, dialogFloorCold), verdict(warm, dialogFloor));
+    }
     const double closeFloor = Median(Column(timed, [](const cRun& r) { return r.closeFloor; }));
     Row("dialog gone after Enter: our program's", Column(timed, [](const cRun& r) { return r.closeFloor; }));
     Row("dialog gone after Enter: the starter's open", Column(timed, [](const cRun& r) { return r.starter.closed; }),

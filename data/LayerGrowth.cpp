@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
 
 #include "base/Log.h"
@@ -183,6 +184,44 @@ void CloseWorkerThreads()
 
 // Returns once every worker has ended, whatever the waits say; the caller's quit is still
 // asked meanwhile.
+// One growth at a time: the plan and the workers are the process's own. A growth whose thread
+// was terminated inside it counts as ended; its workers are stopped by the next one.
+std::mutex GrowthLock;
+bool Growing = false;
+HANDLE GrowingThread = nullptr;  // the thread of the growth that runs, to see whether it lives
+
+// 1 when this thread may grow now.
+int BeginGrowth()
+{
+    std::lock_guard<std::mutex> lock(GrowthLock);
+    if (Growing) {
+        if (!GrowingThread || WaitForSingleObject(GrowingThread, 0) != WAIT_OBJECT_0) return 0;
+        CloseHandle(GrowingThread);
+        GrowingThread = nullptr;
+    }
+    Growing = true;
+    if (!DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &GrowingThread, SYNCHRONIZE,
+                         FALSE, 0))
+        GrowingThread = nullptr;
+    return 1;
+}
+
+void EndGrowth()
+{
+    std::lock_guard<std::mutex> lock(GrowthLock);
+    if (GrowingThread) CloseHandle(GrowingThread);
+    GrowingThread = nullptr;
+    Growing = false;
+}
+
+struct cGrowthTurn {
+    const int taken = BeginGrowth();
+    ~cGrowthTurn()
+    {
+        if (taken) EndGrowth();
+    }
+};
+
 void JoinWorkers(int (*quit)())
 {
     HANDLE handles[sizeof(Workers) / sizeof(Workers[0])];
@@ -209,6 +248,12 @@ int LayerWorkerCount()
 
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)())
 {
+    const cGrowthTurn turn;
+    if (!turn.taken) {
+        // The loads are serial: a second growth at once is the program's own fault.
+        Log("GrowLayers: a growth runs on another thread already; this one (%u cells) is refused", (unsigned)cells);
+        return 0;
+    }
     StopLayerGrowth();  // the workers of a growth whose thread was terminated
     Stop = 0;
     try {

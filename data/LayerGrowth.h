@@ -26,7 +26,9 @@ const size_t kWorkerGrowthCells = 64 * 64;
 // and not far too large. quit() is asked on the calling thread only, now and then: when it
 // says so the workers stop too and 0 returns (the layers then hold some of their cells).
 // The layer of a worker that cannot be started is built after the block layer, on the calling
-// thread. 0 also when memory runs out. The workers have ended whenever it returns.
+// thread. 0 also when memory runs out. The workers have ended whenever it returns. One growth
+// runs at a time: a call while another thread's growth runs is refused at once (0, and a line
+// in the log); one whose thread was terminated inside it counts as ended.
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)());
 
 // Stops the workers of a growth whose caller can no longer stop them (a loading worker that

@@ -13,6 +13,7 @@ void cCtrlPicture::ReleaseWindowDc()
 {
     if (m_Window.m_hDc) ReleaseDC(m_hWnd, m_Window.m_hDc);
     m_Window.m_hDc = nullptr;
+    m_Window.m_hItem = nullptr;
     m_Window.Release();
 }
 
@@ -21,6 +22,7 @@ void cCtrlPicture::Attach(cDlg* dialog, const cDescPicture* desc)
     ReleaseWindowDc();
     cCtrl::Attach(dialog, desc->m_nId);
     m_Window.m_hDc = m_hWnd ? GetDC(m_hWnd) : nullptr;
+    m_Window.m_hItem = m_hWnd;
 
     int width = 0, height = 0;
     if (desc->m_nWidth && desc->m_nHeight) {

@@ -19,6 +19,19 @@ struct cDescPicture {
     }
 };
 
+// The item's own device context, not owned as a surface. A copy onto it while the item is not
+// on the screen goes nowhere: under Wine a window not shown yet has no surface of its own, and
+// the copy would go straight onto the screen, where the window is to appear.
+class cWindowDc : public cDib {
+public:
+    int Blt(int x, int y, int w, int h, const cDib& source, int sx, int sy, int noMask = 0)
+    {
+        if (!m_hItem || !IsWindowVisible(m_hItem)) return 0;
+        return cDib::Blt(x, y, w, h, source, sx, sy, noMask);
+    }
+    HWND m_hItem = nullptr;
+};
+
 class cCtrlPicture : public cCtrl {
 public:
     cCtrlPicture() { m_nKind = CtrlPicture; }
@@ -33,7 +46,7 @@ public:
 
     void Attach(cDlg* dialog, const cDescPicture* desc);
 
-    cDib m_Window;  // the item's own device context, not owned as a surface
+    cWindowDc m_Window;
     cDib m_Canvas;
 
 private:

@@ -184,14 +184,17 @@ void cWndRegistry::KeepSheetsOnWorkArea()
         if (entry.m_lpSheet->m_hWnd) KeepOnWorkArea(entry.m_lpSheet->m_hWnd);
 }
 
+// Shown back without the activation: each window shown in turn would take it, and the last
+// one listed, whatever it is, would keep it. Whoever ends the run gives it where it belongs.
 void cWndRegistry::ShowAll(int flag)
 {
+    const int show = flag ? SW_SHOWNA : SW_HIDE;
     // Property pages go with their sheet: showing each one would bring back the pages the
     // sheet keeps hidden behind its current page.
     for (cWnd* wnd : m_lWnd)
-        if (wnd->m_hWnd && wnd->m_nKind != WndPage) wnd->Show(flag);
+        if (wnd->m_hWnd && wnd->m_nKind != WndPage) ShowWindow(wnd->m_hWnd, show);
     for (const cSheetEntry& entry : m_lSheet)
-        if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, flag ? SW_SHOW : SW_HIDE);
+        if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, show);
 }
 
 void cWndRegistry::SetEnabled(HWND hwnd, int flag)

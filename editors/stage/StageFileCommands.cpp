@@ -355,25 +355,21 @@ int cWndStageEdit::RunFileCommand(int id)
     return 0;
 }
 
-void cWndStageEdit::PrepareOpenStage()
-{
-    cFilter filter(kOpenStageFilter);
-    PrepareOpenFileDialog(MAX_PATH, kStageFolder, kChooseFileTitle, filter.m_szText, kStageExt);
-}
-
 void cWndStageEdit::AskRebuild()
 {
     if (PostStageRebuild()) m_bRebuildAsked = 1;
 }
 
+// Holds nest: the view is released by the last. Once a rebuild has been asked for, that last
+// hold stays until the window goes.
 void cWndStageEdit::HoldView(int hold)
 {
     if (hold) {
-        m_bViewHeld = 1;
+        m_nViewHolds++;
         return;
     }
-    if (m_bRebuildAsked || !m_bViewHeld) return;
-    m_bViewHeld = 0;
+    if (m_nViewHolds <= 0 || (m_nViewHolds == 1 && m_bRebuildAsked)) return;
+    if (--m_nViewHolds > 0) return;
     if (m_bViewStale) OnDraw();
     m_bViewStale = 0;
 }

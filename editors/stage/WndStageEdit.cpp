@@ -197,23 +197,24 @@ void cWndStageEdit::DropTool(int tool)
         SafeDelete(*slot);
 }
 
-// A window made while the editor's windows are disabled (a modal window of the
-// editor's own is open) is disabled with them.
+// Made hidden, and shown drawn (ShowTool). A window made while the editor's windows are
+// disabled (a modal window of the editor's own is open) is disabled with them.
 void cWndStageEdit::MakeTool(int tool, int show)
 {
     m_nPendingTools &= ~(1u << tool);
     DropTool(tool);
     if (tool == ToolCharaGroup) {
-        m_lpDlgCharaGroup = OpenCharaGroup(this, show);
+        m_lpDlgCharaGroup = OpenCharaGroup(this, 0);
     } else if (cWndPalette** slot = PaletteSlot(tool)) {
         *slot = new (std::nothrow) cWndPalette(IDD_PALETTE, this, WndDialog, &WndRegistry, tool % 2, tool / 2);
         if (!*slot) {
             OutOfMemory();
             return;
         }
-        (*slot)->Create(0, show);
+        (*slot)->Create(0, 0);
     }
     if (m_lpRegistry) m_lpRegistry->DisableAlong(ToolHwnd(tool), m_hWnd);
+    if (show) ShowTool(tool, 1);
 }
 
 void cWndStageEdit::PostCreate(int show, int deferring)
@@ -228,19 +229,22 @@ void cWndStageEdit::PostCreate(int show, int deferring)
             m_nPendingTools |= 1u << tool;
             continue;
         }
-        MakeTool(tool, show && ToolShown(tool));
+        MakeTool(tool, show && ToolShown(tool) && InFront());
     }
 }
 
-// A pending window is never shown here: whatever shows a tool window makes it first.
+// A pending window is never shown here: those of the current layer come first, so that a
+// palette's twin is there soon after the layer's windows that show.
 int cWndStageEdit::MakePendingTools(int count)
 {
-    for (int tool : ToolMakeOrder) {
-        if (count <= 0) break;
-        if (!(m_nPendingTools & (1u << tool))) continue;
-        MakeTool(tool, 0);
-        count--;
-    }
+    for (int current = 1; current >= 0; current--)
+        for (int tool : ToolMakeOrder) {
+            if (count <= 0) break;
+            if (!(m_nPendingTools & (1u << tool)) || (ToolLayer(tool) == StageEditState.m_nLayer) != (current != 0))
+                continue;
+            MakeTool(tool, 0);
+            count--;
+        }
     int pending = 0;
     for (int tool = 0; tool < ToolWndCount; tool++)
         if (m_nPendingTools & (1u << tool)) pending++;
@@ -274,7 +278,9 @@ void cWndStageEdit::DeferAllTools()
     for (int tool : ToolMakeOrder) m_nPendingTools |= 1u << tool;
 }
 
-// In the order they are made in: a stage palette window stands below its common one.
+// In the order they are made in: a stage palette window stands below its common one. A layer
+// switch before they are made is served the same way: the new layer's windows are made here,
+// one per pass, and none of the other layers'.
 int cWndStageEdit::ShowPendingLayerTool()
 {
     if (!StageEditState.m_bStageOpen) {
@@ -282,31 +288,21 @@ int cWndStageEdit::ShowPendingLayerTool()
         return 0;
     }
     // One made by the pass before: shown now, unless a layer switch or its view flag has
-    // hidden it meanwhile.
+    // hidden it meanwhile, or the editor is not where the user works (ShowMadeTool).
     for (int tool : ToolMakeOrder) {
         if (!(m_nToolsToShow & (1u << tool))) continue;
         m_nToolsToShow &= ~(1u << tool);
-        if (!ToolHwnd(tool) || !ToolShown(tool)) continue;
+        if (!ToolHwnd(tool) || !ToolShown(tool) || !InFront()) continue;
         ShowMadeTool(tool);
         return 1;
     }
     for (int tool : ToolMakeOrder) {
-        if (!(m_nPendingTools & (1u << tool)) || ToolLayer(tool) != StageEditState.m_nLayer || !ToolShown(tool))
-            continue;
+        if (!(m_nPendingTools & (1u << tool)) || !ToolShown(tool)) continue;
         MakeTool(tool, 0);
         if (ToolHwnd(tool)) m_nToolsToShow |= 1u << tool;
         return 1;
     }
     return 0;
-}
-
-void cWndStageEdit::MakeToolNow(int tool)
-{
-    if (tool < 0 || tool >= ToolWndCount || !(m_nPendingTools & (1u << tool))) return;
-    for (int earlier : ToolMakeOrder) {
-        if (m_nPendingTools & (1u << earlier)) MakeTool(earlier, 0);
-        if (earlier == tool) break;
-    }
 }
 
 // The stage may have changed its size: scroll ranges, palettes and undo steps follow.
@@ -383,11 +379,14 @@ void cWndStageEdit::OnProjectWindowClosed(int window)
     }
 }
 
+// The world map editor had the activation: it comes back to this window, not to whichever
+// window would follow it.
 void cWndStageEdit::OnWorldMapClosed()
 {
     m_nEditMode = 0;
     ShowPaletteWindows();
     if (m_lpRegistry) m_lpRegistry->EnableAll(1);
+    SetActiveWindow(m_hWnd);
 }
 
 // Palette entries name database entries, which the database window may have removed and the

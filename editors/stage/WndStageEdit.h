@@ -36,10 +36,11 @@ public:
 
     // Makes the tool windows, shown by layer and view flag; with show 0 all hidden, for
     // ShowMadeTool. Deferring, only the tool windows of the current layer that will show
-    // are made now; the others are left to MakePendingTools, or made when first shown.
+    // are made now; the others are left to the message loop's passes (ShowPendingLayerTool,
+    // MakePendingTools).
     void PostCreate(int show = 1, int deferring = 0);
-    // Makes up to count of the tool windows left pending, in the order PostCreate makes
-    // them, each in the state a tool window made now has; returns how many are still pending.
+    // Makes up to count of the tool windows left pending, hidden, those of the current layer
+    // first, each in the order PostCreate makes them; returns how many are still pending.
     int MakePendingTools(int count);
     // Destroys the tool windows and those kept of the window before, and makes none of those
     // pending: the window is about to go.
@@ -57,12 +58,16 @@ public:
     // next step to show; 0 when there is none of either. Each step is a pass of the message
     // loop, so that the loop answers between making a window and drawing it.
     int ShowPendingLayerTool();
-    // The window shown and drawn at once, or under the rebuild's still (underStill), where
-    // its map counts as on screen only once ShowUncovered says the still has gone; one tool
-    // window shown by its layer and view flag, drawn at once when it shows.
-    void ShowDrawn(int underStill = 0);
+    // The window shown drawn whole, or under the rebuild's still, where its map counts as on
+    // screen only once ShowUncovered says the still has gone.
+    void ShowDrawn(HWND still = nullptr);
     void ShowUncovered();
+    // One tool window shown by its layer and view flag, drawn whole, while the editor is in
+    // front (InFront); hidden otherwise.
     void ShowMadeTool(int tool);
+    // The stage editor is where the user works: on screen, not minimised, and neither a sheet
+    // nor the world map editor in front of it.
+    int InFront() const;
     void MouseToCell(cCursorCell* cursor, POINT pt);
 
     // The undo entry points, taken before any change to placed data.
@@ -112,8 +117,6 @@ public:
     // The command itself; OnFileCommand holds the view around those that replace the stage.
     int RunFileCommand(int id);
     int OpenStage();
-    // Has the open command's dialog made ahead, to show at once.
-    static void PrepareOpenStage();
     int SaveStage(int overwrite);
     // The close question: the stage, then the common palette; 0 when the user cancelled.
     int ConfirmSave();
@@ -156,7 +159,8 @@ public:
     void AskRebuild();
     // A command that may replace the stage holds the view: a paint meanwhile (a dialog's
     // close, the loading message's) would draw the next stage at this window's scroll
-    // position. Released without a rebuild asked for, the view draws what it held back.
+    // position. Holds nest; the last released without a rebuild asked for draws what was held
+    // back.
     void HoldView(int hold);
     // The undo step of an edit: all three layers while Shift is held, else the current one.
     void PushUndoForEdit();
@@ -234,9 +238,9 @@ public:
     // Shown under the rebuild's still, and its map drawn there.
     int32_t m_bUnderStill = 0;
     int32_t m_bMapUnderStill = 0;
-    // While a command replaces the stage (HoldView), and from its rebuild request until the
-    // window goes, the view shows the last image it drew; stale: a draw was held back.
-    int32_t m_bViewHeld = 0;
+    // While a command replaces the stage (HoldView, nesting), and from its rebuild request
+    // until the window goes, the view shows the last image it drew; stale: a draw was held back.
+    int32_t m_nViewHolds = 0;
     int32_t m_bViewStale = 0;
     int32_t m_bRebuildAsked = 0;
     // The left button is held: from the mouse message, or from the idle step's mouse state.
@@ -268,10 +272,9 @@ private:
     void DropTool(int tool);
     // The member that holds a palette window, or null for the chara group window.
     cWndPalette** PaletteSlot(int tool);
-    // Makes the tool window if it is pending, with the pending ones before it in their order.
-    void MakeToolNow(int tool);
-    // Makes a layer's tool windows not made yet.
-    void MakeLayerTools(int layer);
+    // Shows the tool windows of the layer by their view flags (-1 none) and hides the others;
+    // with keep, one of the layer whose flag is clear keeps its state.
+    void ShowLayer(int layer, int keep);
     void SetButtonState(int id, int state);
     void EnableMenu(int id, int enable);
 };

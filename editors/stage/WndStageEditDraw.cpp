@@ -19,7 +19,7 @@ void cWndStageEdit::OnDraw()
     if (!m_bInit) return;
     cCtrlPicture& picture = m_cgCanvas.m_Ctrl;
     cDib& canvas = picture.m_Canvas;
-    if (m_bViewHeld) {
+    if (m_nViewHolds > 0) {
         m_bViewStale = 1;
         if (picture.m_Window.m_hDc && !canvas.IsEmpty())
             picture.m_Window.Blt(0, 0, canvas.m_nWidth, canvas.m_nHeight, canvas, 0, 0, 1);

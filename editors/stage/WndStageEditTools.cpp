@@ -10,6 +10,7 @@
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
+#include "ui/ShowWhole.h"
 #include "ui/WndRegistry.h"
 
 int ToolViewFlag(int tool)
@@ -49,13 +50,17 @@ cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
     return PaletteWindow(2 * kind + side);
 }
 
-// A tool window appears without taking the activation: the keyboard stays with the window
-// the user works in, so that a layer switch leaves the next key to the stage editor.
+// A tool window appears without taking the activation, drawn whole: the keyboard stays with
+// the window the user works in. One not made yet shows once the message loop has made it
+// (ShowPendingLayerTool): no handler waits for a window to be made.
 void cWndStageEdit::ShowTool(int tool, int show)
 {
-    if (show) MakeToolNow(tool);
     HWND window = ToolHwnd(tool);
-    if (window) ShowWindow(window, show ? SW_SHOWNA : SW_HIDE);
+    if (!window) return;
+    if (show)
+        ShowWindowWhole(window);
+    else
+        ShowWindow(window, SW_HIDE);
 }
 
 void cWndStageEdit::RedrawPalettes()
@@ -75,12 +80,16 @@ int ToolShown(int tool)
     return StageEditState.m_bStageOpen && ToolLayer(tool) == StageEditState.m_nLayer && ToolViewFlag(tool);
 }
 
-// Each window is drawn as soon as it shows, before the next one shows.
-void cWndStageEdit::ShowDrawn(int underStill)
+int cWndStageEdit::InFront() const
 {
-    m_bUnderStill = underStill;
-    Show(1);
-    UpdateWindow(m_hWnd);
+    return m_hWnd && IsWindowVisible(m_hWnd) && !IsIconic(m_hWnd) && !m_bHiddenByMinimize && m_nEditMode == 0;
+}
+
+// Drawn before it shows; activated at the start and at a rebuild by the focus given to it.
+void cWndStageEdit::ShowDrawn(HWND still)
+{
+    m_bUnderStill = still != nullptr;
+    ShowWindowWhole(m_hWnd, still);
 }
 
 void cWndStageEdit::ShowUncovered()
@@ -90,38 +99,49 @@ void cWndStageEdit::ShowUncovered()
     if (m_bMapUnderStill) NoteMapShown();
 }
 
+// Only while the editor is where the user works: made later, for a minimised editor or one a
+// sheet or the world map editor stands in front of, it stays hidden until the editor comes back
+// (ShowPaletteWindows).
 void cWndStageEdit::ShowMadeTool(int tool)
 {
-    ShowTool(tool, ToolShown(tool));
-    HWND window = ToolHwnd(tool);
-    if (window && IsWindowVisible(window)) UpdateWindow(window);
+    ShowTool(tool, ToolShown(tool) && InFront());
 }
 
-// The windows about to show are made before any window hides: no moment without them. The
-// layer's windows are made together, so that a palette's twin is there for a cut between them.
-void cWndStageEdit::MakeLayerTools(int layer)
-{
-    for (int tool = 0; tool < ToolWndCount; tool++)
-        if (ToolLayer(tool) == layer) MakeToolNow(tool);
-}
-
+// The stage editor window itself, as it was before a sheet hid it: shown and activated.
 void cWndStageEdit::ShowPaletteWindows()
 {
-    Show(1);
-    if (StageEditState.m_bStageOpen) MakeLayerTools(StageEditState.m_nLayer);
-    for (int tool = 0; tool < ToolWndCount; tool++) ShowTool(tool, ToolShown(tool));
+    ShowWindowWhole(m_hWnd, nullptr, 1);
+    ShowLayer(StageEditState.m_bStageOpen ? StageEditState.m_nLayer : -1, 0);
 }
 
-// A window of the layer whose view flag is clear keeps its state.
+// The windows of the layer that show come first, then the others hide: no moment without
+// them where they overlap. One of the layer whose view flag is clear hides too, or (keep) keeps
+// its state.
+void cWndStageEdit::ShowLayer(int layer, int keep)
+{
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (ToolLayer(tool) == layer && ToolViewFlag(tool)) ShowTool(tool, 1);
+    for (int tool = 0; tool < ToolWndCount; tool++)
+        if (ToolLayer(tool) != layer || (!keep && !ToolViewFlag(tool))) ShowTool(tool, 0);
+}
+
+// A key press that waits may switch the layer again at once (Space held or typed fast): the
+// layer's windows are then left to the message loop's passes, which draw only those of the
+// layer that stays, and every press is handled without waiting for a window to be drawn.
 void cWndStageEdit::ShowLayerTools(int layer)
 {
     if (!StageEditState.m_bStageOpen) return;
-    MakeLayerTools(layer);
+    MSG waiting;
+    if (!PeekMessageA(&waiting, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) {
+        ShowLayer(layer, 1);
+        return;
+    }
     for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = ToolHwnd(tool);
         if (ToolLayer(tool) != layer)
             ShowTool(tool, 0);
-        else if (ToolViewFlag(tool))
-            ShowTool(tool, 1);
+        else if (window && ToolViewFlag(tool) && !IsWindowVisible(window))
+            m_nToolsToShow |= 1u << tool;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "tests/editors/stage/StageLayoutChecks.h"
 #include "tests/editors/stage/StageOutOfMemoryFixture.h"
 #include "tests/support/FailingNew.h"
+#include "tests/support/RealInput.h"
 #include "ui/BarHeights.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
@@ -257,7 +258,7 @@ TEST_F(StageWindowTest, AStillCoversTheStageWindowWithTheToolWindowsOverItUntilT
     const COLORREF mapPixel = PixelOf(StageWindow->m_hWnd, 60, 158);
     {
         cStillWindows stills;
-        stills.Cover(StageWindow, MainWindowHandle);
+        stills.Cover(StageWindow);
         EXPECT_EQ(1, stills.Count());
         const std::vector<HWND> shown = StillWindows();
         ASSERT_EQ(1u, shown.size());
@@ -272,6 +273,122 @@ TEST_F(StageWindowTest, AStillCoversTheStageWindowWithTheToolWindowsOverItUntilT
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     EXPECT_EQ(0, StillWindowsShown());
     EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
+}
+
+namespace {
+// Whether upper stands above lower in the order of the screen's windows.
+bool Above(HWND upper, HWND lower)
+{
+    for (HWND w = GetWindow(upper, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w == lower) return true;
+    return false;
+}
+
+// A window of another program: a plain window on a thread of its own, made the foreground
+// window, until the object goes.
+class cOtherProgram {
+public:
+    cOtherProgram(int x, int y) : m_nX(x), m_nY(y)
+    {
+        m_hReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        m_hThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        if (m_hThread) WaitForSingleObject(m_hReady, 10000);
+    }
+    ~cOtherProgram()
+    {
+        if (m_hWindow) PostMessageA(m_hWindow, WM_CLOSE, 0, 0);
+        if (m_hThread) {
+            WaitForSingleObject(m_hThread, 10000);
+            CloseHandle(m_hThread);
+        }
+        CloseHandle(m_hReady);
+    }
+    HWND Window() const { return m_hWindow; }
+
+private:
+    static DWORD WINAPI Run(void* self)
+    {
+        cOtherProgram& p = *static_cast<cOtherProgram*>(self);
+        p.m_hWindow = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, p.m_nX, p.m_nY, 200, 100, nullptr,
+                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (p.m_hWindow) {
+            SetForegroundWindow(p.m_hWindow);
+            SetWindowPos(p.m_hWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        }
+        SetEvent(p.m_hReady);
+        MSG msg;
+        while (p.m_hWindow && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_CLOSE) break;
+            DispatchMessageA(&msg);
+        }
+        if (p.m_hWindow) DestroyWindow(p.m_hWindow);
+        return 0;
+    }
+    int m_nX, m_nY;
+    HANDLE m_hReady = nullptr, m_hThread = nullptr;
+    HWND m_hWindow = nullptr;
+};
+
+// The order as the rebuild's still went: the window of another program, the still, the new
+// stage editor window.
+struct cOrderAtStillsEnd {
+    HWND other = nullptr;
+    int seen = 0;
+    int topmost = -1;
+    int otherAboveStill = 0;
+    int stillAboveStage = 0;
+};
+cOrderAtStillsEnd OrderAtStillsEnd;
+
+LRESULT CALLBACK NoteOrderAtStillsEnd(int code, WPARAM wParam, LPARAM lParam)
+{
+    char name[64] = "";
+    HWND window = (HWND)wParam;
+    if (code == HCBT_DESTROYWND && !OrderAtStillsEnd.seen && StageWindow && GetClassNameA(window, name, sizeof(name)) &&
+        lstrcmpA(name, "Velmora4_Still") == 0) {
+        OrderAtStillsEnd.seen = 1;
+        OrderAtStillsEnd.topmost = (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        OrderAtStillsEnd.otherAboveStill = Above(OrderAtStillsEnd.other, window);
+        OrderAtStillsEnd.stillAboveStage = Above(window, StageWindow->m_hWnd);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+// The still stands just above the stage editor window it covers, not over the windows of other
+// programs: one in front of the editor stays over the still, and the new window shows under the
+// still until it goes.
+using FocusStageWindowTest = StageWindowTest;
+
+TEST_F(FocusStageWindowTest, TheStillStandsJustAboveTheStageEditorWindow)
+{
+    OpenWindow();
+    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
+    RECT stage;
+    GetWindowRect(StageWindow->m_hWnd, &stage);
+    // Another program's window over part of the editor, in front: a thread of its own.
+    cOtherProgram program(stage.left + 40, stage.top + 40);
+    HWND other = program.Window();
+    ASSERT_NE(nullptr, other);
+    ASSERT_TRUE(WaitUntil([&] { return Above(other, StageWindow->m_hWnd); }, 5000));
+    {
+        cStillWindows stills;
+        stills.Cover(StageWindow);
+        ASSERT_NE(nullptr, stills.Window());
+        EXPECT_FALSE(GetWindowLongPtrA(stills.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(Above(other, stills.Window()));
+        EXPECT_TRUE(Above(stills.Window(), StageWindow->m_hWnd));
+    }
+    OrderAtStillsEnd = cOrderAtStillsEnd();
+    OrderAtStillsEnd.other = other;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteOrderAtStillsEnd, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
+    UnhookWindowsHookEx(hook);
+    ASSERT_EQ(1, OrderAtStillsEnd.seen);
+    EXPECT_EQ(0, OrderAtStillsEnd.topmost);
+    EXPECT_EQ(1, OrderAtStillsEnd.otherAboveStill);
+    EXPECT_EQ(1, OrderAtStillsEnd.stillAboveStage);
 }
 
 namespace {
@@ -432,7 +549,7 @@ TEST_F(StageWindowTest, AQuestionAskedUnderStillsTakesThemAwayFirst)
         SCOPED_TRACE(c.name);
         counting.stillsWhenAsked = -1;
         cStillWindows stills;
-        stills.Cover(StageWindow, MainWindowHandle);
+        stills.Cover(StageWindow);
         ASSERT_LT(0, StillWindowsShown());
         EXPECT_EQ(c.answer, c.ask(&ofn, &folder, path));
         EXPECT_EQ(0, counting.stillsWhenAsked);
@@ -442,7 +559,7 @@ TEST_F(StageWindowTest, AQuestionAskedUnderStillsTakesThemAwayFirst)
     // Stills that go without a question leave the handler as it was too.
     {
         cStillWindows stills;
-        stills.Cover(StageWindow, MainWindowHandle);
+        stills.Cover(StageWindow);
     }
     EXPECT_EQ(&counting, &Prompts());
     SetPromptHandler(previous);
@@ -607,9 +724,12 @@ TEST_F(StageWindowTest, TheNewToolWindowsOpenWhereTheOldOnesStood)
     Pump();
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     ASSERT_NE(nullptr, StageWindow);
-    // The new window opens on the block layer; the chara layer's windows are made as it shows.
+    // The new window opens on the block layer; the chara layer's windows are made by the passes
+    // after the switch, before the old ones go.
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
     Pump();
+    for (int pass = 0; pass < 1000 && !StageWindow->ToolHwnd(ToolCharaGroup) && WorkLeftAfterPaint(); pass++)
+        DoWorkAfterPaint();
     for (int i = 0; i < 2; i++) {
         SCOPED_TRACE(tools[i]);
         ASSERT_NE(nullptr, StageWindow->ToolHwnd(tools[i]));
@@ -662,7 +782,8 @@ TEST_F(StageWindowTest, TheStartDrawsTheWindowBeforeItMakesItsToolWindows)
 }
 
 // A layer switch between a tool window's make and its show leaves it hidden: the pass that
-// would have shown it moves on, and the switch's own layer shows.
+// would have shown it moves on, and the switch's own layer shows, its windows made and shown
+// by the passes that follow.
 TEST_F(StageWindowTest, ALayerSwitchBeforeAMadeToolWindowShowsKeepsItHidden)
 {
     ShowEveryToolWindow();
@@ -676,20 +797,21 @@ TEST_F(StageWindowTest, ALayerSwitchBeforeAMadeToolWindowShowsKeepsItHidden)
     ASSERT_NE(nullptr, common);
     EXPECT_FALSE(IsWindowVisible(common));
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_ITEM, 0);
-    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonItem)));
+    EXPECT_EQ(nullptr, StageWindow->ToolHwnd(ToolCommonItem));
     FinishWorkAfterPaint();
     EXPECT_EQ(common, StageWindow->ToolHwnd(ToolCommonBlock));
     for (int tool : {ToolCommonBlock, ToolStageBlock, ToolCommonChara, ToolStageChara, ToolCharaGroup}) {
         SCOPED_TRACE(tool);
         EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
     }
+    EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonItem)));
     EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolStageItem)));
     EXPECT_EQ(0u, StageWindow->m_nToolsToShow);
 }
 
-// Whatever shows a tool window not made yet makes it first: a layer switch, the taskbar's
-// restore after a minimise. A hide makes none.
-TEST_F(StageWindowTest, AToolWindowNotMadeYetIsMadeWhenItShows)
+// Whatever shows a tool window not made yet leaves it to the loop's passes, which make it and
+// show it: a layer switch, the taskbar's restore after a minimise. A hide makes none.
+TEST_F(StageWindowTest, AToolWindowNotMadeYetShowsOnceThePassesMakeIt)
 {
     ShowEveryToolWindow();
     OpenWindow();
@@ -700,11 +822,13 @@ TEST_F(StageWindowTest, AToolWindowNotMadeYetIsMadeWhenItShows)
     SendMessageA(MainWindowHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(2, MadeTools(*StageWindow));
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
-    // The chara layer's windows, and those made before them in their order.
-    EXPECT_EQ(5, MadeTools(*StageWindow));
+    EXPECT_EQ(2, MadeTools(*StageWindow));
+    // The chara layer's windows come first, each made in one pass and shown in the next.
     for (int tool : {ToolCommonChara, ToolStageChara, ToolCharaGroup}) {
         SCOPED_TRACE(tool);
+        DoWorkAfterPaint();
         ASSERT_NE(nullptr, StageWindow->ToolHwnd(tool));
+        DoWorkAfterPaint();
         EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(tool)));
     }
     EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonBlock)));
@@ -842,9 +966,9 @@ TEST_F(StageWindowTest, NoToolWindowGoesInTheRebuild)
     }
 }
 
-// A layer's tool windows are made together when it shows, those whose view flag is clear
-// hidden: a palette's twin is there for a cut from one and a paste into the other.
-TEST_F(StageWindowTest, ALayersToolWindowsAreMadeTogether)
+// A layer's tool windows are made before any of another layer, those whose view flag is
+// clear hidden: a palette's twin is there for a cut from one and a paste into the other.
+TEST_F(StageWindowTest, ALayersToolWindowsAreMadeBeforeTheOthers)
 {
     ShowEveryToolWindow();
     // The stage side's view flag, which its three palettes share, and the chara group's.
@@ -854,8 +978,11 @@ TEST_F(StageWindowTest, ALayersToolWindowsAreMadeTogether)
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     ASSERT_NE(nullptr, StageWindow);
     SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    for (int pass = 0; pass < 1000 && !StageWindow->ToolHwnd(ToolStageChara) && WorkLeftAfterPaint(); pass++)
+        DoWorkAfterPaint();
     ASSERT_NE(nullptr, StageWindow->ToolHwnd(ToolStageChara));
     EXPECT_FALSE(IsWindowVisible(StageWindow->ToolHwnd(ToolStageChara)));
     EXPECT_TRUE(IsWindowVisible(StageWindow->ToolHwnd(ToolCommonChara)));
+    EXPECT_EQ(nullptr, StageWindow->ToolHwnd(ToolCommonItem));
     EXPECT_EQ(StageWindow->PaletteWindow(PaletteSideStage, 1), StageWindow->PaletteWindow(PaletteSideCommon, 1)->Twin());
 }

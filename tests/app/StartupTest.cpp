@@ -17,7 +17,6 @@
 #include "app/SoundPlayers.h"
 #include "base/FileDialog.h"
 #include "base/MainWindowHandle.h"
-#include "base/ReadyOpenDialog.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/CommonPalette.h"
@@ -34,9 +33,11 @@
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageFileCommands.h"
 #include "editors/stage/WndStageEdit.h"
+#include "resources/CommonIds.h"
 #include "resources/StageEditIds.h"
 #include "starter/Starter.h"
 #include "tests/support/DialogAnswerer.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -476,15 +477,6 @@ TEST_F(StartupTest, TheStarterProjectOpensOnItsFirstStage)
     EXPECT_EQ(2, Ready.layerToolsShown);
     EXPECT_EQ(std::string("Velmora4  .\\") + kStarterStagePath, Ready.title);
     EXPECT_EQ(0, m_Prompts.Unexpected());
-    // Last of the work after the paint, the open command's dialog was made ahead.
-    ASSERT_EQ(1u, m_Prompts.Prepared().size());
-    const cSeenPrompt& made = m_Prompts.Prepared()[0];
-    EXPECT_EQ("読み込むファイルの選択", made.caption);
-    EXPECT_EQ("data\\stg4", made.folder);
-    EXPECT_EQ("StageFile ( *.stg4_ )|*.stg4_*|", made.filter);
-    EXPECT_EQ(kNumberedOpenDialogFlags, made.ofn.Flags);
-    EXPECT_EQ((DWORD)MAX_PATH, made.ofn.nMaxFile);
-    EXPECT_EQ("stg4_*", std::string((const char*)made.ofn.lCustData));
 }
 
 namespace {
@@ -539,6 +531,17 @@ TEST_F(StartupTest, SoundPlayersStartAndEndWithTheEditor)
 }
 
 namespace {
+// A stage editor window looked at already: a rebuild's new window may have the old one's handle.
+const char* const kSeenProp = "StartupTestSeen";
+void MarkSeen(HWND window)
+{
+    SetPropA(window, kSeenProp, (HANDLE)1);
+}
+bool Seen(HWND window)
+{
+    return GetPropA(window, kSeenProp) != nullptr;
+}
+
 // What the user did in the running editor, through the real prompts.
 struct cRealUse {
     int step = 0;
@@ -546,12 +549,12 @@ struct cRealUse {
     int blocksBefore = 0, blocksAfter = -1;
     int opened = -1;
     std::string openedPath;
-    HWND held = nullptr;  // the open command's dialog, made ahead
-    DWORD heldThread = 0;
+    DWORD uiThread = 0;
+    DWORD dialogThread = 0;
     HWND stage = nullptr;
     bool ownedByStage = false;
+    std::string folderBefore, folderAfter;
     int blocksOpened = -1;
-    int madeAgain = 0;
     std::unique_ptr<cDialogAnswerer> clear, save, open, exit;
 };
 cRealUse Use;
@@ -563,11 +566,17 @@ int PlacedBlocks()
     return n;
 }
 
+std::string CurrentFolder()
+{
+    char folder[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof(folder), folder);
+    return folder;
+}
+
 // Clears the blocks from the menu command, answering its question Yes; opens the stage file
 // with the open command, answering the question whether to save the cleared stage No, in the
-// dialog made ahead once the editor was drawn; once that dialog has been made again, closes
-// the editor and answers its question Yes. Every box and dialog is real, answered from
-// another thread.
+// system's dialog; once the new window has done its work after the paint, closes the editor
+// and answers its question Yes. Every box and dialog is real, answered from another thread.
 void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
 {
     if (Use.busy) return;  // the timer also fires inside the dialogs' own loops
@@ -583,32 +592,31 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
         Use.step = 1;
         break;
     case 1: {
-        if (!Use.clear->AnsweredYet() || !HeldOpenDialog()) break;
+        if (!Use.clear->AnsweredYet()) break;
         Use.blocksAfter = PlacedBlocks();
-        Use.held = HeldOpenDialog();
-        Use.heldThread = ReadyOpenDialogThread();
         Use.stage = StageWindow->m_hWnd;
+        MarkSeen(Use.stage);
+        Use.uiThread = GetCurrentThreadId();
+        Use.folderBefore = CurrentFolder();
         Use.save.reset(new cDialogAnswerer("保存確認", [](HWND box) { PressDialogButton(box, IDNO); }));
-        // The open command's dialog shows on the worker that made it, owned by the stage editor.
-        Use.open.reset(new cDialogAnswerer(
-            "読み込むファイルの選択",
-            [](HWND dialog) {
-                cStr name(kStarterStagePath);
-                CutFolder(name);
-                Use.ownedByStage = GetWindow(dialog, GW_OWNER) == Use.stage;
-                TypeFileNameAndConfirm(dialog, name.GetStr());
-            },
-            Use.heldThread));
+        // The system's open dialog, on the thread that asks, owned by the stage editor.
+        Use.open.reset(new cDialogAnswerer("読み込むファイルの選択", [](HWND dialog) {
+            cStr name(kStarterStagePath);
+            CutFolder(name);
+            Use.dialogThread = GetWindowThreadProcessId(dialog, nullptr);
+            Use.ownedByStage = GetWindow(dialog, GW_OWNER) == Use.stage;
+            TypeFileNameAndConfirm(dialog, name.GetStr());
+        }));
         SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
         Use.opened = StageEditState.m_bStageOpen;
         Use.openedPath = StageEditState.m_strPath.GetStr();
+        Use.folderAfter = CurrentFolder();
         Use.step = 2;
         break;
     }
     case 2:
-        // Made again by the loop's work after the new windows were drawn.
-        if (!HeldOpenDialog() || HeldOpenDialog() == Use.held) break;
-        Use.madeAgain = 1;
+        // The new window, with its work after the paint done.
+        if (!StageWindow || Seen(StageWindow->m_hWnd) || WorkLeftAfterPaint()) break;
         Use.blocksOpened = PlacedBlocks();
         Use.exit.reset(new cDialogAnswerer("終了確認", [](HWND box) { PressDialogButton(box, IDYES); }));
         PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
@@ -625,8 +633,8 @@ void CALLBACK UseTheRealPrompts(HWND, UINT, UINT_PTR id, DWORD)
 }  // namespace
 
 // The editor from its entry path with the real prompts: a command that asks a question in a
-// real message box, the open command's real dialog, made ahead and owned by the stage editor,
-// made again after its use, and the exit question.
+// real message box, the open command's real dialog on the UI thread, owned by the stage editor
+// and leaving the current folder as it was after it, and the exit question.
 TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
 {
     cStr failed;
@@ -643,17 +651,120 @@ TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
     EXPECT_EQ(0, Use.blocksAfter);
     EXPECT_EQ(1, Use.save->Answered());
     EXPECT_EQ("ステージが変更された可能性があります。\n保存しますか？", Use.save->Text());
-    EXPECT_NE(GetCurrentThreadId(), Use.heldThread);
     EXPECT_EQ(1, Use.open->Answered());
+    EXPECT_EQ(Use.uiThread, Use.dialogThread);
+    EXPECT_TRUE(Use.ownedByStage);
     EXPECT_EQ(1, Use.opened);
     EXPECT_EQ(0, lstrcmpiA((std::string(".\\") + kStarterStagePath).c_str(), Use.openedPath.c_str()))
         << Use.openedPath;
-    EXPECT_TRUE(Use.ownedByStage);
+    // The project's files are read and written where they are after the dialog.
+    EXPECT_EQ(Use.folderBefore, Use.folderAfter);
     EXPECT_EQ(Use.blocksBefore, Use.blocksOpened);  // the stage as its file holds it
-    EXPECT_EQ(1, Use.madeAgain);
     EXPECT_EQ(1, Use.exit->Answered());
     EXPECT_EQ("終了しますか？\n", Use.exit->Text());
-    EXPECT_EQ(nullptr, HeldOpenDialog());  // ended at the exit
     EXPECT_LT(GetTickCount() - StartTick, 60000u);  // ended by the quit, not by the safety net
     Use = cRealUse();
+}
+
+namespace {
+// Where the activation stood as the user would find it after each step.
+struct cFocusUse {
+    int step = 0;
+    int busy = 0;
+    int afterStart = -1, afterOpen = -1, afterNew = -1;
+    int ticksAway = 0;  // looks while the drawn stage editor window was not the active one
+};
+cFocusUse Focus;
+
+// The stage editor window is the active window and holds the keyboard (itself or its map).
+bool EditorActive()
+{
+    HWND active = GetActiveWindow(), focus = GetFocus();
+    return StageWindow && active == StageWindow->m_hWnd && focus && (focus == active || IsChild(active, focus));
+}
+
+// The editor drawn with its work after the paint done, in a window made after the last mark.
+bool Settled()
+{
+    return AppInitialised && StageWindow && StageWindow->m_hWnd && StageWindow->m_bMapShown && !WorkLeftAfterPaint() &&
+           !Seen(StageWindow->m_hWnd);
+}
+
+bool IsNewStageDialog(HWND window)
+{
+    char title[64] = "";
+    GetWindowTextA(window, title, sizeof(title));
+    return strcmp(title, "ステージの新規作成") == 0;
+}
+
+// The start, an open and a new stage, each followed by a look at the activation once the
+// editor has settled; then the editor is closed.
+void CALLBACK WatchTheFocus(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (Focus.busy) return;  // the timer also fires inside the new stage dialog's loop
+    Focus.busy = 1;
+    if (StageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd) && Focus.step != 2 &&
+        GetActiveWindow() != StageWindow->m_hWnd)
+        Focus.ticksAway++;
+    switch (Focus.step) {
+    case 0:
+        if (!Settled()) break;
+        Focus.afterStart = EditorActive();
+        MarkSeen(StageWindow->m_hWnd);
+        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
+        Focus.step = 1;
+        break;
+    case 1:
+        if (!Settled()) break;
+        Focus.afterOpen = EditorActive();
+        MarkSeen(StageWindow->m_hWnd);
+        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_NEW_STAGE, 0);
+        Focus.step = 2;
+        break;
+    case 2:
+        if (HWND dialog = FindThreadWindow(GetCurrentThreadId(), "#32770", IsNewStageDialog)) {
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDC_OK));
+            Focus.step = 3;
+        }
+        break;
+    case 3:
+        if (!Settled()) break;
+        Focus.afterNew = EditorActive();
+        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+        Focus.step = 4;
+        break;
+    }
+    if (GetTickCount() - StartTick > 60000) {
+        KillTimer(nullptr, id);
+        if (MainWindowHandle) DestroyWindow(MainWindowHandle);
+    }
+    Focus.busy = 0;
+}
+
+class FocusStartupTest : public StartupTest {};
+}  // namespace
+
+// After the start, an open and a new stage the stage editor window is the active window, the
+// keyboard in it, so that its menu keys work at once: no tool window made or shown later takes
+// the activation, and a main window activated on the way hands it back.
+TEST_F(FocusStartupTest, TheStageEditorWindowIsActiveAfterAStartAnOpenAndANewStage)
+{
+    cStr failed;
+    ASSERT_EQ(1, WriteStarterStage(&failed)) << failed.GetStr();
+    // Every tool window shows with its layer: the most windows made and shown after the paint.
+    ASSERT_EQ(1, EditConfig.LoadFile("e_data\\EditConfig.dat"));
+    for (int i = kWndPosBlockCommon; i <= kWndPosCharaGroup; i++) EditConfig.m_WndPos[i].m_bVisible = 1;
+    ASSERT_EQ(1, EditConfig.SaveFile("e_data\\EditConfig.dat"));
+    m_Prompts.AnswerFile(kStarterStagePath);
+    m_Prompts.AnswerMessage(IDYES);  // 現在のステージは破棄されます。新規作成しますか？
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Focus = cFocusUse();
+    EXPECT_EQ(0, Run(WatchTheFocus));
+    EXPECT_EQ(4, Focus.step);
+    EXPECT_EQ(1, Focus.afterStart);
+    EXPECT_EQ(1, Focus.afterOpen);
+    EXPECT_EQ(1, Focus.afterNew);
+    EXPECT_EQ(0, Focus.ticksAway);
+    EXPECT_EQ(0, m_Prompts.Unexpected());
+    Focus = cFocusUse();
 }

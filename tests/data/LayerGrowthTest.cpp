@@ -273,6 +273,42 @@ TEST_F(LayerGrowthWorkers, StopLayerGrowthEndsTheWorkersOfATerminatedGrowth)
     EXPECT_EQ(100u, after.items.size());
 }
 
+// One growth at a time: a second one while the first waits for its workers is refused at once,
+// touches nothing and leaves the first and its workers alone; one after the first runs as usual.
+TEST_F(LayerGrowthWorkers, ASecondGrowthWhileOneRunsIsRefused)
+{
+    static cLayers first;
+    static std::atomic<int> firstResult(-1);
+    firstResult = -1;
+    struct cRunner {
+        static DWORD WINAPI Run(void*)
+        {
+            firstResult = first.Grow(64 * 64, Never);
+            return 0;
+        }
+    };
+    HANDLE runner = CreateThread(nullptr, 0, cRunner::Run, nullptr, 0, nullptr);
+    ASSERT_NE(nullptr, runner);
+    const int workers = LayerWorkerCount();
+    for (int i = 0; i < 10000 && (Started < workers || first.blocks.size() < 64 * 64); i++) Sleep(1);
+    ASSERT_EQ(workers, Started.load());
+    cLayers second;
+    second.items.Reset(3);
+    EXPECT_EQ(0, second.Grow(100, Never));
+    EXPECT_EQ(0u, second.blocks.size());
+    EXPECT_EQ(3u, second.items.size());
+    EXPECT_EQ(0, LayerGrowthStopping());
+    EXPECT_EQ(0, Ended.load());
+    Released = 1;
+    WaitForSingleObject(runner, INFINITE);
+    CloseHandle(runner);
+    EXPECT_EQ(1, firstResult.load());
+    EXPECT_EQ(64u * 64u, first.items.size());
+    cLayers after;
+    EXPECT_EQ(1, after.Grow(100, Never));
+    EXPECT_EQ(100u, after.charas.size());
+}
+
 // Fresh memory, touched by all three threads before any cell is built on it: every cell of
 // every layer is a whole default record, at the ends of the layers too. Three rounds, each
 // into new memory, with a count of cells that fills no page exactly.

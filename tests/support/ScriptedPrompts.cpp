@@ -48,11 +48,6 @@ cSeenPrompt SeenFileDialog(const char* kind, const OPENFILENAMEA* ofn)
 }
 }  // namespace
 
-void cScriptedPrompts::PrepareOpenFile(const OPENFILENAMEA* ofn)
-{
-    m_Prepared.push_back(SeenFileDialog("open", ofn));
-}
-
 BOOL cScriptedPrompts::AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn)
 {
     m_Seen.push_back(SeenFileDialog(kind, ofn));

@@ -37,14 +37,11 @@ public:
 
     const std::vector<cSeenPrompt>& Seen() const { return m_Seen; }
     int Unexpected() const { return m_nUnexpected; }
-    // The open dialogs the program had made ahead, as the real prompts would have them.
-    const std::vector<cSeenPrompt>& Prepared() const { return m_Prepared; }
 
     int AskMessage(HWND owner, const char* text, const char* caption, UINT type) override;
     BOOL AskOpenFile(OPENFILENAMEA* ofn) override;
     BOOL AskSaveFile(OPENFILENAMEA* ofn) override;
     int AskFolder(BROWSEINFOA* info, char* path) override;
-    void PrepareOpenFile(const OPENFILENAMEA* ofn) override;
 
 private:
     BOOL AnswerFileDialog(const char* kind, OPENFILENAMEA* ofn);
@@ -54,6 +51,5 @@ private:
     std::deque<std::pair<std::string, bool>> m_Files;
     std::deque<std::pair<std::string, bool>> m_Folders;
     std::vector<cSeenPrompt> m_Seen;
-    std::vector<cSeenPrompt> m_Prepared;
     int m_nUnexpected = 0;
 };

@@ -230,7 +230,14 @@ TEST_F(RegistryTest, ShowAllAndEnableAllReachWindowsAndOpenSheets)
     WndRegistry.EnableAll(0);
     EXPECT_TRUE(GetWindowLongPtrA(dlg.m_hWnd, GWL_STYLE) & WS_DISABLED);
     EXPECT_TRUE(GetWindowLongPtrA(sheet->m_hWnd, GWL_STYLE) & WS_DISABLED);
+    // They come back without taking the activation from the window that has it.
+    HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    SetActiveWindow(other);
+    ASSERT_EQ(other, GetActiveWindow());
     WndRegistry.ShowAll(1);
+    EXPECT_EQ(other, GetActiveWindow());
+    DestroyWindow(other);
     WndRegistry.EnableAll(1);
     EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
     EXPECT_TRUE(IsWindowVisible(sheet->m_hWnd));

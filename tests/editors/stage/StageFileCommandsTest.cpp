@@ -509,6 +509,31 @@ TEST_F(StageFileTest, WithoutAShellTheViewDrawsTheClosedStageAtOnce)
     EXPECT_EQ(RGB(0, 0, 0), Pixel(5 * 32 + 16, 5 * 32 + 16));
 }
 
+// Holds nest: the view is drawn again once the last hold ends, and a draw held back by them is
+// drawn then.
+TEST_F(StageFileTest, NestedHoldsOfTheViewEndWithTheLast)
+{
+    OpenWindow();
+    Wnd().OnDraw();
+    const COLORREF cell = Pixel(6 * 32 + 16, 3 * 32 + 16);
+    Wnd().HoldView(1);
+    Wnd().HoldView(1);
+    PutBlock(6, 3, 3);
+    Wnd().OnDraw();
+    Wnd().HoldView(0);
+    Wnd().OnDraw();
+    EXPECT_EQ(cell, Pixel(6 * 32 + 16, 3 * 32 + 16));
+    Wnd().HoldView(0);
+    EXPECT_NE(cell, Pixel(6 * 32 + 16, 3 * 32 + 16));
+    // An end without a hold changes nothing.
+    Wnd().HoldView(0);
+    Wnd().HoldView(1);
+    PutBlock(6, 3, 0);
+    Wnd().OnDraw();
+    EXPECT_NE(cell, Pixel(6 * 32 + 16, 3 * 32 + 16));
+    Wnd().HoldView(0);
+}
+
 // A command that could have replaced the stage but did not (its dialog cancelled) leaves the
 // view drawing its stage again.
 TEST_F(StageFileTest, ACancelledOpenLeavesTheViewDrawing)

@@ -1,0 +1,14 @@
+// Showing a top-level window drawn whole. A window shown as usual is on the screen at once and
+// its parts appear as they paint: Wine puts a window's paint on the screen whenever the thread
+// has not been idle for a while, at the end of any control's paint. The window is shown and
+// painted under a curtain instead, a picture of the screen where it goes, which shows nothing
+// new; the curtain goes at the thread's first idle moment, once all that was drawn beneath is
+// on the screen, and the window appears whole in one step.
+#pragma once
+#include <windows.h>
+
+// Shows a hidden window drawn whole, activated when activate is set (as SW_SHOW would), else
+// not. With insertAfter, a window of ours that covers it already (a still), it shows just below
+// that one, under no curtain of its own. A window already shown is left as it is; a minimised
+// one is shown as usual.
+void ShowWindowWhole(HWND window, HWND insertAfter = nullptr, int activate = 0);
