@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the editor and the programs it needs (the target "editor";
 # the tests and benchmarks are left to scripts/test.sh), and starts the editor in its project
-# folder.
+# folder. Where another run of the editor holds the Wine prefix, this one starts its editor
+# beside it, in the same environment; a test run is waited for.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Without a display the editor would run on a screen nobody sees, and the command would seem to
+# hang until it is killed.
+if [ -z "${DISPLAY:-}" ]; then
+  echo "run.sh: no display (DISPLAY is not set): the editor needs a screen to be seen on. Run it in a desktop session, or with X forwarding (ssh -X)." >&2
+  exit 2
+fi
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" editor
 . "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
-wine_env_start
+wine_env_start editor
 project=${VELMORA_PROJECT:-$build/project}
 # The starter project, made by the project's own generator: a new folder gets all of it, an
 # existing one only the files it lacks. Both programs end with this shell, however it ends.

@@ -29,6 +29,17 @@ test_end() {
   [ "$test_failed" -eq 0 ]
 }
 
+# end_left PID...: ends those of the processes that run in this test's environment still; the
+# others (ended, or an id that names another process by now) are left alone.
+end_left() {
+  local pid
+  for pid in "$@"; do
+    VELMORA_TEST_DIR= grep -qxzF -e "VELMORA_TEST_DIR=$test_dir" "/proc/$pid/environ" 2>/dev/null &&
+      kill -KILL "$pid" 2>/dev/null
+  done
+  return 0
+}
+
 # check NAME CONDITION
 check() {
   if eval "$2"; then

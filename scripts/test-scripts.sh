@@ -2,8 +2,9 @@
 # Tests the run, test and build scripts and the Wine environment (wine-env.sh) with stand-ins for
 # Wine, Xvfb, cmake and ctest, on a copy of the scripts whose package install does nothing, in a
 # build folder of its own: the prefix's making, what the environment's stop ends, what ends with
-# a run that is killed or interrupted and what the next run's takeover ends, and two builds of
-# one folder started together.
+# a run that is killed or interrupted and what the next run's takeover ends, editor runs side by
+# side, a program run alone beside a held prefix, and two builds of one folder started together.
+# Where the tree's editor is built, two real editors run side by side too.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/test-helpers.sh"
@@ -12,11 +13,11 @@ test_begin
 t=$test_dir
 export VELMORA_TEST_ROOT=$t/root VELMORA_BUILD=$t/build
 unset DISPLAY VELMORA_WINE_HOLDER
-mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD/tests"
+mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD"/{tests,app,bench}
 cp -r "$root/scripts" "$t/root/"
 echo 'exit 0' >"$t/root/scripts/install-deps.sh"
 chmod +x "$t/root/scripts"/*.sh
-touch "$VELMORA_BUILD/build.ninja" "$VELMORA_BUILD/tests/hold_desktop.exe"
+touch "$VELMORA_BUILD"/{build.ninja,CMakeCache.txt} "$VELMORA_BUILD/tests/hold_desktop.exe"
 
 # The stand-ins. Each long-lived one notes its process id in a file named for what it stands for.
 stand_in() { { echo '#!/bin/bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
@@ -39,9 +40,12 @@ case $1 in
   cmd) bash -c 'sleep 1000 & echo "$!" >"$1/service"' _ "$t" ;;
   # A test program of ctest's.
   *a_test.exe) echo "$$" >"$t/test"; exec sleep 1000 ;;
+  # A benchmark, which fails.
+  *a_bench.exe) exit 3 ;;
   # The editor, and the game its test play starts (another Wine process, daemonised).
   *velmora.exe)
     echo "$$" >"$t/editor"
+    echo "$$ $DISPLAY $VELMORA_WINE_HOLDER" >>"$t/editors"
     [ ! -e "$t/quick" ] || exit 0
     bash -c 'sleep 1000 & echo "$!" >"$1/game"' _ "$t"
     exec sleep 1000 ;;
@@ -65,6 +69,12 @@ for f in desktop service test editor game runner xvfb; do
     echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
 done
 exit 0
+EOF
+# A display of the user's names its window manager when the file "wm" exists.
+stand_in xprop <<'EOF'
+[ ! -e "$t/noask" ] || exit 1
+if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
+else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
 EOF
 stand_in winepath <<'EOF'
 echo "Z:$2"
@@ -104,6 +114,14 @@ none_alive() {
 # ends PID...: 0 once none of them runs (within ten seconds).
 ends() { await "none_alive $*" 10; }
 forget() { local f; for f in "$@"; do rm -f "$t/$f"; done; }
+# finish PID...: reaps the jobs PID... once they have ended (within 30 seconds; those that have
+# not are ended, and it returns 1); finished is the exit code of the last one.
+finish() {
+  local p late=0
+  await "none_alive $*" || { late=1; kill -TERM "$@" 2>/dev/null; }
+  for p in "$@"; do finished=0; wait "$p" 2>/dev/null || finished=$?; done
+  return "$late"
+}
 # The environment of a shell of its own, as the scripts have it.
 env_shell() { (. "$t/root/scripts/wine-env.sh"; eval "$1"); }
 prefix=$VELMORA_BUILD/wineprefix
@@ -121,18 +139,25 @@ check "a stop ends the Wine server after them, the Xvfb last, and gives the lock
   'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
    [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
-# An editor run killed outright (the out-of-memory killer, kill -9): the editor, its Xvfb and
-# desktop process end with it. The test run that comes next takes the prefix over and ends what
-# the editor run left (the game its test play started, Wine's services) before the Wine server.
-# Neither makes the whole prefix again.
-forget xvfb desktop service editor game calls
+# A run of the editor needs a display: without one it says so and starts nothing.
+forget calls
 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
+finish $! || finished=late
+check "an editor run without a display says so and starts nothing" \
+  '[ "$finished" = 2 ] && has "$t/run.out" "run.sh: no display*" && [ ! -e "$t/calls" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+
+# An editor run killed outright (the out-of-memory killer, kill -9): the editor and the desktop
+# process end with it. The test run that comes next takes the prefix over and ends what the
+# editor run left (the game its test play started, Wine's services) before the Wine server.
+# Neither makes the whole prefix again.
+forget desktop service editor editors game calls
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
 holder=$!
 await "[ -s '$t/game' ]"
-started=$(pids xvfb desktop editor)
+started=$(pids desktop editor)
 left=$(pids service game)
 { kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
-check "a killed editor run's editor, Xvfb and desktop process end with it" 'ends $started'
+check "a killed editor run's editor and desktop process end with it" 'ends $started'
 forget xvfb desktop service
 bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
 holder=$!
@@ -170,6 +195,64 @@ wait "$holder" 2>/dev/null
 check "an interrupted test run ends ctest, its test program and all it started" \
   'none_alive $started && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
+# Editor runs side by side: a second run of the editor (from another terminal, on another
+# display of the user's) starts its editor beside the first, in its environment and on its
+# display, without setting the prefix up again, and so does wine-run.sh with the editor. A test
+# run waits for all of them; the first run, its editor ended, waits for the others' before its
+# stop ends the prefix's programs.
+forget calls editor editors game desktop service
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run1.out" 2>&1 &
+run1=$!
+await "[ -s '$t/editor' ]"
+first=$(<"$t/editor")
+DISPLAY=:6 bash "$t/root/scripts/run.sh" >"$t/run2.out" 2>&1 &
+run2=$!
+bash "$t/root/scripts/wine-run.sh" "$VELMORA_BUILD/app/velmora.exe" >"$t/run3.out" 2>&1 &
+run3=$!
+await "[ \$(wc -l <'$t/editors') -ge 3 ]"
+check "editor runs beside an editor run start their editors in its environment, on its display" \
+  '[ "$(sed "s/^[0-9]* //" "$t/editors" | sort -u)" = ":5 $run1 $(set -- $(<"/proc/$run1/stat"); echo "${22}")" ]'
+check "and say so" 'has "$t/run2.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it" &&
+  has "$t/run3.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it"'
+check "and set nothing up again" '[ "$(grep -c "^wineserver -p" "$t/calls")" = 1 ] && [ "$(grep -c "^wine cmd" "$t/calls")" = 1 ]'
+touch "$t/quick"
+bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
+tester=$!
+await "has '$t/test.out' '*waiting until it stops'"
+kill -TERM "$first"
+await "has '$t/run1.out' '*waiting until it ends'"
+check "an editor run whose editor ended waits for the editors beside it" \
+  'none_alive $first && ! has "$t/calls" "wineserver -k" && ! has "$t/calls" "ctest*" &&
+   [ "$(sed -n "s/ .*//p" "$t/editors" | while read -r p; do velmora_running "$p" && echo "$p"; done | wc -l)" = 2 ]'
+kill -TERM $(sed -n '2,$s/ .*//p' "$t/editors")
+finish "$run1" "$run2" "$run3" "$tester" || finished=late
+grep -e "^wineserver -k" -e "^ctest" "$t/calls" >"$t/order"
+check "then its stop ends the prefix's programs, and the test run goes on after it" \
+  '[ "$finished" = 0 ] && is_lines "$t/order" "wineserver -k ctest --output-on-failure --timeout 300 -j$(nproc) --output-junit $VELMORA_BUILD/Testing/results.xml wineserver -k "'
+rm "$t/quick"
+
+# A program run alone (wine-run.sh, a benchmark) while a test run holds the prefix waits for it,
+# and says so, without a call to Wine; once the holder has stopped, it runs in an environment of
+# its own, which ends with it, and its exit code is the program's.
+forget calls desktop
+env_shell 'wine_env_start >/dev/null 2>&1; touch "$t/held"; await "[ -e \"\$t/go.held\" ]" 60; wine_env_stop' &
+holder=$!
+await "[ -e '$t/held' ] && [ -s '$t/desktop' ]"
+forget calls
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$VELMORA_BUILD/bench/a_bench.exe" >"$t/alone.out" 2>&1 &
+alone=$!
+await "has '$t/alone.out' '*waiting until it stops'"
+check "a program run alone beside a held prefix waits for it, says so, and calls no Wine meanwhile" \
+  'has "$t/alone.out" "wine-env: process [0-9]* runs programs on this Wine prefix; waiting until it stops" &&
+   [ ! -e "$t/calls" ] && velmora_running "$alone"'
+touch "$t/go.held"
+finish "$holder" "$alone" || finished=late
+grep -e "^wineserver -k" -e "a_bench" "$t/calls" >"$t/order"
+check "then it runs in an environment of its own, which ends with it, and says how the program ended" \
+  '[ "$finished" = 3 ] && is_lines "$t/order" "wineserver -k wine $VELMORA_BUILD/bench/a_bench.exe wineserver -k " &&
+   [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+forget held go.held order
+
 # A prefix whose making left its system libraries out (a full disk) is not counted whole and is
 # made again by the next start.
 rm -rf "$prefix"
@@ -187,11 +270,6 @@ check "a prefix not counted whole is made again" \
 
 # On a display of the user's, Wine leaves its windows to the window manager only when one runs
 # (xprop finds it named on the root window); on its own Xvfb it manages them itself.
-stand_in xprop <<'EOF'
-[ ! -e "$t/noask" ] || exit 1
-if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
-else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
-EOF
 managed() { grep '"Managed"' "$prefix/user.reg" | tail -1; }
 touch "$t/wm"
 env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
@@ -214,11 +292,11 @@ mkdir -p "$t/alone/bench"
 touch "$t/alone/CMakeCache.txt"
 alone_managed() { grep '"Managed"' "$t/alone/wineprefix/user.reg" 2>/dev/null | tail -1; }
 rm "$t/wm"
-DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe" >/dev/null 2>&1
 check "a program run alone on a display without a window manager has Wine manage its windows" \
   '[ "$(alone_managed)" = "\"Managed\"=\"N\"" ]'
 touch "$t/wm"
-DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe" >/dev/null 2>&1
 check "and leaves them to the window manager where one runs" '[ "$(alone_managed)" = "\"Managed\"=\"Y\"" ]'
 rm "$t/wm"
 
