@@ -12,15 +12,19 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 2
 fi
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" editor
 . "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
-wine_env_start editor
+# Wine's session starts while the build looks for work to do, and goes on starting while the
+# starter's generator starts (a program waits for it by itself).
+wine_env_begin editor
+"$root/scripts/build.sh" editor
 project=${VELMORA_PROJECT:-$build/project}
 # The starter project, made by the project's own generator: a new folder gets all of it, an
 # existing one only the files it lacks. Both programs end with this shell, however it ends.
+# The prefix's drive Z: is the root folder.
 mkdir -p "$project"
-"${velmora_tie[@]}" wine "$build/starter/make_starter.exe" "$(winepath -w "$project")"
+project=$(cd "$project" && pwd)
+"${velmora_tie[@]}" wine "$build/starter/make_starter.exe" "Z:${project//\//\\}"
 cd "$project"
 "${velmora_tie[@]}" wine "$build/app/velmora.exe"
 echo "The editor ended; its log is $project/Report_Editor.txt"

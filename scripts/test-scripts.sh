@@ -86,13 +86,14 @@ echo "$$" >"$t/runner"
 "$VELMORA_TEST_ROOT/scripts/wine-run.sh" "$PWD/tests/a_test.exe" &
 exec sleep 1000
 EOF
-# The build: "in NAME STEP" and "out NAME STEP"; a named build's step waits for go.NAME.
+# The build, cmake's configure and ninja's build: "in NAME STEP" and "out NAME STEP"; a named
+# build's step waits for go.NAME.
 stand_in cmake <<'EOF'
 name=${VELMORA_TEST_NAME:-} step=build dir=""
 while [ $# -gt 0 ]; do
   case $1 in
     -B) dir=$2 step=configure; shift ;;
-    --build) dir=$2; shift ;;
+    -C) dir=$2; shift ;;
   esac
   shift
 done
@@ -101,6 +102,7 @@ for ((i = 0; i < 1500; i++)); do [ -z "$name" ] || [ -e "$t/go.$name" ] && break
 [ "$step" != configure ] || touch "$dir/build.ninja"
 echo "out $name $step" >>"$t/builds"
 EOF
+cp "$t/bin/cmake" "$t/bin/ninja"
 export PATH="$t/bin:$PATH"
 
 # pids NAME...: the process ids the stand-ins noted.

@@ -11,14 +11,21 @@ export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-velmora_xvfb_pid=""
+velmora_xvfb_pid="" velmora_boot_pid=""
 . "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine-look.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine-lock.sh"
 
-# wine_env_start [editor]: with "editor", an environment that other editor runs may join, and
-# that joins one where another editor run holds the prefix.
+# wine_env_start [editor]: starts the environment, ready for programs (wine_env_begin, then
+# wine_env_ready).
 wine_env_start() {
+  wine_env_begin "$@" && wine_env_ready
+}
+
+# wine_env_begin [editor]: starts the environment; Wine's session starts behind it, while the
+# caller goes on (wine_env_ready waits for it). With "editor", an environment that other editor
+# runs may join, and that joins one where another editor run holds the prefix.
+wine_env_begin() {
   mkdir -p "$build"
   velmora_claim_prefix "$build/wine-env.lock" "${1:-}" || return 1
   if [ -n "$velmora_guest_of" ]; then
@@ -65,21 +72,29 @@ wine_env_start() {
   fi
   # The server runs for the whole environment: a setting written below goes straight into it.
   wineserver -p 2>/dev/null || true
+  # Wine's session (wineboot and the background services) starts with the first program, and
+  # the services inherit its output: a program on /dev/null starts it, so that no test's output
+  # pipe is held open by them.
+  "${velmora_tie[@]}" wine cmd /c exit >/dev/null 2>&1 </dev/null &
+  velmora_boot_pid=$!
   # A crashing program gets a backtrace on stderr and ends, instead of a crash dialog that
   # would wait on the virtual screen until the test's timeout.
   velmora_reg_values 'HKCU\Software\Wine\WineDbg' "ShowCrashDialog=dword:0"
   velmora_prefix_fonts
   velmora_prefix_look
   velmora_prefix_managed "$([ -n "$velmora_xvfb_pid" ] && echo 1 || echo 0)"
-  # Wine's background services start with the first program and inherit its output; start
-  # them here on /dev/null so that no test's output pipe is held open by them.
-  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
   # The desktop process likewise: a program that stays on the desktop for the whole run
   # starts it here, so no test's output pipe is held by it.
   if [ -f "$build/tests/hold_desktop.exe" ]; then
     "${velmora_tie[@]}" wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null &
   fi
   [ "${1:-}" != editor ] || velmora_open_to_editors "$build/wine-env.lock" "${DISPLAY:-}"
+}
+
+# wine_env_ready: waits until Wine's session has started (a guest's already has).
+wine_env_ready() {
+  [ -z "$velmora_boot_pid" ] || wait "$velmora_boot_pid" 2>/dev/null || true
+  velmora_boot_pid=""
 }
 
 # Ends what this shell's environment runs: every program started in it and the prefix's Wine
