@@ -26,4 +26,5 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 fi
 # Ninja itself, without cmake's start in front of it: a build with nothing to do is quick.
-ninja -C "$build" -j"$(nproc)" "$@"
+cd "$build"
+ninja -j"$(nproc)" "$@"

@@ -53,12 +53,13 @@ check() {
 # nap SECONDS
 nap() { read -r -t "$1" -u "$test_nap" _ || true; }
 
-# await CONDITION [SECONDS]: 0 once CONDITION holds; 1 when it has not within SECONDS (30).
+# await CONDITION [SECONDS [PAUSE]]: 0 once CONDITION holds; 1 when it has not within SECONDS
+# (30). It looks every PAUSE seconds (0.01): more seldom where a look starts a program.
 await() {
   local until=$((${EPOCHSECONDS} + ${2:-30}))
   until eval "$1"; do
     [ "$EPOCHSECONDS" -lt "$until" ] || return 1
-    nap 0.01
+    nap "${3:-0.01}"
   done
 }
 

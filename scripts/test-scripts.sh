@@ -11,6 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/wine-lock.sh"
 test_begin
 t=$test_dir
+# The tree's own build and the machine's programs, for the real editors at the end.
+real_build=${VELMORA_BUILD:-$root/build}
+real_path=$PATH
 export VELMORA_TEST_ROOT=$t/root VELMORA_BUILD=$t/build
 unset DISPLAY VELMORA_WINE_HOLDER
 mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD"/{tests,app,bench}
@@ -321,5 +324,54 @@ touch "$t/go.1" "$t/go.2"
 wait "$builder1" "$builder2"
 check "the build that waited builds after the first has ended" \
   'is_lines "$t/builds" "in $first configure out $first configure in $first build out $first build in $second build out $second build "'
+
+# Two real editors side by side, where the tree's editor is built and no live run holds its Wine
+# prefix (the prefix is made if it is not yet): the second run's editor asks its question
+# (二重起動) on the first one's display, and いいえ ends it alone. The copy of the scripts builds
+# nothing.
+real_prefix_free() {
+  local owner="" pid start
+  read -r owner 2>/dev/null <"$real_build/wine-env.lock/pid" || return 0
+  read -r pid start <<<"$owner"
+  ! velmora_lock_alive "$pid" "$start" && ! velmora_live_guest "$real_build/wine-env.lock"
+}
+if [ -f "$real_build/app/velmora.exe" ] && [ -f "$real_build/starter/make_starter.exe" ] &&
+   PATH=$real_path command -v wine >/dev/null && PATH=$real_path command -v xdotool >/dev/null &&
+   real_prefix_free; then
+  mkdir "$t/real"
+  printf '#!/bin/sh\nexit 0\n' >"$t/real/ninja"
+  chmod +x "$t/real/ninja"
+  PATH=$real_path "${velmora_tie[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/real/display" >/dev/null 2>&1 &
+  xvfb=$!
+  await "[ -s '$t/real/display' ]"
+  # The real programs, the tree's build and a project of the test's own, on that display.
+  real() {
+    PATH="$t/real:$real_path" VELMORA_BUILD=$real_build VELMORA_PROJECT=$t/real/project \
+      DISPLAY=:$(<"$t/real/display") "$@"
+  }
+  # real_run OUT &: the run command in a job of its own, its output in OUT.
+  real_run() { real exec bash "$t/root/scripts/run.sh" >"$t/real/$1" 2>&1; }
+  shown() { real xdotool search --onlyvisible "$@" >/dev/null 2>&1; }
+  real_run run1.out &
+  run1=$!
+  await "shown --classname velmora.exe" 240 0.25
+  real_run run2.out &
+  run2=$!
+  box=""
+  await "box=\$(real xdotool search --onlyvisible --name 二重起動 2>/dev/null) && [ -n \"\$box\" ]" 120 0.25
+  check "a second real editor run's editor asks its question on the first one's display" \
+    '[ -n "$box" ] && has "$t/real/run2.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it"'
+  [ -z "$box" ] || real xdotool key --window "${box%%[!0-9]*}" n
+  finish "$run2" || finished=late
+  check "いいえ ends that editor alone" \
+    '[ "$finished" = 0 ] && shown --classname velmora.exe && has "$real_build/wine-env.lock/pid" "$run1 *"'
+  kill -TERM "$run1"
+  finish "$run1"
+  check "the first editor run's stop ends the rest" '[ ! -e "$real_build/wine-env.lock" ]'
+  kill "$xvfb"
+  wait "$xvfb"
+else
+  echo "test-scripts: no real editors tried (they need the editor built in $real_build, Wine, xdotool, and the prefix free)"
+fi
 
 test_end test-scripts
