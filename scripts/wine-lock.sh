@@ -114,13 +114,21 @@ velmora_live_guest() {
   return 1
 }
 
-# velmora_holder_processes NAME=ID [ALL]: sets velmora_found to the processes whose environment
-# holds NAME=ID (the holder or a guest), but this shell and the shells it runs in; without ALL,
-# the Wine server and the X server too (wineserver -k ends the one with its programs, the other
-# goes last).
+# velmora_nap SECONDS: a pause without a process of its own (a read with a timeout from a pipe
+# whose both ends this shell holds): the stop pauses often, and a busy machine is slow to start
+# a process.
+velmora_nap_fd=""
+velmora_nap() {
+  [ -n "$velmora_nap_fd" ] || exec {velmora_nap_fd}<> <(:)
+  read -r -t "$1" -u "$velmora_nap_fd" _ || true
+}
+
+# velmora_holder_processes NAME=ID: sets velmora_programs, velmora_servers and velmora_displays
+# to the processes whose environment holds NAME=ID (the holder or a guest), but this shell and
+# the shells it runs in: the Wine servers, the X servers and the others.
 velmora_holder_processes() {
-  local id=$1 all=${2:-} pid=$BASHPID keep=" " stat file comm
-  velmora_found=()
+  local id=$1 pid=$BASHPID keep=" " stat file comm
+  velmora_programs=() velmora_servers=() velmora_displays=()
   while [ "${pid:-0}" -gt 1 ]; do
     keep+="$pid "
     read -r stat 2>/dev/null <"/proc/$pid/stat" || break
@@ -132,20 +140,37 @@ velmora_holder_processes() {
     pid=${pid%/environ}
     [[ $keep != *" $pid "* ]] || continue
     read -r comm 2>/dev/null <"/proc/$pid/comm" || continue
-    [ -n "$all" ] || [[ $comm != wineserver* && $comm != Xvfb ]] || continue
-    velmora_found+=("$pid")
+    case $comm in
+      wineserver*) velmora_servers+=("$pid") ;;
+      Xvfb) velmora_displays+=("$pid") ;;
+      *) velmora_programs+=("$pid") ;;
+    esac
   done
 }
 
-# velmora_end_holder NAME=ID [ALL]: ends those processes (velmora_holder_processes), again until none
-# is left (a test runner may start one more meanwhile): SIGTERM first (Xvfb then removes its
-# display's lock), SIGKILL when one is found again. Adds how many it ended to velmora_ended.
+# velmora_await_end TRIES PID...: waits until none of the processes runs, looking every 10 ms
+# at most TRIES times; 1 when one still runs.
+velmora_await_end() {
+  local tries=$1 pid
+  shift
+  for pid in "$@"; do
+    while velmora_running "$pid"; do
+      ((tries-- > 0)) || return 1
+      velmora_nap 0.01
+    done
+  done
+}
+
+# velmora_end_holder NAME=ID: ends the programs of the holder or guest (velmora_holder_processes),
+# again until none is left (a test runner may start one more meanwhile): SIGTERM first, SIGKILL
+# when one is found again. Adds how many it ended to velmora_ended; the last look's servers and
+# displays stay in velmora_servers and velmora_displays.
 velmora_end_holder() {
   local pid seen=" " round
   for ((round = 0; round < 100; round++)); do
-    velmora_holder_processes "$@"
-    [ ${#velmora_found[@]} -gt 0 ] || break
-    for pid in "${velmora_found[@]}"; do
+    velmora_holder_processes "$1"
+    [ ${#velmora_programs[@]} -gt 0 ] || break
+    for pid in "${velmora_programs[@]}"; do
       if [[ $seen == *" $pid "* ]]; then
         kill -KILL "$pid" 2>/dev/null || true
       else
@@ -154,21 +179,41 @@ velmora_end_holder() {
         velmora_ended=$((velmora_ended + 1))
       fi
     done
-    VELMORA_WINE_HOLDER= VELMORA_WINE_GUEST= sleep 0.05
+    velmora_await_end 50 "${velmora_programs[@]}" || true
   done
+}
+
+# velmora_end_listed PID...: ends those processes and waits until they have ended (SIGTERM, then
+# SIGKILL after 5 s); 1 when there is none. A Wine server ends at once on SIGTERM, storing the
+# registry first, where wineserver -k looks whether it has ended only every few tenths of a
+# second (half a second of every stop); Xvfb removes its display's lock.
+velmora_end_listed() {
+  local pid start
+  [ $# -gt 0 ] || return 1
+  kill -TERM "$@" 2>/dev/null || true
+  velmora_await_end 500 "$@" && return 0
+  for pid in "$@"; do
+    velmora_process_start "$pid" start
+    [ -z "$start" ] || kill -KILL "$pid" 2>/dev/null || true
+  done
+  return 0
 }
 
 # velmora_end_programs ID: ends every process started in the environment of holder ID, then every
 # Wine program of the prefix with its server, then what is left of the holder's (its Xvfb): no
 # Wine program sees its display go. Sets velmora_ended to how many processes of the holder's it
-# ended and velmora_ended_server to 1 when a Wine server ran.
+# ended and velmora_ended_server to 1 when a Wine server ran. A server that the holder did not
+# start (one of a Wine program run by hand) ends through wineserver -k.
 velmora_end_programs() {
   local named=""
-  velmora_ended=0 velmora_ended_server=""
+  velmora_ended=0 velmora_ended_server="" velmora_servers=() velmora_displays=()
   [ -z "$1" ] || [ "$1" = "?" ] || named=1
   [ -z "$named" ] || velmora_end_holder "VELMORA_WINE_HOLDER=$1"
-  if wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
-  [ -z "$named" ] || velmora_end_holder "VELMORA_WINE_HOLDER=$1" all
+  ! velmora_end_listed "${velmora_servers[@]}" || velmora_ended_server=1
+  if [ -z "$velmora_ended_server" ] && wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
+  if velmora_end_listed "${velmora_displays[@]}"; then
+    velmora_ended=$((velmora_ended + ${#velmora_displays[@]}))
+  fi
   return 0
 }
 
@@ -312,20 +357,17 @@ velmora_open_to_editors() {
 }
 
 # velmora_await_guests LOCK: waits while an editor run that joined this shell's environment
-# runs, then closes the environment to editors: the last look and the close hold the gate, so
-# that no editor joins after it. A gate held too long is not waited for.
+# runs, then closes the environment to editors (its file "editors" emptied) and keeps the gate
+# for the release: the last look and the close hold the gate, so that no editor joins after it.
+# A gate held too long is not waited for.
 velmora_await_guests() {
-  local opened="" told=""
-  [ -e "$1/editors" ] || return 0
-  if [ -z "$velmora_gate_fd" ]; then
-    velmora_open_gate "$1" || return 0
-    opened=1
-  fi
+  local told=""
+  [ -s "$1/editors" ] || return 0
+  if [ -z "$velmora_gate_fd" ]; then velmora_open_gate "$1" || return 0; fi
   while flock -w "$velmora_gate_wait" "$velmora_gate_fd"; do
     if ! velmora_live_guest "$1"; then
-      rm -f "$1/editors"
-      flock -u "$velmora_gate_fd"
-      break
+      : >"$1/editors"
+      return 0
     fi
     flock -u "$velmora_gate_fd"
     if [ -z "$told" ]; then
@@ -335,7 +377,6 @@ velmora_await_guests() {
     velmora_lock_step guests
     sleep "$velmora_lock_poll"
   done
-  [ -z "$opened" ] || velmora_close_gate
 }
 
 # velmora_leave_prefix: ends what this guest started, and leaves its holder's lock.
@@ -350,22 +391,19 @@ velmora_leave_prefix() {
 # velmora_release_prefix LOCK: gives LOCK up when this shell holds it; 1 when it does not.
 # The folder goes while the gate is held: a claim that looked at it half removed (its "pid"
 # gone first) would take it for a dead holder's and end the prefix's programs. A release that
-# interrupts this shell's own claim (its exit trap) has the gate already.
+# interrupts this shell's own claim (its exit trap), or follows the close to editors, has the
+# gate open already.
 velmora_release_prefix() {
-  local opened=""
   velmora_holds_prefix "$1" || return 1
-  if [ -z "$velmora_gate_fd" ]; then
-    velmora_open_gate "$1" || return 1
-    opened=1
-  fi
+  [ -n "$velmora_gate_fd" ] || velmora_open_gate "$1" || return 1
   if ! flock -w "$velmora_gate_wait" "$velmora_gate_fd"; then
-    [ -z "$opened" ] || velmora_close_gate
+    velmora_close_gate
     echo "wine-env: $1.gate stayed locked for $velmora_gate_wait s; the lock is left to the next claim, which takes it over" >&2
     return 1
   fi
   rm -rf "$1"
   unset VELMORA_WINE_HOLDER
-  [ -z "$opened" ] || velmora_close_gate
+  velmora_close_gate
 }
 
 # velmora_stop_prefix LOCK: when this shell holds LOCK, waits for its guests, ends what runs on
