@@ -239,6 +239,18 @@ velmora_take_gate() {
   flock "$velmora_gate_fd"
 }
 
+# velmora_pause_for WHAT STEP: lets the gate go, says once per wait (velmora_told) that process
+# velmora_user WHAT, and pauses before the next look (velmora_lock_step STEP first).
+velmora_pause_for() {
+  flock -u "$velmora_gate_fd"
+  if [ -z "$velmora_told" ]; then
+    echo "wine-env: process $velmora_user $1" >&2
+    velmora_told=1
+  fi
+  velmora_lock_step "$2"
+  sleep "$velmora_lock_poll"
+}
+
 # velmora_report_takeover OWNER: says whose lock was taken over and what of it was left running.
 velmora_report_takeover() {
   local what=() dead
@@ -269,7 +281,8 @@ velmora_holds_prefix() {
 # first, while the lock still names it: a claim killed meanwhile leaves it to the next. With
 # "editor", a live holder that has opened its environment to editors is joined instead.
 velmora_claim_prefix() {
-  local lock=$1 editor=${2:-} me owner pid="" start told="" display left tmp
+  local lock=$1 editor=${2:-} me owner pid="" start display left tmp
+  velmora_told=""
   velmora_lock_me me
   velmora_open_gate "$lock" || return 1
   while :; do
@@ -295,13 +308,7 @@ velmora_claim_prefix() {
         velmora_live_guest "$lock" || true
       fi
       if [ -n "$velmora_user" ]; then
-        flock -u "$velmora_gate_fd"
-        if [ -z "$told" ]; then
-          echo "wine-env: process $velmora_user runs programs on this Wine prefix; waiting until it stops" >&2
-          told=1
-        fi
-        velmora_lock_step waiting
-        sleep "$velmora_lock_poll"
+        velmora_pause_for "runs programs on this Wine prefix; waiting until it stops" waiting
         continue
       fi
       # The holder has gone without its stop (or the lock names none): its lock is left over.
@@ -361,7 +368,7 @@ velmora_open_to_editors() {
 # for the release: the last look and the close hold the gate, so that no editor joins after it.
 # A gate held too long is not waited for.
 velmora_await_guests() {
-  local told=""
+  velmora_told=""
   [ -s "$1/editors" ] || return 0
   if [ -z "$velmora_gate_fd" ]; then velmora_open_gate "$1" || return 0; fi
   while flock -w "$velmora_gate_wait" "$velmora_gate_fd"; do
@@ -369,13 +376,7 @@ velmora_await_guests() {
       : >"$1/editors"
       return 0
     fi
-    flock -u "$velmora_gate_fd"
-    if [ -z "$told" ]; then
-      echo "wine-env: process $velmora_user runs an editor on this Wine prefix; waiting until it ends" >&2
-      told=1
-    fi
-    velmora_lock_step guests
-    sleep "$velmora_lock_poll"
+    velmora_pause_for "runs an editor on this Wine prefix; waiting until it ends" guests
   done
 }
 
