@@ -26,7 +26,7 @@ wine_env_start() {
 # caller goes on (wine_env_ready waits for it). With "editor", an environment that other editor
 # runs may join, and that joins one where another editor run holds the prefix.
 wine_env_begin() {
-  mkdir -p "$build"
+  [ -d "$build" ] || mkdir -p "$build"
   velmora_claim_prefix "$build/wine-env.lock" "${1:-}" || return 1
   if [ -n "$velmora_guest_of" ]; then
     export DISPLAY=$velmora_guest_display
