@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Tests the run, test and build scripts and the Wine environment (wine-env.sh) with stand-ins for
-# Wine, Xvfb, cmake and ctest, on a copy of the scripts whose package install does nothing, in a
-# build folder of its own: the prefix's making, what the environment's stop ends, what ends with
-# a run that is killed or interrupted and what the next run's takeover ends, editor runs side by
-# side, a program run alone beside a held prefix, and two builds of one folder started together.
-# Where the tree's editor is built, two real editors run side by side too.
+# Wine, Xvfb, cmake, ninja and ctest, on a copy of the scripts whose package install does
+# nothing, in a build folder of its own: the prefix's making, what the environment's stop ends,
+# what ends with a run that is killed or interrupted and what the next run's takeover ends, a run
+# where nothing changed, the package install, editor runs side by side, a program run alone
+# beside a held prefix, and two builds of one folder started together. Where the tree's editor
+# is built, two real editors run side by side too.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/test-helpers.sh"
@@ -62,15 +63,36 @@ echo "wineboot $*" >>"$t/calls"
 mkdir -p "$WINEPREFIX/drive_c/windows/system32"
 touch "$WINEPREFIX/system.reg" "$WINEPREFIX"/drive_c/windows/system32/{msvcrt,kernel32}.dll
 EOF
+# Wine's server: "-p" starts it, a process of its own that bears its name and stays; it ends on
+# SIGTERM, which "-k" sends too (a job of a script ignores SIGINT). A program that runs while it ends could start it again, on its own display;
+# the display goes after the Wine programs (noted, not a fault).
+cat >"$t/x/wineserver64" <<'EOF'
+#!/bin/bash
+t=$VELMORA_TEST_DIR
+echo "$$" >"$t/server"
+ended() {
+  for f in desktop service test editor game runner xvfb; do
+    [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
+      echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
+  done
+  echo "server ended" >>"$t/calls"
+  rm -f "$t/server"
+  exit 0
+}
+trap ended TERM
+exec {never}<> <(:)
+read -r -u "$never" _
+EOF
+chmod +x "$t/x/wineserver64"
 stand_in wineserver <<'EOF'
 echo "wineserver $*" >>"$t/calls"
-[ "$1" = -k ] || exit 0
-# A program that runs while the server ends could start it again, on its own display; the
-# display goes after the Wine programs (noted, not a fault).
-for f in desktop service test editor game runner xvfb; do
-  [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
-    echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
-done
+running() { [ -s "$t/server" ] && [ -e "/proc/$(<"$t/server")" ]; }
+case $1 in
+  -p) running || "$t/x/wineserver64" </dev/null >/dev/null 2>&1 & ;;
+  -k) running || exit 1
+      kill -TERM "$(<"$t/server")"
+      while running; do sleep 0.01; done ;;
+esac
 exit 0
 EOF
 # A display of the user's names its window manager when the file "wm" exists.
@@ -80,6 +102,7 @@ if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x40
 else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
 EOF
 stand_in winepath <<'EOF'
+echo "winepath $*" >>"$t/calls"
 echo "Z:$2"
 EOF
 stand_in ctest <<'EOF'
@@ -92,6 +115,7 @@ EOF
 # The build, cmake's configure and ninja's build: "in NAME STEP" and "out NAME STEP"; a named
 # build's step waits for go.NAME.
 stand_in cmake <<'EOF'
+echo "${0##*/} $*" >>"$t/calls"
 name=${VELMORA_TEST_NAME:-} step=build dir=""
 while [ $# -gt 0 ]; do
   case $1 in
@@ -141,8 +165,10 @@ check "a first start makes the prefix and counts it whole" \
 check "a stop ends the Xvfb, the desktop process and Wine's services" \
   '[ "$(wc -l <"$t/started")" = 3 ] && ends $(<"$t/started")'
 check "a stop ends the Wine server after them, the Xvfb last, and gives the lock up" \
-  'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
+  'has "$t/calls" "server ended" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
    [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+# wineserver -k looks whether the server has ended only every few tenths of a second.
+check "a stop ends its own Wine server by itself, without wineserver -k" '! has "$t/calls" "wineserver -k"'
 
 # A run of the editor needs a display: without one it says so and starts nothing.
 forget calls
@@ -200,6 +226,45 @@ wait "$holder" 2>/dev/null
 check "an interrupted test run ends ctest, its test program and all it started" \
   'none_alive $started && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
+# The run command where nothing changed: Wine's session starts before the build, and no program
+# runs for the prefix's settings or the project's Windows path.
+forget calls
+touch "$t/quick"
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
+finish $! || finished=late
+session=$(grep -n -m1 "^wine cmd" "$t/calls") built=$(grep -n -m1 "^ninja" "$t/calls")
+check "a run where nothing changed starts Wine's session before the build" \
+  '[ "$finished" = 0 ] && [ -n "$session" ] && [ -n "$built" ] && [ "${session%%:*}" -lt "${built%%:*}" ]'
+check "and runs no program for the settings or the project's path" \
+  '! has "$t/calls" "wine reg*" && ! has "$t/calls" "winepath*" && ! has "$t/calls" "wineboot*"'
+rm "$t/quick"
+
+# The package install looks at the package database once, and installs only what is missing.
+stand_in dpkg-query <<'EOF'
+echo "dpkg-query" >>"$t/calls"
+shift 2
+for p in "$@"; do [ "$p" = "$(cat "$t/missing" 2>/dev/null)" ] || printf 'ii %s ' "$p"; done
+EOF
+stand_in locale <<'EOF'
+echo ja_JP.utf8
+EOF
+stand_in apt-get <<'EOF'
+echo "apt-get $*" >>"$t/calls"
+EOF
+stand_in sudo <<'EOF'
+"$@"
+EOF
+forget calls
+bash "$root/scripts/install-deps.sh" >"$t/said" 2>&1
+check "a package install where nothing is missing looks once and installs nothing" 'is_lines "$t/calls" "dpkg-query "'
+echo xdotool >"$t/missing"
+forget calls
+bash "$root/scripts/install-deps.sh" >"$t/said" 2>&1
+check "one where a package is missing installs it alone" \
+  'has "$t/calls" "apt-get install * xdotool" && ! has "$t/calls" "apt-get install * wine*"'
+forget missing said
+rm "$t/bin"/{dpkg-query,locale,apt-get,sudo}
+
 # Editor runs side by side: a second run of the editor (from another terminal, on another
 # display of the user's) starts its editor beside the first, in its environment and on its
 # display, without setting the prefix up again, and so does wine-run.sh with the editor. A test
@@ -227,13 +292,13 @@ await "has '$t/test.out' '*waiting until it stops'"
 kill -TERM "$first"
 await "has '$t/run1.out' '*waiting until it ends'"
 check "an editor run whose editor ended waits for the editors beside it" \
-  'none_alive $first && ! has "$t/calls" "wineserver -k" && ! has "$t/calls" "ctest*" &&
+  'none_alive $first && ! has "$t/calls" "server ended" && ! has "$t/calls" "ctest*" &&
    [ "$(sed -n "s/ .*//p" "$t/editors" | while read -r p; do velmora_running "$p" && echo "$p"; done | wc -l)" = 2 ]'
 kill -TERM $(sed -n '2,$s/ .*//p' "$t/editors")
 finish "$run1" "$run2" "$run3" "$tester" || finished=late
-grep -e "^wineserver -k" -e "^ctest" "$t/calls" >"$t/order"
+grep -e "^server ended" -e "^ctest" "$t/calls" >"$t/order"
 check "then its stop ends the prefix's programs, and the test run goes on after it" \
-  '[ "$finished" = 0 ] && is_lines "$t/order" "wineserver -k ctest --output-on-failure --timeout 300 -j$(nproc) --output-junit $VELMORA_BUILD/Testing/results.xml wineserver -k "'
+  '[ "$finished" = 0 ] && is_lines "$t/order" "server ended ctest --output-on-failure --timeout 300 -j$(nproc) --output-junit $VELMORA_BUILD/Testing/results.xml server ended "'
 rm "$t/quick"
 
 # A program run alone (wine-run.sh, a benchmark) while a test run holds the prefix waits for it,
@@ -252,9 +317,9 @@ check "a program run alone beside a held prefix waits for it, says so, and calls
    [ ! -e "$t/calls" ] && velmora_running "$alone"'
 touch "$t/go.held"
 finish "$holder" "$alone" || finished=late
-grep -e "^wineserver -k" -e "a_bench" "$t/calls" >"$t/order"
+grep -e "^server ended" -e "a_bench" "$t/calls" >"$t/order"
 check "then it runs in an environment of its own, which ends with it, and says how the program ended" \
-  '[ "$finished" = 3 ] && is_lines "$t/order" "wineserver -k wine $VELMORA_BUILD/bench/a_bench.exe wineserver -k " &&
+  '[ "$finished" = 3 ] && is_lines "$t/order" "server ended wine $VELMORA_BUILD/bench/a_bench.exe server ended " &&
    [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 forget held go.held order
 
