@@ -113,8 +113,12 @@ echo "$$" >"$t/runner"
 exec sleep 1000
 EOF
 # The build, cmake's configure and ninja's build: "in NAME STEP" and "out NAME STEP"; a named
-# build's step waits for go.NAME.
+# build's step waits for go.NAME. Where the file "await-session" exists, it waits (20 s at the
+# most) until Wine's session has started before it notes its call.
 stand_in cmake <<'EOF'
+if [ -e "$t/await-session" ]; then
+  for ((i = 0; i < 2000; i++)); do grep -q "^wine cmd" "$t/calls" 2>/dev/null && break; sleep 0.01; done
+fi
 echo "${0##*/} $*" >>"$t/calls"
 name=${VELMORA_TEST_NAME:-} step=build dir=""
 while [ $# -gt 0 ]; do
@@ -229,9 +233,10 @@ check "an interrupted test run ends ctest, its test program and all it started" 
 # The run command where nothing changed: Wine's session starts before the build, and no program
 # runs for the prefix's settings or the project's Windows path.
 forget calls
-touch "$t/quick"
+touch "$t/quick" "$t/await-session"
 DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
 finish $! || finished=late
+rm "$t/await-session"
 session=$(grep -n -m1 "^wine cmd" "$t/calls") built=$(grep -n -m1 "^ninja" "$t/calls")
 check "a run where nothing changed starts Wine's session before the build" \
   '[ "$finished" = 0 ] && [ -n "$session" ] && [ -n "$built" ] && [ "${session%%:*}" -lt "${built%%:*}" ]'
