@@ -5,7 +5,10 @@
 # build/build.lock, which the kernel lets go once the build and every process it started have
 # ended).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+# The tree's root, found without a program of its own (dirname): this runs at every start.
+here=${0%/*}
+[ "$here" != "$0" ] || here=.
+root=$(cd "$here/.." && pwd)
 build=${VELMORA_BUILD:-$root/build}
 [ -d "$build" ] || mkdir -p "$build"
 if ! { exec {lock}>>"$build/build.lock"; } 2>/dev/null; then

@@ -3,7 +3,7 @@
 # Idempotent: installs only what is missing.
 set -euo pipefail
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+[ "$EUID" -eq 0 ] || SUDO="sudo"
 
 # fonts-wine: Marlett, whose glyphs Wine draws on caption buttons (a recommendation of Wine's,
 # which the install below leaves out).

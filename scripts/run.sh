@@ -4,7 +4,10 @@
 # folder. Where another run of the editor holds the Wine prefix, this one starts its editor
 # beside it, in the same environment; a test run is waited for.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+# The tree's root, found without a program of its own (dirname): this runs at every start.
+here=${0%/*}
+[ "$here" != "$0" ] || here=.
+root=$(cd "$here/.." && pwd)
 # Without a display the editor would run on a screen nobody sees, and the command would seem to
 # hang until it is killed.
 if [ -z "${DISPLAY:-}" ]; then

@@ -12,9 +12,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 velmora_xvfb_pid="" velmora_boot_pid=""
-. "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/wine-look.sh"
-. "$(dirname "${BASH_SOURCE[0]}")/wine-lock.sh"
+# This file's folder, found without a program of its own: the run command starts quicker.
+velmora_scripts=${BASH_SOURCE[0]%/*}
+[ "$velmora_scripts" != "${BASH_SOURCE[0]}" ] || velmora_scripts=.
+. "$velmora_scripts/wine-fonts.sh"
+. "$velmora_scripts/wine-look.sh"
+. "$velmora_scripts/wine-lock.sh"
 
 # wine_env_start [editor]: starts the environment, ready for programs (wine_env_begin, then
 # wine_env_ready).
