@@ -5,9 +5,12 @@
 # build/build.lock, which the kernel lets go once the build and every process it started have
 # ended).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+# The tree's root, found without a program of its own (dirname): this runs at every start.
+here=${0%/*}
+[ "$here" != "$0" ] || here=.
+root=$(cd "$here/.." && pwd)
 build=${VELMORA_BUILD:-$root/build}
-mkdir -p "$build"
+[ -d "$build" ] || mkdir -p "$build"
 if ! { exec {lock}>>"$build/build.lock"; } 2>/dev/null; then
   echo "build.sh: cannot open $build/build.lock (can this user write to $build?)" >&2
   exit 1
@@ -25,6 +28,6 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 fi
-targets=()
-for target in "$@"; do targets+=(--target "$target"); done
-cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"
+# Ninja itself, without cmake's start in front of it: a build with nothing to do is quick.
+cd "$build"
+ninja -j"$(nproc)" "$@"

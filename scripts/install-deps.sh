@@ -3,7 +3,7 @@
 # Idempotent: installs only what is missing.
 set -euo pipefail
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+[ "$EUID" -eq 0 ] || SUDO="sudo"
 
 # fonts-wine: Marlett, whose glyphs Wine draws on caption buttons (a recommendation of Wine's,
 # which the install below leaves out).
@@ -15,9 +15,11 @@ SUDO=""
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 fonts-wine xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3
       vorbis-tools g++ libasound2 util-linux x11-utils)
+# One look at the package database for all of them: a run where nothing is missing stays quick.
 missing=()
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package} ' "${pkgs[@]}" 2>/dev/null || true)"
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $installed == *" ii $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"

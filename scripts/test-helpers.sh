@@ -29,6 +29,17 @@ test_end() {
   [ "$test_failed" -eq 0 ]
 }
 
+# end_left PID...: ends those of the processes that run in this test's environment still; the
+# others (ended, or an id that names another process by now) are left alone.
+end_left() {
+  local pid
+  for pid in "$@"; do
+    VELMORA_TEST_DIR= grep -qxzF -e "VELMORA_TEST_DIR=$test_dir" "/proc/$pid/environ" 2>/dev/null &&
+      kill -KILL "$pid" 2>/dev/null
+  done
+  return 0
+}
+
 # check NAME CONDITION
 check() {
   if eval "$2"; then
@@ -42,12 +53,13 @@ check() {
 # nap SECONDS
 nap() { read -r -t "$1" -u "$test_nap" _ || true; }
 
-# await CONDITION [SECONDS]: 0 once CONDITION holds; 1 when it has not within SECONDS (30).
+# await CONDITION [SECONDS [PAUSE]]: 0 once CONDITION holds; 1 when it has not within SECONDS
+# (30). It looks every PAUSE seconds (0.01): more seldom where a look starts a program.
 await() {
   local until=$((${EPOCHSECONDS} + ${2:-30}))
   until eval "$1"; do
     [ "$EPOCHSECONDS" -lt "$until" ] || return 1
-    nap 0.01
+    nap "${3:-0.01}"
   done
 }
 

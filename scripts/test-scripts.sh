@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Tests the run, test and build scripts and the Wine environment (wine-env.sh) with stand-ins for
-# Wine, Xvfb, cmake and ctest, on a copy of the scripts whose package install does nothing, in a
-# build folder of its own: the prefix's making, what the environment's stop ends, what ends with
-# a run that is killed or interrupted and what the next run's takeover ends, and two builds of
-# one folder started together.
+# Wine, Xvfb, cmake, ninja and ctest, on a copy of the scripts whose package install does
+# nothing, in a build folder of its own: the prefix's making, what the environment's stop ends,
+# what ends with a run that is killed or interrupted and what the next run's takeover ends, a run
+# where nothing changed, the package install, editor runs side by side, a program run alone
+# beside a held prefix, and two builds of one folder started together. Where the tree's editor
+# is built, two real editors run side by side too.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/test-helpers.sh"
 . "$root/scripts/wine-lock.sh"
 test_begin
 t=$test_dir
+# The tree's own build and the machine's programs, for the real editors at the end.
+real_build=${VELMORA_BUILD:-$root/build}
+real_path=$PATH
 export VELMORA_TEST_ROOT=$t/root VELMORA_BUILD=$t/build
 unset DISPLAY VELMORA_WINE_HOLDER
-mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD/tests"
+mkdir -p "$t/bin" "$t/root" "$VELMORA_BUILD"/{tests,app,bench}
 cp -r "$root/scripts" "$t/root/"
 echo 'exit 0' >"$t/root/scripts/install-deps.sh"
 chmod +x "$t/root/scripts"/*.sh
-touch "$VELMORA_BUILD/build.ninja" "$VELMORA_BUILD/tests/hold_desktop.exe"
+touch "$VELMORA_BUILD"/{build.ninja,CMakeCache.txt} "$VELMORA_BUILD/tests/hold_desktop.exe"
 
 # The stand-ins. Each long-lived one notes its process id in a file named for what it stands for.
 stand_in() { { echo '#!/bin/bash'; echo 't=$VELMORA_TEST_DIR'; cat; } >"$t/bin/$1"; chmod +x "$t/bin/$1"; }
@@ -39,9 +44,12 @@ case $1 in
   cmd) bash -c 'sleep 1000 & echo "$!" >"$1/service"' _ "$t" ;;
   # A test program of ctest's.
   *a_test.exe) echo "$$" >"$t/test"; exec sleep 1000 ;;
+  # A benchmark, which fails.
+  *a_bench.exe) exit 3 ;;
   # The editor, and the game its test play starts (another Wine process, daemonised).
   *velmora.exe)
     echo "$$" >"$t/editor"
+    echo "$$ $DISPLAY $VELMORA_WINE_HOLDER" >>"$t/editors"
     [ ! -e "$t/quick" ] || exit 0
     bash -c 'sleep 1000 & echo "$!" >"$1/game"' _ "$t"
     exec sleep 1000 ;;
@@ -55,18 +63,46 @@ echo "wineboot $*" >>"$t/calls"
 mkdir -p "$WINEPREFIX/drive_c/windows/system32"
 touch "$WINEPREFIX/system.reg" "$WINEPREFIX"/drive_c/windows/system32/{msvcrt,kernel32}.dll
 EOF
+# Wine's server: "-p" starts it, a process of its own that bears its name and stays; it ends on
+# SIGTERM, which "-k" sends too (a job of a script ignores SIGINT). A program that runs while it ends could start it again, on its own display;
+# the display goes after the Wine programs (noted, not a fault).
+cat >"$t/x/wineserver64" <<'EOF'
+#!/bin/bash
+t=$VELMORA_TEST_DIR
+echo "$$" >"$t/server"
+ended() {
+  for f in desktop service test editor game runner xvfb; do
+    [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
+      echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
+  done
+  echo "server ended" >>"$t/calls"
+  rm -f "$t/server"
+  exit 0
+}
+trap ended TERM
+exec {never}<> <(:)
+read -r -u "$never" _
+EOF
+chmod +x "$t/x/wineserver64"
 stand_in wineserver <<'EOF'
 echo "wineserver $*" >>"$t/calls"
-[ "$1" = -k ] || exit 0
-# A program that runs while the server ends could start it again, on its own display; the
-# display goes after the Wine programs (noted, not a fault).
-for f in desktop service test editor game runner xvfb; do
-  [ -s "$t/$f" ] && read -r s 2>/dev/null <"/proc/$(<"$t/$f")/stat" && [[ ${s##*) } != [ZX]* ]] &&
-    echo "$f ran when the Wine server ended" >>"$t/$([ $f = xvfb ] && echo display-up || echo faults)"
-done
+running() { [ -s "$t/server" ] && [ -e "/proc/$(<"$t/server")" ]; }
+case $1 in
+  -p) running || "$t/x/wineserver64" </dev/null >/dev/null 2>&1 & ;;
+  -k) running || exit 1
+      kill -TERM "$(<"$t/server")"
+      while running; do sleep 0.01; done ;;
+esac
 exit 0
 EOF
+# A display of the user's names its window manager when the file "wm" exists.
+stand_in xprop <<'EOF'
+[ ! -e "$t/noask" ] || exit 1
+if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
+else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
+EOF
 stand_in winepath <<'EOF'
+echo "winepath $*" >>"$t/calls"
 echo "Z:$2"
 EOF
 stand_in ctest <<'EOF'
@@ -76,13 +112,19 @@ echo "$$" >"$t/runner"
 "$VELMORA_TEST_ROOT/scripts/wine-run.sh" "$PWD/tests/a_test.exe" &
 exec sleep 1000
 EOF
-# The build: "in NAME STEP" and "out NAME STEP"; a named build's step waits for go.NAME.
+# The build, cmake's configure and ninja's build: "in NAME STEP" and "out NAME STEP"; a named
+# build's step waits for go.NAME. Where the file "await-session" exists, it waits (20 s at the
+# most) until Wine's session has started before it notes its call.
 stand_in cmake <<'EOF'
+if [ -e "$t/await-session" ]; then
+  for ((i = 0; i < 2000; i++)); do grep -q "^wine cmd" "$t/calls" 2>/dev/null && break; sleep 0.01; done
+fi
+echo "${0##*/} $*" >>"$t/calls"
 name=${VELMORA_TEST_NAME:-} step=build dir=""
 while [ $# -gt 0 ]; do
   case $1 in
     -B) dir=$2 step=configure; shift ;;
-    --build) dir=$2; shift ;;
+    -C) dir=$2; shift ;;
   esac
   shift
 done
@@ -91,6 +133,7 @@ for ((i = 0; i < 1500; i++)); do [ -z "$name" ] || [ -e "$t/go.$name" ] && break
 [ "$step" != configure ] || touch "$dir/build.ninja"
 echo "out $name $step" >>"$t/builds"
 EOF
+cp "$t/bin/cmake" "$t/bin/ninja"
 export PATH="$t/bin:$PATH"
 
 # pids NAME...: the process ids the stand-ins noted.
@@ -104,6 +147,14 @@ none_alive() {
 # ends PID...: 0 once none of them runs (within ten seconds).
 ends() { await "none_alive $*" 10; }
 forget() { local f; for f in "$@"; do rm -f "$t/$f"; done; }
+# finish PID...: reaps the jobs PID... once they have ended (within 30 seconds; those that have
+# not are ended, and it returns 1); finished is the exit code of the last one.
+finish() {
+  local p late=0
+  await "none_alive $*" || { late=1; kill -TERM "$@" 2>/dev/null; }
+  for p in "$@"; do finished=0; wait "$p" 2>/dev/null || finished=$?; done
+  return "$late"
+}
 # The environment of a shell of its own, as the scripts have it.
 env_shell() { (. "$t/root/scripts/wine-env.sh"; eval "$1"); }
 prefix=$VELMORA_BUILD/wineprefix
@@ -118,21 +169,30 @@ check "a first start makes the prefix and counts it whole" \
 check "a stop ends the Xvfb, the desktop process and Wine's services" \
   '[ "$(wc -l <"$t/started")" = 3 ] && ends $(<"$t/started")'
 check "a stop ends the Wine server after them, the Xvfb last, and gives the lock up" \
-  'has "$t/calls" "wineserver -k" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
+  'has "$t/calls" "server ended" && [ ! -e "$t/faults" ] && [ -e "$t/display-up" ] &&
    [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+# wineserver -k looks whether the server has ended only every few tenths of a second.
+check "a stop ends its own Wine server by itself, without wineserver -k" '! has "$t/calls" "wineserver -k"'
 
-# An editor run killed outright (the out-of-memory killer, kill -9): the editor, its Xvfb and
-# desktop process end with it. The test run that comes next takes the prefix over and ends what
-# the editor run left (the game its test play started, Wine's services) before the Wine server.
-# Neither makes the whole prefix again.
-forget xvfb desktop service editor game calls
+# A run of the editor needs a display: without one it says so and starts nothing.
+forget calls
 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
+finish $! || finished=late
+check "an editor run without a display says so and starts nothing" \
+  '[ "$finished" = 2 ] && has "$t/run.out" "run.sh: no display*" && [ ! -e "$t/calls" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+
+# An editor run killed outright (the out-of-memory killer, kill -9): the editor and the desktop
+# process end with it. The test run that comes next takes the prefix over and ends what the
+# editor run left (the game its test play started, Wine's services) before the Wine server.
+# Neither makes the whole prefix again.
+forget desktop service editor editors game calls
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
 holder=$!
 await "[ -s '$t/game' ]"
-started=$(pids xvfb desktop editor)
+started=$(pids desktop editor)
 left=$(pids service game)
 { kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
-check "a killed editor run's editor, Xvfb and desktop process end with it" 'ends $started'
+check "a killed editor run's editor and desktop process end with it" 'ends $started'
 forget xvfb desktop service
 bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
 holder=$!
@@ -170,6 +230,104 @@ wait "$holder" 2>/dev/null
 check "an interrupted test run ends ctest, its test program and all it started" \
   'none_alive $started && [ ! -e "$t/faults" ] && [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
 
+# The run command where nothing changed: Wine's session starts before the build, and no program
+# runs for the prefix's settings or the project's Windows path.
+forget calls
+touch "$t/quick" "$t/await-session"
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run.out" 2>&1 &
+finish $! || finished=late
+rm "$t/await-session"
+session=$(grep -n -m1 "^wine cmd" "$t/calls") built=$(grep -n -m1 "^ninja" "$t/calls")
+check "a run where nothing changed starts Wine's session before the build" \
+  '[ "$finished" = 0 ] && [ -n "$session" ] && [ -n "$built" ] && [ "${session%%:*}" -lt "${built%%:*}" ]'
+check "and runs no program for the settings or the project's path" \
+  '! has "$t/calls" "wine reg*" && ! has "$t/calls" "winepath*" && ! has "$t/calls" "wineboot*"'
+rm "$t/quick"
+
+# The package install looks at the package database once, and installs only what is missing.
+stand_in dpkg-query <<'EOF'
+echo "dpkg-query" >>"$t/calls"
+shift 2
+for p in "$@"; do [ "$p" = "$(cat "$t/missing" 2>/dev/null)" ] || printf 'ii %s ' "$p"; done
+EOF
+stand_in locale <<'EOF'
+echo ja_JP.utf8
+EOF
+stand_in apt-get <<'EOF'
+echo "apt-get $*" >>"$t/calls"
+EOF
+stand_in sudo <<'EOF'
+"$@"
+EOF
+forget calls
+bash "$root/scripts/install-deps.sh" >"$t/said" 2>&1
+check "a package install where nothing is missing looks once and installs nothing" 'is_lines "$t/calls" "dpkg-query "'
+echo xdotool >"$t/missing"
+forget calls
+bash "$root/scripts/install-deps.sh" >"$t/said" 2>&1
+check "one where a package is missing installs it alone" \
+  'has "$t/calls" "apt-get install * xdotool" && ! has "$t/calls" "apt-get install * wine*"'
+forget missing said
+rm "$t/bin"/{dpkg-query,locale,apt-get,sudo}
+
+# Editor runs side by side: a second run of the editor (from another terminal, on another
+# display of the user's) starts its editor beside the first, in its environment and on its
+# display, without setting the prefix up again, and so does wine-run.sh with the editor. A test
+# run waits for all of them; the first run, its editor ended, waits for the others' before its
+# stop ends the prefix's programs.
+forget calls editor editors game desktop service
+DISPLAY=:5 bash "$t/root/scripts/run.sh" >"$t/run1.out" 2>&1 &
+run1=$!
+await "[ -s '$t/editor' ]"
+first=$(<"$t/editor")
+DISPLAY=:6 bash "$t/root/scripts/run.sh" >"$t/run2.out" 2>&1 &
+run2=$!
+bash "$t/root/scripts/wine-run.sh" "$VELMORA_BUILD/app/velmora.exe" >"$t/run3.out" 2>&1 &
+run3=$!
+await "[ \$(wc -l <'$t/editors') -ge 3 ]"
+check "editor runs beside an editor run start their editors in its environment, on its display" \
+  '[ "$(sed "s/^[0-9]* //" "$t/editors" | sort -u)" = ":5 $run1 $(set -- $(<"/proc/$run1/stat"); echo "${22}")" ]'
+check "and say so" 'has "$t/run2.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it" &&
+  has "$t/run3.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it"'
+check "and set nothing up again" '[ "$(grep -c "^wineserver -p" "$t/calls")" = 1 ] && [ "$(grep -c "^wine cmd" "$t/calls")" = 1 ]'
+touch "$t/quick"
+bash "$t/root/scripts/test.sh" >"$t/test.out" 2>&1 &
+tester=$!
+await "has '$t/test.out' '*waiting until it stops'"
+kill -TERM "$first"
+await "has '$t/run1.out' '*waiting until it ends'"
+check "an editor run whose editor ended waits for the editors beside it" \
+  'none_alive $first && ! has "$t/calls" "server ended" && ! has "$t/calls" "ctest*" &&
+   [ "$(sed -n "s/ .*//p" "$t/editors" | while read -r p; do velmora_running "$p" && echo "$p"; done | wc -l)" = 2 ]'
+kill -TERM $(sed -n '2,$s/ .*//p' "$t/editors")
+finish "$run1" "$run2" "$run3" "$tester" || finished=late
+grep -e "^server ended" -e "^ctest" "$t/calls" >"$t/order"
+check "then its stop ends the prefix's programs, and the test run goes on after it" \
+  '[ "$finished" = 0 ] && is_lines "$t/order" "server ended ctest --output-on-failure --timeout 300 -j$(nproc) --output-junit $VELMORA_BUILD/Testing/results.xml server ended "'
+rm "$t/quick"
+
+# A program run alone (wine-run.sh, a benchmark) while a test run holds the prefix waits for it,
+# and says so, without a call to Wine; once the holder has stopped, it runs in an environment of
+# its own, which ends with it, and its exit code is the program's.
+forget calls desktop
+env_shell 'wine_env_start >/dev/null 2>&1; touch "$t/held"; await "[ -e \"\$t/go.held\" ]" 60; wine_env_stop' &
+holder=$!
+await "[ -e '$t/held' ] && [ -s '$t/desktop' ]"
+forget calls
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$VELMORA_BUILD/bench/a_bench.exe" >"$t/alone.out" 2>&1 &
+alone=$!
+await "has '$t/alone.out' '*waiting until it stops'"
+check "a program run alone beside a held prefix waits for it, says so, and calls no Wine meanwhile" \
+  'has "$t/alone.out" "wine-env: process [0-9]* runs programs on this Wine prefix; waiting until it stops" &&
+   [ ! -e "$t/calls" ] && velmora_running "$alone"'
+touch "$t/go.held"
+finish "$holder" "$alone" || finished=late
+grep -e "^server ended" -e "a_bench" "$t/calls" >"$t/order"
+check "then it runs in an environment of its own, which ends with it, and says how the program ended" \
+  '[ "$finished" = 3 ] && is_lines "$t/order" "server ended wine $VELMORA_BUILD/bench/a_bench.exe server ended " &&
+   [ ! -e "$VELMORA_BUILD/wine-env.lock" ]'
+forget held go.held order
+
 # A prefix whose making left its system libraries out (a full disk) is not counted whole and is
 # made again by the next start.
 rm -rf "$prefix"
@@ -187,11 +345,6 @@ check "a prefix not counted whole is made again" \
 
 # On a display of the user's, Wine leaves its windows to the window manager only when one runs
 # (xprop finds it named on the root window); on its own Xvfb it manages them itself.
-stand_in xprop <<'EOF'
-[ ! -e "$t/noask" ] || exit 1
-if [ -e "$t/wm" ]; then echo "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001"
-else echo "_NET_SUPPORTING_WM_CHECK:  not found."; fi
-EOF
 managed() { grep '"Managed"' "$prefix/user.reg" | tail -1; }
 touch "$t/wm"
 env_shell 'export DISPLAY=:5; wine_env_start >/dev/null 2>&1; wine_env_stop'
@@ -214,11 +367,11 @@ mkdir -p "$t/alone/bench"
 touch "$t/alone/CMakeCache.txt"
 alone_managed() { grep '"Managed"' "$t/alone/wineprefix/user.reg" 2>/dev/null | tail -1; }
 rm "$t/wm"
-DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe" >/dev/null 2>&1
 check "a program run alone on a display without a window manager has Wine manage its windows" \
   '[ "$(alone_managed)" = "\"Managed\"=\"N\"" ]'
 touch "$t/wm"
-DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe"
+DISPLAY=:5 bash "$t/root/scripts/wine-run.sh" "$t/alone/bench/a_bench.exe" >/dev/null 2>&1
 check "and leaves them to the window manager where one runs" '[ "$(alone_managed)" = "\"Managed\"=\"Y\"" ]'
 rm "$t/wm"
 
@@ -241,5 +394,54 @@ touch "$t/go.1" "$t/go.2"
 wait "$builder1" "$builder2"
 check "the build that waited builds after the first has ended" \
   'is_lines "$t/builds" "in $first configure out $first configure in $first build out $first build in $second build out $second build "'
+
+# Two real editors side by side, where the tree's editor is built and no live run holds its Wine
+# prefix (the prefix is made if it is not yet): the second run's editor asks its question
+# (二重起動) on the first one's display, and いいえ ends it alone. The copy of the scripts builds
+# nothing.
+real_prefix_free() {
+  local owner="" pid start
+  read -r owner 2>/dev/null <"$real_build/wine-env.lock/pid" || return 0
+  read -r pid start <<<"$owner"
+  ! velmora_lock_alive "$pid" "$start" && ! velmora_live_guest "$real_build/wine-env.lock"
+}
+if [ -f "$real_build/app/velmora.exe" ] && [ -f "$real_build/starter/make_starter.exe" ] &&
+   PATH=$real_path command -v wine >/dev/null && PATH=$real_path command -v xdotool >/dev/null &&
+   real_prefix_free; then
+  mkdir "$t/real"
+  printf '#!/bin/sh\nexit 0\n' >"$t/real/ninja"
+  chmod +x "$t/real/ninja"
+  PATH=$real_path "${velmora_tie[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/real/display" >/dev/null 2>&1 &
+  xvfb=$!
+  await "[ -s '$t/real/display' ]"
+  # The real programs, the tree's build and a project of the test's own, on that display.
+  real() {
+    PATH="$t/real:$real_path" VELMORA_BUILD=$real_build VELMORA_PROJECT=$t/real/project \
+      DISPLAY=:$(<"$t/real/display") "$@"
+  }
+  # real_run OUT &: the run command in a job of its own, its output in OUT.
+  real_run() { real exec bash "$t/root/scripts/run.sh" >"$t/real/$1" 2>&1; }
+  shown() { real xdotool search --onlyvisible "$@" >/dev/null 2>&1; }
+  real_run run1.out &
+  run1=$!
+  await "shown --classname velmora.exe" 240 0.25
+  real_run run2.out &
+  run2=$!
+  box=""
+  await "box=\$(real xdotool search --onlyvisible --name 二重起動 2>/dev/null) && [ -n \"\$box\" ]" 120 0.25
+  check "a second real editor run's editor asks its question on the first one's display" \
+    '[ -n "$box" ] && has "$t/real/run2.out" "wine-env: process $run1 runs the editor on this Wine prefix; this one starts beside it"'
+  [ -z "$box" ] || real xdotool key --window "${box%%[!0-9]*}" n
+  finish "$run2" || finished=late
+  check "いいえ ends that editor alone" \
+    '[ "$finished" = 0 ] && shown --classname velmora.exe && has "$real_build/wine-env.lock/pid" "$run1 *"'
+  kill -TERM "$run1"
+  finish "$run1"
+  check "the first editor run's stop ends the rest" '[ ! -e "$real_build/wine-env.lock" ]'
+  kill "$xvfb"
+  wait "$xvfb"
+else
+  echo "test-scripts: no real editors tried (they need the editor built in $real_build, Wine, xdotool, and the prefix free)"
+fi
 
 test_end test-scripts

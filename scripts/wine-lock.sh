@@ -23,6 +23,12 @@
 # Wine again on its dead display. What a run starts for its whole length (Xvfb, ctest, the
 # editor) runs under velmora_tie and ends as soon as the shell that started it dies.
 #
+# An editor run opens its environment to other editor runs once it is set up: the file "editors"
+# in the lock names its display. The claim of an editor run that finds it joins as a guest (the
+# file "guest.PID" in the lock, the guest's id) instead of waiting, and runs its editor there: one
+# server, one display. A lock is live while its holder or a guest runs; the holder's stop waits
+# for its guests, and a guest's stop ends its own programs alone (VELMORA_WINE_GUEST names it).
+#
 # Run as a program with --self-test, it checks the claim on a lock of its own, without Wine, with
 # a stand-in for wineserver.
 
@@ -33,6 +39,8 @@ velmora_gate_patience=${velmora_gate_patience:-10}
 velmora_gate_wait=${velmora_gate_wait:-30}
 # The descriptor of the gate while this shell has it open.
 velmora_gate_fd=""
+# The lock whose holder this shell joined as a guest, and the display of that environment.
+velmora_guest_of="" velmora_guest_display=""
 
 # "${velmora_tie[@]}" COMMAND...: runs COMMAND so that it gets SIGTERM when the shell that started
 # it dies, however it dies. The shell must start it itself, as a simple command: the parent whose
@@ -41,8 +49,9 @@ velmora_tie=()
 if command -v setpriv >/dev/null 2>&1; then velmora_tie=(setpriv --pdeathsig TERM); fi
 
 # Called at the claim's steps ("gate" before it takes the gate, "waiting" when a live shell holds
-# the lock, "taking-over" when the holder has died, before its lock goes, "claimed" once the lock
-# is this shell's, before the gate goes); the self-test's stand-in orders concurrent claims with it.
+# the lock, "taking-over" when the holder has died, before its leftovers end, "claimed" once the
+# lock is this shell's, before the gate goes) and the stop's ("guests" while it waits for them);
+# the self-test's stand-in orders concurrent claims with it.
 velmora_lock_step() { :; }
 
 # velmora_process_start PID VAR: sets VAR to the start time of process PID (clock ticks since
@@ -90,37 +99,78 @@ velmora_lock_alive() {
   fi
 }
 
-# velmora_holder_processes ID [ALL]: sets velmora_found to the processes that name holder ID in
-# their environment, but this shell and the shells it runs in; without ALL, the Wine server and
-# the X server too (wineserver -k ends the one with its programs, the other goes last).
+# velmora_live_guest LOCK: 0 when an editor run that joined LOCK still runs; velmora_user is
+# its process id.
+velmora_live_guest() {
+  local file guest pid start
+  velmora_user=""
+  for file in "$1"/guest.*; do
+    read -r guest 2>/dev/null <"$file" || continue
+    read -r pid start <<<"$guest"
+    velmora_lock_alive "$pid" "$start" || continue
+    velmora_user=$pid
+    return 0
+  done
+  return 1
+}
+
+# velmora_nap SECONDS: a pause without a process of its own (a read with a timeout from a pipe
+# whose both ends this shell holds): the stop pauses often, and a busy machine is slow to start
+# a process.
+velmora_nap_fd=""
+velmora_nap() {
+  [ -n "$velmora_nap_fd" ] || exec {velmora_nap_fd}<> <(:)
+  read -r -t "$1" -u "$velmora_nap_fd" _ || true
+}
+
+# velmora_holder_processes NAME=ID: sets velmora_programs, velmora_servers and velmora_displays
+# to the processes whose environment holds NAME=ID (the holder or a guest), but this shell and
+# the shells it runs in: the Wine servers, the X servers and the others.
 velmora_holder_processes() {
-  local id=$1 all=${2:-} pid=$BASHPID keep=" " stat file comm
-  velmora_found=()
+  local id=$1 pid=$BASHPID keep=" " stat file comm
+  velmora_programs=() velmora_servers=() velmora_displays=()
   while [ "${pid:-0}" -gt 1 ]; do
     keep+="$pid "
     read -r stat 2>/dev/null <"/proc/$pid/stat" || break
     set -- ${stat##*) }
     pid=$2
   done
-  for file in $(VELMORA_WINE_HOLDER= grep -lxzF -e "VELMORA_WINE_HOLDER=$id" /proc/[0-9]*/environ 2>/dev/null); do
+  for file in $(VELMORA_WINE_HOLDER= VELMORA_WINE_GUEST= grep -lxzF -e "$id" /proc/[0-9]*/environ 2>/dev/null); do
     pid=${file#/proc/}
     pid=${pid%/environ}
     [[ $keep != *" $pid "* ]] || continue
     read -r comm 2>/dev/null <"/proc/$pid/comm" || continue
-    [ -n "$all" ] || [[ $comm != wineserver* && $comm != Xvfb ]] || continue
-    velmora_found+=("$pid")
+    case $comm in
+      wineserver*) velmora_servers+=("$pid") ;;
+      Xvfb) velmora_displays+=("$pid") ;;
+      *) velmora_programs+=("$pid") ;;
+    esac
   done
 }
 
-# velmora_end_holder ID [ALL]: ends those processes (velmora_holder_processes), again until none
-# is left (a test runner may start one more meanwhile): SIGTERM first (Xvfb then removes its
-# display's lock), SIGKILL when one is found again. Adds how many it ended to velmora_ended.
+# velmora_await_end TRIES PID...: waits until none of the processes runs, looking every 10 ms
+# at most TRIES times; 1 when one still runs.
+velmora_await_end() {
+  local tries=$1 pid
+  shift
+  for pid in "$@"; do
+    while velmora_running "$pid"; do
+      ((tries-- > 0)) || return 1
+      velmora_nap 0.01
+    done
+  done
+}
+
+# velmora_end_holder NAME=ID: ends the programs of the holder or guest (velmora_holder_processes),
+# again until none is left (a test runner may start one more meanwhile): SIGTERM first, SIGKILL
+# when one is found again. Adds how many it ended to velmora_ended; the last look's servers and
+# displays stay in velmora_servers and velmora_displays.
 velmora_end_holder() {
   local pid seen=" " round
   for ((round = 0; round < 100; round++)); do
-    velmora_holder_processes "$@"
-    [ ${#velmora_found[@]} -gt 0 ] || break
-    for pid in "${velmora_found[@]}"; do
+    velmora_holder_processes "$1"
+    [ ${#velmora_programs[@]} -gt 0 ] || break
+    for pid in "${velmora_programs[@]}"; do
       if [[ $seen == *" $pid "* ]]; then
         kill -KILL "$pid" 2>/dev/null || true
       else
@@ -129,21 +179,41 @@ velmora_end_holder() {
         velmora_ended=$((velmora_ended + 1))
       fi
     done
-    VELMORA_WINE_HOLDER= sleep 0.05
+    velmora_await_end 50 "${velmora_programs[@]}" || true
   done
+}
+
+# velmora_end_listed PID...: ends those processes and waits until they have ended (SIGTERM, then
+# SIGKILL after 5 s); 1 when there is none. A Wine server ends at once on SIGTERM, storing the
+# registry first, where wineserver -k looks whether it has ended only every few tenths of a
+# second (half a second of every stop); Xvfb removes its display's lock.
+velmora_end_listed() {
+  local pid start
+  [ $# -gt 0 ] || return 1
+  kill -TERM "$@" 2>/dev/null || true
+  velmora_await_end 500 "$@" && return 0
+  for pid in "$@"; do
+    velmora_process_start "$pid" start
+    [ -z "$start" ] || kill -KILL "$pid" 2>/dev/null || true
+  done
+  return 0
 }
 
 # velmora_end_programs ID: ends every process started in the environment of holder ID, then every
 # Wine program of the prefix with its server, then what is left of the holder's (its Xvfb): no
 # Wine program sees its display go. Sets velmora_ended to how many processes of the holder's it
-# ended and velmora_ended_server to 1 when a Wine server ran.
+# ended and velmora_ended_server to 1 when a Wine server ran. A server that the holder did not
+# start (one of a Wine program run by hand) ends through wineserver -k.
 velmora_end_programs() {
   local named=""
-  velmora_ended=0 velmora_ended_server=""
+  velmora_ended=0 velmora_ended_server="" velmora_servers=() velmora_displays=()
   [ -z "$1" ] || [ "$1" = "?" ] || named=1
-  [ -z "$named" ] || velmora_end_holder "$1"
-  if wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
-  [ -z "$named" ] || velmora_end_holder "$1" all
+  [ -z "$named" ] || velmora_end_holder "VELMORA_WINE_HOLDER=$1"
+  ! velmora_end_listed "${velmora_servers[@]}" || velmora_ended_server=1
+  if [ -z "$velmora_ended_server" ] && wineserver -k 2>/dev/null; then velmora_ended_server=1; fi
+  if velmora_end_listed "${velmora_displays[@]}"; then
+    velmora_ended=$((velmora_ended + ${#velmora_displays[@]}))
+  fi
   return 0
 }
 
@@ -167,6 +237,18 @@ velmora_take_gate() {
   flock -w "$velmora_gate_patience" "$velmora_gate_fd" && return 0
   echo "wine-env: waiting for $1.gate, which another process has held for $velmora_gate_patience s" >&2
   flock "$velmora_gate_fd"
+}
+
+# velmora_pause_for WHAT STEP: lets the gate go, says once per wait (velmora_told) that process
+# velmora_user WHAT, and pauses before the next look (velmora_lock_step STEP first).
+velmora_pause_for() {
+  flock -u "$velmora_gate_fd"
+  if [ -z "$velmora_told" ]; then
+    echo "wine-env: process $velmora_user $1" >&2
+    velmora_told=1
+  fi
+  velmora_lock_step "$2"
+  sleep "$velmora_lock_poll"
 }
 
 # velmora_report_takeover OWNER: says whose lock was taken over and what of it was left running.
@@ -194,10 +276,13 @@ velmora_holds_prefix() {
   [ "$owner" = "$me" ]
 }
 
-# velmora_claim_prefix LOCK: waits while another live shell holds LOCK, then makes it this
-# shell's. A lock whose holder has died is taken over, and what the holder left running ends.
+# velmora_claim_prefix LOCK [editor]: waits while another live shell holds LOCK, then makes it
+# this shell's. A lock whose holder has died is taken over, and what the holder left running ends
+# first, while the lock still names it: a claim killed meanwhile leaves it to the next. With
+# "editor", a live holder that has opened its environment to editors is joined instead.
 velmora_claim_prefix() {
-  local lock=$1 me owner pid="" start told="" took="" dead="" left tmp
+  local lock=$1 editor=${2:-} me owner pid="" start display left tmp
+  velmora_told=""
   velmora_lock_me me
   velmora_open_gate "$lock" || return 1
   while :; do
@@ -212,20 +297,25 @@ velmora_claim_prefix() {
     if [ "$owner" = "$me" ]; then break; fi
     if [ -n "$owner" ]; then
       read -r pid start <<<"$owner"
+      velmora_user=""
       if velmora_lock_alive "$pid" "$start"; then
-        flock -u "$velmora_gate_fd"
-        if [ -z "$told" ]; then
-          echo "wine-env: process $pid runs programs on this Wine prefix; waiting until it stops" >&2
-          told=1
+        velmora_user=$pid
+        if [ -n "$editor" ] && read -r display 2>/dev/null <"$lock/editors"; then
+          velmora_join_prefix "$lock" "$owner" "$display"
+          return
         fi
-        velmora_lock_step waiting
-        sleep "$velmora_lock_poll"
+      else
+        velmora_live_guest "$lock" || true
+      fi
+      if [ -n "$velmora_user" ]; then
+        velmora_pause_for "runs programs on this Wine prefix; waiting until it stops" waiting
         continue
       fi
       # The holder has gone without its stop (or the lock names none): its lock is left over.
       velmora_lock_step taking-over
+      velmora_end_programs "$owner"
+      velmora_report_takeover "$owner"
       rm -rf "$lock"
-      took=1 dead=$owner
     fi
     # The folders of claims killed before their lock was in place.
     for left in "$lock".*/; do
@@ -247,39 +337,87 @@ velmora_claim_prefix() {
   done
   export VELMORA_WINE_HOLDER=$me
   velmora_close_gate
-  if [ -n "$took" ]; then
-    velmora_end_programs "$dead"
-    velmora_report_takeover "$dead"
-  fi
   return 0
+}
+
+# velmora_join_prefix LOCK OWNER DISPLAY: with the gate held, makes this shell a guest of the
+# editor run OWNER that holds LOCK on DISPLAY, and lets the gate go.
+velmora_join_prefix() {
+  local me
+  velmora_lock_me me
+  if ! echo "$me" 2>/dev/null >"$1/guest.${me%% *}"; then
+    velmora_close_gate
+    echo "wine-env: cannot write into the lock $1" >&2
+    return 1
+  fi
+  velmora_close_gate
+  velmora_guest_of=$1 velmora_guest_display=$3
+  export VELMORA_WINE_HOLDER=$2 VELMORA_WINE_GUEST=$me
+  echo "wine-env: process ${2%% *} runs the editor on this Wine prefix; this one starts beside it" >&2
+}
+
+# velmora_open_to_editors LOCK DISPLAY: lets the claims of editor runs join this shell's
+# environment on DISPLAY.
+velmora_open_to_editors() {
+  velmora_holds_prefix "$1" || return 1
+  echo "$2" >"$1/editors.new" && mv -T "$1/editors.new" "$1/editors"
+}
+
+# velmora_await_guests LOCK: waits while an editor run that joined this shell's environment
+# runs, then closes the environment to editors (its file "editors" emptied) and keeps the gate
+# for the release: the last look and the close hold the gate, so that no editor joins after it.
+# A gate held too long is not waited for.
+velmora_await_guests() {
+  velmora_told=""
+  [ -s "$1/editors" ] || return 0
+  if [ -z "$velmora_gate_fd" ]; then velmora_open_gate "$1" || return 0; fi
+  while flock -w "$velmora_gate_wait" "$velmora_gate_fd"; do
+    if ! velmora_live_guest "$1"; then
+      : >"$1/editors"
+      return 0
+    fi
+    velmora_pause_for "runs an editor on this Wine prefix; waiting until it ends" guests
+  done
+}
+
+# velmora_leave_prefix: ends what this guest started, and leaves its holder's lock.
+velmora_leave_prefix() {
+  velmora_ended=0
+  velmora_end_holder "VELMORA_WINE_GUEST=$VELMORA_WINE_GUEST"
+  rm -f "$velmora_guest_of/guest.${VELMORA_WINE_GUEST%% *}"
+  velmora_guest_of="" velmora_guest_display=""
+  unset VELMORA_WINE_HOLDER VELMORA_WINE_GUEST
 }
 
 # velmora_release_prefix LOCK: gives LOCK up when this shell holds it; 1 when it does not.
 # The folder goes while the gate is held: a claim that looked at it half removed (its "pid"
 # gone first) would take it for a dead holder's and end the prefix's programs. A release that
-# interrupts this shell's own claim (its exit trap) has the gate already.
+# interrupts this shell's own claim (its exit trap), or follows the close to editors, has the
+# gate open already.
 velmora_release_prefix() {
-  local opened=""
   velmora_holds_prefix "$1" || return 1
-  if [ -z "$velmora_gate_fd" ]; then
-    velmora_open_gate "$1" || return 1
-    opened=1
-  fi
+  [ -n "$velmora_gate_fd" ] || velmora_open_gate "$1" || return 1
   if ! flock -w "$velmora_gate_wait" "$velmora_gate_fd"; then
-    [ -z "$opened" ] || velmora_close_gate
+    velmora_close_gate
     echo "wine-env: $1.gate stayed locked for $velmora_gate_wait s; the lock is left to the next claim, which takes it over" >&2
     return 1
   fi
   rm -rf "$1"
   unset VELMORA_WINE_HOLDER
-  [ -z "$opened" ] || velmora_close_gate
+  velmora_close_gate
 }
 
-# velmora_stop_prefix LOCK: when this shell holds LOCK, ends what it runs on the prefix and gives
-# the lock up; a shell that holds it not (one still waiting, or never claimed) touches nothing.
+# velmora_stop_prefix LOCK: when this shell holds LOCK, waits for its guests, ends what runs on
+# the prefix and gives the lock up; a guest ends what it started and leaves; a shell that holds
+# it not (one still waiting, or never claimed) touches nothing.
 velmora_stop_prefix() {
   local me
+  if [ -n "$velmora_guest_of" ] && [ "$velmora_guest_of" = "$1" ]; then
+    velmora_leave_prefix
+    return 0
+  fi
   velmora_holds_prefix "$1" || return 1
+  velmora_await_guests "$1"
   velmora_lock_me me
   velmora_end_programs "$me"
   velmora_release_prefix "$1"
@@ -524,10 +662,111 @@ velmora_lock_self_test() {
   check "a takeover ends what a killed holder left running" '! velmora_running "$(<"$dir/test")" && ! velmora_running "$(<"$dir/daemon")"'
   check "a takeover ends the Wine server once the holder's programs have ended" 'calls_are "-k "'
   check "a takeover says what it ended" 'has "$dir/said" "*ended without its stop; ended [0-9]* of its processes and the prefix*"'
-  for w in "$runner" "$(<"$dir/test")" "$(<"$dir/daemon")"; do kill -KILL "$w" 2>/dev/null; done
+  end_left "$runner" "$(<"$dir/test")" "$(<"$dir/daemon")"
   wineserver() { echo "$*" >>"$dir/wineserver"; [ -e "$dir/server" ]; }
   velmora_release_prefix "$lock" 2>/dev/null
   rm -f "$dir"/{runner,test,daemon}
+
+  # A claim killed once it has taken a dead holder's lock over: what the holder left running has
+  # ended before its lock went, so none of it outlives the lock that named it.
+  reset
+  (
+    velmora_claim_prefix "$lock" 2>/dev/null
+    bash -c 'sleep 1000 & echo "$!" >"$1/daemon"' _ "$dir"
+  )
+  {
+    (
+      velmora_lock_step() { [ "$1" != claimed ] || kill -KILL "$BASHPID"; }
+      velmora_claim_prefix "$lock" 2>/dev/null
+    )
+  } 2>/dev/null
+  check "a claim killed as it takes a dead holder's lock over has ended what the holder left" \
+    '! velmora_running "$(<"$dir/daemon")" && calls_are "-k "'
+  end_left "$(<"$dir/daemon")"
+  rm -f "$dir/daemon"
+
+  # Editor runs. One opens its environment to them; the claim of another editor run joins it at
+  # once, with the holder's name and display, while a test run's waits for the holder and its
+  # guests. A guest's stop ends what it started alone; the holder's stop waits for its guests.
+  reset
+  # guest NAME: joins, starts a program that outlives its editor, holds until go.NAME, stops.
+  guest() {
+    (
+      trap 'velmora_stop_prefix "$lock"' EXIT
+      velmora_claim_prefix "$lock" editor 2>"$dir/said.$1"
+      echo "joined $1 $velmora_guest_display $VELMORA_WINE_HOLDER" >>"$dir/order"
+      bash -c 'sleep 1000 & echo "$!" >"$1/program.$2"' _ "$dir" "$1"
+      await "[ -e '$dir/go.$1' ]" 60
+    ) &
+  }
+  (
+    trap 'velmora_stop_prefix "$lock"' EXIT
+    velmora_lock_step() { [ "$1" != guests ] || echo guests >>"$dir/steps"; }
+    velmora_claim_prefix "$lock" editor 2>/dev/null
+    velmora_open_to_editors "$lock" :9
+    bash -c 'sleep 1000 & echo "$!" >"$1/program.e"' _ "$dir"
+    echo "held e" >>"$dir/order"
+    await "[ -e '$dir/go.e' ]" 60
+  ) 2>/dev/null &
+  holder=$!
+  await "has '$dir/order' 'held e'"
+  guest g1
+  w=$!
+  await "has '$dir/order' 'joined g1 *'"
+  check "an editor run joins another one's environment, its display and holder" 'has "$dir/order" "joined g1 :9 $holder *"'
+  check "a guest says whose environment it joins" \
+    'has "$dir/said.g1" "wine-env: process $holder runs the editor on this Wine prefix; this one starts beside it"'
+  (
+    velmora_lock_step() { [ "$1" != waiting ] || echo waiting >>"$dir/steps"; }
+    velmora_claim_prefix "$lock" 2>/dev/null && echo "claimed t" >>"$dir/order" && velmora_release_prefix "$lock"
+  ) &
+  waiter=$!
+  await "has '$dir/steps' waiting && [ -s '$dir/program.g1' ]"
+  touch "$dir/go.g1"
+  wait "$w"
+  check "a guest's stop ends what it started, and nothing of the holder's" \
+    '! velmora_running "$(<"$dir/program.g1")" && velmora_running "$(<"$dir/program.e")" && calls_are "" &&
+     has "$lock/pid" "$holder *"'
+  guest g2
+  await "has '$dir/order' 'joined g2 *' && [ -s '$dir/program.g2' ]"
+  touch "$dir/go.e"
+  await "has '$dir/steps' guests"
+  check "the holder's stop waits for its guest" 'calls_are "" && velmora_running "$(<"$dir/program.e")"'
+  touch "$dir/go.g2"
+  wait "$holder" "$waiter"
+  check "the holder's stop ends its programs once the guest has gone" \
+    '! velmora_running "$(<"$dir/program.e")" && ! velmora_running "$(<"$dir/program.g2")" && calls_are "-k "'
+  check "a test run's claim waits for the editor runs" '[ "$(sed -n "\$p" "$dir/order")" = "claimed t" ]'
+  end_left $(cat "$dir"/program.*)
+  rm -f "$dir"/program.* "$dir"/said.*
+
+  # An editor run whose holder died while a guest runs: the lock is live while the guest runs,
+  # and no editor joins a dead holder; the guest's end leaves the lock to a takeover.
+  reset
+  (
+    velmora_claim_prefix "$lock" editor 2>/dev/null
+    velmora_open_to_editors "$lock" :9
+    echo "held e" >>"$dir/order"
+    nap 1000
+  ) &
+  holder=$!
+  await "has '$dir/order' 'held e'"
+  guest g3
+  await "has '$dir/order' 'joined g3 *'"
+  { kill -KILL "$holder"; wait "$holder"; } 2>/dev/null
+  (
+    velmora_lock_step() { [ "$1" != waiting ] || echo waiting >>"$dir/steps"; }
+    velmora_claim_prefix "$lock" editor 2>"$dir/said" && echo "claimed e" >>"$dir/order" && velmora_release_prefix "$lock"
+  ) &
+  waiter=$!
+  await "has '$dir/steps' waiting"
+  check "an editor run waits for the guest of a dead holder" '! has "$dir/order" "claimed e" && calls_are ""'
+  touch "$dir/go.g3"
+  wait "$waiter"
+  check "then takes the dead holder's lock over" \
+    'has "$dir/order" "claimed e" && calls_are "-k " && has "$dir/said" "*ended without its stop*"'
+  end_left $(cat "$dir"/program.*)
+  rm -f "$dir"/program.*
 
   # A holder whose shell is ended (TERM: its exit trap stops): its stop ends what was started in
   # its environment, untied programs too (a test runner started by hand).
@@ -546,7 +785,7 @@ velmora_lock_self_test() {
   wait "$holder"
   check "a holder's stop ends what was started in its environment" \
     '! velmora_running "$(<"$dir/runner")" && ! velmora_running "$(<"$dir/test")" && calls_are "-k " && [ ! -e "$lock" ]'
-  for w in "$(<"$dir/runner")" "$(<"$dir/test")"; do kill -KILL "$w" 2>/dev/null; done
+  end_left "$(<"$dir/runner")" "$(<"$dir/test")"
   rm -f "$dir"/{runner,test}
 
   # A signal in the claim's last step, the lock made and the gate still held: the exit trap's
@@ -597,6 +836,15 @@ velmora_lock_self_test() {
   said=$( (velmora_claim_prefix "$lock") 2>&1 ) && said+=" (claimed)"
   check "a claim says it cannot open the gate" '[ "$said" = "wine-env: cannot open $lock.gate (can this user write to $dir?)" ]'
   rmdir "$lock.gate"
+
+  # The clean-up after a check ends only the test's own processes: the id of one that ended may
+  # name another process by now.
+  VELMORA_TEST_DIR= sleep 1000 &
+  w=$!
+  end_left "$w"
+  check "the clean-up spares a process that is not the test's" 'velmora_running "$w"'
+  kill "$w"
+  wait "$w" 2>/dev/null
 
   test_end wine-lock
 }

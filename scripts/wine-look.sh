@@ -1,4 +1,4 @@
-# Sourced after wine-fonts.sh by wine-env.sh and wine-run.sh: velmora_prefix_look sets how the
+# Sourced after wine-fonts.sh by wine-env.sh: velmora_prefix_look sets how the
 # Wine prefix in $WINEPREFIX draws the editor's windows, velmora_prefix_managed who manages them.
 # A menu draws a disabled item under the pointer in the grey text colour on the highlight
 # colour; Wine's default highlight (48 150 250) is as light as that grey (166 166 166), so
