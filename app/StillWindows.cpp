@@ -65,7 +65,7 @@ void cStillWindows::Cover(const cWndStageEdit* stage)
 
 void cStillWindows::Remove()
 {
-    if (m_hStill && IsWindow(m_hStill)) DestroyWindow(m_hStill);
+    if (m_hStill && IsWindow(m_hStill)) RemovePictureWindow(m_hStill);
     m_hStill = nullptr;
     if (!m_bPrompts) return;
     m_bPrompts = 0;

@@ -2,24 +2,43 @@
 #include "ui/PictureWindow.h"
 
 namespace {
-const char* const kHiddenProp = "Velmora4_Hides";
+struct cWindowsIn {
+    RECT rc;
+};
+
+// Copies a window of the thread that shows in the rectangle onto itself, child windows and all:
+// none of its pixels change, but all of them go to the screen at the next flush.
+BOOL CALLBACK CopyOntoItself(HWND window, LPARAM lParam)
+{
+    const cWindowsIn* in = (const cWindowsIn*)lParam;
+    RECT at, both;
+    if (!IsWindowVisible(window) || IsIconic(window) || !GetWindowRect(window, &at) || !IntersectRect(&both, &at, &in->rc))
+        return TRUE;
+    // Its child windows too: a DC that leaves them out would leave their parts to come later.
+    // A copy out and back: a copy of a DC onto itself in place may be skipped as changing nothing.
+    HDC dc = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE);
+    if (!dc) return TRUE;
+    const int width = at.right - at.left, height = at.bottom - at.top;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP copy = memory ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+    if (copy) {
+        HGDIOBJ old = SelectObject(memory, copy);
+        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+        BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(copy);
+    }
+    if (memory) DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return TRUE;
+}
 
 // The curtain goes: what was drawn beneath goes to the screen while the curtain still hides it,
-// where it shows nothing; as the curtain goes, the window it hid is copied onto itself, which
-// changes none of its pixels but has all of them put on the screen together.
+// where it shows nothing; as the curtain goes, the windows it hid are put on the screen whole.
 void RaiseCurtain(HWND curtain)
 {
-    HWND hidden = (HWND)GetPropA(curtain, kHiddenProp);
-    RemovePropA(curtain, kHiddenProp);
     PutDrawingOnScreen();
-    DestroyWindow(curtain);
-    if (!hidden || !IsWindowVisible(hidden)) return;
-    RECT rc;
-    HDC dc = GetWindowRect(hidden, &rc) ? GetWindowDC(hidden) : nullptr;
-    if (!dc) return;
-    BitBlt(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, dc, 0, 0, SRCCOPY);
-    ReleaseDC(hidden, dc);
-    PutDrawingOnScreen();
+    RemovePictureWindow(curtain);
 }
 
 LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -75,6 +94,17 @@ void ShowBehind(HWND window, HWND insertAfter)
     if (insertAfter) SetWindowPos(window, insertAfter, 0, 0, 0, 0, keep);
 }
 
+void RemovePictureWindow(HWND window)
+{
+    cWindowsIn in = {};
+    if (!window || !GetWindowRect(window, &in.rc)) return;
+    DestroyWindow(window);
+    // Wine keeps what a window draws and puts it on the screen only where nothing of ours stands
+    // over it; bared, it would show empty until the thread took the display's events.
+    EnumThreadWindows(GetCurrentThreadId(), CopyOntoItself, (LPARAM)&in);
+    PutDrawingOnScreen();
+}
+
 void PutDrawingOnScreen()
 {
     MSG none;
@@ -82,7 +112,7 @@ void PutDrawingOnScreen()
 }
 
 HWND ShowPictureWindow(const char* className, HBITMAP image, const RECT& rc, HWND owner, HWND insertAfter,
-                       HWND hides)
+                       int curtain)
 {
     if (!image) return nullptr;
     HWND window = nullptr;
@@ -96,7 +126,7 @@ HWND ShowPictureWindow(const char* className, HBITMAP image, const RECT& rc, HWN
     }
     SetWindowLongPtrA(window, GWLP_USERDATA, (LONG_PTR)image);
     ShowBehind(window, insertAfter);
-    if (hides && (!SetPropA(window, kHiddenProp, hides) || !SetTimer(window, 1, USER_TIMER_MINIMUM, nullptr))) {
+    if (curtain && !SetTimer(window, 1, USER_TIMER_MINIMUM, nullptr)) {
         DestroyWindow(window);
         return nullptr;
     }

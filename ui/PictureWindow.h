@@ -6,11 +6,13 @@
 // Shows image (which the window owns from then on, and deletes) at rc in a window of the
 // class (registered here), owned by owner, placed behind insertAfter (HWND_TOP: at the top of
 // the windows that are not topmost), and painted. Null when it cannot be made; the image is
-// deleted then. With hides, a window under it that is drawn meanwhile, the picture window is
-// a curtain: it goes at its thread's first idle moment (a timer's message, which comes only
-// when no other waits), and hides is drawn once more as it goes and put on the screen whole.
+// deleted then. With curtain set, over windows drawn meanwhile, it goes by itself
+// (RemovePictureWindow) at its thread's first idle moment (a timer's message, which comes only
+// when no other waits), once all that was drawn beneath is on the screen.
 HWND ShowPictureWindow(const char* className, HBITMAP image, const RECT& rc, HWND owner, HWND insertAfter,
-                       HWND hides = nullptr);
+                       int curtain = 0);
+// Destroys a picture window and puts the thread's windows it bared on the screen whole.
+void RemovePictureWindow(HWND window);
 // Shows a hidden window without activating it, behind insertAfter (null: where it stands), and
 // paints it whole. Wine may raise a window to the top of its band as it first paints it where
 // it overlaps another program's window, so the place is given once more after the paint.

@@ -21,7 +21,7 @@ void ShowWindowWhole(HWND window, HWND insertAfter, int activate)
     // the window it hides may take the activation (which raises it) while it stands. Without one
     // (no memory, no window) the window shows as usual.
     HWND curtain =
-        insertAfter ? nullptr : ShowPictureWindow(kCurtainClass, CopyOfScreen(rc), rc, nullptr, HWND_TOPMOST, window);
+        insertAfter ? nullptr : ShowPictureWindow(kCurtainClass, CopyOfScreen(rc), rc, nullptr, HWND_TOPMOST, 1);
     HWND below = insertAfter ? insertAfter : curtain;
     ShowBehind(window, below);
     if (activate) SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
