@@ -182,8 +182,6 @@ void CloseWorkerThreads()
     for (cWorkerThread* worker : Workers) worker->CloseThread();
 }
 
-// Returns once every worker has ended, whatever the waits say; the caller's quit is still
-// asked meanwhile.
 // One growth at a time: the plan and the workers are the process's own. A growth whose thread
 // was terminated inside it counts as ended; its workers are stopped by the next one.
 std::mutex GrowthLock;
@@ -222,6 +220,8 @@ struct cGrowthTurn {
     }
 };
 
+// Returns once every worker has ended, whatever the waits say; the caller's quit is still
+// asked meanwhile.
 void JoinWorkers(int (*quit)())
 {
     HANDLE handles[sizeof(Workers) / sizeof(Workers[0])];
