@@ -14,6 +14,7 @@
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/Dlg.h"
+#include "ui/ShowWhole.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;
@@ -42,7 +43,9 @@ void GiveFocusBack()
         cDlg* map = StageWindow->m_ProjectSlots.m_lpDlgWorldMap;
         editor = map ? map->m_hWnd : nullptr;
     }
-    if (editor && IsWindowVisible(editor)) SetFocus(editor);
+    if (!editor || !IsWindowVisible(editor)) return;
+    SetFocus(editor);
+    RaiseCurtains();
 }
 
 int RunMessageLoop()

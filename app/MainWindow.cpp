@@ -17,6 +17,7 @@
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/ShowWhole.h"
 #include "ui/ToolTipQueue.h"
 #include "ui/WndRegistry.h"
 
@@ -164,6 +165,7 @@ void cWndMain::ShowStageWindows(cStillWindows& stills)
     // Under the new ones where they stood, or of the layer that was current.
     m_lpStageWnd->m_LeftTools.HideShown();
     SetFocus(m_lpStageWnd->m_hWnd);
+    RaiseCurtains();
 }
 
 void cWndMain::ShowStageWindowFirst()
@@ -172,6 +174,7 @@ void cWndMain::ShowStageWindowFirst()
     m_lpStageWnd->DeferAllTools();
     m_lpStageWnd->ShowDrawn();
     SetFocus(m_lpStageWnd->m_hWnd);
+    RaiseCurtains();
 }
 
 int cWndMain::PostRebuild()
@@ -210,7 +213,10 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     if (m_lpStageWnd) m_lpStageWnd->m_LeftTools.TakeFrom(left);
     // Under the still the new window shows and draws while the pause runs out, and appears as
     // the still goes; without one (the old window was not on screen) it shows after the pause.
-    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) m_lpStageWnd->ShowDrawn(stills.Window());
+    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) {
+        m_lpStageWnd->m_bUnderStill = 1;
+        stills.ShowBeneath(m_lpStageWnd->m_hWnd);
+    }
     const DWORD spent = GetTickCount() - start;
     if (spent < 100) Sleep(100 - spent);
     if (StageWindow) ShowStageWindows(stills);

@@ -63,6 +63,26 @@ void cStillWindows::Cover(const cWndStageEdit* stage)
     m_bPrompts = 1;
 }
 
+// Wine stacks a window on the display by the order it was made in, and keeps that order for
+// windows it shows below another: the new window, made after the still, would show above it and
+// paint there part by part. Shown but not painted (nothing of it reaches the screen yet), it gets
+// a fresh still made after it, over it, before it paints.
+void cStillWindows::ShowBeneath(HWND window)
+{
+    if (!window || IsWindowVisible(window)) return;
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (!m_hStill) {
+        ShowBehind(window, nullptr);
+        return;
+    }
+    SetWindowPos(window, m_hStill, 0, 0, 0, 0, keep | SWP_SHOWWINDOW | SWP_NOREDRAW);
+    if (HWND fresh = CopyPictureWindow(m_hStill, kStillClass)) {
+        DestroyWindow(m_hStill);
+        m_hStill = fresh;
+    }
+    ShowBehind(window, m_hStill);
+}
+
 void cStillWindows::Remove()
 {
     if (m_hStill && IsWindow(m_hStill)) RemovePictureWindow(m_hStill);

@@ -33,6 +33,8 @@ public:
     ~cStillWindows() { Remove(); }
     // Covers the stage editor window, shown and not minimised, with a still.
     void Cover(const cWndStageEdit* stage);
+    // Shows window (hidden) just under the still and paints it there, to appear as the still goes.
+    void ShowBeneath(HWND window);
     void Remove();
     int Count() const { return m_hStill ? 1 : 0; }
     // The still, or null.

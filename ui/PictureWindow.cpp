@@ -94,6 +94,15 @@ void ShowBehind(HWND window, HWND insertAfter)
     if (insertAfter) SetWindowPos(window, insertAfter, 0, 0, 0, 0, keep);
 }
 
+HWND CopyPictureWindow(HWND picture, const char* className)
+{
+    RECT rc;
+    HBITMAP image = (HBITMAP)GetWindowLongPtrA(picture, GWLP_USERDATA);
+    if (!image || !GetWindowRect(picture, &rc)) return nullptr;
+    HBITMAP copy = (HBITMAP)CopyImage(image, IMAGE_BITMAP, 0, 0, 0);
+    return copy ? ShowPictureWindow(className, copy, rc, nullptr, picture) : nullptr;
+}
+
 void RemovePictureWindow(HWND window)
 {
     cWindowsIn in = {};

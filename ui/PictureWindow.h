@@ -11,6 +11,9 @@
 // when no other waits), once all that was drawn beneath is on the screen.
 HWND ShowPictureWindow(const char* className, HBITMAP image, const RECT& rc, HWND owner, HWND insertAfter,
                        int curtain = 0);
+// A new picture window of the class with a copy of picture's image at its place, just below
+// it; null when it cannot be made.
+HWND CopyPictureWindow(HWND picture, const char* className);
 // Destroys a picture window and puts the thread's windows it bared on the screen whole.
 void RemovePictureWindow(HWND window);
 // Shows a hidden window without activating it, behind insertAfter (null: where it stands), and

@@ -12,3 +12,8 @@
 // that one, under no curtain of its own. A window already shown is left as it is; a minimised
 // one is shown as usual.
 void ShowWindowWhole(HWND window, HWND insertAfter = nullptr, int activate = 0);
+// Puts the curtains that stand back on top of the display's stack. Under Wine a window that
+// takes the focus goes to the top of the display's stack, above a curtain whatever order the
+// windows keep, and would show part by part: whoever gives the focus while a curtain may stand
+// calls this after.
+void RaiseCurtains();

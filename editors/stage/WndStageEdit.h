@@ -58,9 +58,10 @@ public:
     // next step to show; 0 when there is none of either. Each step is a pass of the message
     // loop, so that the loop answers between making a window and drawing it.
     int ShowPendingLayerTool();
-    // The window shown drawn whole, or under the rebuild's still, where its map counts as on
-    // screen only once ShowUncovered says the still has gone.
-    void ShowDrawn(HWND still = nullptr);
+    // The window shown drawn whole. Shown under the rebuild's still instead (m_bUnderStill set,
+    // cStillWindows::ShowBeneath), its map counts as on screen only once ShowUncovered says the
+    // still has gone.
+    void ShowDrawn();
     void ShowUncovered();
     // One tool window shown by its layer and view flag, drawn whole, while the editor is in
     // front (InFront); hidden otherwise.

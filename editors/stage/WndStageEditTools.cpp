@@ -86,10 +86,10 @@ int cWndStageEdit::InFront() const
 }
 
 // Drawn before it shows; activated at the start and at a rebuild by the focus given to it.
-void cWndStageEdit::ShowDrawn(HWND still)
+void cWndStageEdit::ShowDrawn()
 {
-    m_bUnderStill = still != nullptr;
-    ShowWindowWhole(m_hWnd, still);
+    m_bUnderStill = 0;
+    ShowWindowWhole(m_hWnd);
 }
 
 void cWndStageEdit::ShowUncovered()

@@ -329,8 +329,8 @@ private:
     HWND m_hWindow = nullptr;
 };
 
-// The order as the rebuild's still went: the window of another program, the still, the new
-// stage editor window.
+// The order as the rebuild's last still went (a still may give way to a fresh one over the new
+// window before): the window of another program, the still, the new stage editor window.
 struct cOrderAtStillsEnd {
     HWND other = nullptr;
     int seen = 0;
@@ -344,9 +344,9 @@ LRESULT CALLBACK NoteOrderAtStillsEnd(int code, WPARAM wParam, LPARAM lParam)
 {
     char name[64] = "";
     HWND window = (HWND)wParam;
-    if (code == HCBT_DESTROYWND && !OrderAtStillsEnd.seen && StageWindow && GetClassNameA(window, name, sizeof(name)) &&
+    if (code == HCBT_DESTROYWND && StageWindow && GetClassNameA(window, name, sizeof(name)) &&
         lstrcmpA(name, "Velmora4_Still") == 0) {
-        OrderAtStillsEnd.seen = 1;
+        OrderAtStillsEnd.seen++;
         OrderAtStillsEnd.topmost = (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         OrderAtStillsEnd.otherAboveStill = Above(OrderAtStillsEnd.other, window);
         OrderAtStillsEnd.stillAboveStage = Above(window, StageWindow->m_hWnd);
@@ -385,7 +385,7 @@ TEST_F(FocusStageWindowTest, TheStillStandsJustAboveTheStageEditorWindow)
     ASSERT_NE(nullptr, hook);
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
-    ASSERT_EQ(1, OrderAtStillsEnd.seen);
+    ASSERT_GE(OrderAtStillsEnd.seen, 1);
     EXPECT_EQ(0, OrderAtStillsEnd.topmost);
     EXPECT_EQ(1, OrderAtStillsEnd.otherAboveStill);
     EXPECT_EQ(1, OrderAtStillsEnd.stillAboveStage);
