@@ -504,7 +504,7 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         cVoxPlayer* player = m_Vox.GetPlayer(0);
         EXPECT_FALSE(WaitForDecoderReady(player, 0));
-        ASSERT_EQ(1, player->Open(kTune));
+        ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
         EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(kVoxNoFailure, FailureOf(player));
         EXPECT_EQ(1, m_Vox.Release());
