@@ -25,13 +25,16 @@ VoxLimitsReport volatile LimitsReport = nullptr;
 struct cDecoderHost::cShared {
     CRITICAL_SECTION m_Lock;
     volatile LONG m_nHolders = 2;
-    HANDLE m_hWake = nullptr;   // a process is wanted, a file was opened, or the host is gone
+    HANDLE m_hWake = nullptr;   // a process is wanted or waited for, a file was opened, or the host is gone
     HANDLE m_hReady = nullptr;  // set while no start is wanted or under way
     cDecoderProcess* m_lpProcess = nullptr;
     // The process the keeper waits for to read commands: the host's end ends it, the keeper
     // deletes it.
     cDecoderProcess* m_lpStarted = nullptr;
     bool m_bWanted = true;
+    // A player waits for a process (Take): the keeper hands out the one it has made at once, and
+    // the player waits for its start as it did before any retry.
+    bool m_bAsked = false;
     bool m_bStarting = false;  // the keeper creates a process
     bool m_bQuit = false;
 
@@ -73,6 +76,14 @@ bool Quitting(cDecoderHost::cShared* shared)
     return quit;
 }
 
+bool Asked(cDecoderHost::cShared* shared)
+{
+    EnterCriticalSection(&shared->m_Lock);
+    const bool asked = shared->m_bAsked;
+    LeaveCriticalSection(&shared->m_Lock);
+    return asked;
+}
+
 // Creates a process, null when the system refuses it or the host quits; the host's end sees the
 // creation (m_bStarting), and then ends the process (m_lpStarted) until the keeper hands it out.
 cDecoderProcess* NewProcess(cDecoderHost::cShared* shared)
@@ -100,8 +111,8 @@ cDecoderProcess* NewProcess(cDecoderHost::cShared* shared)
 }
 
 // Waits until the process reads commands or marks the section as another build does (the player
-// judges either), or it has been starting kDecoderStartMs (the player judges it as it is then), or
-// the host quits; true when it ended before it marked the section.
+// judges either), or it has been starting kDecoderStartMs, or a player waits for it, or the host
+// quits (the player judges it as it is then); true when it ended before it marked the section.
 bool DiedInStart(cDecoderHost::cShared* shared, cDecoderProcess* process)
 {
     cDecoderSection* section = process->Section();
@@ -112,20 +123,20 @@ bool DiedInStart(cDecoderHost::cShared* shared, cDecoderProcess* process)
         if (process->Started() || process->OtherBuild()) return false;
         if (process->Ended()) return true;
         const DWORD age = process->Age();
-        if (age >= kDecoderStartMs || Quitting(shared)) return false;
+        if (age >= kDecoderStartMs || Asked(shared) || Quitting(shared)) return false;
         HANDLE handles[3] = {shared->m_hWake, process->WakeClient(), process->Process()};
         WaitForMultipleObjects(3, handles, FALSE, kDecoderStartMs - age);
     }
 }
 
-// Waits ms, or less when the host quits first; whether it quit.
+// Waits ms, or less when the host quits or a player waits first; whether it quit.
 bool PauseUnlessQuit(cDecoderHost::cShared* shared, DWORD ms)
 {
     const DWORD start = GetTickCount();
     for (;;) {
         if (Quitting(shared)) return true;
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= ms) return false;
+        if (elapsed >= ms || Asked(shared)) return false;
         WaitForSingleObject(shared->m_hWake, ms - elapsed);
     }
 }
@@ -251,11 +262,13 @@ cDecoderProcess* cDecoderHost::Take(DWORD ms)
         // The last start failed: try again.
         m_lpShared->m_bWanted = true;
         ResetEvent(m_lpShared->m_hReady);
-        SetEvent(m_lpShared->m_hWake);
     }
+    m_lpShared->m_bAsked = true;
     LeaveCriticalSection(&m_lpShared->m_Lock);
+    SetEvent(m_lpShared->m_hWake);
     WaitForSingleObject(m_lpShared->m_hReady, ms);
     EnterCriticalSection(&m_lpShared->m_Lock);
+    m_lpShared->m_bAsked = false;
     cDecoderProcess* process = m_lpShared->m_lpProcess;
     LeaveCriticalSection(&m_lpShared->m_Lock);
     return process;
