@@ -9,13 +9,6 @@
 #include "sound/vox/DecoderHost.h"
 #include "sound/vox/DecoderPatience.h"
 
-// How long an open waits for a process being started to read commands, beyond kDecoderAnswerMs:
-// starting a process is slow on a busy machine, and not the file's doing. A process that is
-// slower still is kept starting for the next open (on a machine busy enough, every fresh one
-// would be as slow), unless it has not started within kDecoderStuckMs.
-const DWORD kDecoderStartMs = 10000;
-const DWORD kDecoderStuckMs = 60000;
-
 class cDecoderClient {
 public:
     cDecoderClient() {}

@@ -10,6 +10,12 @@ namespace {
 const DWORD kWatchMs = 20;
 // How long the host's end waits for the keeper to end a process it is starting.
 const DWORD kStartEndMs = 10000;
+// A start that fails (the system refuses the process, or it ends before it reads commands, as a
+// heavily loaded machine now and then makes a Wine process do) is made again this many times, the
+// first after kRetryPauseMs and each later one after twice the pause before: a player's first
+// preview finds a decoder, and a load that passes is waited out without a busy loop.
+const int kStartRetries = 3;
+const DWORD kRetryPauseMs = 250;
 }  // namespace
 
 VoxLimitsReport volatile LimitsReport = nullptr;
@@ -19,11 +25,17 @@ VoxLimitsReport volatile LimitsReport = nullptr;
 struct cDecoderHost::cShared {
     CRITICAL_SECTION m_Lock;
     volatile LONG m_nHolders = 2;
-    HANDLE m_hWake = nullptr;   // a process is wanted, a file was opened, or the host is gone
+    HANDLE m_hWake = nullptr;   // a process is wanted or waited for, a file was opened, or the host is gone
     HANDLE m_hReady = nullptr;  // set while no start is wanted or under way
     cDecoderProcess* m_lpProcess = nullptr;
+    // The process the keeper waits for to read commands: the host's end ends it, the keeper
+    // deletes it.
+    cDecoderProcess* m_lpStarted = nullptr;
     bool m_bWanted = true;
-    bool m_bStarting = false;  // the keeper starts a process
+    // A player waits for a process (Take): the keeper hands out the one it has made at once, and
+    // the player waits for its start as it did before any retry.
+    bool m_bAsked = false;
+    bool m_bStarting = false;  // the keeper creates a process
     bool m_bQuit = false;
 
     cShared() { InitializeCriticalSection(&m_Lock); }
@@ -56,6 +68,99 @@ void ReportLimits(const cDecoderProcess* process)
     if (missing && report) report(missing);
 }
 
+bool Quitting(cDecoderHost::cShared* shared)
+{
+    EnterCriticalSection(&shared->m_Lock);
+    const bool quit = shared->m_bQuit;
+    LeaveCriticalSection(&shared->m_Lock);
+    return quit;
+}
+
+bool Asked(cDecoderHost::cShared* shared)
+{
+    EnterCriticalSection(&shared->m_Lock);
+    const bool asked = shared->m_bAsked;
+    LeaveCriticalSection(&shared->m_Lock);
+    return asked;
+}
+
+// Creates a process, null when the system refuses it or the host quits; the host's end sees the
+// creation (m_bStarting), and then ends the process (m_lpStarted) until the keeper hands it out.
+cDecoderProcess* NewProcess(cDecoderHost::cShared* shared)
+{
+    EnterCriticalSection(&shared->m_Lock);
+    const bool quit = shared->m_bQuit;
+    shared->m_bStarting = !quit;
+    LeaveCriticalSection(&shared->m_Lock);
+    if (quit) return nullptr;
+    cDecoderProcess* process = cDecoderProcess::Start(shared->m_hWake);
+    if (process) {
+        ReportLimits(process);
+        InterlockedExchange(&JobAtCreation, process->JobAtStart() ? 1 : 0);
+    }
+    EnterCriticalSection(&shared->m_Lock);
+    shared->m_bStarting = false;
+    if (shared->m_bQuit) {
+        LeaveCriticalSection(&shared->m_Lock);
+        delete process;
+        return nullptr;
+    }
+    shared->m_lpStarted = process;
+    LeaveCriticalSection(&shared->m_Lock);
+    return process;
+}
+
+// Waits until the process reads commands or marks the section as another build does (the player
+// judges either), or it has been starting kDecoderStartMs, or a player waits for it, or the host
+// quits (the player judges it as it is then); true when it ended before it marked the section.
+bool DiedInStart(cDecoderHost::cShared* shared, cDecoderProcess* process)
+{
+    cDecoderSection* section = process->Section();
+    for (;;) {
+        if (process->Started() || process->OtherBuild()) return false;
+        // The decoder wakes whoever sleeps as it marks the section: the flag first, then a last look.
+        InterlockedExchange(&section->m_bClientSleeps, 1);
+        if (process->Started() || process->OtherBuild()) return false;
+        if (process->Ended()) return true;
+        const DWORD age = process->Age();
+        if (age >= kDecoderStartMs || Asked(shared) || Quitting(shared)) return false;
+        HANDLE handles[3] = {shared->m_hWake, process->WakeClient(), process->Process()};
+        WaitForMultipleObjects(3, handles, FALSE, kDecoderStartMs - age);
+    }
+}
+
+// Waits ms, or less when the host quits or a player waits first; whether it quit.
+bool PauseUnlessQuit(cDecoderHost::cShared* shared, DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (Quitting(shared)) return true;
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= ms || Asked(shared)) return false;
+        WaitForSingleObject(shared->m_hWake, ms - elapsed);
+    }
+}
+
+// A process for the player, tried again after a failed start. When every try fails, the last
+// one's outcome is handed out as it came: none (the next Take tries again), or a process that
+// ended in its start (the next open fails as crashed, and a fresh one is started). Null when the
+// host quits; the process it returns is still m_lpStarted.
+cDecoderProcess* StartForPlayer(cDecoderHost::cShared* shared)
+{
+    DWORD pause = kRetryPauseMs;
+    for (int retry = 0;; retry++) {
+        cDecoderProcess* process = NewProcess(shared);
+        const bool failed = !process || DiedInStart(shared, process);
+        if (!failed || retry == kStartRetries) return process;
+        EnterCriticalSection(&shared->m_Lock);
+        shared->m_lpStarted = nullptr;
+        LeaveCriticalSection(&shared->m_Lock);
+        delete process;
+        if (PauseUnlessQuit(shared, pause)) return nullptr;
+        pause *= 2;
+    }
+}
+
 DWORD WINAPI Keep(void* parameter)
 {
     cDecoderHost::cShared* shared = static_cast<cDecoderHost::cShared*>(parameter);
@@ -68,15 +173,10 @@ DWORD WINAPI Keep(void* parameter)
         }
         if (shared->m_bWanted && !shared->m_lpProcess) {
             shared->m_bWanted = false;
-            shared->m_bStarting = true;
             LeaveCriticalSection(&shared->m_Lock);
-            cDecoderProcess* process = cDecoderProcess::Start(shared->m_hWake);
-            if (process) {
-                ReportLimits(process);
-                InterlockedExchange(&JobAtCreation, process->JobAtStart() ? 1 : 0);
-            }
+            cDecoderProcess* process = StartForPlayer(shared);
             EnterCriticalSection(&shared->m_Lock);
-            shared->m_bStarting = false;
+            shared->m_lpStarted = nullptr;
             if (shared->m_bQuit || shared->m_lpProcess) {
                 LeaveCriticalSection(&shared->m_Lock);
                 delete process;
@@ -137,6 +237,9 @@ cDecoderHost::~cDecoderHost()
     const bool starting = m_lpShared->m_bStarting;
     cDecoderProcess* process = m_lpShared->m_lpProcess;
     m_lpShared->m_lpProcess = nullptr;
+    // The keeper deletes the process it waits for as soon as it wakes; ended here, it is gone with
+    // the player whenever the keeper runs.
+    if (m_lpShared->m_lpStarted) TerminateProcess(m_lpShared->m_lpStarted->Process(), 1);
     LeaveCriticalSection(&m_lpShared->m_Lock);
     SetEvent(m_lpShared->m_hWake);
     delete process;
@@ -159,11 +262,13 @@ cDecoderProcess* cDecoderHost::Take(DWORD ms)
         // The last start failed: try again.
         m_lpShared->m_bWanted = true;
         ResetEvent(m_lpShared->m_hReady);
-        SetEvent(m_lpShared->m_hWake);
     }
+    m_lpShared->m_bAsked = true;
     LeaveCriticalSection(&m_lpShared->m_Lock);
+    SetEvent(m_lpShared->m_hWake);
     WaitForSingleObject(m_lpShared->m_hReady, ms);
     EnterCriticalSection(&m_lpShared->m_Lock);
+    m_lpShared->m_bAsked = false;
     cDecoderProcess* process = m_lpShared->m_lpProcess;
     LeaveCriticalSection(&m_lpShared->m_Lock);
     return process;

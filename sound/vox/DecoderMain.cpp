@@ -11,7 +11,9 @@
 // for ever before it reads commands, "start:slow" for 1.5 s (a start as slow as a busy machine's),
 // "start:oldprotocol" marks the section with the protocol's previous build and reads commands;
 // "open:WHAT" at the next open, "stream:WHAT" after the first record of samples of a stream, WHAT
-// being "crash" (an access violation), "hang" (it sleeps), "flood" (it takes memory without end),
+// being "crash" (an access violation), "crashonce" (a crash when it can delete the file
+// "crashonce" of its working folder, which the tests make: one decoder crashes, the next goes on),
+// "hang" (it sleeps), "flood" (it takes memory without end),
 // "stale" (a record of an earlier serial every half millisecond, without end), "staleflood" (the
 // same as fast as the ring takes them), one of "type", "overlong", "format", "future", "part" and
 // "counter" (records the protocol does not allow, below), or "spawn" (it starts a program) or
@@ -401,6 +403,10 @@ void cDecoderServer::Fail(eFaultWhen when)
             Progress();
             ::Sleep(5);
         }
+    }
+    if (strcmp(what, "crashonce") == 0) {
+        if (DeleteFileA("crashonce")) *static_cast<volatile int*>(nullptr) = 0;
+        return;
     }
     if (strcmp(what, "crash") == 0) *static_cast<volatile int*>(nullptr) = 0;
     if (strcmp(what, "spawn") == 0) ExitProcess(TrySpawn());

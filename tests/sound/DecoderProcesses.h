@@ -15,6 +15,10 @@
 #include "sound/VoxPlayer.h"
 #include "tests/sound/ProcessMemory.h"
 
+// How long a test waits for what starting a decoder process takes: the machine's doing, which takes
+// a busy machine seconds (and more when the keeper makes a failed start again).
+const DWORD kDecoderStartWaitMs = 120000;
+
 // The ids of the decoder processes (VoxDecoder.exe) that process parent started and that run.
 inline std::vector<DWORD> DecoderProcesses(DWORD parent = GetCurrentProcessId())
 {
@@ -31,7 +35,7 @@ inline std::vector<DWORD> DecoderProcesses(DWORD parent = GetCurrentProcessId())
 }
 
 // The first decoder process of parent once there is one, 0 when none came within ms.
-inline DWORD WaitForDecoderProcess(DWORD ms, DWORD parent = GetCurrentProcessId())
+inline DWORD WaitForDecoderProcess(DWORD ms = kDecoderStartWaitMs, DWORD parent = GetCurrentProcessId())
 {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -45,7 +49,7 @@ inline DWORD WaitForDecoderProcess(DWORD ms, DWORD parent = GetCurrentProcessId(
 // Whether the player's decoder process reads commands within ms. A test waits for it before it
 // times an open or a play: starting a process is the machine's doing, and takes a busy machine
 // seconds (the time an open waits for it is not the file's).
-inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = 120000)
+inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = kDecoderStartWaitMs)
 {
     HMODULE library = GetModuleHandleA("Vox.dll");
     VoxDecoderReadyFunction ready = library ? reinterpret_cast<VoxDecoderReadyFunction>(reinterpret_cast<void*>(
@@ -57,6 +61,14 @@ inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = 120000)
         Sleep(10);
     }
     return ready != nullptr;
+}
+
+// The decoder process of the player (of this process's only one) once it reads commands, 0 when it
+// does not within kDecoderStartWaitMs. Found after it reads commands, it is not a process that
+// ended in its start and was replaced.
+inline DWORD ReadyDecoderProcess(cVoxPlayer* player)
+{
+    return WaitForDecoderReady(player) ? WaitForDecoderProcess() : 0;
 }
 
 // The eVoxDecoderLimit bits the player's decoder process runs under as Vox.dll reads them back,

@@ -195,11 +195,10 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
             cDecoderFault fault(c.fault);
             ASSERT_EQ(1, vox.Init());
             ASSERT_EQ(1, vox.CreatePlayers(1));
-            const DWORD id = WaitForDecoderProcess(30000);
+            const DWORD id = ReadyDecoderProcess(vox.GetPlayer(0));
             ASSERT_NE(0u, id);
             decoder = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
             ASSERT_NE(nullptr, decoder);
-            ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
             limits = DecoderLimitsOf(vox.GetPlayer(0));
         }
         EXPECT_EQ(0, vox.Play(0, kTune, 1));

@@ -292,7 +292,7 @@ TEST(TimedDecoderOrphans, TheNextPlayerEndsTheDecodersOfEditorsGone)
     // the decoders below).
     cChildProcess editor;
     ASSERT_TRUE(editor.Start("\"" + HolderBeside() + "\" none.ogg", folder.Path()));
-    const DWORD live = WaitForDecoderProcess(60000, editor.Id());
+    const DWORD live = WaitForDecoderProcess(kDecoderStartWaitMs, editor.Id());
     ASSERT_NE(0u, live);
     HANDLE liveDecoder = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, live);
     ASSERT_NE(nullptr, liveDecoder);
@@ -300,7 +300,7 @@ TEST(TimedDecoderOrphans, TheNextPlayerEndsTheDecodersOfEditorsGone)
     for (const cOrphan* orphan : {&first, &second, &elsewhere}) ASSERT_TRUE(orphan->Runs());
     cChildProcess stranger;
     ASSERT_TRUE(stranger.Start("\"" + HolderBeside() + "\" --keep \"" + DecoderBeside() + "\"", folder.Path()));
-    const DWORD adopted = WaitForDecoderProcess(60000, stranger.Id());
+    const DWORD adopted = WaitForDecoderProcess(kDecoderStartWaitMs, stranger.Id());
     ASSERT_NE(0u, adopted);
     HANDLE adoptedDecoder = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, adopted);
     ASSERT_NE(nullptr, adoptedDecoder);

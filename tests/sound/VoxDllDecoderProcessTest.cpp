@@ -60,10 +60,9 @@ protected:
         cDecoderFault failing(fault);
         EXPECT_EQ(1, m_Vox.Init());
         EXPECT_EQ(1, m_Vox.CreatePlayers(1));
-        m_nProcess = WaitForDecoderProcess(30000);
+        m_nProcess = ReadyDecoderProcess(m_Vox.GetPlayer(0));
         EXPECT_NE(0u, m_nProcess);
         m_hProcess = OpenProcess(SYNCHRONIZE, FALSE, m_nProcess);
-        EXPECT_TRUE(WaitForDecoderReady(m_Vox.GetPlayer(0)));
         return m_Vox.GetPlayer(0);
     }
     void TearDownProcess()
@@ -353,7 +352,7 @@ TEST_F(VoxDllDecoderProcess, ADecoderWhoseParentIsKilledEndsByItself)
         std::string program = ThisProgram();
         program = program.substr(0, program.rfind('\\') + 1) + "vox_holder.exe";
         ASSERT_TRUE(holder.Start("\"" + program + "\" " + kTune, m_Folder.Path()));
-        DWORD decoder = WaitForDecoderProcess(30000, holder.Id());
+        DWORD decoder = WaitForDecoderProcess(kDecoderStartWaitMs, holder.Id());
         ASSERT_NE(0u, decoder);
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, decoder);
         ASSERT_NE(nullptr, process);
@@ -384,7 +383,7 @@ TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
         const DWORD start = GetTickCount();
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         const DWORD elapsed = GetTickCount() - start;
-        const DWORD decoder = WaitForDecoderProcess(30000);
+        const DWORD decoder = WaitForDecoderProcess();
         ASSERT_NE(0u, decoder);
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, decoder);
         ASSERT_NE(nullptr, process);
@@ -402,6 +401,39 @@ TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
     EXPECT_EQ(1, m_Vox.Release());
     EXPECT_TRUE(NoDecoderProcessWithin(10000));
     EXPECT_EQ("", MainLogText());
+}
+
+// A decoder that ends in its start (a heavily loaded machine now and then loses a Wine process so)
+// is started again by the player's keeper: the player's decoder reads commands without an open
+// having asked for one, and the tune plays. Where every start ends so, nothing waits for ever: the
+// open fails as the decoder's, the release returns, and no keeper or decoder is left.
+TEST_F(VoxDllDecoderProcess, ADecoderThatEndsInItsStartIsStartedAgain)
+{
+    {
+        ASSERT_TRUE(WriteAll("crashonce", {}));
+        cDecoderFault once("start:crashonce");
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        cVoxPlayer* player = m_Vox.GetPlayer(0);
+        ASSERT_TRUE(WaitForDecoderReady(player));
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("crashonce")) << "no decoder crashed in its start";
+        ASSERT_EQ(1, player->Open(kTune));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    EXPECT_EQ("", MainLogText());
+    {
+        cDecoderFault always("start:crash");
+        ASSERT_EQ(1, m_Vox.Init());
+        ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+        const int failure = FailureOf(m_Vox.GetPlayer(0));
+        EXPECT_TRUE(failure == kVoxDecoderCrashed || failure == kVoxDecoderNotStarted) << failure;
+        EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        EXPECT_EQ(1, m_Vox.Release());
+    }
+    EXPECT_TRUE(NoDecoderLeftWithin(10000));
 }
 
 // Where the system puts a decoder in its job at its creation, the job ends the decoder with the
@@ -472,7 +504,7 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         cVoxPlayer* player = m_Vox.GetPlayer(0);
         EXPECT_FALSE(WaitForDecoderReady(player, 0));
-        ASSERT_EQ(1, player->Open(kTune));
+        ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
         EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(kVoxNoFailure, FailureOf(player));
         EXPECT_EQ(1, m_Vox.Release());

@@ -74,9 +74,8 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     ASSERT_EQ(1, vox.Init());
     ASSERT_EQ(1, vox.CreatePlayers(1));
     cVoxPlayer* player = vox.GetPlayer(0);
-    const DWORD decoder = WaitForDecoderProcess(30000);
+    const DWORD decoder = ReadyDecoderProcess(player);
     ASSERT_NE(0u, decoder);
-    ASSERT_TRUE(WaitForDecoderReady(player));
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, decoder);
     ASSERT_NE(nullptr, process);
     bool opened;

@@ -26,11 +26,10 @@ protected:
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         m_lpPlayer = m_Vox.GetPlayer(0);
-        const DWORD decoder = WaitForDecoderProcess(30000);
+        const DWORD decoder = ReadyDecoderProcess(m_lpPlayer);
         ASSERT_NE(0u, decoder);
         m_hDecoder = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, decoder);
         ASSERT_NE(nullptr, m_hDecoder);
-        ASSERT_TRUE(WaitForDecoderReady(m_lpPlayer));
     }
     void TearDown() override
     {

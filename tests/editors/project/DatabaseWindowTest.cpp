@@ -542,8 +542,7 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
             StartBgmManager();
             // The player and its decoder process, as the editor makes them once it is drawn.
             MakeBgmPlayers();
-            ASSERT_NE(0u, WaitForDecoderProcess(30000));
-            ASSERT_TRUE(WaitForDecoderReady(BgmManager.GetVox().GetPlayer(0)));
+            ASSERT_NE(0u, ReadyDecoderProcess(BgmManager.GetVox().GetPlayer(0)));
         }
         // The library loads: no "oggの初期化に失敗！".
         EXPECT_EQ(before, MessagesSeen(m_Prompts).size());

@@ -215,9 +215,8 @@ TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder
     cVox vox;
     ASSERT_EQ(1, vox.Init());
     ASSERT_EQ(1, vox.CreatePlayers(1));
-    const DWORD hung = WaitForDecoderProcess(30000);
+    const DWORD hung = ReadyDecoderProcess(vox.GetPlayer(0));
     ASSERT_NE(0u, hung);
-    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
     fault.Clear();
     ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
     Sleep(300);
