@@ -68,20 +68,13 @@ void ReportLimits(const cDecoderProcess* process)
     if (missing && report) report(missing);
 }
 
-bool Quitting(cDecoderHost::cShared* shared)
+// One of the shared flags (m_bQuit, m_bAsked), read under the lock.
+bool Flag(cDecoderHost::cShared* shared, bool cDecoderHost::cShared::*flag)
 {
     EnterCriticalSection(&shared->m_Lock);
-    const bool quit = shared->m_bQuit;
+    const bool set = shared->*flag;
     LeaveCriticalSection(&shared->m_Lock);
-    return quit;
-}
-
-bool Asked(cDecoderHost::cShared* shared)
-{
-    EnterCriticalSection(&shared->m_Lock);
-    const bool asked = shared->m_bAsked;
-    LeaveCriticalSection(&shared->m_Lock);
-    return asked;
+    return set;
 }
 
 // Creates a process, null when the system refuses it or the host quits; the host's end sees the
@@ -123,7 +116,9 @@ bool DiedInStart(cDecoderHost::cShared* shared, cDecoderProcess* process)
         if (process->Started() || process->OtherBuild()) return false;
         if (process->Ended()) return true;
         const DWORD age = process->Age();
-        if (age >= kDecoderStartMs || Asked(shared) || Quitting(shared)) return false;
+        if (age >= kDecoderStartMs || Flag(shared, &cDecoderHost::cShared::m_bAsked) ||
+            Flag(shared, &cDecoderHost::cShared::m_bQuit))
+            return false;
         HANDLE handles[3] = {shared->m_hWake, process->WakeClient(), process->Process()};
         WaitForMultipleObjects(3, handles, FALSE, kDecoderStartMs - age);
     }
@@ -134,9 +129,9 @@ bool PauseUnlessQuit(cDecoderHost::cShared* shared, DWORD ms)
 {
     const DWORD start = GetTickCount();
     for (;;) {
-        if (Quitting(shared)) return true;
+        if (Flag(shared, &cDecoderHost::cShared::m_bQuit)) return true;
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= ms || Asked(shared)) return false;
+        if (elapsed >= ms || Flag(shared, &cDecoderHost::cShared::m_bAsked)) return false;
         WaitForSingleObject(shared->m_hWake, ms - elapsed);
     }
 }
