@@ -45,7 +45,7 @@ cleanup() {
   local left
   left=$(cat "$t"/*.pids "$t"/build/wine/*.procs "$t"/build/wine/*.server 2>/dev/null)
   [ -z "$left" ] || kill -KILL $left 2>/dev/null
-  [ -n "${KEEP:-}" ] || rm -rf "$t"
+  rm -rf "$t"
 }
 trap cleanup EXIT
 
