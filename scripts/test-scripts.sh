@@ -375,9 +375,10 @@ real() {
   check "Ctrl+C ends the first editor run" '[ "$finished" = 130 ]'
 
   # A test run killed outright with its environment while a test runs; the next one passes.
-  on "$user" bash "$root/scripts/test.sh" -R "$test" >"$t/real/killed" 2>&1 &
-  local run=$! env=$b/wine/tests.env
+  local env=$b/wine/tests.env
   rm -f "$env"
+  on "$user" bash "$root/scripts/test.sh" -R "$test" >"$t/real/killed" 2>&1 &
+  local run=$!
   await "[ -s '$env' ]" 120 0.1
   nap 1
   local keeper ctest
