@@ -21,7 +21,7 @@ alive() {
 }
 
 keep() {
-  local ctest=$1 tries
+  local ctest=$1 tries desktop holder
   trap velmora_end EXIT
   trap 'exit 130' INT TERM HUP
   velmora_private_env "$kind" "$managed" || exit 1
@@ -32,13 +32,23 @@ keep() {
       velmora_nap 0.05
     done
   fi
-  # Wine's session and the desktop process start from programs on /dev/null: started by a test,
-  # they would hold its output pipe open and ctest would wait for it until its timeout.
-  # hold_desktop.exe stays on the desktop for the whole run.
-  "${velmora_locale[@]}" wine cmd /c exit >/dev/null 2>&1 </dev/null 9>&-
-  if [ -f "$build/tests/hold_desktop.exe" ]; then
-    "${velmora_tie[@]}" "${velmora_locale[@]}" wine "$build/tests/hold_desktop.exe" >/dev/null 2>&1 </dev/null 9>&- &
+  # Wine's session and the desktop process start from a program on /dev/null that stays on the
+  # desktop for the whole run: started by a test, they would hold its output pipe open and ctest
+  # would wait for it until its timeout. It makes the file it is given once the desktop is there.
+  desktop=$WINEPREFIX.desktop
+  if [ ! -f "$build/tests/hold_desktop.exe" ]; then
+    echo "test-env: $build/tests/hold_desktop.exe is not built (scripts/build.sh builds it)"
+    exit 1
   fi
+  rm -f "$desktop"
+  "${velmora_tie[@]}" "${velmora_locale[@]}" wine "$build/tests/hold_desktop.exe" "Z:${desktop//\//\\}" \
+    >/dev/null 2>&1 </dev/null 9>&- &
+  holder=$!
+  for ((tries = 0; tries < 6000; tries++)); do
+    [ ! -e "$desktop" ] || break
+    alive "$holder" || exit 1
+    velmora_nap 0.05
+  done
   echo "$DISPLAY $BASHPID $ctest" >"$env_file"
   echo ready
   exec >/dev/null 2>&1

@@ -110,7 +110,7 @@ case $1 in
        if [ "$7" = REG_DWORD ]; then v=dword:0000000$9; else v="\"$9\""; fi
        { grep -v "^\"$5\"=" "$f" 2>/dev/null; echo "\"$5\"=$v"; } >"$f.new"; mv "$f.new" "$f" ;;
   *velmora.exe) echo "$$ ${WINEPREFIX##*/} $DISPLAY" >>"$t/editors"; exec sleep 1000 ;;
-  *hold_desktop.exe) exec sleep 1000 ;;
+  *hold_desktop.exe) touch "$(printf %s "${2#Z:}" | tr '\\' /)"; exec sleep 1000 ;;
   *a_bench.exe) exit 3 ;;
   *a_test.exe)
     echo "Running main() from the stand-in"
@@ -172,7 +172,7 @@ EOF
   await "has '$t/tests' Plain.One"
   local started
   started=$(pids "$b/wine/tests.procs" "$b/wine/tests.server")
-  kill -KILL "$runner"
+  { kill -KILL "$runner"; wait "$runner"; } 2>/dev/null
   check "a ctest killed outright leaves nothing of its run" \
     'gone $started $(pids "$t/xvfb.pids")'
   rm -f "$t/tests"
@@ -182,7 +182,7 @@ EOF
   local keeper=""
   read -r _ keeper _ 2>/dev/null <"$b/wine/tests.env"
   started=$(pids "$b/wine/tests.procs")
-  kill -KILL "$runner" "$keeper"
+  { kill -KILL "$runner" "$keeper"; wait "$runner"; } 2>/dev/null
   rm -f "$t/calls"
   touch "$t/hold.Plain.Two"
   (cd "$b" && exec ctest -R Plain.Two >"$t/out1" 2>&1) &
@@ -236,7 +236,7 @@ EOF
     env VELMORA_TEST_NAME=T bash "$s/test.sh"
   touch "$t/hold.Plain.Two"
   rm -f "$t/tests"
-  interrupt "the test command in a test" "grep -q '^Plain.Two' '$t/tests'" bash "$s/test.sh" -R Plain.Two
+  interrupt "the test command in a test" "has '$t/tests' '^Plain.Two'" bash "$s/test.sh" -R Plain.Two
   rm "$t/hold.Plain.Two"
   interrupt "the run command in its build" "has '$t/builds' 'in R build'" \
     env VELMORA_TEST_NAME=R DISPLAY=:5 bash "$s/run.sh"
@@ -271,9 +271,8 @@ EOF
   local editors
   check "the editor runs go on meanwhile" 'alive $run1 && alive $run2 && alive $(cut -d" " -f1 "$t/editors")'
   editors=$(cut -d" " -f1 "$t/editors")
-  kill -KILL "$run1" "$run2"
+  { kill -KILL "$run1" "$run2"; wait "$run1" "$run2"; } 2>/dev/null
   check "an editor run killed outright takes its editor along" 'gone $editors'
-  wait "$run1" "$run2" 2>/dev/null
 
   # No locale warning where the locale is not there yet (a fresh machine): the scripts give it
   # to Wine's programs alone.

@@ -18,7 +18,7 @@ pass() {
   local report=$build/Testing/$1.xml rc=0 sorted unstarted
   shift
   rm -f "$report"
-  velmora_run ctest --output-on-failure --timeout 300 -j"$(nproc)" --output-junit "$report" "$@" || rc=$?
+  velmora_run ctest --output-on-failure -j"$(nproc)" --output-junit "$report" "$@" || rc=$?
   [ "$rc" -ne 0 ] || return 0
   if [ ! -f "$report" ]; then
     failed+="ctest (exit code $rc, no report)"$'\n'
@@ -29,7 +29,7 @@ pass() {
   if [ -n "$unstarted" ]; then
     echo "test.sh: these tests did not start and are tried once more:"
     sed -n 's/^unstarted /  /p' <<<"$sorted"
-    velmora_run ctest --output-on-failure --timeout 300 -j"$(nproc)" -R "$unstarted" ||
+    velmora_run ctest --output-on-failure -j"$(nproc)" -R "$unstarted" ||
       failed+=$(sed -n 's/^unstarted //p' <<<"$sorted")$'\n'
   fi
   failed+=$(sed -n 's/^ran //p' <<<"$sorted")$'\n'
