@@ -14,13 +14,6 @@
 #include "tests/support/RealInput.h"
 
 namespace {
-DWORD GuiThreadFlags(DWORD thread)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    return GetGUIThreadInfo(thread, &info) ? info.flags : 0;
-}
-
 // The text of the tooltip of the window that shows, "" when none does.
 std::string ShownTip(HWND owner)
 {
@@ -50,8 +43,7 @@ struct cTyping {
 
 bool ShowsPopup(const cTyping& t, int index)
 {
-    HWND popup = FindThreadWindow(t.guiThread, "#32768");
-    return popup && (HMENU)SendMessageA(popup, MN_GETHMENU, 0, 0) == GetSubMenu(t.menuBar, index);
+    return ShowsSubMenu(t.guiThread, t.menuBar, index);
 }
 
 DWORD WINAPI TypeMenuKeys(void* argument)
