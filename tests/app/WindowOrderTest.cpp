@@ -14,14 +14,13 @@
 #include "app/MainLoop.h"
 #include "app/MainWindow.h"
 #include "base/MainWindowHandle.h"
-#include "data/EditConfig.h"
-#include "editors/stage/SheetStageSetting.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/WndPalette.h"
 #include "resources/PaletteIds.h"
 #include "resources/StageEditIds.h"
-#include "tests/editors/project/DatabaseFixture.h"
+#include "tests/app/StartToolWindowsFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/QueueSettle.h"
 #include "tests/support/RealInput.h"
 
@@ -73,61 +72,6 @@ std::vector<std::string> TopmostOf(DWORD process)
     return topmost;
 }
 
-// A window of another program: a plain window on a thread of its own, which it brings to the
-// front when asked.
-class cOtherProgram {
-public:
-    explicit cOtherProgram(const RECT& at) : m_rcAt(at)
-    {
-        m_hReady = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-        m_hThread = CreateThread(nullptr, 0, Run, this, 0, &m_nThread);
-        if (m_hThread) WaitForSingleObject(m_hReady, 10000);
-    }
-    ~cOtherProgram()
-    {
-        if (m_hThread) {
-            PostThreadMessageA(m_nThread, WM_QUIT, 0, 0);
-            WaitForSingleObject(m_hThread, 10000);
-            CloseHandle(m_hThread);
-        }
-        CloseHandle(m_hReady);
-    }
-    HWND Window() const { return m_hWindow; }
-    // To the front, as a click on it would bring it, from its own thread.
-    void ComeForward()
-    {
-        PostThreadMessageA(m_nThread, WM_APP, 0, 0);
-        WaitForSingleObject(m_hReady, 10000);
-    }
-
-private:
-    static DWORD WINAPI Run(void* self)
-    {
-        cOtherProgram& p = *static_cast<cOtherProgram*>(self);
-        const RECT& rc = p.m_rcAt;
-        p.m_hWindow = CreateWindowExA(0, "STATIC", "other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, rc.left, rc.top,
-                                      rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
-        SetEvent(p.m_hReady);
-        MSG msg;
-        while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-            if (msg.message == WM_APP && !msg.hwnd) {
-                SetForegroundWindow(p.m_hWindow);
-                SetWindowPos(p.m_hWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-                SetEvent(p.m_hReady);
-                continue;
-            }
-            DispatchMessageA(&msg);
-        }
-        if (p.m_hWindow) DestroyWindow(p.m_hWindow);
-        return 0;
-    }
-    RECT m_rcAt;
-    HANDLE m_hReady = nullptr, m_hThread = nullptr;
-    DWORD m_nThread = 0;
-    HWND m_hWindow = nullptr;
-};
-
 // The click on a palette window as it shows: the first palette window of the stage editor
 // window that shows while armed gets a left click on its first cell, through the display's
 // input queue, before the message that showed it has returned.
@@ -168,35 +112,14 @@ std::string BuildFolder()
     return path;
 }
 
-class RealInputWindowOrderTest : public DatabaseWindowTest {
+class RealInputWindowOrderTest : public StartToolWindowsTest {
 protected:
-    void SetUp() override
-    {
-        DatabaseWindowTest::SetUp();
-        EditConfig.SetDefaults();
-        for (int i = kWndPosBlockCommon; i <= kWndPosCharaGroup; i++) EditConfig.m_WndPos[i].m_bVisible = 1;
-    }
     void TearDown() override
     {
         if (HasFailure())
             for (const cSeenPrompt& p : m_Prompts.Seen()) printf("prompt: %s / %s\n", p.caption.c_str(), p.text.c_str());
         ParkPointer();
-        DatabaseWindowTest::TearDown();
-    }
-    // The start's windows as AppInit leaves them, the main window active before the stage editor
-    // window shows; the loop's passes make and show the tool windows.
-    void Start()
-    {
-        SafeDelete(MainWindow.m_lpStageWnd);
-        StageWindow = nullptr;
-        StageEditState.Reset();
-        StageEditState.m_bStageOpen = 1;
-        SetForegroundWindow(MainWindowHandle);
-        SetActiveWindow(MainWindowHandle);
-        MainWindow.CreateStageWindow();
-        StageWindow = MainWindow.m_lpStageWnd;
-        ASSERT_NE(nullptr, StageWindow);
-        MainWindow.ShowStageWindowFirst();
+        StartToolWindowsTest::TearDown();
     }
     // The message loop as the program runs it, until its work is done and no message has come
     // for a while.
@@ -220,13 +143,6 @@ protected:
         SetForegroundWindow(StageWindow->m_hWnd);
         SetFocus(StageWindow->m_hWnd);
         Settle();
-    }
-    void CancelStageSettings()
-    {
-        cSheetStageSetting* sheet = StageWindow->m_lpSheetStageSetting;
-        ASSERT_NE(nullptr, sheet);
-        ASSERT_NE(nullptr, sheet->m_hWnd);
-        SendMessageA(sheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     }
     // The editor's windows on screen.
     static std::vector<HWND> Shown()
@@ -291,7 +207,7 @@ TEST_F(RealInputWindowOrderTest, NoWindowOfTheEditorStandsOverAnotherProgramAndA
          [this] {
              SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_STAGE_SETTINGS, 0);
              Settle();
-             CancelStageSettings();
+             CancelSheet(IDM_STAGE_SETTINGS);
          }},
         {"a restore after a minimise",
          [this] {
