@@ -190,8 +190,8 @@ TEST_F(FocusStageWindowTest, TheFocusIsGivenBackOnlyWhileTheEditorIsActive)
     SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 0, program.Thread());
     EXPECT_EQ(0, RestoreFocusRequest);
 
-    SetForegroundWindow(MainWindowHandle);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == MainWindowHandle; }, 5000));
+    SetForegroundWindow(Wnd().m_hWnd);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Wnd().m_hWnd; }, 5000));
     RestoreFocusRequest = 1;
     GiveFocusBack();
     EXPECT_EQ(0, RestoreFocusRequest);
