@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,9 @@ std::vector<COLORREF> StatusPixels(HWND status)
 // than its largest size, so that the drag makes it grow.
 TEST_F(RealInputStageWindowTest, TheStatusBarKeepsTheCellAfterTheSizeGripIsDragged)
 {
+    // A window manager sizes the windows it manages itself, following the display's pointer,
+    // which input sent to the system's queue does not move.
+    if (getenv("VELMORA_WM")) GTEST_SKIP() << "sized by the window manager";
     OpenWindow();
     Front();
     SetWindowPos(Wnd().m_hWnd, nullptr, 0, 0, 560, 480, SWP_NOMOVE | SWP_NOZORDER);
