@@ -269,7 +269,7 @@ void CALLBACK OpenABrokenFileWhenReady(HWND window, UINT message, UINT_PTR id, D
     if (!BrokenFileOpened && AppInitialised && MainWindowHandle && !WorkLeftAfterPaint() && StageWindow) {
         BrokenFileOpened = 1;
         CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
-        CreateDirectoryA(kKeptStagePath, nullptr);
+        CreateDirectoryA(KeptStagePath().GetStr(), nullptr);
         SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
     }
     CloseWhenReady(window, message, id, time);
@@ -294,7 +294,7 @@ TEST_F(StartupTest, TheLastStageIsKeptByItsOwnFileWhileAnotherOneIsRead)
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     BrokenFileOpened = 0;
     Run(OpenABrokenFileWhenReady);
-    RemoveDirectoryA(kKeptStagePath);
+    RemoveDirectoryA(KeptStagePath().GetStr());
     ASSERT_EQ(1, Ready.ready);
     ASSERT_EQ(3u, m_Prompts.Seen().size());  // the dialog, the load's failure, the quit question
     EXPECT_EQ(FormatStr(kStageLoadFailedFormat, ".\\data\\stg4\\broken.stg4_772").GetStr(), m_Prompts.Seen()[1].text);
