@@ -26,7 +26,10 @@ const char* const kStageRecoveredFormat =
 const char* const kStageDeleteFailedText = "破損ファイルの削除に失敗しました！";
 const char* const kStageRestoredFormat = "破損ファイル %s を復旧しました！\n%s の内容を使いました。";
 const char* const kStageMissingRestoredFormat = "ステージファイル %s がなかったため、%s の内容から戻しました。";
-const char* const kStageCopiesKeptText = "\nほかのコピーは data\\work\\ フォルダに残してあります。";
+const char* const kStageKeptFormat = "\n%sは data\\work\\ フォルダに残してあります。";
+const char* const kKeptDamagedAndOthers = "破損ファイルとほかのコピー";
+const char* const kKeptDamagedAlone = "破損ファイル";
+const char* const kKeptOthers = "ほかのコピー";
 const char* const kStageReadOnlyDamagedFormat =
     "破損ファイル %s は読み取り専用のため、復旧しませんでした。\nファイルはそのままにしてあります。";
 const char* const kStageNotRecoveredFormat =
@@ -89,15 +92,6 @@ cStr FolderOf(const char* path)
     lstrcpynA(folder, path, sizeof(folder));
     CutFileName(folder);
     return cStr(folder);
-}
-
-// The absolute form of a path, for telling whether two names name one file; empty for none.
-cStr FullPath(const char* path)
-{
-    char full[MAX_PATH];
-    if (!path || !*path || strlen(path) >= MAX_PATH) return cStr();
-    strcpy(full, path);
-    return MakeFullPath(full) ? cStr(full) : cStr(path);
 }
 
 // "data\work\" followed by the file's name: where an older version's save put the stage's backup.
@@ -322,7 +316,9 @@ void RestoreFromCopies(const char* path, const cFileState& stage, std::vector<cC
     for (const cCopy& copy : copies) KeepCopy(copy, name.GetStr(), WhatCopyIs(copy));
     cStr text = FormatStr(stage.exists ? kStageRestoredFormat : kStageMissingRestoredFormat, path,
                           Describe(newest).GetStr());
-    if (stage.exists || !copies.empty()) text += kStageCopiesKeptText;
+    const char* kept = stage.exists ? (copies.empty() ? kKeptDamagedAlone : kKeptDamagedAndOthers)
+                                    : (copies.empty() ? nullptr : kKeptOthers);
+    if (kept) text += FormatStr(kStageKeptFormat, kept);
     Tell(tell, text, kStageRecoveredCaption, MB_OK);
 }
 
@@ -431,7 +427,6 @@ void RecoverStageFolder(const char* first)
 {
     // The stage to be opened first, then each other stage that temporaries lie beside, once.
     if (first && *first) RecoverStageFile(first, 1);
-    const cStr firstFile = FullPath(first);
     cVec<cStr> found, stages;
     ListFiles(found, kStageFolder, "tmp");
     for (const cStr& file : found) {
@@ -440,7 +435,7 @@ void RecoverStageFolder(const char* first)
             stages.AddUnique(FormatStr("%s\\%s", kStageFolder, temp.target.GetStr()));
     }
     for (const cStr& stage : stages)
-        if (lstrcmpiA(FullPath(stage.GetStr()).GetStr(), firstFile.GetStr()) != 0) RecoverStageFile(stage.GetStr(), 1);
+        if (!first || !*first || !SamePath(stage.GetStr(), first)) RecoverStageFile(stage.GetStr(), 1);
 
     // The temporaries whose names did not fit beside their stage: which stage they were for is
     // not known, so a complete one is kept under a name the open dialog lists.

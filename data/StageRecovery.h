@@ -65,13 +65,17 @@ extern const char* const kKeptReplacedLabel;
 
 // The messages: the recovery from the backup alone, the damaged file that could not be deleted
 // then, the recovery that kept every copy, a missing stage brought back, the sentence of those
-// two on the copies kept, a damaged read-only stage, a damaged stage that could not be moved
-// aside, and the question on a newer temporary; the caption of all of them.
+// two on what was kept (with its subjects: the damaged file and other copies, the damaged file,
+// other copies), a damaged read-only stage, a damaged stage that could not be moved aside, and
+// the question on a newer temporary; the caption of all of them.
 extern const char* const kStageRecoveredFormat;
 extern const char* const kStageDeleteFailedText;
 extern const char* const kStageRestoredFormat;
 extern const char* const kStageMissingRestoredFormat;
-extern const char* const kStageCopiesKeptText;
+extern const char* const kStageKeptFormat;
+extern const char* const kKeptDamagedAndOthers;
+extern const char* const kKeptDamagedAlone;
+extern const char* const kKeptOthers;
 extern const char* const kStageReadOnlyDamagedFormat;
 extern const char* const kStageNotRecoveredFormat;
 extern const char* const kNewerSaveQuestionFormat;

@@ -75,20 +75,6 @@ struct cFilter {
     char m_szText[128] = {};
 };
 
-// The absolute form of a path, for comparing two names of one file.
-cStr FullPath(const cStr& path)
-{
-    char full[MAX_PATH];
-    lstrcpynA(full, path.GetStr(), sizeof(full));
-    if (!MakeFullPath(full)) return path;
-    return cStr(full);
-}
-
-int SamePath(const cStr& a, const cStr& b)
-{
-    return lstrcmpiA(FullPath(a).GetStr(), FullPath(b).GetStr()) == 0;
-}
-
 cStr WithoutExt(const cStr& path)
 {
     cStr stem = path;
@@ -100,7 +86,9 @@ cStr WithoutExt(const cStr& path)
 // say; never the file that was just written.
 void HandleOldVersion(const cStr& oldPath, const cStr& newPath)
 {
-    if (SamePath(oldPath, newPath) || !SamePath(WithoutExt(oldPath), WithoutExt(newPath))) return;
+    if (SamePath(oldPath.GetStr(), newPath.GetStr()) ||
+        !SamePath(WithoutExt(oldPath).GetStr(), WithoutExt(newPath).GetStr()))
+        return;
     switch (PrjOption.m_nOldStage) {
     case kOldStageMove: {
         cStr name = oldPath;

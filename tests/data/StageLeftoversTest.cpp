@@ -113,10 +113,10 @@ struct cCase {
     std::vector<std::string> logged;  // a piece of each of the main log's stage file lines
 };
 
-std::string Restored(const char* format, const char* copyFormat, const cWhen& when, bool kept)
+std::string Restored(const char* format, const char* copyFormat, const cWhen& when, const char* kept)
 {
     std::string text = FormatStr(format, kStage, FormatStr(copyFormat, Shown(when).c_str()).GetStr()).GetStr();
-    return kept ? text + kStageCopiesKeptText : text;
+    return kept ? text + FormatStr(kStageKeptFormat, kept).GetStr() : text;
 }
 
 std::string Question(const cWhen& newer, const cWhen& stage)
@@ -187,7 +187,7 @@ std::vector<cCase> Cases()
          false, false, false, 0,
          {{kStage, kBackupBytes}, {kBackup, {}}, {ended, {}}, {Kept(kKeptDamagedLabel, kStageTime), kStageCut},
           {Kept(kKeptNewLabel, kOld), kNewer}},
-         {}, {Restored(kStageRestoredFormat, kBackupCopyFormat, kBackupTime, true)},
+         {}, {Restored(kStageRestoredFormat, kBackupCopyFormat, kBackupTime, kKeptDamagedAndOthers)},
          {stage + ", damaged (written " + Shown(kStageTime) + "): kept as " + Kept(kKeptDamagedLabel, kStageTime),
           std::string(kBackup) + ", its backup (written " + Shown(kBackupTime) +
               "), the newest complete copy: put in place of " + stage,
@@ -198,7 +198,7 @@ std::vector<cCase> Cases()
          {{ended, kNewer, kNew, false}},
          false, false, false, 0,
          {{kStage, kNewer}, {ended, {}}},
-         {}, {Restored(kStageMissingRestoredFormat, kTempCopyFormat, kNew, false)},
+         {}, {Restored(kStageMissingRestoredFormat, kTempCopyFormat, kNew, nullptr)},
          {ended + ", the complete new file of a save that did not finish (written " + Shown(kNew) +
           "), the newest complete copy: put in place of " + stage}},
         {"a read-only cut stage",
