@@ -345,7 +345,8 @@ void StageLeftoversTest::Run(const cCase& c, eOccasion occasion)
             EXPECT_EQ(file.second, ReadAll(file.first));
         }
         const bool readOnly = std::find(c.readOnlyAfter.begin(), c.readOnlyAfter.end(), file.first) != c.readOnlyAfter.end();
-        EXPECT_EQ(readOnly, (GetFileAttributesA(file.first.c_str()) & FILE_ATTRIBUTE_READONLY) != 0);
+        const DWORD attributes = GetFileAttributesA(file.first.c_str());
+        EXPECT_EQ(readOnly, attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY));
     }
     if (c.live) expected.push_back(liveTemp);
     std::vector<std::string> present = FilesIn("data\\stg4"), work = FilesIn("data\\work");
