@@ -35,10 +35,10 @@ const char* const kStageReadOnlyDamagedFormat =
 const char* const kStageNotRecoveredFormat =
     "破損ファイル %s を data\\work\\ フォルダへ移せなかったため、復旧しませんでした。";
 const char* const kNewerSaveQuestionFormat =
-    "ステージファイル %s の保存が途中で終わったときの新しいファイルがあります。\n\n"
-    "新しいファイル: %s 保存\n今のステージファイル: %s 保存\n\n"
+    "保存が途中で終わったときの新しいファイルがあります。\n\n"
+    "ステージファイル: %s\n新しいファイル: %s 保存\n今のファイル: %s 保存\n\n"
     "新しいファイルの内容に置き換えますか？\n"
-    "（いいえ: 今のステージファイルのままにし、新しいファイルは data\\work\\ フォルダに残します）";
+    "（いいえ: 今のファイルのままにし、新しいファイルは data\\work\\ に残します）";
 const char* const kStageRecoveredCaption = "ファイルの復旧";
 const char* const kTempCopyFormat = "保存が途中で終わった新しいファイル (%s 保存)";
 const char* const kBackupCopyFormat = "バックアップ (%s 保存)";
