@@ -94,10 +94,12 @@ cStr FolderOf(const char* path)
     return cStr(folder);
 }
 
-// "data\work\" followed by the file's name: where an older version's save put the stage's backup.
+// "data\work\" followed by the file's name: where an older version's save put the stage's backup;
+// empty for a stage in "data\work\" itself, which is no backup of its own.
 cStr BackupPath(const char* path)
 {
-    return FormatStr("%s%s", PathTable.GetStr(kPathWork), NameOf(path).GetStr());
+    const cStr backup = FormatStr("%s%s", PathTable.GetStr(kPathWork), NameOf(path).GetStr());
+    return SamePath(backup.GetStr(), path) ? cStr() : backup;
 }
 
 // A stage file's extension: "stg4_" and its version.
@@ -265,7 +267,7 @@ void AddBackup(std::vector<cCopy>& copies, const char* path)
 {
     const cStr backup = BackupPath(path);
     const cFileState state = StateOf(backup.GetStr());
-    if (state.exists && IsWhole(ReadStageEndMark(backup.GetStr())))
+    if (!backup.empty() && state.exists && IsWhole(ReadStageEndMark(backup.GetStr())))
         copies.push_back(cCopy{backup, kKeptBackupLabel, kBackupCopyFormat, state.written});
 }
 
@@ -326,7 +328,7 @@ void RestoreFromCopies(const char* path, const cFileState& stage, std::vector<cC
 void RestoreFromBackup(const char* path, int tell)
 {
     const cStr backup = BackupPath(path);
-    if (!StateOf(backup.GetStr()).exists) {
+    if (backup.empty() || !StateOf(backup.GetStr()).exists) {
         Log("stage files: %s is damaged and has no copy: left as it is", path);
         return;
     }

@@ -287,6 +287,17 @@ TEST_F(StageSaveTest, RecoveryWorksOnThePathInEveryForm)
     }
 }
 
+// A damaged stage that lies in "data\\work\\" is no backup of its own: it stays.
+TEST_F(StageSaveTest, ADamagedStageInTheWorkFolderIsNotItsOwnBackup)
+{
+    for (const char* path : {kBackup, ".\\data\\work\\s.stg4_772"}) {
+        ASSERT_TRUE(WriteAll(kBackup, Bytes(20, 9)));
+        EXPECT_EQ(1, RecoverStageFile(path));
+        EXPECT_EQ(Bytes(20, 9), ReadAll(kBackup)) << path;
+    }
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
 // A damaged file that another program holds open cannot be deleted: the user is told, and it is
 // not called recovered; the backup stays.
 TEST_F(StageSaveTest, ADamagedFileThatCannotBeDeletedIsReportedAndNotCalledRecovered)
