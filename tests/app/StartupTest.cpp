@@ -19,6 +19,7 @@
 #include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
+#include "base/SafeSave.h"
 #include "data/CommonPalette.h"
 #include "data/DefaultData.h"
 #include "data/EdStage.h"
@@ -269,7 +270,7 @@ void CALLBACK OpenABrokenFileWhenReady(HWND window, UINT message, UINT_PTR id, D
     if (!BrokenFileOpened && AppInitialised && MainWindowHandle && !WorkLeftAfterPaint() && StageWindow) {
         BrokenFileOpened = 1;
         CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
-        CreateDirectoryA(kKeptStagePath, nullptr);
+        CreateDirectoryA(KeptStagePath().GetStr(), nullptr);
         SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
     }
     CloseWhenReady(window, message, id, time);
@@ -294,7 +295,7 @@ TEST_F(StartupTest, TheLastStageIsKeptByItsOwnFileWhileAnotherOneIsRead)
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     BrokenFileOpened = 0;
     Run(OpenABrokenFileWhenReady);
-    RemoveDirectoryA(kKeptStagePath);
+    RemoveDirectoryA(KeptStagePath().GetStr());
     ASSERT_EQ(1, Ready.ready);
     ASSERT_EQ(3u, m_Prompts.Seen().size());  // the dialog, the load's failure, the quit question
     EXPECT_EQ(FormatStr(kStageLoadFailedFormat, ".\\data\\stg4\\broken.stg4_772").GetStr(), m_Prompts.Seen()[1].text);
@@ -358,15 +359,29 @@ TEST_F(StartupTest, ASecondInstanceAnsweredNoEndsAtOnce)
     CloseHandle(first);
 }
 
-TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts)
+// A second editor starts beside the first, and leaves the stage files to it: what a save cut
+// short left is not this start's (the first may be writing it); the next start alone settles it.
+TEST_F(StartupTest, ASecondInstanceAnsweredYesStartsAndLeavesTheStageFiles)
 {
+    std::vector<unsigned char> cut = ReadAll("data\\stg4\\Default.stg4_772");
+    ASSERT_FALSE(cut.empty());
+    cut.resize(cut.size() / 2);
+    const std::string leftover = SaveTempPath("data\\stg4\\Default.stg4_772", 0).GetStr();
+    ASSERT_TRUE(WriteAll(leftover, cut));
     HANDLE first = CreateMutexA(nullptr, FALSE, InstanceMutexName);
     m_Prompts.AnswerMessage(IDYES);  // 二重起動
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     Run();
     EXPECT_EQ(1, Ready.ready);
     EXPECT_EQ(1, Asked("二重起動"));
+    EXPECT_TRUE(FileExists(leftover));
+    EXPECT_NE(std::string::npos, LogText("Report_Editor.txt").find("another editor runs on this project"));
     CloseHandle(first);
+
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Asked("二重起動"));
+    EXPECT_FALSE(FileExists(leftover));
 }
 
 TEST_F(StartupTest, MissingDataAnsweredYesIsCopiedFromTheDefaults)
