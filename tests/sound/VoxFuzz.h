@@ -44,7 +44,7 @@ inline std::vector<cFuzzSeed> FuzzSeeds()
     seeds.push_back({"ResidueBlocks", OggWithResidueBlocks(2, 4096, 4, 1, 8)});
     seeds.push_back({"CommentOf64KB", OggWithCommentOf(64 << 10)});
     seeds.push_back({"EmptyComments", OggWithEmptyComments(1000)});
-    seeds.push_back({"ZerosBetweenLinks", OggWithZerosBetweenLinks(64 << 10)});
+    seeds.push_back({"ZerosBetweenLinks", OggWithFillBetweenLinks(64 << 10)});
     seeds.push_back({"OtherStreamBetweenLinks", OggWithOtherStreamBetweenLinks(64 << 10)});
     seeds.push_back({"LoopingHighRate", LoopingHighRateOgg()});
     seeds.push_back({"Chain", OggChain({ToneOgg(22050, 2), ToneOgg(22050, 2), ToneOgg(22050, 2)})});
