@@ -4,14 +4,14 @@
 // start of a preview of the starter's tune (Load to the first block of samples, as the
 // player's thread takes it), of a decoder process and the making of a player; the start of a
 // preview of long files (of 1 and 50 MB, the tune's sound repeated) beside a plain read of the
-// whole file; how long the Load of a file of links far apart (100 short links each followed by
-// 5 MB of zeros) holds its caller, which is the editor's window, beside the open's cap and a plain
-// read of the whole file; the conversion of a large format-1 MIDI file into its single-track image
+// whole file; how long the Load of a hostile file (100 short links each followed by 5 MB of zeros;
+// two short links with 4 MB of "OggS" between them) holds its caller, which is the editor's
+// window, beside the open's cap and a plain read of the whole file; the conversion of a large format-1 MIDI file into its single-track image
 // beside a plain read of the same file, and the peak heap of the largest MIDI file the reader
 // takes beside the file's size.
 //
 // sound_bench.exe start MB...: the preview start of long files of those sizes alone.
-// sound_bench.exe farlinks: the Load of the file of links far apart alone.
+// sound_bench.exe hostile: the Loads of the hostile files alone.
 #include <windows.h>
 
 #include <algorithm>
@@ -299,13 +299,13 @@ int LongPreviewStartFigures(int megabytes)
     return 0;
 }
 
-// The Load of 100 short links each followed by 5 MB of zeros (a sparse file of 500 MB), as the
-// editor's window waits for it, in rounds through a decoder process waiting since the last file;
-// beside it the open's cap and a plain read of the whole file (once: it takes seconds).
-int FarLinksLoadFigures()
+// How long the Load of a hostile file holds its caller, the editor's window, in rounds through a
+// decoder process waiting since the last file; beside it the open's cap and a plain read of the
+// whole file (once: it may take seconds). what names the file in the line; write writes it.
+int HostileLoadFigures(const char* what, bool (*write)(const char* path))
 {
-    const char* path = "sound_bench_far.ogg";
-    if (!WriteOggWithLinksFarApart(path, 100, (uint64_t)5 << 20)) {
+    const char* path = "sound_bench_hostile.ogg";
+    if (!write(path)) {
         printf("cannot write %s\n", path);
         return 1;
     }
@@ -333,11 +333,29 @@ int FarLinksLoadFigures()
     const double read = ReadWholeSeconds(path);
     DeleteFileA(path);
     std::sort(loads.begin(), loads.end());
-    printf("Load of 100 links each followed by 5 MB of zeros (500 MB), %d rounds: %7.0f ms median  %7.0f ms worst   "
-           "the open's cap %lu ms   a plain read of the whole file %7.0f ms   refused: %s\n",
-           kRounds, loads[loads.size() / 2] * 1000, loads.back() * 1000, (unsigned long)kDecoderOpenCapMs, read * 1000,
-           VoxFailureLogText(failure));
+    printf("Load of %s, %d rounds: %7.0f ms median  %7.0f ms worst   the open's cap %lu ms   a plain read of the whole "
+           "file %7.0f ms   refused: %s\n",
+           what, kRounds, loads[loads.size() / 2] * 1000, loads.back() * 1000, (unsigned long)kDecoderOpenCapMs,
+           read * 1000, VoxFailureLogText(failure));
     return 0;
+}
+
+// 100 short links each followed by 5 MB of zeros (a sparse file of 500 MB), and two short links
+// with 4 MB of the capture pattern "OggS" between them.
+bool WriteFarLinks(const char* path)
+{
+    return WriteOggWithLinksFarApart(path, 100, (uint64_t)5 << 20);
+}
+
+bool WriteCapturePatterns(const char* path)
+{
+    return WriteBytes(path, OggWithFillBetweenLinks((size_t)4 << 20, "OggS")) != 0;
+}
+
+int HostileFigures()
+{
+    int failed = HostileLoadFigures("100 links each followed by 5 MB of zeros (500 MB)", WriteFarLinks);
+    return failed | HostileLoadFigures("two links with 4 MB of \"OggS\" between them", WriteCapturePatterns);
 }
 
 int MidiFigures()
@@ -432,12 +450,12 @@ int main(int argc, char** argv)
         for (int i = 2; i < argc; i++) failed |= LongPreviewStartFigures(atoi(argv[i]));
         return failed;
     }
-    if (argc > 1 && strcmp(argv[1], "farlinks") == 0) return FarLinksLoadFigures();
+    if (argc > 1 && strcmp(argv[1], "hostile") == 0) return HostileFigures();
     int failed = OggFigures();
     failed |= TransportFigures();
     failed |= PreviewStartFigures();
     for (int megabytes : {1, 50}) failed |= LongPreviewStartFigures(megabytes);
-    failed |= FarLinksLoadFigures();
+    failed |= HostileFigures();
     failed |= MidiFigures();
     failed |= LargestMidiFigures();
     return failed;

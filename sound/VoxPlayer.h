@@ -98,10 +98,11 @@ inline bool IsFileRefusal(int failure)
 // failure (null: none). "VoxPlayFailure" gives the eVoxFailure of a player's last Play when it
 // started nothing (Play itself returns nothing), kVoxNoFailure when it started the sound.
 // "VoxDecoderReady" is nonzero once the player's decoder process reads commands (it starts
-// with the player and after any failure; until then an open waits for it): tests wait for it
-// before they time an open. "VoxShortenAnswerCap" shortens how long the library waits for one
-// answer of a decoder that works without answering, to ms below its cap (0: the cap again):
-// tests give such a decoder up sooner.
+// with the player and after any failure; until then an open waits for it within the open's cap,
+// and asking, on the player's thread, gives up one that failed its start as an open would): tests
+// wait for it before they time an open. "VoxShortenAnswerCap" shortens the deadline of a stream's
+// answers to ms below its cap (0: the cap again): tests give a decoder that hangs in a stream up
+// sooner.
 //
 // The limits a decoder process runs under, each where the system takes it: a set of these bits.
 // "VoxSetLimitsReport" names a function the library calls once, from a thread of its own, when

@@ -10,9 +10,9 @@
      bytes read ahead while a page is gathered (the Ogg layer grew them every few reads);
    - its page search goes through VoxSyncPageseek, which counts the pages that begin a stream
      against the open's budget (and passes over the rest of the file once they are too many) and
-     the bytes the search passes (past their bound, the open's reads fail: OggDecoder.cpp), notes
-     the stretches of the file where
-     no page begins, and those where a search for the decoder's stream found other streams'
+     the search's work, the bytes it passes or the candidate page it checksums, whichever is more
+     (past their bound, the open's reads fail: OggDecoder.cpp), notes the stretches of the file
+     where no page begins, and those where a search for the decoder's stream found other streams'
      pages alone, and passes over a noted stretch at once (one of other pages only while the
      open learns the links, and for the stream it was found for; its first page, and those in
      it that begin a stream, stay in sight): the search for the last page of a link steps back
@@ -35,6 +35,7 @@
 
 #include <limits.h>
 #include <stddef.h>
+#include <string.h>
 
 /* The Ogg layer's own, which the names above hid. */
 int ogg_stream_pagein(ogg_stream_state *os, ogg_page *og);
@@ -118,6 +119,25 @@ static OggVorbis_File *FileOfSync(ogg_sync_state *oy){
   return (OggVorbis_File *)((char *)oy - offsetof(OggVorbis_File, oy));
 }
 
+/* The bytes the Ogg layer's next page search will checksum: the candidate page at the read
+   position once it is buffered whole (as ogg_sync_pageseek reads its header), 0 when none is. */
+static long ChecksummedBytes(const ogg_sync_state *oy){
+  const unsigned char *page;
+  long bytes, header = oy->headerbytes, body = oy->bodybytes;
+  int i;
+  if(!oy->data || oy->storage < 0) return 0;
+  page = oy->data + oy->returned;
+  bytes = oy->fill - oy->returned;
+  if(header == 0){
+    if(bytes < 27 || memcmp(page, "OggS", 4)) return 0;
+    header = page[26] + 27;
+    if(bytes < header) return 0;
+    body = 0;
+    for(i = 0; i < page[26]; i++) body += page[27 + i];
+  }
+  return header + body <= bytes ? header + body : 0;
+}
+
 long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
   OggVorbis_File *vf = FileOfSync(oy);
   ogg_int64_t at = vf->offset, end;
@@ -126,7 +146,7 @@ long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
      a link before the decoder takes up its stream, and sees every page. */
   long stream = vf->os.serialno;
   int opening = vf->pcmlengths == NULL;
-  long more;
+  long more, checked, passed;
   /* vf->offset is where the bytes the sync state holds begin, and the source stands where they
      end, as long as the file is read from a source that can seek. */
   if(!vf->seekable || !vf->callbacks.seek_func || !vf->datasource)
@@ -150,10 +170,13 @@ long VoxSyncPageseek(ogg_sync_state *oy, ogg_page *og){
   }
   /* The Ogg layer skips bytes where no page can begin: no capture pattern, or a page whose
      checksum fails. */
+  checked = ChecksummedBytes(oy);
   more = ogg_sync_pageseek(oy, og);
   if(more < 0) VoxNotePageless(oy, at, at - more, stream);
-  /* The bytes the search passed, read again or not. */
-  if(more != 0) VoxNoteSearched(more < 0 ? -more : more);
+  /* The search's work: the bytes it passed, read again or not, or the candidate page it
+     checksummed, which a run of capture patterns makes thousands of times the bytes passed. */
+  passed = more < 0 ? -more : more;
+  if(passed || checked) VoxNoteSearched(checked > passed ? checked : passed);
   /* One page too many that begins a stream: the search finds no page after it (the open fails
      at once, before the decoder compares the page with all before it). */
   if(more > 0 && ogg_page_bos(og) && !VoxNoteStreamBeginning(at) &&

@@ -19,65 +19,110 @@ const int32_t kMaxRate = 192000;
 const uint64_t kMaxStaleBytes =
     kRecordRingBytes + 2 * (sizeof(cDecoderMessage) + (uint64_t)kMaxRecordFrames * 2 * sizeof(short));
 
+// Processes an open takes in turn while each fails its start.
+const int kStartTries = 3;
+
 // How long since start, in milliseconds.
 DWORD Since(DWORD start)
 {
     return GetTickCount() - start;
 }
+
+// Whether the process failed its start: it ended, or has neither read commands nor marked the
+// section as another build does in the time a start may take.
+bool FailedStart(const cDecoderProcess* process)
+{
+    return process->Ended() || (!process->Started() && !process->OtherBuild() && process->Age() >= kDecoderStartMs);
+}
 }  // namespace
 
-bool cDecoderClient::Take()
+bool cDecoderClient::Take(const cDeadline& deadline)
 {
-    if (m_lpProcess) {
-        // A command unread while the process made no progress for the time limit (or for the
-        // cap, however it progressed): it hangs in what a sound that was stopped left it doing,
-        // and the next file would wait the limit for nothing.
-        int64_t unread = (int64_t)kCommandRingBytes - m_Commands.Free();
-        const cDecoderPatience::eVerdict verdict =
-            unread > 0 && unread <= (int64_t)kCommandRingBytes ? m_UnreadPatience.Judge(GetTickCount(), Progress())
-                                                               : cDecoderPatience::kWaiting;
-        const bool hangs = verdict != cDecoderPatience::kWaiting;
-        if (hangs) m_lpProcess->End(verdict == cDecoderPatience::kHung ? kVoxDecoderTimedOut : kVoxDecoderMalformed);
-        if (hangs || m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes()) {
-            m_Host.GiveUp();
-            m_lpProcess = nullptr;
+    // The process of the last file makes way for a fresh one when it has ended, when its memory
+    // has grown past the bound beside the last file's bytes, which it may not have let go yet
+    // (what the decoder leaves behind on some failures adds up), and when it is still at work on
+    // what it was sent before (the record of a stopped stream, a long call of the decode core):
+    // the open does not wait behind that.
+    if (m_lpProcess && (m_lpProcess->Ended() || m_lpProcess->Memory() > kRetireMemory + m_lpProcess->FileBytes() ||
+                        !ReadAllSent(deadline)))
+        Drop();
+    for (int tries = 1; !m_lpProcess; tries++) {
+        cDecoderProcess* process = m_Host.Take(deadline.Left());
+        const eStart start = process ? AwaitStart(process, deadline) : kStartLate;
+        if (start == kStarted) {
+            Attach(process);
+            break;
         }
-    }
-    if (m_lpProcess) return true;
-    const DWORD start = GetTickCount();
-    cDecoderProcess* process = m_Host.Take(kDecoderStartMs);
-    if (!process) {
-        m_nFailure = kVoxDecoderNotStarted;
-        return false;
-    }
-    cDecoderSection* section = process->Section();
-    while (!process->Started()) {
-        InterlockedExchange(&section->m_bClientSleeps, 1);
-        if (process->Started()) break;
+        // Ended in its start, or not started in the time a start may take: a fresh one, while
+        // the open may wait.
+        if (start == kStartFailed) m_Host.GiveUp();
+        if (start == kStartFailed && tries < kStartTries && !deadline.Passed()) continue;
         // A decoder of another build of the protocol reads no command of this one: the open fails
         // at once, and every later one as well (the process is kept, so that none waits for a
-        // start that would give the same).
-        if (process->OtherBuild()) {
-            m_nFailure = kVoxDecoderOtherBuild;
-            return false;
-        }
-        DWORD elapsed = Since(start);
-        if (process->Ended() || elapsed >= kDecoderStartMs) {
-            m_nFailure = process->Ended() ? process->Failure() : kVoxDecoderNotStarted;
-            if (process->Ended() || process->Age() >= kDecoderStuckMs) m_Host.GiveUp();
-            return false;
-        }
-        HANDLE handles[2] = {process->WakeClient(), process->Process()};
-        WaitForMultipleObjects(2, handles, FALSE, kDecoderStartMs - elapsed);
+        // start that would give the same). One still starting is kept for the next open.
+        m_nFailure = start == kStartOtherBuild ? kVoxDecoderOtherBuild : kVoxDecoderNotStarted;
+        return false;
     }
+    return true;
+}
+
+void cDecoderClient::Attach(cDecoderProcess* process)
+{
     m_lpProcess = process;
+    cDecoderSection* section = process->Section();
     m_Commands = cRingWriter(section->m_Commands, kCommandRingBytes, &section->m_nCommandsWritten,
                              &section->m_nCommandsRead);
     m_Records = cRingReader(section->m_Records, kRecordRingBytes, &section->m_nRecordsWritten,
                             &section->m_nRecordsRead);
     m_nRingChannels = 0;
     m_nRecordLeft = 0;
-    return true;
+}
+
+cDecoderClient::eStart cDecoderClient::AwaitStart(cDecoderProcess* process, const cDeadline& deadline)
+{
+    cDecoderSection* section = process->Section();
+    HANDLE handles[2] = {process->WakeClient(), process->Process()};
+    for (;;) {
+        // The decoder wakes whoever sleeps as it marks the section: the flag first, then a look.
+        InterlockedExchange(&section->m_bClientSleeps, 1);
+        if (FailedStart(process)) return kStartFailed;
+        if (process->Started()) return kStarted;
+        if (process->OtherBuild()) return kStartOtherBuild;
+        const DWORD left = deadline.Left(), age = process->Age();
+        if (!left) return kStartLate;
+        const DWORD starting = age < kDecoderStartMs ? kDecoderStartMs - age : 0;
+        WaitForMultipleObjects(2, handles, FALSE, left < starting ? left : starting);
+    }
+}
+
+bool cDecoderClient::ReadAllSent(const cDeadline& deadline)
+{
+    cDecoderSection* section = m_lpProcess->Section();
+    for (;;) {
+        // The decoder wakes a client that sleeps as it takes a command.
+        InterlockedExchange(&section->m_bClientSleeps, 1);
+        const int64_t free = m_Commands.Free();
+        if (free == (int64_t)kCommandRingBytes) return true;
+        const DWORD age = Since(m_nUnreadSince), left = deadline.Left();
+        if (free < 0 || m_lpProcess->Ended() || age >= kDecoderBusyMs || !left) return false;
+        HANDLE handles[2] = {m_lpProcess->WakeClient(), m_lpProcess->Process()};
+        WaitForMultipleObjects(2, handles, FALSE, left < kDecoderBusyMs - age ? left : kDecoderBusyMs - age);
+    }
+}
+
+bool cDecoderClient::Ready()
+{
+    // The process an open would take, given up as the open gives it up (the open's own read
+    // commands).
+    cDecoderProcess* process = m_lpProcess ? nullptr : m_Host.Take(0);
+    if (process && FailedStart(process)) m_Host.GiveUp();
+    return m_Host.Ready();
+}
+
+void cDecoderClient::Drop()
+{
+    m_Host.GiveUp();
+    m_lpProcess = nullptr;
 }
 
 void cDecoderClient::Fail(int failure)
@@ -85,8 +130,7 @@ void cDecoderClient::Fail(int failure)
     m_nFailure = failure;
     if (m_lpProcess) {
         m_lpProcess->End(failure);
-        m_Host.GiveUp();
-        m_lpProcess = nullptr;
+        Drop();
     }
     m_bOpen = false;
     m_bStreaming = false;
@@ -97,7 +141,7 @@ bool cDecoderClient::Send(uint32_t type, uint32_t serial, uint32_t value, const 
 {
     if (!m_lpProcess) return false;
     // The age of what the process has not read counts from the oldest command it has not read.
-    if (m_Commands.Free() == (int64_t)kCommandRingBytes) StartPatience(&m_UnreadPatience);
+    if (m_Commands.Free() == (int64_t)kCommandRingBytes) m_nUnreadSince = GetTickCount();
     if (!m_Commands.Write({type, serial, bytes, value}, payload, bytes)) {
         // A ring that stays full is a process that no longer reads.
         Fail(m_Commands.Free() < 0 ? kVoxDecoderMalformed : kVoxDecoderTimedOut);
@@ -139,25 +183,7 @@ cDecoderClient::eNext cDecoderClient::Next(cDecoderMessage* message, uint32_t* p
     return kNextRecord;
 }
 
-LONG64 cDecoderClient::Progress() const
-{
-    return InterlockedCompareExchange64(&m_lpProcess->Section()->m_nProgress, 0, 0);
-}
-
-void cDecoderClient::StartPatience(cDecoderPatience* patience, DWORD capMs)
-{
-    patience->Start(GetTickCount(), Progress(), capMs);
-}
-
-bool cDecoderClient::Patient(cDecoderPatience* patience)
-{
-    const cDecoderPatience::eVerdict verdict = patience->Judge(GetTickCount(), Progress());
-    if (verdict == cDecoderPatience::kWaiting) return true;
-    Fail(verdict == cDecoderPatience::kHung ? kVoxDecoderTimedOut : kVoxDecoderMalformed);
-    return false;
-}
-
-cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, cDecoderPatience* patience, CRITICAL_SECTION* lock)
+cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, const cDeadline& deadline, CRITICAL_SECTION* lock)
 {
     cDecoderSection* section = m_lpProcess->Section();
     if (m_Records.Publish()) WakeIfAsleep(&section->m_bDecoderSleeps, m_lpProcess->WakeDecoder());
@@ -172,14 +198,17 @@ cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, cDecoderPatience* patien
         SwitchToThread();
         QueryPerformanceCounter(&now);
     } while ((now.QuadPart - spun.QuadPart) * 1000 < frequency.QuadPart * kSpinMs);
-    // The sleep wakes for a record, and to read the decoder's progress now and then.
     for (;;) {
         InterlockedExchange(&section->m_bClientSleeps, 1);
         if (m_Records.Available() != 0) return kWaitMore;
-        if (!Patient(patience)) return kWaitFailed;
+        const DWORD left = deadline.Left();
+        if (!left) {
+            Fail(kVoxDecoderTimedOut);
+            return kWaitFailed;
+        }
         HANDLE handles[3] = {m_lpProcess->WakeClient(), m_lpProcess->Process(), stop};
         if (lock) LeaveCriticalSection(lock);
-        DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, patience->SleepMs(GetTickCount()));
+        DWORD result = WaitForMultipleObjects(stop ? 3 : 2, handles, FALSE, left);
         if (lock) EnterCriticalSection(lock);
         // Stopped meanwhile: the client may have been used since, and is not touched.
         if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) return kWaitStopped;
@@ -188,7 +217,6 @@ cDecoderClient::eWait cDecoderClient::Wait(HANDLE stop, cDecoderPatience* patien
             return kWaitFailed;
         }
         if (result == WAIT_OBJECT_0 + 2) return kWaitStopped;
-        if (result != WAIT_TIMEOUT) return kWaitMore;
     }
 }
 
@@ -200,6 +228,9 @@ void cDecoderClient::SkipRecordLeft()
 
 bool cDecoderClient::Open(const char* path)
 {
+    // The caller's window waits: the take of a process and the answer have one deadline, however
+    // the decoder works.
+    const cDeadline deadline(kDecoderOpenCapMs);
     Close();
     m_nFailure = kVoxNoFailure;
     m_bDecoderFailed = false;
@@ -210,7 +241,7 @@ bool cDecoderClient::Open(const char* path)
     }
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) size.QuadPart = 0;
-    bool taken = Take();
+    bool taken = Take(deadline);
     // What the decoder holds of the file: its window of it, never the whole.
     const LONGLONG held = size.QuadPart < (LONGLONG)kDecoderFileWindowBytes ? size.QuadPart : kDecoderFileWindowBytes;
     if (taken) m_lpProcess->SetFileBytes((SIZE_T)held);
@@ -224,9 +255,6 @@ bool cDecoderClient::Open(const char* path)
     m_nOpen = ++m_nSerial;
     cOpenCommand command = {(uint64_t)(uintptr_t)given};
     if (!Send(kCommandOpen, m_nOpen, 0, &command, sizeof(command))) return false;
-    // The caller's window waits: the open has a cap of its own, however the decoder progresses.
-    cDecoderPatience patience;
-    StartPatience(&patience, kDecoderOpenCapMs);
     uint64_t stale = 0;
     for (;;) {
         cDecoderMessage message;
@@ -237,7 +265,7 @@ bool cDecoderClient::Open(const char* path)
             return false;
         }
         if (next == kNextNone) {
-            if (Wait(nullptr, &patience, nullptr) == kWaitFailed) return false;
+            if (Wait(nullptr, deadline, nullptr) == kWaitFailed) return false;
             continue;
         }
         bool reply = message.m_nType == kRecordFormat || message.m_nType == kRecordRefused;
@@ -280,20 +308,20 @@ bool cDecoderClient::Open(const char* path)
             m_lpProcess->Unwatch(m_Commands.Written());
             return true;
         }
-        // What is left of an earlier stream: passed over within its bound and patience.
+        // What is left of an earlier stream: passed over within its bound and the deadline.
         m_Records.Skip(sizeof(message) + payload);
-        if (!PassedStale(sizeof(message) + payload, &stale, &patience)) return false;
+        if (!PassedStale(sizeof(message) + payload, &stale, deadline)) return false;
     }
 }
 
-bool cDecoderClient::PassedStale(uint64_t bytes, uint64_t* stale, cDecoderPatience* patience)
+bool cDecoderClient::PassedStale(uint64_t bytes, uint64_t* stale, const cDeadline& deadline)
 {
     *stale += bytes;
-    if (*stale > kMaxStaleBytes) {
-        Fail(kVoxDecoderMalformed);
+    if (*stale > kMaxStaleBytes || deadline.Passed()) {
+        Fail(*stale > kMaxStaleBytes ? kVoxDecoderMalformed : kVoxDecoderTimedOut);
         return false;
     }
-    return Patient(patience);
+    return true;
 }
 
 void cDecoderClient::Close()
@@ -341,8 +369,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
 {
     if (!m_bStreaming || !m_lpProcess || !samples || frames <= 0) return 0;
     int copied = 0;
-    cDecoderPatience patience;
-    StartPatience(&patience);
+    cDeadline deadline(DecoderAnswerCapMs());
     while (copied < frames) {
         if (m_nRecordLeft) {
             uint32_t n = m_nRecordLeft < (uint32_t)(frames - copied) ? m_nRecordLeft : (uint32_t)(frames - copied);
@@ -365,7 +392,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
             if (message.m_nType == kRecordSamples && ours) {
                 m_Records.Skip(sizeof(message));
                 m_nRecordLeft = message.m_nCount;
-                StartPatience(&patience);
+                deadline = cDeadline(DecoderAnswerCapMs());
                 continue;
             }
             if (message.m_nType == kRecordEnd && ours) {
@@ -383,10 +410,10 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
                 Fail(kVoxDecoderMalformed);
                 break;
             }
-            // Left of an earlier stream: passed over within its bound and patience, and not past
-            // a stop (the thread that set it waits for the lock held here).
+            // Left of an earlier stream: passed over within its bound and the deadline, and not
+            // past a stop (the thread that set it waits for the lock held here).
             m_Records.Skip(sizeof(message) + payload);
-            if (!PassedStale(sizeof(message) + payload, &m_nStaleBytes, &patience)) break;
+            if (!PassedStale(sizeof(message) + payload, &m_nStaleBytes, deadline)) break;
             if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0) {
                 if (!copied) return -1;
                 break;
@@ -395,7 +422,7 @@ int cDecoderClient::Read(short* samples, int frames, HANDLE stop, CRITICAL_SECTI
         }
         // What came so far goes out without a wait.
         if (copied) break;
-        eWait wait = Wait(stop, &patience, lock);
+        eWait wait = Wait(stop, deadline, lock);
         if (wait == kWaitStopped) return -1;
         if (wait == kWaitFailed) break;
     }

@@ -1,8 +1,8 @@
 // cDecoderClient: Vox.dll's side of the conversation with a decoder process. It opens a file
-// there, starts and stops the stream of its samples and reads them. Every wait is bounded
-// (DecoderPatience.h): a process that ends, makes no progress within the time limit, does not
-// answer within the cap, goes past its memory cap or sends what the protocol does not allow is
-// given up (ended, and a fresh one started) and the open or the stream fails with the reason.
+// there, starts and stops the stream of its samples and reads them. Every wait has a deadline
+// (DecoderPatience.h): a process that ends, does not answer by the deadline, goes past its memory
+// cap or sends what the protocol does not allow is given up (ended, and a fresh one made) and the
+// open or the stream fails with the reason.
 #pragma once
 #include <windows.h>
 
@@ -15,8 +15,9 @@ public:
     cDecoderClient(const cDecoderClient&) = delete;
     cDecoderClient& operator=(const cDecoderClient&) = delete;
 
-    // Opens the file in a decoder process, waiting for its answer up to kDecoderOpenCapMs; false
-    // when it is not a sound the decoder plays or the process failed, Failure() saying which.
+    // Opens the file in a decoder process, the take of the process and the answer together within
+    // kDecoderOpenCapMs; false when it is not a sound the decoder plays or no process read it,
+    // Failure() saying which.
     bool Open(const char* path);
     // The decoder closes the file (it lets go of it once it reads the command); returns at once.
     void Close();
@@ -41,42 +42,52 @@ public:
     bool DecoderFailed() const { return m_bDecoderFailed; }
     // The eVoxFailure of the last open, or of the stream when it ended by a failure.
     int Failure() const { return m_nFailure; }
-    // Whether a decoder process reads commands, ready for the next open.
-    bool Ready() const { return m_Host.Ready(); }
+    // Whether a decoder process reads commands, ready for the next open. One that ended in its
+    // start or has not started within kDecoderStartMs is given up for a fresh one, as an open
+    // gives it up.
+    bool Ready();
     // The eVoxDecoderLimit bits of that process, -1 while there is none.
     int Limits() const { return m_Host.Limits(); }
 
 private:
     enum eNext { kNextNone, kNextRecord, kNextBroken };
     enum eWait { kWaitMore, kWaitStopped, kWaitFailed };
+    enum eStart { kStarted, kStartOtherBuild, kStartFailed, kStartLate };
 
-    bool Take();
+    // A process that reads commands for the open, by the deadline: the last file's when it is
+    // whole and idle, else a fresh one, taken again while a start fails. False, Failure() saying
+    // why, when none reads commands by then.
+    bool Take(const cDeadline& deadline);
+    // Waits by the deadline until the process reads commands, marks the section as another build
+    // does, ends or has been starting kDecoderStartMs.
+    static eStart AwaitStart(cDecoderProcess* process, const cDeadline& deadline);
+    // Whether the process has read every command sent to it, waiting for that until the oldest
+    // it has not read is kDecoderBusyMs old (or the deadline).
+    bool ReadAllSent(const cDeadline& deadline);
+    // The process, which reads commands, is the client's from now on.
+    void Attach(cDecoderProcess* process);
+    // Gives the process up for a fresh one.
+    void Drop();
     // Ends the process for the reason given and forgets the open file.
     void Fail(int failure);
     bool Send(uint32_t type, uint32_t serial, uint32_t value, const void* payload, uint32_t bytes);
     // The next record's header, checked against the protocol; its payload is published with it.
     eNext Next(cDecoderMessage* message, uint32_t* payload);
-    // Starts the patience of a wait for an answer at now, the answer due within capMs.
-    void StartPatience(cDecoderPatience* patience, DWORD capMs = kDecoderAnswerCapMs);
-    // Whether the wait may go on; false, the process given up, when patience ran out.
-    bool Patient(cDecoderPatience* patience);
-    // Publishes what was read and waits for more, for the process's end, for stop or until
-    // patience runs out (then the process failed to answer).
-    eWait Wait(HANDLE stop, cDecoderPatience* patience, CRITICAL_SECTION* lock);
+    // Publishes what was read and waits for more, for the process's end, for stop or until the
+    // deadline (then the process failed to answer).
+    eWait Wait(HANDLE stop, const cDeadline& deadline, CRITICAL_SECTION* lock);
     void SkipRecordLeft();
     // Counts bytes of records of earlier serials passed over since the command was sent;
-    // false, the process given up, when they are more than the decoder may have left or
-    // patience ran out.
-    bool PassedStale(uint64_t bytes, uint64_t* stale, cDecoderPatience* patience);
-    // The decoder's progress counter.
-    LONG64 Progress() const;
+    // false, the process given up, when they are more than the decoder may have left or the
+    // deadline has passed.
+    bool PassedStale(uint64_t bytes, uint64_t* stale, const cDeadline& deadline);
 
     cDecoderHost m_Host;
     cDecoderProcess* m_lpProcess = nullptr;
     cRingWriter m_Commands{nullptr, 1, nullptr, nullptr};
     cRingReader m_Records{nullptr, 1, nullptr, nullptr};
     uint32_t m_nSerial = 0;  // of the last open or stream
-    cDecoderPatience m_UnreadPatience;  // since the oldest command the process has not read went out
+    DWORD m_nUnreadSince = 0;  // when the oldest command the process has not read went out
     uint32_t m_nOpen = 0;
     uint32_t m_nStream = 0;
     bool m_bOpen = false;

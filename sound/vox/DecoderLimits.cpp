@@ -77,6 +77,7 @@ HANDLE DecoderJob(SIZE_T memory, DWORD* flags, HANDLE* port)
     for (DWORD flag : {(DWORD)JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE, (DWORD)JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION,
                        (DWORD)JOB_OBJECT_LIMIT_ACTIVE_PROCESS, (DWORD)JOB_OBJECT_LIMIT_PROCESS_MEMORY})
         if (SetLimits(job, *flags | flag, memory)) *flags |= flag;
+    SetLimits(job, *flags & ~(DWORD)JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE, memory);
     JOBOBJECT_BASIC_UI_RESTRICTIONS ui = {kUiLimits};
     SetInformationJobObject(job, JobObjectBasicUIRestrictions, &ui, sizeof(ui));
     return job;
@@ -93,9 +94,9 @@ bool JobPassedMemoryLimit(HANDLE port)
     return passed;
 }
 
-void SetDecoderJobMemory(HANDLE job, DWORD flags, SIZE_T memory)
+void SetDecoderJobLimits(HANDLE job, DWORD flags, SIZE_T memory)
 {
-    if (job && (flags & JOB_OBJECT_LIMIT_PROCESS_MEMORY)) SetLimits(job, flags, memory);
+    if (job) SetLimits(job, flags, memory);
 }
 
 HANDLE DecoderToken()

@@ -18,16 +18,10 @@
 // same as fast as the ring takes them), one of "type", "overlong", "format", "future", "part" and
 // "counter" (records the protocol does not allow, below), or "spawn" (it starts a program) or
 // "openparent" (it opens the process that started it to write into it), either of which ends it
-// with kAttemptAllowed or kAttemptRefused and the system's error code as its exit code. Two make
-// it work without answering: "crawl" pauses kCrawlMs before each read of the file until it next
-// answers an open (a decoder that a busy machine gives the processor now and then: it
-// progresses, slowly), and
-// "spin" steps its progress every few milliseconds without end and answers nothing more (a
-// decoder gone round in a loop that works). "readfail" makes every later read of the file fail,
-// as a read of a disk that fails does. Two stand for a long call in the decode core that
-// steps nothing itself: "grind" works kGrindMs there before the open goes on (a large header on a
-// busy machine: the processor time it takes is its progress), and "stall" waits there for ever (a
-// call that hangs). The shipped decoder reads no such variable.
+// with kAttemptAllowed or kAttemptRefused and the system's error code as its exit code; "slow"
+// holds it kSlowMs once and goes on (as a file or a machine that slow would). "readfail" makes every
+// later read of the file fail, as a read of a disk that fails does. The shipped decoder reads no
+// such variable.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -38,17 +32,14 @@
 
 #include "sound/VoxPlayer.h"
 #include "sound/vox/DecoderProtocol.h"
-#include "sound/vox/DecoderWorkWatch.h"
 #include "sound/vox/OggDecoder.h"
 
 namespace {
 // A record of samples goes out when it is full, when a command waits, or after this long, so
 // that a sound decoded slowly still reaches the device bit by bit.
 const DWORD kRecordMs = 50;
-// The pause of the fault "crawl" before each read of the file.
-const DWORD kCrawlMs = 150;
-// How long the fault "grind" works in the decode core, stepping nothing itself.
-const DWORD kGrindMs = 2700;
+// How long the fault "slow" holds the decoder.
+const DWORD kSlowMs = 1500;
 
 enum eFaultWhen { kFaultNever, kFaultAtStart, kFaultAtOpen, kFaultInStream };
 
@@ -159,7 +150,6 @@ public:
                      &section->m_nCommandsRead),
           m_Records(section->m_Records, kRecordRingBytes, &section->m_nRecordsWritten, &section->m_nRecordsRead),
           m_Fault(ReadFault()),
-          m_Watch(&section->m_nProgress),
           m_Samples((size_t)kMaxRecordFrames * 2)
     {
     }
@@ -175,9 +165,7 @@ private:
     void Sleep();
     void Fail(eFaultWhen when);
     static void Flood();
-    // A step of the progress counter, for a piece of work done.
-    void Progress() { InterlockedIncrement64(&m_lpSection->m_nProgress); }
-    // Each read of the file is a step of progress; false fails the read (the fault "readfail").
+    // Each read of the file; false fails it (the fault "readfail").
     static bool FileRead(void* server);
     // The value of the end record of a stream: why the decoder failed on the way, 0 for none.
     uint32_t EndValue() const;
@@ -188,14 +176,12 @@ private:
     cRingReader m_Commands;
     cRingWriter m_Records;
     cFault m_Fault;
-    cDecoderWorkWatch m_Watch;
     cOggDecoder m_Decoder;
     std::vector<short> m_Samples;
     uint32_t m_nOpen = 0;
     uint32_t m_nStream = 0;
     bool m_bStreaming = false;
     bool m_bFlooding = false;
-    bool m_bCrawling = false;
     bool m_bReadsFail = false;
     bool m_bOldProtocol = false;
 };
@@ -203,7 +189,6 @@ private:
 void cDecoderServer::Run()
 {
     m_Decoder.SetReadHook(FileRead, this);
-    m_Watch.Start();
     Fail(kFaultAtStart);
     InterlockedExchange(&m_lpSection->m_nProtocol, m_bOldProtocol ? kDecoderProtocol - 1 : kDecoderProtocol);
     WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
@@ -247,21 +232,16 @@ void cDecoderServer::TakeCommand()
         m_Commands.Copy(&open, sizeof(open), sizeof(command));
     m_Commands.Skip(sizeof(command) + command.m_nCount);
     m_Commands.Publish();
-    Progress();
+    // Vox.dll may wait for the commands it sent before an open to be read.
+    WakeIfAsleep(&m_lpSection->m_bClientSleeps, m_hWakeClient);
     switch (command.m_nType) {
     case kCommandOpen:
         Open(command.m_nSerial, reinterpret_cast<HANDLE>((uintptr_t)open.m_nFile));
         break;
     case kCommandStart:
         m_nStream = command.m_nSerial;
-        {
-            cInDecodeCore core(m_Watch);
-            m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
-        }
-        if (!m_bStreaming) {
-            Send({kRecordEnd, m_nStream, 0, EndValue()}, nullptr, 0);
-            Progress();
-        }
+        m_bStreaming = m_Decoder.Rewind((int)command.m_nValue);
+        if (!m_bStreaming) Send({kRecordEnd, m_nStream, 0, EndValue()}, nullptr, 0);
         break;
     case kCommandHalt:
         if (command.m_nSerial == m_nStream) m_bStreaming = false;
@@ -280,29 +260,19 @@ void cDecoderServer::Open(uint32_t serial, HANDLE file)
     m_Decoder.Close();
     Fail(kFaultAtOpen);
     // The decoder reads the file through a handle of its own as it decodes.
-    bool opened = false;
-    if (file) {
-        cInDecodeCore core(m_Watch);
-        opened = m_Decoder.OpenFile(file);
-    }
-    m_bCrawling = false;
+    const bool opened = file && m_Decoder.OpenFile(file);
     if (file) CloseHandle(file);
     if (!opened) {
         Send({kRecordRefused, serial, 0, file ? (uint32_t)m_Decoder.Refusal() : 0u}, nullptr, 0);
-        Progress();
         return;
     }
     cDecoderFormat format = {m_Decoder.Channels(), m_Decoder.Rate(), m_Decoder.Frames()};
     Send({kRecordFormat, serial, sizeof(format), 0}, &format, sizeof(format));
-    Progress();
 }
 
 bool cDecoderServer::FileRead(void* server)
 {
-    cDecoderServer* self = static_cast<cDecoderServer*>(server);
-    if (self->m_bCrawling) ::Sleep(kCrawlMs);
-    self->Progress();
-    return !self->m_bReadsFail;
+    return !static_cast<cDecoderServer*>(server)->m_bReadsFail;
 }
 
 uint32_t cDecoderServer::EndValue() const
@@ -320,12 +290,7 @@ void cDecoderServer::SendSamples()
     uint32_t frames = 0;
     bool ended = false;
     while (frames < kMaxRecordFrames) {
-        int n;
-        {
-            cInDecodeCore core(m_Watch);
-            n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
-        }
-        Progress();
+        const int n = m_Decoder.Decode(m_Samples.data() + (size_t)frames * channels, (int)(kMaxRecordFrames - frames));
         if (n <= 0) {
             ended = true;
             break;
@@ -335,13 +300,11 @@ void cDecoderServer::SendSamples()
     }
     if (frames) {
         Send({kRecordSamples, m_nStream, frames, 0}, m_Samples.data(), (size_t)frames * channels * sizeof(short));
-        Progress();
         if (m_bFlooding) Flood();
         Fail(kFaultInStream);
     }
     if (ended) {
         Send({kRecordEnd, m_nStream, 0, EndValue()}, nullptr, 0);
-        Progress();
         m_bStreaming = false;
     }
 }
@@ -372,37 +335,17 @@ void cDecoderServer::Fail(eFaultWhen when)
     if (m_Fault.m_When != when) return;
     const char* what = m_Fault.m_What;
     if (strcmp(what, "slow") == 0) {
-        ::Sleep(1500);
+        m_Fault.m_When = kFaultNever;
+        ::Sleep(kSlowMs);
         return;
     }
     if (strcmp(what, "oldprotocol") == 0) {
         m_bOldProtocol = true;
         return;
     }
-    if (strcmp(what, "crawl") == 0) {
-        m_bCrawling = true;
-        return;
-    }
     if (strcmp(what, "readfail") == 0) {
         m_bReadsFail = true;
         return;
-    }
-    if (strcmp(what, "grind") == 0) {
-        cInDecodeCore core(m_Watch);
-        const DWORD start = GetTickCount();
-        volatile uint32_t work = 0;
-        while (GetTickCount() - start < kGrindMs) work = work * 1664525u + 1013904223u;
-        return;
-    }
-    if (strcmp(what, "stall") == 0) {
-        m_Watch.Enter();
-        ::Sleep(INFINITE);
-    }
-    if (strcmp(what, "spin") == 0) {
-        for (;;) {
-            Progress();
-            ::Sleep(5);
-        }
     }
     if (strcmp(what, "crashonce") == 0) {
         if (DeleteFileA("crashonce")) *static_cast<volatile int*>(nullptr) = 0;

@@ -157,6 +157,7 @@ cDecoderProcess* cDecoderProcess::Start(HANDLE watch)
             CloseHandle(info.hThread);
             process->m_hProcess = info.hProcess;
             process->m_nStartTick = GetTickCount();
+            process->m_bJobBoundsMemory = (process->Limits() & kVoxLimitMemory) != 0;
         }
     }
     for (HANDLE handle : handles)
@@ -197,8 +198,8 @@ int cDecoderProcess::Failure()
 
 bool cDecoderProcess::PassedMemoryLimit()
 {
-    if (JobPassedMemoryLimit(m_hJobPort)) InterlockedExchange(&m_bPassedMemoryLimit, 1);
-    return InterlockedCompareExchange(&m_bPassedMemoryLimit, 0, 0) != 0;
+    if (JobPassedMemoryLimit(m_hJobPort)) m_bPassedMemoryLimit = true;
+    return m_bPassedMemoryLimit;
 }
 
 SIZE_T cDecoderProcess::Memory() const
@@ -219,7 +220,7 @@ int cDecoderProcess::Limits() const
 void cDecoderProcess::SetFileBytes(SIZE_T bytes)
 {
     InterlockedExchange64(&m_nFileBytes, (LONG64)bytes);
-    SetDecoderJobMemory(m_hJob, m_nJobFlags, MemoryBound());
+    SetDecoderJobLimits(m_hJob, m_nJobFlags, MemoryBound());
     Watch();
 }
 
@@ -249,7 +250,7 @@ bool cDecoderProcess::Watched()
 
 bool cDecoderProcess::EndPastCap()
 {
-    if (Memory() <= MemoryBound() && !PassedMemoryLimit()) return false;
+    if (Memory() <= MemoryBound()) return false;
     End(kVoxDecoderMemory);
     return true;
 }

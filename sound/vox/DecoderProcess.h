@@ -1,7 +1,8 @@
 // cDecoderProcess: one decoder process (VoxDecoder.exe, found beside Vox.dll) with the section,
-// the wake events and the lifeline it shares with Vox.dll. It runs in a job of its own, which
-// ends it when this object or the editor ends, under the limits of DecoderLimits.h; it ends
-// itself as well when its lifeline breaks (a pipe whose other end only this object holds).
+// the wake events and the lifeline it shares with Vox.dll. It runs in a job of its own under the
+// limits of DecoderLimits.h, which ends it when this object or the editor ends once it has been
+// given a file; it ends itself as well when its lifeline breaks (a pipe whose other end only this
+// object holds), which it watches from the start of its main.
 #pragma once
 #include <windows.h>
 
@@ -18,7 +19,7 @@ class cDecoderProcess {
 public:
     // Starts a decoder process; null when it cannot be started. Slow under Wine (a good part of
     // a second): the player's keeper thread calls it. watch is set whenever a file is opened
-    // (SetFileBytes), for the thread that watches the memory.
+    // (SetFileBytes), for the thread that watches the memory where the job does not.
     static cDecoderProcess* Start(HANDLE watch);
     // Ends the process (without waiting for it) and frees what it shared.
     ~cDecoderProcess();
@@ -47,11 +48,14 @@ public:
     // else kVoxDecoderCrashed; kVoxNoFailure while it runs.
     int Failure();
     // Whether its job has reported it past the job's memory limit (where the system keeps one).
+    // The job's reports are read by one thread alone, the one that uses the process (its
+    // client's): this and Failure are called there.
     bool PassedMemoryLimit();
     // The commit of the process, 0 when it cannot be read.
     SIZE_T Memory() const;
     // A file is opened in the process of which it may hold bytes: its memory bound (the watch's
-    // and the job's) is the cap beside them, and its memory is watched (Watch).
+    // and the job's) is the cap beside them, its job ends it with the editor from now on, and its
+    // memory is watched (Watch).
     void SetFileBytes(SIZE_T bytes);
     SIZE_T FileBytes() const { return (SIZE_T)m_nFileBytes; }
     SIZE_T MemoryBound() const { return kDecoderMemoryCap + FileBytes(); }
@@ -66,14 +70,15 @@ public:
     bool Watched();
     // Ends the process when its memory is past the bound; whether it did.
     bool EndPastCap();
+    // Whether its job bounds its memory, as the system reads the limit back: the memory need not
+    // be watched.
+    bool JobBoundsMemory() const { return m_bJobBoundsMemory; }
     // The file's handle in the process, null when it cannot be given.
     HANDLE GiveFile(HANDLE file) const;
     // How long since the process was started.
     DWORD Age() const { return GetTickCount() - m_nStartTick; }
     // The eVoxDecoderLimit bits it runs under, as the system reads them back.
     int Limits() const;
-    // Whether its creation put it in its job.
-    bool JobAtStart() const { return m_bJobAtStart; }
 
 private:
     cDecoderProcess() {}
@@ -89,13 +94,14 @@ private:
     HANDLE m_hWakeClient = nullptr;
     HANDLE m_hWatch = nullptr;  // the watcher's, not owned
     volatile LONG m_nFailure = 0;
-    volatile LONG m_bPassedMemoryLimit = 0;
+    bool m_bPassedMemoryLimit = false;  // read on the client's thread alone
     enum { kWatchNone, kWatching, kWatchEnding };
     volatile LONG m_nWatch = kWatchNone;
     volatile LONG64 m_nUnwatchAt = 0;  // the count of command bytes read that ends kWatchEnding
     volatile LONG64 m_nFileBytes = 0;
     DWORD m_nStartTick = 0;
     bool m_bJobAtStart = false;  // the creation put it in its job
+    bool m_bJobBoundsMemory = false;
 };
 
 // The decoder's program beside the module this code is in, in path (size characters); false

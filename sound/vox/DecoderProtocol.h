@@ -2,7 +2,7 @@
 // of memory holding two rings: commands to the decoder and records back from it, each a
 // message header and its payload. Each side counts the bytes it wrote or read in a counter of
 // its own and sleeps on its own wake event, which the other side sets only when the sleeper said
-// it sleeps. Vox.dll takes nothing of the section on trust: a counter out of its range, a
+// it sleeps: the decoder wakes Vox.dll as it writes a record and as it takes a command. Vox.dll takes nothing of the section on trust: a counter out of its range, a
 // message of an unknown type, a count beyond its bound or a record longer than what was
 // published is malformed, and ends the decoder process.
 #pragma once
@@ -13,7 +13,7 @@
 
 // The decoder sets this in the section once it reads commands; another value is another
 // build of the protocol.
-const LONG kDecoderProtocol = 0x564F5803;
+const LONG kDecoderProtocol = 0x564F5804;
 
 const uint32_t kCommandRingBytes = 4096;
 const uint32_t kRecordRingBytes = 1 << 20;
@@ -65,11 +65,6 @@ struct cDecoderSection {
     alignas(64) volatile LONG64 m_nRecordsRead;      // by Vox.dll
     alignas(64) volatile LONG m_bDecoderSleeps;      // by the decoder, cleared by Vox.dll
     alignas(64) volatile LONG m_bClientSleeps;       // by Vox.dll, cleared by the decoder
-    // By the decoder: a step for each piece of its work done (a command taken, a read of the
-    // file, a packet decoded, a record written), made by that work itself. A decoder that hangs
-    // or goes round where it does no work leaves it as it is; one that the machine gives little
-    // of the processor moves it on slowly.
-    alignas(64) volatile LONG64 m_nProgress;
     alignas(64) unsigned char m_Commands[kCommandRingBytes];
     alignas(64) unsigned char m_Records[kRecordRingBytes];
 };

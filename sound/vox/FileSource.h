@@ -29,9 +29,9 @@ public:
     bool Open(HANDLE file);
     void Close();
     int64_t Size() const { return m_nSize; }
-    // Calls hook(context) at each Read (the decoder process counts them as its progress); null
-    // for none. A hook that returns false fails the read as a read of the disk that fails (the
-    // tests' decoder does so on request). It stays across opens.
+    // Calls hook(context) at each Read; null for none. A hook that returns false fails the read
+    // as a read of the disk that fails (the tests' decoder does so on request). It stays across
+    // opens.
     void SetReadHook(bool (*hook)(void*), void* context)
     {
         m_pfnReadHook = hook;

@@ -367,7 +367,7 @@ extern "C" int VoxNoteStreamBeginning(long long at)
     return cHeaderBudget::NoteStreamBeginning(at) ? 1 : 0;
 }
 
-// Bytes the page search passed (CheckedVorbisfile.c).
+// The work of a step of the page search, in bytes (CheckedVorbisfile.c).
 extern "C" void VoxNoteSearched(long long bytes)
 {
     cHeaderBudget::NoteSearched(bytes);

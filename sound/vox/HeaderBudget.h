@@ -70,13 +70,16 @@ const uint64_t kMaxFileHeaderBytes = 64u << 20;
 // beside its sound, stays within.
 const size_t kMaxFileStreams = 4 * kMaxFileLinks;
 
-// Bytes the page search of one open may pass, the pages it reads and the bytes it skips, for a
-// file of fileBytes. The decoder's open of a seekable file searches the rest of the file for the
-// end of each link, and steps back from the next link a chunk at a time to the last page of the
-// one before, so that its reads grow with the links times the bytes between them: 100 short links
-// each followed by 5 MB of zeros held an open for over 30 s. A legitimate file is passed over
-// about once (the stretches without pages are passed at once when met again), and the searches of
-// a chain of the most links add some megabytes.
+// The work the page search of one open may do, for a file of fileBytes, in bytes: each step of the
+// search is charged the bytes it passes (the pages it reads and the bytes it skips) or, where more,
+// those of the candidate page whose checksum it computes (a run of the capture pattern "OggS" is a
+// candidate at every fourth byte, each of some 7 KB: 4 MB of it held an open for 4 s). The
+// decoder's open of a seekable file searches the rest of the file for the end of each link, and
+// steps back from the next link a chunk at a time to the last page of the one before, so that its
+// reads grow with the links times the bytes between them: 100 short links each followed by 5 MB of
+// zeros held an open for over 30 s. A legitimate file is passed over about once, each page
+// checksummed as it is passed (the stretches without pages are passed at once when met again), and
+// the searches of a chain of the most links add some megabytes.
 const int64_t kPageSearchPerFileByte = 1;
 const int64_t kPageSearchExtraBytes = 64 << 20;
 inline int64_t PageSearchBudget(int64_t fileBytes)
@@ -97,11 +100,11 @@ bool CommentCount(const unsigned char* packet, size_t bytes, uint32_t* count);
 
 // The header budget of one file open on this thread: the links of the file, the bytes of
 // their headers, the tables of all their setup headers, the pages that begin a stream, and the
-// bytes the page search passes. Without one, each header is bounded alone. The first bound a
+// work of the page search. Without one, each header is bounded alone. The first bound a
 // budget refused for stays, as an eVoxFailure (sound/VoxPlayer.h).
 class cHeaderBudget {
 public:
-    // searchBytes bounds the bytes the page search passes (PageSearchBudget); -1 for no bound.
+    // searchBytes bounds the work of the page search (PageSearchBudget); -1 for no bound.
     explicit cHeaderBudget(int64_t searchBytes = -1);
     ~cHeaderBudget();
     cHeaderBudget(const cHeaderBudget&) = delete;
@@ -114,10 +117,10 @@ public:
     static bool NoteStreamBeginning(int64_t at);
     // A packet the Ogg layer dropped as it grew past kMaxPacketBytes.
     static void NotePacketOverBound();
-    // The page search passed bytes more; false once it has passed more than the budget's bound
-    // (and from then on). Without a budget, true.
+    // The page search did bytes more of work (PageSearchBudget); false once it has done more than
+    // the budget's bound (and from then on). Without a budget, true.
     static bool NoteSearched(int64_t bytes);
-    // Whether the page search has passed more than the bound: the open's reads fail from then on
+    // Whether the page search has done more than the bound: the open's reads fail from then on
     // (a search that found nothing more would step back through the file to its start, and the
     // decoder's search for a link's last page does so for ever).
     static bool SearchSpent();

@@ -34,7 +34,7 @@ bool IsPlayable(const vorbis_info* info)
            info->rate <= kMaxLinkRate;
 }
 
-// The decoder reads the file through these. Once the open's page search has passed more than it
+// The decoder reads the file through these. Once the open's page search has done more work than it
 // may, the reads fail: the decoder gives the open up.
 size_t ReadSource(void* out, size_t size, size_t count, void* source)
 {
@@ -116,7 +116,7 @@ int cOggDecoder::OpenDecoder()
     m_lpDecoder = new (std::nothrow) OggVorbis_File;
     if (!m_Mixed || !m_Converted || !m_Mirrored || !m_Tail || !m_lpDecoder) return kVoxUnreadable;
     ov_callbacks callbacks = {ReadSource, SeekSource, nullptr, TellSource};
-    // The headers of every link the decoder reads, and the bytes its page search passes, count
+    // The headers of every link the decoder reads, and the work of its page search, count
     // against one budget. A budget that refused fails the open whatever the decoder made of the
     // search that found nothing more.
     cHeaderBudget budget(PageSearchBudget(m_Source.Size()));

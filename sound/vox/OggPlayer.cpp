@@ -1,8 +1,6 @@
 // The player of Vox.dll: a decoder process decodes, a playback plays.
 #include "sound/vox/OggPlayer.h"
 
-#include <cstring>
-
 #include "sound/vox/WavePlayback.h"
 
 cOggPlayer::~cOggPlayer()
@@ -23,14 +21,24 @@ unsigned char cOggPlayer::Open(const char* path)
 
 bool cOggPlayer::OpenKept(const char* path)
 {
+    // The full path: the current folder may change before the file is opened again.
     if (path != m_szPath) {
-        const size_t length = path ? strlen(path) : 0;
-        m_szPath[0] = 0;
-        if (length < sizeof(m_szPath)) memcpy(m_szPath, path ? path : "", length + 1);
+        const DWORD length = path ? GetFullPathNameA(path, sizeof(m_szPath), m_szPath, nullptr) : 0;
+        if (!length || length >= sizeof(m_szPath)) m_szPath[0] = 0;
     }
     bool opened = m_Decoder.Open(path);
     InterlockedExchange(&m_nFailure, opened ? kVoxNoFailure : m_Decoder.Failure());
+    m_nChannels = m_Decoder.Channels();
+    m_nRate = m_Decoder.Rate();
+    m_nFrames = m_Decoder.Frames();
     return opened;
+}
+
+bool cOggPlayer::Reopen()
+{
+    if (!m_bLetGo) return true;
+    m_bLetGo = false;
+    return OpenKept(m_szPath);
 }
 
 unsigned char cOggPlayer::Load(const char* path)
@@ -58,6 +66,8 @@ void cOggPlayer::Close()
     m_bStreamStarted = false;
     m_bLetGo = false;
     m_szPath[0] = 0;
+    m_nChannels = m_nRate = 0;
+    m_nFrames = 0;
 }
 
 void cOggPlayer::SetLoop(int count)
@@ -67,14 +77,14 @@ void cOggPlayer::SetLoop(int count)
 
 void cOggPlayer::GetInfo(int* channels, int* rate, unsigned* frames)
 {
-    if (channels) *channels = m_Decoder.Channels();
-    if (rate) *rate = m_Decoder.Rate();
-    if (frames) *frames = m_Decoder.Frames();
+    if (channels) *channels = m_nChannels;
+    if (rate) *rate = m_nRate;
+    if (frames) *frames = m_nFrames;
 }
 
 int cOggPlayer::Decode(short* samples, int frames)
 {
-    if (!m_Decoder.IsOpen() || !samples || frames <= 0 || m_lpPlayback) return 0;
+    if (!samples || frames <= 0 || m_lpPlayback || !Reopen() || !m_Decoder.IsOpen()) return 0;
     if (!m_bStreamStarted) {
         m_bStreamStarted = true;
         if (!m_Decoder.Start(0)) return 0;
@@ -94,10 +104,7 @@ void cOggPlayer::Play()
     StopPlayback();
     m_nPlayFailure = kVoxNoFailure;
     // What a Stop let go of is opened again (the caller waits for it as for a Load).
-    if (m_bLetGo) {
-        m_bLetGo = false;
-        OpenKept(m_szPath);
-    }
+    Reopen();
     // Nothing loaded (or what was loaded failed since), or a sound whose decoder failed on the
     // way (a read of the file that failed, a link whose decoder did not start): the play plays
     // nothing, and says why.
@@ -120,7 +127,7 @@ void cOggPlayer::Stop()
     StopPlayback();
     m_Decoder.Halt();
     // Nothing plays: the decoder lets go of the file (and its memory is no longer watched), and
-    // a Play opens it again. A file whose name was not kept stays open, as it was.
+    // a Play or a Decode opens it again. A file whose name was not kept stays open, as it was.
     if (m_Decoder.IsOpen() && m_szPath[0]) {
         m_Decoder.Close();
         m_bStreamStarted = false;

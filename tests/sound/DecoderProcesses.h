@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "sound/VoxPlayer.h"
+#include "sound/vox/DecoderPatience.h"
 #include "tests/sound/ProcessMemory.h"
 
-// How long a test waits for what starting a decoder process takes: the machine's doing, which takes
-// a busy machine seconds (and more when the keeper makes a failed start again).
-const DWORD kDecoderStartWaitMs = 120000;
+// How long a test waits for a decoder process to read commands: as long as the library itself
+// waits for a start, so that a start too slow for the library's previews fails a test.
+const DWORD kDecoderStartWaitMs = kDecoderStartMs;
+// How long a test waits for a program of its own (vox_holder.exe, say) to start and make its
+// decoder: the program's start, then the decoder's.
+const DWORD kProgramAndDecoderStartWaitMs = 2 * kDecoderStartMs;
 
 // The ids of the decoder processes (VoxDecoder.exe) that process parent started and that run.
 inline std::vector<DWORD> DecoderProcesses(DWORD parent = GetCurrentProcessId())
@@ -48,7 +52,8 @@ inline DWORD WaitForDecoderProcess(DWORD ms = kDecoderStartWaitMs, DWORD parent 
 
 // Whether the player's decoder process reads commands within ms. A test waits for it before it
 // times an open or a play: starting a process is the machine's doing, and takes a busy machine
-// seconds (the time an open waits for it is not the file's).
+// seconds (the time an open waits for it is not the file's). Asking gives up a process that failed
+// its start for a fresh one, as an open would.
 inline bool WaitForDecoderReady(cVoxPlayer* player, DWORD ms = kDecoderStartWaitMs)
 {
     HMODULE library = GetModuleHandleA("Vox.dll");
@@ -105,9 +110,7 @@ inline bool NoDecoderProcessWithin(DWORD ms)
 }
 
 // Whether, within ms, every keeper of the players released has ended and no decoder process of
-// this process runs. A player released while its keeper starts a decoder returns at once where
-// the decoder's job ends it with the editor; the keeper then ends the decoder it started, and
-// holds the library until it has.
+// this process runs: a keeper holds the library until it has ended the process it made.
 inline bool NoDecoderLeftWithin(DWORD ms)
 {
     const DWORD start = GetTickCount();
@@ -132,6 +135,18 @@ inline bool FileLetGoWithin(const char* path, DWORD ms)
         if (GetTickCount() - start > ms) return false;
         Sleep(20);
     }
+}
+
+// Shortens the deadline of a stream's answers in the loaded library (0: the cap again); false when
+// the library does not say it can.
+inline bool ShortenAnswerCap(unsigned ms)
+{
+    HMODULE library = GetModuleHandleA("Vox.dll");
+    VoxShortenAnswerCapFunction shorten = library ? reinterpret_cast<VoxShortenAnswerCapFunction>(reinterpret_cast<void*>(
+                                                        GetProcAddress(library, "VoxShortenAnswerCap")))
+                                                  : nullptr;
+    if (shorten) shorten(ms);
+    return shorten != nullptr;
 }
 
 // Makes the decoder processes started while it lives fail as asked ("open:crash", ...).

@@ -244,12 +244,15 @@ inline std::vector<uint8_t> OggWithZerosAfter(size_t zeros)
     return file;
 }
 
-// Two links of half a second with zeros zero bytes between them: the search for the end of
-// the first link steps back from the second over the zeros.
-inline std::vector<uint8_t> OggWithZerosBetweenLinks(size_t zeros)
+// Two links of half a second with bytes bytes of fill between them, fill repeated: the search for
+// the end of the first link steps back from the second over them. Zeros are passed over; a run of
+// the capture pattern "OggS" is a candidate page at every fourth byte, whose checksum the page
+// search computes over the some 7 KB its header declares (4 MB of it took an open over 4 s).
+inline std::vector<uint8_t> OggWithFillBetweenLinks(size_t bytes, const std::string& fill = std::string(1, '\0'))
 {
     std::vector<uint8_t> file = SilentOgg(), second = SilentOgg();
-    file.resize(file.size() + zeros, 0);
+    file.reserve(file.size() + bytes + second.size());
+    for (size_t i = 0; i < bytes; i++) file.push_back((uint8_t)fill[i % fill.size()]);
     second = WithOggSerial(second, 0x5E1F);
     file.insert(file.end(), second.begin(), second.end());
     return file;

@@ -124,12 +124,16 @@ inline std::string OwnLinuxId()
 // The other Linux processes that hold this process's output or error output open, a line each:
 // the id, the state, the kernel's wait and the command line, its backslashes as they stand. Under
 // Wine every process started from this one gets its error output, and a test runner waits for the
-// end of that output.
+// end of that output. The processes this one runs under (a shell that started it, whose output it
+// shares) are not listed.
 inline std::string LinuxHoldersOfOwnOutput()
 {
     return LinuxScriptOutput(
         "out=$(readlink /proc/$PPID/fd/1); err=$(readlink /proc/$PPID/fd/2); "
-        "for d in /proc/[0-9]*; do p=${d#/proc/}; [ \"$p\" = $PPID ] || [ \"$p\" = $$ ] && continue; "
+        "up=' '; a=$PPID; while [ \"$a\" -gt 1 ] 2>/dev/null; do up=\"$up$a \"; "
+        "a=$(sed 's/.*) //' /proc/$a/stat | cut -d' ' -f2); done; "
+        "for d in /proc/[0-9]*; do p=${d#/proc/}; [ \"$p\" = $$ ] && continue; "
+        "case \"$up\" in *\" $p \"*) continue;; esac; "
         "for f in 1 2; do l=$(readlink $d/fd/$f 2>/dev/null) || continue; "
         "if [ \"$l\" = \"$out\" ] || [ \"$l\" = \"$err\" ]; then "
         "printf '%s %s %s %s\\n' \"$p\" \"$(cut -d' ' -f3 $d/stat 2>/dev/null)\" \"$(cat $d/wchan 2>/dev/null)\" "

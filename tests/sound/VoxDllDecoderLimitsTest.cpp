@@ -215,10 +215,11 @@ TEST_F(VoxDllDecoderLimits, ADecoderIsRefusedWhatItsLimitsForbid)
     }
 }
 
-// The keeper reads a decoder's memory only while the decoder works on a file (an open, a stream):
-// an idle player's threads sleep until they are needed, and so do those of a player whose file
-// is open and waits for a play, and of one whose sound was stopped (as the editor stops a preview
-// and loads nothing until the next). The decoder lets go of a stopped sound's file.
+// The keeper reads a decoder's memory only where the decoder's job keeps no memory limit, and only
+// while the decoder works on a file (an open, a stream): an idle player's threads sleep until they
+// are needed, and so do those of a player whose file is open and waits for a play, and of one whose
+// sound was stopped (as the editor stops a preview and loads nothing until the next). The decoder
+// lets go of a stopped sound's file.
 TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileTheDecoderWorksAndAStoppedFileIsLetGo)
 {
     cVoxPlayer* player = ReadyPlayer();
@@ -251,7 +252,11 @@ TEST_F(VoxDllDecoderLimits, TheMemoryIsWatchedOnlyWhileTheDecoderWorksAndAStoppe
            idle, open, streaming, stopped, unloaded);
     EXPECT_LT(idle, 20);
     EXPECT_LT(open, 20);
-    EXPECT_GT(streaming, 40);
+    if (DecoderLimitsOf(player) & kVoxLimitMemory) {
+        EXPECT_LT(streaming, 20);
+    } else {
+        EXPECT_GT(streaming, 40);
+    }
     EXPECT_LT(stopped, 20);
     EXPECT_LT(unloaded, 20);
     EXPECT_EQ(1, m_Vox.Release());

@@ -1,10 +1,10 @@
 // The real Vox.dll and its decoder process when the process fails: a decoder that crashes,
-// hangs, floods memory or sends what the protocol does not allow is a failed open within the
-// time limit, with the reason in the main log and the calling process untouched, and the next
-// file opens in a fresh process; in a stream, it is the end of the sound. A decoder that works but
-// slowly is waited for, one that works without answering is given up at the cap (an open, which
-// the editor's window waits for, at a cap of its own). A decoder process whose parent is killed
-// ends by itself.
+// hangs, floods memory or sends what the protocol does not allow is a failed open within a
+// preview's cap, with the reason in the main log and the calling process untouched, and the next
+// file opens in a fresh process; in a stream, it is the end of the sound at the stream's deadline.
+// A decoder that is slow but within the deadlines is waited for. A preview holds its caller no
+// longer than its cap whatever the decoder's start does, and does not wait behind a stopped
+// stream's work. A decoder process whose parent is killed ends by itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include "base/Log.h"
 #include "sound/SoundMessages.h"
 #include "sound/Vox.h"
-#include "sound/vox/DecoderClient.h"
+#include "sound/vox/DecoderPatience.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/DecoderProcesses.h"
@@ -34,17 +34,6 @@ size_t DecodeFrames(cVoxPlayer* player, size_t limit)
     int n;
     while (decoded <= limit && (n = player->Decode(block.data(), 4096)) > 0) decoded += (size_t)n;
     return decoded;
-}
-
-// Shortens the cap on one answer of a decoder in the loaded library (0: the cap again).
-void ShortenAnswerCap(unsigned ms)
-{
-    HMODULE library = GetModuleHandleA("Vox.dll");
-    VoxShortenAnswerCapFunction shorten = library ? reinterpret_cast<VoxShortenAnswerCapFunction>(
-                                                        reinterpret_cast<void*>(GetProcAddress(library, "VoxShortenAnswerCap")))
-                                                  : nullptr;
-    ASSERT_NE(nullptr, shorten);
-    shorten(ms);
 }
 
 class VoxDllDecoderProcess : public cVoxTuneTest {
@@ -84,10 +73,10 @@ const std::string kCrashed = "デコーダーが異常終了した", kLate = "�
 
 }  // namespace
 
-// Each fault at the open: the play fails within the time limit (the hang takes it all), the
-// main log says why, this process gains no thread and no memory meanwhile, the failed process
-// is gone, and the tune then plays from a fresh one. A flood at the open is ended by the memory
-// cap or by the time limit, whichever comes first on the machine.
+// Each fault at the open: the play fails within a preview's cap (the hang takes it all), the main
+// log says why, this process gains no thread and no memory meanwhile, the failed process is gone,
+// and the tune then plays from a fresh one. A flood at the open is ended by the memory cap or by
+// the deadline, whichever comes first on the machine.
 TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
 {
     const struct {
@@ -100,11 +89,9 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
         {"open:overlong", &kMalformed, nullptr},  {"open:format", &kMalformed, nullptr},
         {"open:future", &kMalformed, nullptr},    {"open:part", &kMalformed, nullptr},
         {"open:counter", &kMalformed, nullptr},
-        // A call in the decode core that waits there is a hang: only work there is progress.
-        {"open:stall", &kLate, nullptr},
         // Records of an earlier serial, faster than the reader's spin: each is a record the
         // clock is looked at for, and more of them than the decoder may have left is a flood
-        // (which a busy machine may hold back past the time limit).
+        // (which a busy machine may hold back past the deadline).
         {"open:stale", &kLate, nullptr},          {"open:staleflood", &kMalformed, &kLate},
     };
     for (const auto& c : cases) {
@@ -123,16 +110,14 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
             EXPECT_LT(watch.AddedMemory(), (SIZE_T)16 << 20);
             EXPECT_LT(watch.AddedWorkingSet(), (SIZE_T)16 << 20);
         }
-        // The time limit is two seconds: a hang takes it, the others end sooner (a busy machine
-        // may add to either).
-        EXPECT_LT(elapsed, 4000u);
-        if (c.reason == &kLate) {
-            EXPECT_GE(elapsed, 1900u);
-        }
+        // A hang takes the whole cap, the others end sooner (the tick counts in steps of up to
+        // 16 ms, and a busy machine may hold the call up a little past the cap).
+        EXPECT_LT(elapsed, kDecoderOpenCapMs + 500);
         const std::string line = MainLogText();
-        if (c.or_reason && line == "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n") {
-            EXPECT_GE(elapsed, 1900u);
-        } else {
+        if (c.reason == &kLate || (c.or_reason && line == "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n")) {
+            EXPECT_GE(elapsed + 20, kDecoderOpenCapMs);
+        }
+        if (!c.or_reason || line != "Ogg bgm\\Free.ogg Load " + *c.or_reason + "\n") {
             EXPECT_EQ("Ogg bgm\\Free.ogg Load " + *c.reason + "\n", line) << elapsed << " ms";
         }
         EXPECT_TRUE(FailingProcessEnded(5000));
@@ -150,11 +135,12 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderIsAFailedOpenWithinTheBounds)
     }
 }
 
-// Each fault after the first record of a stream: the decode ends short of the sound, within the
-// time limit of the record that did not come (a flood that goes on answering, at the memory
-// cap), Vox.dll says why, and the next open decodes the whole tune in a fresh process.
+// Each fault after the first record of a stream: the decode ends short of the sound, by the
+// deadline of the record that did not come (shortened here; a flood that goes on answering, at
+// the memory cap), Vox.dll says why, and the next open decodes the whole tune in a fresh process.
 TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
 {
+    const DWORD kDeadline = 2000;
     const struct {
         const char* fault;
         int failure;
@@ -171,6 +157,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         SCOPED_TRACE(c.fault);
         cVoxPlayer* player = StartFailing(c.fault);
         ASSERT_NE(nullptr, player);
+        ASSERT_TRUE(ShortenAnswerCap(kDeadline));
         ASSERT_EQ(1, player->Open(kTune));
         EXPECT_EQ(kVoxNoFailure, FailureOf(player));
         size_t decoded;
@@ -185,15 +172,18 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
             EXPECT_LT(watch.AddedMemory(), (SIZE_T)16 << 20);
         }
         // A flood takes as long as the machine takes to give it the memory of the cap.
-        EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : 4000u);
+        EXPECT_LT(elapsed, c.failure == kVoxDecoderMemory ? 20000u : kDeadline + 2000);
+        if (c.failure == kVoxDecoderTimedOut) {
+            EXPECT_GE(elapsed + 20, kDeadline);
+        }
         // (A counter past the ring spoils the records before it as well.)
         EXPECT_LT(decoded, frames);
         // A flood writes 32 MB with each record, or a megabyte of records of an earlier serial:
-        // on a busy machine a record may come later than the time limit before the memory or the
+        // on a busy machine a record may come later than the deadline before the memory or the
         // records reach their bound, and either ends it.
         const bool flood = c.failure == kVoxDecoderMemory || strcmp(c.fault, "stream:staleflood") == 0;
         if (flood && FailureOf(player) == kVoxDecoderTimedOut) {
-            EXPECT_GE(elapsed, 1900u);
+            EXPECT_GE(elapsed + 20, kDeadline);
         } else {
             EXPECT_EQ(c.failure, FailureOf(player));
         }
@@ -203,6 +193,7 @@ TEST_F(VoxDllDecoderProcess, AFailingDecoderEndsTheSound)
         ASSERT_TRUE(WaitForDecoderReady(player));
         ASSERT_EQ(1, player->Open(kTune));
         EXPECT_EQ(frames, DecodeFrames(player, 2 * frames)) << "failure " << FailureOf(player);
+        ShortenAnswerCap(0);
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
     }
@@ -229,89 +220,26 @@ TEST_F(VoxDllDecoderProcess, AReadThatFailsInTheStreamEndsTheSoundWithItsReason)
     EXPECT_EQ("", MainLogText());
 }
 
-// A decoder that a busy machine gives the processor only now and then answers later than the
-// time limit a hang gets, but makes progress meanwhile: it works in the decode core without a
-// step of its own for longer than the limit (a large header at the open, within the open's cap,
-// or a long decode in the stream). It is waited for, and the tune decodes whole in the same
-// process. A machine busy enough to keep the decoder itself off the processor
-// for the whole limit makes it a hang by the limit's own measure (a parallel test's decoders
-// that spin can): such an attempt is made again, three in all; a decoder given up each time
-// is a fault.
-TEST_F(VoxDllDecoderProcess, ADecoderThatProgressesSlowlyIsWaitedFor)
+// A decoder that is slow, as a busy machine makes it, but answers within the deadlines is waited
+// for: one that holds its open, or its stream after the first record, for 1.5 s. The tune decodes
+// whole in the same process.
+TEST_F(VoxDllDecoderProcess, ASlowDecoderIsWaitedForWithinTheDeadlines)
 {
-    const int kAttempts = 3;
-    for (const char* fault : {"open:grind", "stream:grind"}) {
+    for (const char* fault : {"open:slow", "stream:slow"}) {
         SCOPED_TRACE(fault);
-        for (int attempt = 1;; attempt++) {
-            SCOPED_TRACE(testing::Message() << "attempt " << attempt);
-            ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
-            cVoxPlayer* player = StartFailing(fault);
-            ASSERT_NE(nullptr, player);
-            const DWORD start = GetTickCount();
-            const bool opened = player->Open(kTune) == 1;
-            const size_t decoded = opened ? DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)) : 0;
-            const DWORD elapsed = GetTickCount() - start;
-            const int failure = FailureOf(player);
-            if (failure == kVoxDecoderTimedOut && attempt < kAttempts) {
-                printf("%s: given up after %lu ms on attempt %d; once more\n", fault, (unsigned long)elapsed, attempt);
-                TearDownProcess();
-                EXPECT_EQ(1, m_Vox.Release());
-                continue;
-            }
-            ASSERT_TRUE(opened) << "failure " << failure;
-            EXPECT_EQ(TuneFrames(kFreeOggRate), decoded);
-            // Slower than the limit, or this shows nothing.
-            EXPECT_GT(elapsed, kDecoderAnswerMs + 500);
-            EXPECT_EQ(kVoxNoFailure, failure);
-            EXPECT_FALSE(FailingProcessEnded(0));
-            TearDownProcess();
-            EXPECT_EQ(1, m_Vox.Release());
-            EXPECT_EQ("", MainLogText());
-            break;
-        }
-    }
-}
-
-// A decoder that goes on working without answering is given up at the cap on one answer: in a
-// stream at the cap of the other waits (shortened here), at the open at the open's own, however
-// it progresses (one that works in a loop, and one that reads the file but slowly): later than a
-// hang is, not much later than the cap. The next open decodes the tune in a fresh process.
-TEST_F(VoxDllDecoderProcess, ADecoderThatWorksWithoutAnsweringIsGivenUpAtTheCap)
-{
-    const size_t frames = TuneFrames(kFreeOggRate);
-    const struct {
-        const char* fault;
-        DWORD cap;
-    } cases[] = {{"open:spin", kDecoderOpenCapMs}, {"open:crawl", kDecoderOpenCapMs}, {"stream:spin", 5000}};
-    for (const auto& c : cases) {
-        const char* fault = c.fault;
-        const DWORD cap = c.cap;
-        SCOPED_TRACE(fault);
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         cVoxPlayer* player = StartFailing(fault);
         ASSERT_NE(nullptr, player);
-        const bool atOpen = fault[0] == 'o';
-        if (!atOpen) ShortenAnswerCap(cap);
-        if (!atOpen) {
-            ASSERT_EQ(1, player->Open(kTune));
-        }
         const DWORD start = GetTickCount();
-        if (atOpen) {
-            EXPECT_EQ(0, player->Open(kTune));
-        } else {
-            EXPECT_LT(DecodeFrames(player, 2 * frames), frames);
-        }
-        const DWORD elapsed = GetTickCount() - start;
-        EXPECT_EQ(kVoxDecoderTimedOut, FailureOf(player));
-        // The tick counts in steps of up to 16 ms.
-        EXPECT_GE(elapsed + 20, cap);
-        EXPECT_LT(elapsed, cap + 3000);
-        EXPECT_TRUE(FailingProcessEnded(5000));
-        ASSERT_TRUE(WaitForDecoderReady(player));
-        ASSERT_EQ(1, player->Open(kTune));
-        EXPECT_EQ(frames, DecodeFrames(player, 2 * frames)) << "failure " << FailureOf(player);
-        ShortenAnswerCap(0);
+        ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+        // Slower than its hold, or this shows nothing.
+        EXPECT_GE(GetTickCount() - start + 20, 1500u);
+        EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+        EXPECT_FALSE(FailingProcessEnded(0));
         TearDownProcess();
         EXPECT_EQ(1, m_Vox.Release());
+        EXPECT_EQ("", MainLogText());
     }
 }
 
@@ -352,7 +280,7 @@ TEST_F(VoxDllDecoderProcess, ADecoderWhoseParentIsKilledEndsByItself)
         std::string program = ThisProgram();
         program = program.substr(0, program.rfind('\\') + 1) + "vox_holder.exe";
         ASSERT_TRUE(holder.Start("\"" + program + "\" " + kTune, m_Folder.Path()));
-        DWORD decoder = WaitForDecoderProcess(kDecoderStartWaitMs, holder.Id());
+        DWORD decoder = WaitForDecoderProcess(kProgramAndDecoderStartWaitMs, holder.Id());
         ASSERT_NE(0u, decoder);
         HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, decoder);
         ASSERT_NE(nullptr, process);
@@ -404,20 +332,32 @@ TEST_F(VoxDllDecoderProcess, APlayerIsMadeWithoutWaitingForItsDecoderStart)
 }
 
 // A decoder that ends in its start (a heavily loaded machine now and then loses a Wine process so)
-// is started again by the player's keeper: the player's decoder reads commands without an open
-// having asked for one, and the tune plays. Where every start ends so, nothing waits for ever: the
-// open fails as the decoder's, the release returns, and no keeper or decoder is left.
-TEST_F(VoxDllDecoderProcess, ADecoderThatEndsInItsStartIsStartedAgain)
+// is made again: a preview that waits for it takes a fresh one and plays, rather than failing as a
+// crash, and a player asked whether its decoder is ready gives such a one up as well. Where every
+// start ends so, nothing waits for ever: the preview fails as a decoder that could not be started
+// after a few, within its cap, the release returns, and no keeper or decoder is left.
+TEST_F(VoxDllDecoderProcess, ADecoderThatEndsInItsStartIsMadeAgain)
 {
-    {
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "a preview waits for the start" : "the player is asked whether it is ready");
         ASSERT_TRUE(WriteAll("crashonce", {}));
         cDecoderFault once("start:crashonce");
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         cVoxPlayer* player = m_Vox.GetPlayer(0);
-        ASSERT_TRUE(WaitForDecoderReady(player));
+        if (!waiting) {
+            ASSERT_TRUE(WaitForDecoderReady(player));
+        }
+        const bool opened = player->Open(kTune) == 1;
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("crashonce")) << "no decoder crashed in its start";
-        ASSERT_EQ(1, player->Open(kTune));
+        // A machine too busy to start two processes within the cap fails the preview as one that
+        // started none in time: never as the crash.
+        const int failure = FailureOf(player);
+        if (!opened) {
+            EXPECT_EQ(kVoxDecoderNotStarted, failure);
+            ASSERT_TRUE(WaitForDecoderReady(player));
+            ASSERT_EQ(1, player->Open(kTune));
+        }
         EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(kVoxNoFailure, FailureOf(player));
         EXPECT_EQ(1, m_Vox.Release());
@@ -427,82 +367,32 @@ TEST_F(VoxDllDecoderProcess, ADecoderThatEndsInItsStartIsStartedAgain)
         cDecoderFault always("start:crash");
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        const DWORD start = GetTickCount();
         EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
-        const int failure = FailureOf(m_Vox.GetPlayer(0));
-        EXPECT_TRUE(failure == kVoxDecoderCrashed || failure == kVoxDecoderNotStarted) << failure;
+        EXPECT_LT(GetTickCount() - start, kDecoderOpenCapMs + 500);
+        EXPECT_EQ(kVoxDecoderNotStarted, FailureOf(m_Vox.GetPlayer(0)));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
         EXPECT_EQ(1, m_Vox.Release());
     }
     EXPECT_TRUE(NoDecoderLeftWithin(10000));
 }
 
-// Where the system puts a decoder in its job at its creation, the job ends the decoder with the
-// editor at any moment of its start: a player released while its keeper starts the decoder (as
-// the editor's exit may) returns at once, where it waited for the keeper to finish the start
-// before. Players are released at moments spread over the first half of a start (the making of a
-// player to its decoder reading commands), and the end of each one's keeper (the thread its making
-// added) is waited for: a keeper that took a while to end was starting a decoder, and its release
-// took less than half that while. No decoder is left after.
-TEST(TimedDecoderStart, AReleaseDuringTheStartReturnsAtOnceWhereTheJobEndsTheDecoder)
-{
-    cTempFolder folder;
-    ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
-    cVox vox;
-    ASSERT_EQ(1, vox.Init());
-    ASSERT_EQ(1, vox.CreatePlayers(1));
-    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-    if (!(DecoderLimitsOf(vox.GetPlayer(0)) & kVoxLimitJobAtStart))
-        GTEST_SKIP() << "the system does not put a decoder in its job at its creation";
-    DWORD start = GetTickCount();
-    ASSERT_EQ(1, vox.CreatePlayers(1));
-    ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
-    const DWORD starting = GetTickCount() - start;
-    // A keeper this long in ending was starting a decoder.
-    const DWORD kStarting = 30;
-    int started = 0;
-    for (int attempt = 0; attempt < 60 && started < 3; attempt++) {
-        SCOPED_TRACE(attempt);
-        vox.CreatePlayers(0);
-        std::vector<DWORD> before, after;
-        ASSERT_TRUE(ThreadIdsOfThisProcess(&before));
-        ASSERT_EQ(1, vox.CreatePlayers(1));
-        ASSERT_TRUE(ThreadIdsOfThisProcess(&after));
-        std::vector<HANDLE> added;
-        for (DWORD id : after)
-            if (std::find(before.begin(), before.end(), id) == before.end())
-                if (HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, id)) added.push_back(thread);
-        Sleep(starting * (DWORD)(attempt % 10) / 20);
-        start = GetTickCount();
-        vox.CreatePlayers(0);
-        const DWORD release = GetTickCount() - start;
-        const bool ended = !added.empty() && WaitForMultipleObjects((DWORD)added.size(), added.data(), TRUE, 20000) ==
-                                                 WAIT_OBJECT_0;
-        const DWORD keeper = GetTickCount() - start;
-        for (HANDLE thread : added) CloseHandle(thread);
-        if (!ended || keeper < kStarting) continue;
-        started++;
-        printf("a start takes %lu ms; a keeper ended %lu ms after its release began, which took %lu ms\n",
-               (unsigned long)starting, (unsigned long)keeper, (unsigned long)release);
-        EXPECT_LT(release, keeper / 2);
-    }
-    EXPECT_GT(started, 0) << "no release came while a keeper started a decoder";
-    EXPECT_EQ(1, vox.Release());
-    EXPECT_TRUE(NoDecoderLeftWithin(10000));
-    EXPECT_EQ("", MainLogText());
-}
-
-// A preview asked while the player's decoder process starts waits for it: a start as slow as a
-// busy machine's is waited for and the tune decodes whole; a start that does not finish within
-// the time an open gives it is a failed load, with the reason in the main log. A decoder of
+// A preview asked while the player's decoder process starts waits for it within its cap: a start
+// as slow as a busy machine's is waited for and the tune decodes whole. A start that does not
+// finish in time is a failed load, with the reason in the main log, after no more than the cap,
+// at each preview; the start goes on for the next, and one that has not read commands within the
+// time a start may take is ended and made anew by the next preview, which plays. A decoder of
 // another build of the protocol (it reads commands, and is not given any) fails the load as soon
 // as it has started, with a reason of its own, and every later one at once.
-TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
+TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForItWithinItsCap)
 {
     {
         cDecoderFault slow("start:slow");
         ASSERT_EQ(1, m_Vox.Init());
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
         cVoxPlayer* player = m_Vox.GetPlayer(0);
+        // Made (Wine's part of a start, which a busy machine draws out), and held in its main.
+        ASSERT_NE(0u, WaitForDecoderProcess());
         EXPECT_FALSE(WaitForDecoderReady(player, 0));
         ASSERT_EQ(1, player->Open(kTune)) << "failure " << FailureOf(player);
         EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
@@ -511,18 +401,40 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
     }
     EXPECT_EQ("", MainLogText());
     {
-        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         cDecoderFault held("start:hang");
         ASSERT_EQ(1, m_Vox.Init());
+        const DWORD made = GetTickCount();
         ASSERT_EQ(1, m_Vox.CreatePlayers(1));
+        const DWORD hung = WaitForDecoderProcess();
+        ASSERT_NE(0u, hung);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, hung);
+        ASSERT_NE(nullptr, process);
+        for (int preview = 0; preview < 2; preview++) {
+            SCOPED_TRACE(preview);
+            ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+            const DWORD start = GetTickCount();
+            EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
+            const DWORD elapsed = GetTickCount() - start;
+            // The tick counts in steps of up to 16 ms.
+            EXPECT_GE(elapsed + 20, kDecoderOpenCapMs);
+            EXPECT_LT(elapsed, kDecoderOpenCapMs + 500);
+            EXPECT_EQ(std::string("Ogg bgm\\Free.ogg Load ") + kDecoderNotStartedLogText + "\n", MainLogText());
+            EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        }
+        // Still held in its start, past the time a start may take: the next preview ends it and
+        // takes a fresh one (whose start a busy machine may make too slow for that preview).
+        EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(process, 0));
+        held.Clear();
+        const DWORD since = GetTickCount() - made;
+        if (since < kDecoderStartMs + 500) Sleep(kDecoderStartMs + 500 - since);
         const DWORD start = GetTickCount();
-        EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
-        const DWORD elapsed = GetTickCount() - start;
-        // The tick counts in steps of up to 16 ms.
-        EXPECT_GE(elapsed + 20, kDecoderStartMs);
-        EXPECT_LT(elapsed, kDecoderStartMs + 5000);
-        EXPECT_EQ(std::string("Ogg bgm\\Free.ogg Load ") + kDecoderNotStartedLogText + "\n", MainLogText());
-        EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
+        m_Vox.Play(0, kTune, 1);
+        EXPECT_LT(GetTickCount() - start, kDecoderOpenCapMs + 500);
+        EXPECT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(process, 5000));
+        CloseHandle(process);
+        ASSERT_TRUE(WaitForDecoderReady(m_Vox.GetPlayer(0)));
+        ASSERT_EQ(1, m_Vox.GetPlayer(0)->Open(kTune));
+        EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(m_Vox.GetPlayer(0), 2 * TuneFrames(kFreeOggRate)));
         EXPECT_EQ(1, m_Vox.Release());
     }
     {
@@ -533,18 +445,49 @@ TEST_F(VoxDllDecoderProcess, APreviewDuringTheDecoderStartWaitsForIt)
         // The first waits for the process's start (the machine's doing), then fails at once.
         DWORD start = GetTickCount();
         EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
-        EXPECT_LT(GetTickCount() - start, kDecoderStartMs);
+        EXPECT_LT(GetTickCount() - start, kDecoderOpenCapMs + 500);
         const std::string line = std::string("Ogg bgm\\Free.ogg Load ") + kDecoderOtherBuildLogText + "\n";
         EXPECT_EQ(line, MainLogText());
         // The next does not wait for anything.
         ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
         start = GetTickCount();
         EXPECT_EQ(0, m_Vox.Play(0, kTune, 1));
-        EXPECT_LT(GetTickCount() - start, kDecoderAnswerMs);
+        EXPECT_LT(GetTickCount() - start, kDecoderOpenCapMs / 4);
         EXPECT_EQ(line, MainLogText());
         EXPECT_EQ(kVoxDecoderOtherBuild, FailureOf(m_Vox.GetPlayer(0)));
         EXPECT_EQ(-1, m_Vox.GetPlayingSlot());
         EXPECT_EQ(1, m_Vox.Release());
     }
     EXPECT_TRUE(NoDecoderProcessWithin(5000));
+}
+
+// A decoder still at work on a stream that was stopped (here one that hangs after the stream's first
+// record) does not hold the next preview: the open gives it up after a short wait and takes a
+// fresh process, which opens the tune within the preview's cap, where it waited behind the stop
+// and failed as the good file's decoder that did not answer. The busy decoder is ended. (A machine
+// too busy to start the fresh process within the cap fails the open as one that started none in
+// time, the machine's doing: the next open plays.)
+TEST_F(VoxDllDecoderProcess, ANewOpenDoesNotWaitBehindAStoppedStream)
+{
+    cVoxPlayer* player = StartFailing("stream:hang");
+    ASSERT_NE(nullptr, player);
+    ASSERT_EQ(1, player->Open(kTune));
+    short samples[2 * 1024];
+    ASSERT_GT(player->Decode(samples, 1024), 0);
+    player->Stop();
+    const DWORD start = GetTickCount();
+    const bool opened = player->Open(kTune) == 1;
+    const DWORD elapsed = GetTickCount() - start;
+    printf("the next open took %lu ms\n", (unsigned long)elapsed);
+    EXPECT_LT(elapsed, kDecoderOpenCapMs + 500);
+    EXPECT_TRUE(FailingProcessEnded(5000));
+    if (!opened) {
+        EXPECT_EQ(kVoxDecoderNotStarted, FailureOf(player)) << "after " << elapsed << " ms";
+        ASSERT_TRUE(WaitForDecoderReady(player));
+        ASSERT_EQ(1, player->Open(kTune));
+    }
+    EXPECT_EQ(TuneFrames(kFreeOggRate), DecodeFrames(player, 2 * TuneFrames(kFreeOggRate)));
+    EXPECT_EQ(kVoxNoFailure, FailureOf(player));
+    TearDownProcess();
+    EXPECT_EQ(1, m_Vox.Release());
 }

@@ -30,6 +30,8 @@ struct cHostileFile {
     // Whether a decoder that a busy machine gives too little of the processor for the file's work
     // may be given up at the open's cap rather than refuse it.
     bool heavy = false;
+    // How long the open may hold the caller.
+    DWORD openMs = kDecoderOpenCapMs;
 };
 
 void PrintTo(const cHostileFile& c, std::ostream* out)
@@ -54,6 +56,10 @@ const cHostileFile kFiles[] = {
     {"CommentOf16MB", Writes([] { return OggWithCommentOf(16 * kMB); }), true, 11025},
     {"TwoMillionEmptyComments", Writes([] { return OggWithEmptyComments(2000000); }), false, 0},
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025},
+    // 4 MB of the capture pattern "OggS" between two short links took 4 s to fail: each fourth
+    // byte is a candidate page whose checksum the page search computes. Refused at once.
+    {"CapturePatternsBetweenLinks", Writes([] { return OggWithFillBetweenLinks(4 * kMB, "OggS"); }), false, 0, false,
+     1500},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1},
     {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025},
     // The case found: 100 short links each followed by 5 MB of zeros, a file of 500 MB (sparse),
@@ -98,9 +104,9 @@ TEST_P(VoxDllHostile, IsRefusedOrPlayedWithinTheBoundsAndTheCallerUntouched)
     const int failure = FailureOf(player);
     printf("%s: %s in %lu ms (failure %d)\n", c.name, opened ? "opened" : "refused", (unsigned long)opening, failure);
     EXPECT_EQ(c.opens, opened) << "failure " << failure << " after " << opening << " ms";
-    // The open, which the editor's window waits for, within its cap (the tick counts in steps of
+    // The open, which the editor's window waits for, within its bound (the tick counts in steps of
     // up to 16 ms, and a busy machine may hold the call up a little past the cap).
-    EXPECT_LT(opening, kDecoderOpenCapMs + 500);
+    EXPECT_LT(opening, c.openMs + (c.openMs == kDecoderOpenCapMs ? 500 : 0));
     // A heavy file on a machine too busy to give its decoder the processor for it is given up at
     // the open's cap: that, and no other fault.
     if (c.heavy && failure == kVoxDecoderTimedOut) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "sound/Vox.h"
-#include "sound/vox/DecoderClient.h"
+#include "sound/vox/DecoderPatience.h"
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/DecoderProcesses.h"
@@ -59,8 +59,8 @@ protected:
 
 // The decoder read a file whole before its first block: 84 MB took more than a second and was
 // refused now and then, 250 MB always. A file of 100 MB opens and gives its first eighth of a
-// second within the decoder's time limit (an idle machine takes some 100 ms, as for a small
-// file), and the decoder holds a window of it, not the file.
+// second well within a preview's cap (an idle machine takes some 100 ms, as for a small file), and
+// the decoder holds a window of it, not the file.
 TEST_F(VoxDllLongFile, AHundredMegabyteFileOpensAndStartsAsASmallOne)
 {
     const cLongOgg written = WriteLongOgg(kLong, MakeTuneOgg(), 100 * kMB);
@@ -78,7 +78,7 @@ TEST_F(VoxDllLongFile, AHundredMegabyteFileOpensAndStartsAsASmallOne)
     const DWORD started = GetTickCount() - start;
     printf("%.0f MB: opened in %lu ms, first block in %lu ms\n", written.bytes / 1048576.0, (unsigned long)opened,
            (unsigned long)started);
-    EXPECT_LT(started, kDecoderAnswerMs);
+    EXPECT_LT(started, kDecoderOpenCapMs / 2);
     PROCESS_MEMORY_COUNTERS memory;
     memset(&memory, 0, sizeof(memory));
     memory.cb = sizeof(memory);

@@ -1,9 +1,9 @@
 // Why a preview did not play, as the real Vox.dll and the binding tell it: each file the decoder
 // refuses gets the reason the decoder found in the main log's line (the dialog shows
 // 「読み込み失敗！」 for all alike), and VoxFailure gives it. Each case runs in a process of its own.
-// The bounds whose files take the decoder a good part of its time limit on a busy machine (a
+// The bounds whose files take the decoder a good part of the open's cap on a busy machine (a
 // packet of 32 MB, headers of 64 MB, 257 links) are refused for their bound in the decode core's
-// tests (tests/sound/vox), where no time limit applies.
+// tests (tests/sound/vox), where no cap applies.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The real Vox.dll, loaded by the editor's own binding: it decodes the starter project's Ogg
-// file to the tune it was made from, refuses what is not Ogg Vorbis, and without an output
-// device fails to load instead of playing silence.
+// file to the tune it was made from, keeps it across a Stop, refuses what is not Ogg Vorbis, and
+// without an output device fails to load instead of playing silence.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "starter/SoundFiles.h"
 #include "starter/TuneSynth.h"
 #include "tests/sound/DecoderProcesses.h"
+#include "tests/sound/HostileOgg.h"
 #include "tests/sound/MainLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -80,6 +81,31 @@ TEST_F(VoxDllTest, TheStarterOggDecodesToTheTuneItWasMadeFrom)
         EXPECT_NEAR(source[loudest], decoded[loudest], 3277);
     }
     EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// A Stop lets go of the file and keeps its format: GetInfo gives it as before, and a Decode after
+// it opens the file again, by the full path it was opened by (the current folder may have changed
+// since: here to one whose "bgm\Free.ogg" is another sound), and decodes the sound from its start.
+TEST_F(VoxDllTest, AfterAStopTheFormatStaysAndDecodeOpensTheFileAgain)
+{
+    ASSERT_EQ(1, m_lpPlayer->Open("bgm\\Free.ogg"));
+    std::vector<short> block(4096 * 2);
+    ASSERT_GT(m_lpPlayer->Decode(block.data(), 4096), 0);
+    m_lpPlayer->Stop();
+    EXPECT_TRUE(FileLetGoWithin("bgm\\Free.ogg", 10000));
+    ASSERT_TRUE(CreateDirectoryA("elsewhere", nullptr));
+    ASSERT_TRUE(CreateDirectoryA("elsewhere\\bgm", nullptr));
+    ASSERT_TRUE(WriteAll("elsewhere\\bgm\\Free.ogg", SilentOgg()));
+    ASSERT_TRUE(SetCurrentDirectoryA("elsewhere"));
+    int channels = 0, rate = 0;
+    unsigned frames = 0;
+    m_lpPlayer->GetInfo(&channels, &rate, &frames);
+    EXPECT_EQ(kFreeOggChannels, channels);
+    EXPECT_EQ(kFreeOggRate, rate);
+    EXPECT_EQ(TuneFrames(kFreeOggRate), frames);
+    EXPECT_EQ(TuneFrames(kFreeOggRate) * kFreeOggChannels, DecodeAll(m_lpPlayer, 2 * TuneFrames(kFreeOggRate)).size());
+    EXPECT_EQ(kVoxNoFailure, FailureOf(m_lpPlayer));
+    ASSERT_TRUE(SetCurrentDirectoryA(".."));
 }
 
 TEST_F(VoxDllTest, WithoutAnOutputDeviceTheFileDoesNotLoad)

@@ -2,8 +2,8 @@
 // hostile writers' output, changed at random (bytes, cuts, the length fields of pages and of
 // the Vorbis headers, granule positions, serial numbers and flags, pages repeated, dropped or
 // swapped, runs of bytes put in), each taken through Open, GetInfo and Decode and through
-// Load, Play and Stop. The calling process must come through every one: each open within the
-// decoder's time limit once a decoder process is ready, and each stop at once.
+// Load, Play and Stop. The calling process must come through every one: each open well within
+// the open's cap once a decoder process is ready, and each stop at once.
 // sound_device_tests runs a small fixed set of seeds; vox_fuzz.exe as many as asked.
 #pragma once
 #include <windows.h>
@@ -44,7 +44,7 @@ inline std::vector<cFuzzSeed> FuzzSeeds()
     seeds.push_back({"ResidueBlocks", OggWithResidueBlocks(2, 4096, 4, 1, 8)});
     seeds.push_back({"CommentOf64KB", OggWithCommentOf(64 << 10)});
     seeds.push_back({"EmptyComments", OggWithEmptyComments(1000)});
-    seeds.push_back({"ZerosBetweenLinks", OggWithZerosBetweenLinks(64 << 10)});
+    seeds.push_back({"ZerosBetweenLinks", OggWithFillBetweenLinks(64 << 10)});
     seeds.push_back({"OtherStreamBetweenLinks", OggWithOtherStreamBetweenLinks(64 << 10)});
     seeds.push_back({"LoopingHighRate", LoopingHighRateOgg()});
     seeds.push_back({"Chain", OggChain({ToneOgg(22050, 2), ToneOgg(22050, 2), ToneOgg(22050, 2)})});
@@ -155,8 +155,9 @@ struct cFuzzOutcome {
 };
 
 // How long an open may take once the decoder process is ready (a fresh one after a failure takes
-// the machine's time to start, which the fuzz waits for untimed): the decoder's time limit for
-// the format, and a second for a busy machine to end the process and answer.
+// the machine's time to start, which the fuzz waits for untimed): what the heaviest legitimate
+// files take a busy machine, and a second. A longer one is a slow case the fuzz reports, before
+// the open's cap gives its decoder up.
 const DWORD kFuzzOpenMs = 2000 + 1000;
 // How long a stop may take.
 const DWORD kFuzzStopMs = 100;

@@ -509,11 +509,12 @@ void PumpFor(DWORD ms)
 
 // A BGM preview of a file whose decoder fails, or of a hostile file, with the real Ogg library
 // (from a folder of its own: the other tests here run without it): the page shows
-// 「読み込み失敗！」 within the decoder's time limit, the main log says why, and the editor
-// answers before and after, kept from it no longer than that limit; the window then closes as
-// ever.
+// 「読み込み失敗！」 within a preview's cap (4 s for the decoder, and the rest of the click), the
+// main log says why, and the editor answers before and after, kept from it no longer than that;
+// the window then closes as ever.
 TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
 {
+    const DWORD kPreviewMs = 5500;
     std::string library = ThisProgram();
     library = library.substr(0, library.rfind('\\') + 1) + "vox\\Vox.dll";
     const char* previous = VoxLibraryName;
@@ -564,13 +565,13 @@ TEST_F(DatabaseWindowTest, AHostileBgmPreviewFailsAndTheEditorKeepsResponding)
                 PumpFor(50);
             watch.Finish();
             EXPECT_GT(watch.Answers(), 0);
-            EXPECT_LT(watch.Longest(), 4000u);
+            EXPECT_LT(watch.Longest(), kPreviewMs);
         }
-        EXPECT_LT(elapsed, 4000u);
+        EXPECT_LT(elapsed, kPreviewMs);
         const std::vector<std::string> messages = MessagesSeen(m_Prompts);
         ASSERT_EQ(seen + 1, messages.size());
         EXPECT_EQ("読み込み失敗！", messages.back());
-        // A flood ends at the memory cap or the time limit, whichever the machine reaches first.
+        // A flood ends at the memory cap or the open's cap, whichever the machine reaches first.
         if (c.line) {
             EXPECT_EQ(c.line, MainLogText());
         } else {

@@ -100,13 +100,13 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
                 vox.Stop();
             }
             // At once: well within what any wait on the decoder takes (a block of the slow loop
-            // takes seconds, a hang the time limit), with room for a busy machine that holds the
-            // call up (100 ms seen under four CPU hogs on two cores).
+            // takes seconds, a hang the stream's deadline), with room for a busy machine that holds
+            // the call up (100 ms seen under four CPU hogs on two cores).
             EXPECT_LT(GetTickCount() - start, 500u);
             EXPECT_EQ(0, player->IsPlaying());
             // A release ends the decoder process and, after the hang, waits for the fresh one the
-            // keeper is starting (the editor's end must not cut a start short): a few calls into
-            // the system and at most the time a start may take, which a busy machine draws out;
+            // keeper is making (the editor's end must not cut a making short): a few calls into
+            // the system and at most the time a making may take, which a busy machine draws out;
             // it waits on no decode.
             start = GetTickCount();
             EXPECT_EQ(1, vox.Release());
@@ -116,8 +116,8 @@ TEST_F(DecoderDeviceTest, StopAndUnloadReturnAtOnceWhateverTheDecoderDoes)
 }
 
 // A decoder that crashes or hangs in the stream, a read of the file that fails on the way, or a
-// link of a chain whose decoder does not start: the preview ends by itself (after the time limit
-// for the hang) and the main log says why.
+// link of a chain whose decoder does not start: the preview ends by itself (for the hang, at the
+// deadline of a stream's answer, shortened here) and the main log says why.
 TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
 {
     const Bytes tone = ToneOgg(22050, 2);
@@ -141,15 +141,18 @@ TEST_F(DecoderDeviceTest, AFailingDecoderEndsThePlayWithItsReasonInTheLog)
         ASSERT_EQ(1, vox.Init());
         ASSERT_EQ(1, vox.CreatePlayers(1));
         ASSERT_TRUE(WaitForDecoderReady(vox.GetPlayer(0)));
+        ASSERT_TRUE(ShortenAnswerCap(2000));
         ASSERT_EQ(1, vox.Play(0, c.file, 1));
         EXPECT_TRUE(WaitForEnd(vox.GetPlayer(0), 60000));
         EXPECT_EQ(c.line, MainLogText());
+        ShortenAnswerCap(0);
         EXPECT_EQ(1, vox.Release());
     }
 }
 
 // The editor stops a preview and loads nothing until the next: the stop lets go of the file (the
-// decoder closes it), and a play of the player after it opens the file again and plays.
+// decoder closes it), and a play of the player after it opens the file again, by the full path it
+// was loaded by (the current folder may have changed since), and plays.
 TEST_F(DecoderDeviceTest, AStoppedPreviewLetsGoOfItsFileAndPlaysAgain)
 {
     const char* const file = "bgm\\Free.ogg";
@@ -163,9 +166,12 @@ TEST_F(DecoderDeviceTest, AStoppedPreviewLetsGoOfItsFileAndPlaysAgain)
     vox.Stop();
     EXPECT_EQ(0, player->IsPlaying());
     EXPECT_TRUE(FileLetGoWithin(file, 10000));
+    ASSERT_TRUE(CreateDirectoryA("elsewhere", nullptr));
+    ASSERT_TRUE(SetCurrentDirectoryA("elsewhere"));
     player->Play();
     EXPECT_EQ(1, player->IsPlaying());
     EXPECT_EQ(kVoxNoFailure, FailureOf(player, "VoxPlayFailure"));
+    ASSERT_TRUE(SetCurrentDirectoryA(".."));
     EXPECT_FALSE(FileLetGoWithin(file, 0));
     EXPECT_EQ(1, vox.Release());
     EXPECT_EQ("", MainLogText());
@@ -206,9 +212,9 @@ TEST_F(DecoderDeviceTest, APlayWhoseDecoderEndedAfterTheLoadFailsWithItsReason)
     EXPECT_EQ(1, vox.Release());
 }
 
-// A preview stopped while its decoder hung leaves the decoder unanswering: the next preview
-// past the time limit gives it up at once for a fresh one instead of waiting the limit again
-// for an answer that does not come, and plays.
+// A preview stopped while its decoder hung leaves the decoder at work on it: the next preview gives
+// it up after a short wait for a fresh one instead of waiting behind it for an answer that does
+// not come, and plays.
 TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder)
 {
     cDecoderFault fault("stream:hang");
@@ -221,7 +227,6 @@ TEST_F(DecoderDeviceTest, APreviewAfterOneWhoseDecoderHungPlaysFromAFreshDecoder
     ASSERT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
     Sleep(300);
     vox.Stop();
-    Sleep(2500);
     EXPECT_EQ(1, vox.Play(0, "bgm\\Free.ogg", 1));
     EXPECT_EQ(1, vox.GetPlayer(0)->IsPlaying());
     const std::vector<DWORD> decoders = DecoderProcesses();

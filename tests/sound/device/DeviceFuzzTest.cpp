@@ -1,7 +1,7 @@
 // The fuzz of the real Vox.dll (VoxFuzz.h) on a wave output device, so that every file that
 // loads is played and stopped: the fixtures and the hostile writers' cases, each changed at
 // random a few times from fixed seeds (vox_fuzz.exe takes more). Every one opens or is
-// refused within the time limit, decodes to an end of its own and stops at once, and the
+// refused well within the open's cap, decodes to an end of its own and stops at once, and the
 // intact tune plays after.
 #include <gtest/gtest.h>
 

@@ -6,11 +6,8 @@
 // vox_holder.exe --start READY GO: loads the library, sets the event READY, waits for the event GO,
 // makes a player (whose keeper starts a decoder process) and waits to be killed: the test kills
 // it at a moment of that start.
-// vox_holder.exe --orphan PROGRAM: starts PROGRAM suspended, as an editor cut short in a decoder's
-// start leaves it, and ends without it, its exit code the process id of PROGRAM.
-// vox_holder.exe --keep PROGRAM: starts PROGRAM suspended and waits to be killed, without the
-// library: the process a decoder's parent id names is not an editor (as one that took the id of
-// an editor gone is not).
+// vox_holder.exe --orphan PROGRAM: starts PROGRAM suspended, as an editor cut short inside a
+// decoder's creation leaves it, and ends without it, its exit code the process id of PROGRAM.
 // vox_holder.exe --wait: waits to be killed.
 #include <windows.h>
 
@@ -21,8 +18,7 @@
 
 int main(int argc, char** argv)
 {
-    const bool keep = argc == 3 && strcmp(argv[1], "--keep") == 0;
-    if (keep || (argc == 3 && strcmp(argv[1], "--orphan") == 0)) {
+    if (argc == 3 && strcmp(argv[1], "--orphan") == 0) {
         STARTUPINFOA startup = {};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESTDHANDLES;
@@ -33,7 +29,6 @@ int main(int argc, char** argv)
             return 1;
         CloseHandle(info.hThread);
         CloseHandle(info.hProcess);
-        if (keep) Sleep(INFINITE);
         return (int)info.dwProcessId;
     }
     if (argc == 2 && strcmp(argv[1], "--wait") == 0) Sleep(INFINITE);

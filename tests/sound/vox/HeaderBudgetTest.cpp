@@ -10,11 +10,13 @@
 
 #include "sound/VoxPlayer.h"
 #include "sound/vox/HeaderBudget.h"
+#include "sound/vox/OggDecoder.h"
 #include "starter/SoundFiles.h"
 #include "tests/sound/BuildFixtures.h"
 #include "tests/sound/HostileOgg.h"
 #include "tests/sound/OggPages.h"
 #include "tests/sound/VorbisBits.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 typedef std::vector<uint8_t> Bytes;
@@ -591,28 +593,28 @@ TEST(OtherStreamStretches, TheLongestAreKept)
     EXPECT_EQ(17036, stretches.End(17005, 1));
 }
 
-// The bytes the page search of one open passes are bounded by what the file's size gives: to the
-// bound they pass, past it the search is spent (the open's reads fail) and the budget keeps the
-// reason; without a budget, or with one that bounds no search, nothing is counted.
-TEST(HeaderBudget, ThePageSearchIsBoundedByTheFilesSize)
+// The page search of an open is charged for its work, the bytes it passes or the candidate page it
+// checksums where that is more: between two short links, 4 MB of zeros or of another stream's
+// pages (each page checksummed once, as it is passed) open, and as many bytes of the capture
+// pattern, a candidate page of some 7 KB at every fourth byte, are refused for the search.
+TEST(HeaderBudget, ThePageSearchIsChargedForWhatItChecksums)
 {
-    EXPECT_EQ(kPageSearchExtraBytes, PageSearchBudget(0));
-    EXPECT_EQ(kPageSearchPerFileByte * 1000 + kPageSearchExtraBytes, PageSearchBudget(1000));
-    {
-        cHeaderBudget budget(PageSearchBudget(1000));
-        const int64_t bound = PageSearchBudget(1000);
-        EXPECT_TRUE(cHeaderBudget::NoteSearched(bound - 1));
-        EXPECT_TRUE(cHeaderBudget::NoteSearched(1));
-        EXPECT_FALSE(cHeaderBudget::SearchSpent());
-        EXPECT_EQ(0, budget.Refusal());
-        EXPECT_FALSE(cHeaderBudget::NoteSearched(1));
-        EXPECT_TRUE(cHeaderBudget::SearchSpent());
-        EXPECT_EQ(kVoxOverPageSearch, budget.Refusal());
-        EXPECT_FALSE(cHeaderBudget::NoteSearched(0));
+    const size_t kBetween = 4 << 20;
+    const struct {
+        const char* name;
+        Bytes file;
+        int refusal;
+    } cases[] = {
+        {"zeros", OggWithFillBetweenLinks(kBetween), kVoxNoFailure},
+        {"another stream's pages", OggWithOtherStreamBetweenLinks(kBetween), kVoxNoFailure},
+        {"capture patterns", OggWithFillBetweenLinks(kBetween, "OggS"), kVoxOverPageSearch},
+    };
+    cTempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteAll("between.ogg", c.file));
+        cOggDecoder decoder;
+        EXPECT_EQ(c.refusal == kVoxNoFailure, decoder.Open("between.ogg"));
+        EXPECT_EQ(c.refusal, decoder.Refusal());
     }
-    EXPECT_FALSE(cHeaderBudget::SearchSpent());
-    EXPECT_TRUE(cHeaderBudget::NoteSearched(1LL << 40));
-    cHeaderBudget unbounded;
-    EXPECT_TRUE(cHeaderBudget::NoteSearched(1LL << 40));
-    EXPECT_FALSE(cHeaderBudget::SearchSpent());
 }

@@ -81,8 +81,12 @@ const cHostileCase kCases[] = {
     {"EmptyCommentsAtTheBound", Writes([] { return OggWithEmptyComments(kMaxComments); }), true, 11025, 4, 16, kVoxNoFailure},
     {"ZerosAfterTheLastPage", [] { return WriteOggWithZerosAfter(kFile, 64 * kMB); }, true, 11025, 4, 64 + 32,
      kVoxNoFailure},
-    {"ZerosBetweenLinks", Writes([] { return OggWithZerosBetweenLinks(64 * kMB); }), true, 2 * 11025, 4, 64 + 32,
+    {"ZerosBetweenLinks", Writes([] { return OggWithFillBetweenLinks(64 * kMB); }), true, 2 * 11025, 4, 64 + 32,
      kVoxNoFailure},
+    // A run of the capture pattern between two links: a candidate page at every fourth byte, each
+    // checksummed over the some 7 KB its header declares.
+    {"CapturePatternsBetweenLinks", Writes([] { return OggWithFillBetweenLinks(4 * kMB, "OggS"); }), false, 0, 4, 32,
+     kVoxOverPageSearch},
     {"LoopingHighRate", Writes(LoopingHighRateOgg), true, 1, 4, 16, kVoxNoFailure},
     {"OtherStreamAfterTheLastPage", Writes([] { return OggWithOtherStreamAfter(4 * kMB); }), true, 11025, 4, 32,
      kVoxNoFailure},
