@@ -1,29 +1,12 @@
 // Finding the editor and telling it that the test has ended.
 #include "game/GameEnd.h"
 
-#include <tlhelp32.h>
+#include "base/ParentProcess.h"
 
 const char* const kEditorClassName = "Velmora4_Editor";
 
 namespace {
 const UINT kSendTimeoutMs = 5000;
-
-DWORD ParentProcessId()
-{
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    const DWORD self = GetCurrentProcessId();
-    DWORD parent = 0;
-    PROCESSENTRY32 entry;
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (entry.th32ProcessID == self) {
-            parent = entry.th32ParentProcessID;
-            break;
-        }
-    CloseHandle(snapshot);
-    return parent;
-}
 
 struct cEditorSearch {
     DWORD nParent;
@@ -49,7 +32,7 @@ BOOL CALLBACK VisitTopLevel(HWND window, LPARAM param)
 
 HWND FindEditorWindow()
 {
-    cEditorSearch search = {ParentProcessId(), nullptr, nullptr};
+    cEditorSearch search = {ParentProcessOf(GetCurrentProcessId()), nullptr, nullptr};
     EnumWindows(VisitTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.hParents ? search.hParents : search.hFirst;
 }
