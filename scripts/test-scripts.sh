@@ -273,6 +273,14 @@ EOF
   editors=$(cut -d" " -f1 "$t/editors")
   { kill -KILL "$run1" "$run2"; wait "$run1" "$run2"; } 2>/dev/null
   check "an editor run killed outright takes its editor along" 'gone $editors'
+  rm -f "$t/editors"
+  DISPLAY=:5 bash "$s/run.sh" >"$t/out" 2>&1 &
+  run1=$!
+  await "[ -s '$t/editors' ]"
+  kill -KILL $(cut -d" " -f1 "$t/editors")
+  wait "$run1"
+  check "an editor killed outright is said in a line of the run's own, with no job notice" \
+    '[ $? = 137 ] && has "$t/out" "run.sh: velmora.exe ended by signal SIGKILL" && ! has "$t/out" Killed'
 
   # No locale warning where the locale is not there yet (a fresh machine): the scripts give it
   # to Wine's programs alone.

@@ -19,10 +19,17 @@ if command -v setpriv >/dev/null 2>&1; then velmora_tie=(setpriv --pdeathsig TER
 
 # velmora_run COMMAND...: runs COMMAND tied to this shell and waits for it in a way a signal
 # interrupts: Ctrl+C or a kill ends the script at once (exit 130), and its exit ends every child
-# it started, after the programs of its private prefix.
+# it started, after the programs of its private prefix. A COMMAND killed by a signal is said in a
+# line of its own, in place of the shell's job notice.
 velmora_run() {
+  local rc=0 arg name=$1
   "${velmora_tie[@]}" "$@" &
-  wait "$!"
+  { wait "$!"; } 2>/dev/null || rc=$?
+  if [ "$rc" -gt 128 ] && [ "$rc" -lt 160 ]; then
+    for arg in "$@"; do case $arg in *.exe | *.sh) name=$arg ;; esac; done
+    echo "${0##*/}: ${name##*/} ended by signal SIG$(kill -l "$((rc - 128))")" >&2
+  fi
+  return "$rc"
 }
 velmora_end() {
   local jobs
