@@ -28,15 +28,17 @@ struct cTouchPlan {
 };
 cTouchPlan Touch;
 
-// The memory of the stage read before is used again unless it is far too large.
+// The memory of the stage read before is used again unless it is far too large; true then.
 template <class T>
-void MakeRoom(cVec<T>& layer, size_t cells)
+bool MakeRoom(cVec<T>& layer, size_t cells)
 {
-    if (layer.capacity() < cells || layer.capacity() / 2 > cells)
-        layer.Release();
-    else
+    const bool kept = layer.capacity() >= cells && layer.capacity() / 2 <= cells;
+    if (kept)
         layer.clear();
+    else
+        layer.Release();
     layer.reserve(cells);
+    return kept;
 }
 
 template <class T>
@@ -256,10 +258,9 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     }
     StopLayerGrowth();  // the workers of a growth whose thread was terminated
     Stop = 0;
+    int held = 0;  // the layers that use the memory they held, touched by the growth before
     try {
-        MakeRoom(blocks, cells);
-        MakeRoom(charas, cells);
-        MakeRoom(items, cells);
+        held = MakeRoom(blocks, cells) + MakeRoom(charas, cells) + MakeRoom(items, cells);
     } catch (const std::bad_alloc&) {
         Log("GrowLayers: no memory for %u cells", (unsigned)cells);
         return 0;
@@ -273,7 +274,9 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     const bool workers = cells >= kWorkerGrowthCells;
     CharaJob.Start(charas, cells, workers);
     ItemJob.Start(items, cells, workers);
-    const int helpers = workers ? LayerWorkerCount() - 2 : 0;
+    // Helpers only for fresh memory: a start of a thread costs more than a touch of memory
+    // already touched (under Wine it clears the new thread's stack of a megabyte).
+    const int helpers = workers && held < 3 ? LayerWorkerCount() - 2 : 0;
     for (int k = 0; k < helpers; k++) TouchHelpers[k].Start();
     auto callerQuit = [quit] {
         if (!Stop && quit()) Stop = 1;

@@ -38,8 +38,9 @@ void StopLayerGrowth();
 // 1 while the workers of a growth are told to stop.
 int LayerGrowthStopping();
 
-// The workers a growth starts: the chara and item layers' first, then those that only touch
-// memory, one for each of the process's processors past three, up to three.
+// The workers a growth into fresh memory starts: the chara and item layers' first, then those
+// that only touch memory, one for each of the process's processors past three, up to three.
+// A growth into the memory the layers held starts the first two alone.
 int LayerWorkerCount();
 
 // Starts a worker: CreateThread's arguments; tests hold the workers or refuse to start them.
