@@ -302,11 +302,23 @@ bool SameLayout(const cLayoutRef& a, const cLayoutRef& b, const char* operation)
 
 // ---- generic operations
 
+namespace {
+// Zeroes size bytes; the small spans records are made of without a call into the runtime.
+void ZeroBytes(char* to, size_t size)
+{
+    static const char kZeros[32] = {};
+    if (size <= sizeof(kZeros))
+        CopyBytes(to, kZeros, size);
+    else
+        memset(to, 0, size);
+}
+}  // namespace
+
 void cRecord::Clear()
 {
     cLayoutRef layout(*this, DataVersion);
     char* base = (char*)this;
-    for (const cRecordLayout::cSpan& s : layout->m_vCopy) memset(base + s.offset, 0, s.bytes);
+    for (const cRecordLayout::cSpan& s : layout->m_vCopy) ZeroBytes(base + s.offset, s.bytes);
     if (!layout->m_bOwnRuns)
         for (const cRecordLayout::cRun& r : layout->m_vRuns)
             if (r.outside) memset((void*)r.at, 0, r.bytes);
