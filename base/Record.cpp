@@ -369,6 +369,21 @@ int IsEqualRecord(const cRecord& a, const cRecord& b)
 
 // ---- strings
 
+namespace {
+// The bytes before the first NUL of size bytes: a short text scanned in place, a long one by
+// the runtime, whose call costs more than a short scan.
+size_t LengthToNul(const char* text, size_t size)
+{
+    if (size > 64) {
+        const void* nul = memchr(text, 0, size);
+        return nul ? (size_t)(static_cast<const char*>(nul) - text) : size;
+    }
+    for (size_t i = 0; i < size; i++)
+        if (!text[i]) return i;
+    return size;
+}
+}  // namespace
+
 int cRecord::LoadStr(cStr& str, FILE* file)
 {
     uint32_t size = 0;
@@ -379,11 +394,19 @@ int cRecord::LoadStr(cStr& str, FILE* file)
     }
     // A size of 0 is never written; a size past the end of the file cannot be right.
     if (size == 0 || (long long)size > BytesLeft(file)) return 0;
+    // A text whose stored size fits a string's own room goes into a string that holds no memory;
+    // any other string is replaced by one that holds the stored size.
+    static const size_t kOwnRoom = cStr().capacity();
     cStr text;
-    text.reserve(size);
     if (const char* in = ReadInPlace(file, size)) {
         if (in[size - 1] != '\0') return 0;  // the terminating NUL is missing
-        text.assign(in, strlen(in));
+        const size_t length = LengthToNul(in, size);
+        if (size <= kOwnRoom && str.capacity() == kOwnRoom) {
+            str.assign(in, length);
+            return 1;
+        }
+        text.reserve(size);
+        text.assign(in, length);
     } else {
         text.resize(size);
         if (!ReadBytes(file, &text[0], size)) return 0;
@@ -503,7 +526,8 @@ int cRecord::Save(FILE* file)
     size_t total = bytes + 2 * sizeof(uint32_t);
     for (uint32_t i = 0; i < strs; i++) {
         cStr& str = *layout->StrAt(i, *this);
-        const size_t length = (size_t)str.TrimAtNull();
+        const size_t length = LengthToNul(str.data(), str.size());
+        if (length < str.size()) str.resize(length);
         total += sizeof(uint32_t) + (length ? length + 1 : 0);
     }
     char* out = WriteInPlace(file, total);
@@ -521,7 +545,7 @@ int cRecord::Save(FILE* file)
         memcpy(at, &size, sizeof(size));
         at += sizeof(size);
         if (size > 1) {
-            CopyBytes(at, str.GetStr(), size);
+            CopyBytes(at, str.data(), size);
             at += size;
         }
     }
