@@ -34,10 +34,16 @@ void FillPalette(cVec<T>& list, int count)
     }
 }
 
-double Timed(int (*step)(const char*), const char* path)
+// Times step on path into best; false, with a line, when it failed.
+bool Measure(cBest& best, const char* what, int (*step)(const char*), const char* path)
 {
     const double t = Now();
-    return step(path) ? Now() - t : -1;
+    if (step(path)) {
+        best.Add(Now() - t);
+        return true;
+    }
+    printf("%s failed\n", what);
+    return false;
 }
 
 int SaveStage(const char* path)
@@ -103,25 +109,16 @@ int main(int argc, char** argv)
     cBest write, safeWrite, backupWrite, read, touch1, touchN, copy;
     for (int round = 0; round < rounds; round++) {
         DeleteFileA(path);
-        const double s = Timed(SaveStage, path);
-        if (Failed("save", s)) return 1;
-        save.Add(s);
-        const double so = Timed(SaveStage, path);
-        if (Failed("save over the file", so)) return 1;
-        saveOver.Add(so);
-
+        if (!Measure(save, "save", SaveStage, path) || !Measure(saveOver, "save over the file", SaveStage, path))
+            return 1;
         Stage.Reset();
-        const double lh = Timed(LoadHere, path);
-        if (Failed("load", lh) || Stage.m_nWidth != size) return 1;
-        loadHere.Add(lh);
+        if (!Measure(loadHere, "load", LoadHere, path) || Stage.m_nWidth != size) return 1;
         Stage.Reset();
-        const double lw = Timed(LoadOnWorker, path);
-        if (Failed("load on the worker", lw)) return 1;
-        loadWorker.Add(lw);
-        // As the open command does: over the stage that is open, whose memory the load uses again.
-        const double lo = Timed(LoadOnWorker, path);
-        if (Failed("load over the open stage", lo)) return 1;
-        loadOver.Add(lo);
+        // Then as the open command does: over the stage that is open, whose memory the load uses
+        // again.
+        if (!Measure(loadWorker, "load on the worker", LoadOnWorker, path) ||
+            !Measure(loadOver, "load over the open stage", LoadOnWorker, path))
+            return 1;
 
         if (fileBytes.empty()) {
             fileBytes.assign((size_t)FileSize(path), 0);

@@ -24,6 +24,7 @@
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
 #include "tests/data/LargeStage.h"
+#include "tests/data/StarterProjectFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,28 +83,20 @@ void ExpectKnown(const cKnownFile& known, const std::vector<unsigned char>& byte
     EXPECT_TRUE(bytes.size() == known.size && Digest(bytes) == known.digest) << Line(known.path, bytes);
 }
 
-class FileBytesTest : public ::testing::Test {
+class FileBytesTest : public cStarterProjectTest {
 protected:
     void SetUp() override
     {
-        cStr failed;
-        ASSERT_EQ(MakeStarterProject("proj", &failed), 1) << failed;
-        ASSERT_TRUE(SetCurrentDirectoryA("proj"));
+        cStarterProjectTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(CreateDirectoryA("again", nullptr));
     }
     void TearDown() override
     {
-        SetCurrentDirectoryA(m_Folder.Path().c_str());
-        // Later tests expect the globals the load filled as constructed.
-        Database.SetDefaults();
-        SystemData.SetDefaults();
-        CommonPalette.SetDefaults();
-        PrjOption.SetDefaults();
-        WorldMap.SetDefaults();
         Stage.Reset();
+        cStarterProjectTest::TearDown();
     }
 
-    cTempFolder m_Folder;
     cScriptedPrompts m_Prompts;
 };
 

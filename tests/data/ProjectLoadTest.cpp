@@ -20,6 +20,7 @@
 #include "data/ProjectLoad.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
+#include "tests/data/StarterProjectFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,13 +51,12 @@ void AllocUndoHook(int count, int pitch, int height)
 
 const cStageEditHooks kHooks = {SetOpenStageHook, AllocUndoHook};
 
-class ProjectLoadTest : public ::testing::Test {
+class ProjectLoadTest : public cStarterProjectTest {
 protected:
     void SetUp() override
     {
-        cStr failed;
-        ASSERT_EQ(MakeStarterProject("proj", &failed), 1) << failed;
-        ASSERT_TRUE(SetCurrentDirectoryA("proj"));
+        cStarterProjectTest::SetUp();
+        if (HasFatalFailure()) return;
         HookLog = cHookLog();
         SetStageEditHooks(&kHooks);
     }
@@ -64,16 +64,8 @@ protected:
     {
         SetStageEditHooks(nullptr);
         for (cDib& slot : GraphicSlots) slot.Release();
-        SetCurrentDirectoryA(m_Folder.Path().c_str());
-        // Later tests expect the globals the load filled as constructed.
-        Database.SetDefaults();
-        SystemData.SetDefaults();
-        CommonPalette.SetDefaults();
-        PrjOption.SetDefaults();
-        WorldMap.SetDefaults();
+        cStarterProjectTest::TearDown();
     }
-
-    cTempFolder m_Folder;
 };
 
 std::string LoadFailure(const std::string& path)
