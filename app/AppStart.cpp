@@ -23,6 +23,7 @@
 #include "data/PathTable.h"
 #include "data/ProjectLoad.h"
 #include "data/SaveFailure.h"
+#include "data/StageRecovery.h"
 #include "data/StatusTables.h"
 #include "editors/stage/StageEditState.h"
 #include "editors/stage/StageFileCommands.h"
@@ -62,7 +63,10 @@ static void LeaveDevelopmentFolder()
 int TakeSingleInstance()
 {
     InstanceMutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return 1;
+    const int another = GetLastError() == ERROR_ALREADY_EXISTS;
+    // The start then leaves the stage files alone: the other editor may be saving one.
+    SetOtherEditorRuns(another);
+    if (!another) return 1;
     if (MsgBoxOwner(nullptr, kSecondInstanceText, kSecondInstanceCaption, MB_YESNO) == IDYES) return 1;
     ReleaseSingleInstance();
     return 0;

@@ -27,6 +27,7 @@ int AppInit();
 int WorkLeftAfterPaint();
 void DoWorkAfterPaint();
 void AppExit();
-// Takes the single-instance mutex; 0 when another editor runs and the user declined.
+// Takes the single-instance mutex; 0 when another editor runs and the user declined. With
+// another editor running, the start leaves stage files as they are (SetOtherEditorRuns).
 int TakeSingleInstance();
 void ReleaseSingleInstance();

@@ -14,7 +14,6 @@
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "ui/Dlg.h"
-#include "ui/ShowWhole.h"
 #include "ui/WndRegistry.h"
 
 int AppActive = 0;
@@ -29,13 +28,20 @@ static int EndLoop(int code)
 
 // After a restore, the editor in front takes the focus back before the next message is taken:
 // the restore activates the main window, and a key typed meanwhile would reach it and no
-// editor. The stage editor in mode 0, the world map editor in mode 1; a window hidden (a sheet
-// stands in front of the stage editor) keeps the focus from going where no one sees it.
+// editor. A window hidden (a sheet stands in front of the stage editor) keeps the focus from
+// going where no one sees it. Only while the application is active: a focus given meanwhile
+// would activate the editor against the user's choice of another program. The request waits
+// for that, and a deactivation drops it.
 void GiveFocusBack()
 {
-    if (!RestoreFocusRequest) return;
+    if (!RestoreFocusRequest || !ApplicationActive()) return;
     RestoreFocusRequest = 0;
-    if (!StageWindow || !StageWindow->m_hWnd) return;
+    if (HWND editor = EditorInFront()) SetFocus(editor);
+}
+
+HWND EditorInFront()
+{
+    if (!StageWindow || !StageWindow->m_hWnd) return nullptr;
     HWND editor = nullptr;
     if (StageWindow->m_nEditMode == 0) {
         editor = StageWindow->m_hWnd;
@@ -43,9 +49,14 @@ void GiveFocusBack()
         cDlg* map = StageWindow->m_ProjectSlots.m_lpDlgWorldMap;
         editor = map ? map->m_hWnd : nullptr;
     }
-    if (!editor || !IsWindowVisible(editor)) return;
-    SetFocus(editor);
-    RaiseCurtains();
+    return editor && IsWindowVisible(editor) ? editor : nullptr;
+}
+
+// Every window of the editor is the GUI thread's.
+int ApplicationActive()
+{
+    HWND foreground = GetForegroundWindow();
+    return foreground && GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
 }
 
 int RunMessageLoop()

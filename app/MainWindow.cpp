@@ -5,7 +5,6 @@
 #include <new>
 
 #include "app/MainLoop.h"
-#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
 #include "base/MessageBoxes.h"
 #include "base/StepMarks.h"
@@ -17,12 +16,17 @@
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
 #include "ui/CtrlLookup.h"
-#include "ui/ShowWhole.h"
 #include "ui/ToolTipQueue.h"
 #include "ui/WndRegistry.h"
 
 const char* const kMainWindowClass = "Velmora4_Editor";
 const char* const kMainWindowTitle = "Velmora4";
+// Far off every screen.
+const int kMainWindowX = 9999, kMainWindowY = 9999;
+// Posted to the main window: the tool windows shown anew beside the editor the activation went
+// to; the window back off the screen.
+static const UINT kToolsAnewMessage = WM_APP + 1;
+static const UINT kOffScreenMessage = WM_APP + 2;
 
 cWndMain MainWindow;
 
@@ -84,6 +88,21 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         // front before the next message is taken (GiveFocusBack).
         if (LOWORD(wParam) != WA_INACTIVE) RestoreFocusRequest = 1;
         break;
+    case WM_MOUSEACTIVATE:
+        // A window manager that hands the main window the activation (as it restores it) asks
+        // it so: refused, the system hands it to the window with the focus, the editor in front.
+        if (!EditorInFront()) break;
+        PostMessageA(hwnd, kToolsAnewMessage, 0, 0);
+        return MA_NOACTIVATE;
+    case kToolsAnewMessage:
+        if (StageWindowOpen(m_lpStageWnd)) m_lpStageWnd->ShowToolsAnew();
+        return 0;
+    case kOffScreenMessage:
+        SetWindowPos(hwnd, nullptr, kMainWindowX, kMainWindowY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    case WM_MOVE:
+        KeepOffScreen();
+        return 0;
     case WM_WINDOWPOSCHANGING:
         SendMessageA(hwnd, WM_ACTIVATEAPP, 1, 0);
         return 0;
@@ -100,7 +119,6 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_USER:
         RebuildStageWindow(wParam);
         return 0;
-    case WM_MOVE:
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -114,6 +132,8 @@ LRESULT cWndMain::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 void cWndMain::OnActivateApp(WPARAM wParam, LPARAM lParam)
 {
     AppActive = (int)wParam;
+    // The focus is given back only while the editor is the user's choice.
+    if (!wParam) RestoreFocusRequest = 0;
     // A game that went without its end message ends the test when the user comes back.
     if (wParam) EndVanishedTestPlay();
     if (!StageWindowOpen(m_lpStageWnd) || lParam == 0) return;
@@ -127,8 +147,23 @@ void cWndMain::OnActivateApp(WPARAM wParam, LPARAM lParam)
     }
 }
 
+// A window manager places a window it restores on the screen, where the main window would
+// stand as a bar of its frame: it goes back off the screen, asked once per restore, since a
+// manager may keep a part of any window on the screen.
+void cWndMain::KeepOffScreen()
+{
+    RECT rc, screen = {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0}, both;
+    screen.right = screen.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    screen.bottom = screen.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (m_bOffScreenAsked || !m_hWnd || IsIconic(m_hWnd) || !GetWindowRect(m_hWnd, &rc) ||
+        !IntersectRect(&both, &rc, &screen))
+        return;
+    m_bOffScreenAsked = PostMessageA(m_hWnd, kOffScreenMessage, 0, 0) ? 1 : 0;
+}
+
 void cWndMain::RestoreTools()
 {
+    m_bOffScreenAsked = 0;
     ShowWindow(m_hWnd, SW_RESTORE);
     RestoreFocusRequest = 1;
     if (StageWindowOpen(m_lpStageWnd) && m_lpStageWnd->m_nEditMode == 0 && m_lpStageWnd->m_bInit &&
@@ -151,21 +186,19 @@ void cWndMain::CreateStageWindow()
     MarkStep(kStepStageWindow);
 }
 
-// The old tool windows stand, disabled, while the new ones are made. The tool windows of the
-// other layers are made once these are drawn (DoWorkAfterPaint).
-void cWndMain::ShowStageWindows(cStillWindows& stills)
+// The new window shows drawn over the old one; the old tool windows stand, disabled, while
+// the new ones are made, and hide as these show. The tool windows of the other layers are made
+// once these are drawn (DoWorkAfterPaint).
+void cWndMain::ShowStageWindows()
 {
     if (!StageWindowOpen(m_lpStageWnd)) return;
-    if (!IsWindowVisible(m_lpStageWnd->m_hWnd)) m_lpStageWnd->ShowDrawn();
-    stills.Remove();
-    m_lpStageWnd->ShowUncovered();
+    m_lpStageWnd->ShowDrawn();
     m_lpStageWnd->PostCreate(0, 1);
     MarkStep(kStepToolWindows);
     for (int tool = 0; tool < ToolWndCount; tool++) m_lpStageWnd->ShowMadeTool(tool);
     // Under the new ones where they stood, or of the layer that was current.
     m_lpStageWnd->m_LeftTools.HideShown();
     SetFocus(m_lpStageWnd->m_hWnd);
-    RaiseCurtains();
 }
 
 void cWndMain::ShowStageWindowFirst()
@@ -174,7 +207,6 @@ void cWndMain::ShowStageWindowFirst()
     m_lpStageWnd->DeferAllTools();
     m_lpStageWnd->ShowDrawn();
     SetFocus(m_lpStageWnd->m_hWnd);
-    RaiseCurtains();
 }
 
 int cWndMain::PostRebuild()
@@ -189,21 +221,20 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     // Only code 1 rebuilds: any other leaves the editor with its window.
     if (code != 1) return;
     MarkStep(kStepRebuild);
-    // The user sees the windows that go (the stage editor window as a still) until the new
-    // ones appear drawn, no sooner than 100 ms after the request: the old windows go and the
-    // new one is made meanwhile.
+    // The old window stands with the last image it drew, its tool windows too (disabled), until
+    // the new one, made hidden meanwhile, shows over it no sooner than 100 ms after the request:
+    // the screen shows no moment without the one or the other. It goes only then.
     const DWORD start = GetTickCount();
-    cStillWindows stills;
-    stills.Cover(m_lpStageWnd);
-    // The tool windows stay (those on screen where they stand, disabled) until the new window
-    // is drawn with its own: the loop's work after the paint destroys them.
-    cLeftTools left;
-    if (m_lpStageWnd) {
-        m_lpStageWnd->LeaveTools(left, m_hWnd);
-        m_lpStageWnd->DropToolWindows();
-    }
-    SafeDelete(m_lpStageWnd);
+    cWndStageEdit* old = m_lpStageWnd;
+    m_lpStageWnd = nullptr;
     StageWindow = nullptr;
+    // The loop's work after the paint destroys the old tool windows once the new ones show.
+    cLeftTools left;
+    if (old) {
+        old->LeaveTools(left, m_hWnd);
+        old->CloseOwnedWindows();
+        old->StorePlacement();
+    }
     StageEditState.ResetKeepingStage();
     StageCursor.Reset();
     // The tooltips are made once the windows are drawn (the message loop's work after paint).
@@ -211,15 +242,10 @@ void cWndMain::RebuildStageWindow(WPARAM code)
     CreateStageWindow();
     StageWindow = m_lpStageWnd;
     if (m_lpStageWnd) m_lpStageWnd->m_LeftTools.TakeFrom(left);
-    // Under the still the new window shows and draws while the pause runs out, and appears as
-    // the still goes; without one (the old window was not on screen) it shows after the pause.
-    if (stills.Count() && StageWindowOpen(m_lpStageWnd)) {
-        m_lpStageWnd->m_bUnderStill = 1;
-        stills.ShowBeneath(m_lpStageWnd->m_hWnd);
-    }
     const DWORD spent = GetTickCount() - start;
     if (spent < 100) Sleep(100 - spent);
-    if (StageWindow) ShowStageWindows(stills);
+    if (StageWindow) ShowStageWindows();
+    SafeDelete(old);
     QueueToolTips(0);
 }
 
@@ -251,7 +277,7 @@ HWND CreateMainWindow(HINSTANCE instance)
 {
     SetShellHooks(&StageEditorRequests);
     MainWindow.SetLayout(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0);
-    HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, 0, 9999, 9999,
+    HWND window = CreateWindowExA(0, kMainWindowClass, kMainWindowTitle, 0, kMainWindowX, kMainWindowY,
                                   MainWindow.m_rcWindow.right, MainWindow.m_rcWindow.bottom,
                                   nullptr, nullptr, instance, nullptr);
     if (window) {

@@ -6,7 +6,6 @@
 
 #include "ui/Wnd.h"
 
-class cStillWindows;
 class cWndStageEdit;
 class cWndRegistry;
 
@@ -31,9 +30,10 @@ public:
 
     void Create(int templateId, cWnd* parent, cWndRegistry* registry);
     void CreateStageWindow();
-    // A rebuild's: the new stage editor window shown drawn in its still's place, then its tool
-    // windows made, each taking its still's place as it appears drawn; the focus goes to it.
-    void ShowStageWindows(cStillWindows& stills);
+    // A rebuild's: the new stage editor window shown drawn and activated over the old one, then
+    // the tool windows of its layer made and shown drawn, which take the place of the old ones;
+    // the focus goes to it.
+    void ShowStageWindows();
     // The start's: the stage editor window shown drawn at once, with the focus; its tool
     // windows are left to the message loop's work after the paint (DoWorkAfterPaint).
     void ShowStageWindowFirst();
@@ -48,6 +48,9 @@ public:
 
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
+    void KeepOffScreen();
+
+    int m_bOffScreenAsked = 0;
 };
 
 extern cWndMain MainWindow;

@@ -84,6 +84,20 @@ int MakeFullPath(char* path)
     return 1;
 }
 
+namespace {
+cStr AbsoluteForm(const char* path)
+{
+    char full[MAX_PATH];
+    lstrcpynA(full, path ? path : "", sizeof(full));
+    return MakeFullPath(full) ? cStr(full) : cStr(path);
+}
+}  // namespace
+
+int SamePath(const char* a, const char* b)
+{
+    return lstrcmpiA(AbsoluteForm(a).GetStr(), AbsoluteForm(b).GetStr()) == 0;
+}
+
 void CutFolder(char* path)
 {
     int sep = FindLastSeparator(path);

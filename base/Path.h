@@ -21,6 +21,9 @@ int MakeRelativePath(char* path);
 int MakeRelativePath(cStr& path);
 // Absolute against the current folder; 0 when it cannot be made or does not fit.
 int MakeFullPath(char* path);
+// Whether two paths name one file: their absolute forms (where they can be made) are equal, in
+// any case of letters.
+int SamePath(const char* a, const char* b);
 // Keeps only the text after the last separator.
 void CutFolder(char* path);
 void CutFolder(cStr& path);

@@ -134,31 +134,14 @@ HWND FindShown(DWORD pid, const char* cls, const char* title)
     return nullptr;
 }
 
-// A still of a window that goes (a rebuild) over any part of the rectangle.
-bool StillOver(DWORD pid, const RECT& rc)
-{
-    const char* const cls = "Velmora4_Still";
-    for (HWND window = FindWindowExA(nullptr, nullptr, cls, nullptr); window;
-         window = FindWindowExA(nullptr, window, cls, nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        RECT still, common;
-        if (owner == pid && IsWindowVisible(window) && GetWindowRect(window, &still) &&
-            IntersectRect(&common, &still, &rc))
-            return true;
-    }
-    return false;
-}
-
 // The stage editor's map as the screen shows it: its cells are drawn once the view holds
 // at least three colours (black, the grid and a cell); before its paint it holds the
-// dialog's one. Stills of the windows that go (a rebuild) hide it while one stands over it.
-bool MapSeen(DWORD pid, HWND stage)
+// dialog's one.
+bool MapSeen(HWND stage)
 {
     HWND map = GetDlgItem(stage, IDC_STAGE_CANVAS);
     RECT rc;
     if (!map || !IsWindowVisible(map) || !GetWindowRect(map, &rc)) return false;
-    if (StillOver(pid, rc)) return false;
     const int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width < 8 || height < 8) return false;
     BITMAPINFO info = {};
@@ -333,7 +316,7 @@ void WaitForNewMap(DWORD pid, HWND old, double* seen, double* marked)
         if (*seen < 0 && (*marked > 0 || !EditorMarks) && now - lastLook >= 0.010) {
             lastLook = now;
             HWND stage = FindShown(pid, "#32770", "Velmora4");
-            if (stage && stage != old && MapSeen(pid, stage)) *seen = now;
+            if (stage && stage != old && MapSeen(stage)) *seen = now;
         }
         return *seen > 0 && (*marked > 0 || !EditorMarks);
     });

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/Log.h"
 #include "base/MessageBoxes.h"
 #include "base/Palette.h"
 #include "base/Path.h"
@@ -17,7 +18,7 @@
 #include "data/LoadFailure.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
-#include "data/StageFile.h"
+#include "data/StageRecovery.h"
 #include "data/WorldMap.h"
 
 const char* const kPalettePath = "bmp\\plt\\Palette.bmp";
@@ -98,6 +99,16 @@ void CopyDefaultStage()
     CopyFileA(found, target.GetStr(), TRUE);
 }
 
+// What another editor on this project may still be writing is not this start's to judge.
+void SettleStageFiles(const char* first)
+{
+    if (OtherEditorRuns())
+        Log("stage files: another editor runs on this project: the start leaves stage files and save "
+            "temporaries as they are");
+    else
+        RecoverStageFolder(first);
+}
+
 int LoadPalettes()
 {
     if (!LoadPalette(kPalettePath)) {
@@ -142,7 +153,6 @@ int LoadProject()
     if (!LoadVarNames() || !LoadProjectFiles()) return 0;
     MarkStep(kStepDataFiles);
     CopyDefaultStage();
-    RemoveStageSaveLeftovers();
     if (!LoadPalettes() || !LoadGraphicSlots()) return 0;
     if (!LoadBmpCharaExc(CharaExcBitmaps, Database.m_vBmpCharaExc)) return 0;
     MarkStep(kStepBitmaps);
@@ -153,8 +163,8 @@ int LoadProject()
 int OpenInitialStage(const char* path)
 {
     int opened = 0;
+    SettleStageFiles(path);
     if (path && *path) {
-        RecoverStageFile(path);
         if (Stage.LoadFile(path)) {
             opened = 1;
         } else {

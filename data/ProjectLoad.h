@@ -1,7 +1,7 @@
-// The start-up load of a project: its data files in a fixed order, the default stage copy and
-// the removal of what cut stage saves left, the editor palette and the conversion palette, the
-// graphic sheets and the dedicated chara bitmaps; then the stage that was open at the last
-// shutdown.
+// The start-up load of a project: its data files in a fixed order, the default stage copy, the
+// editor palette and the conversion palette, the graphic sheets and the dedicated chara bitmaps;
+// then the settling of what cut stage saves left (not while another editor runs on the project)
+// and the stage that was open at the last shutdown.
 #pragma once
 #include <windows.h>
 
@@ -34,16 +34,20 @@ const cStageEditHooks* SetStageEditHooks(const cStageEditHooks* hooks);
 int LoadProject();
 // Opens the stage of the editor configuration's last-stage path: 1 when a stage file was
 // loaded; 0 for a fresh stage (an empty path keeps the stage as constructed, a file that
-// cannot be read gives a reset 32 x 32 stage). The undo snapshots are allocated last.
+// cannot be read gives a reset 32 x 32 stage). The stage files are settled first
+// (SettleStageFiles). The undo snapshots are allocated last.
 int OpenInitialStage(const char* path);
 
 // The steps of LoadProject, in its order.
 int LoadVarNames();
 int LoadProjectFiles();
 // Copies the highest-numbered shipped default stage into "data\stg4\" when that folder has
-// none; a failed copy is not reported. The new files of cut saves beside whole stages go next
-// (RemoveStageSaveLeftovers).
+// none; a failed copy is not reported.
 void CopyDefaultStage();
+// What cut saves left is settled, the stage first opened first (RecoverStageFolder), unless
+// another editor runs on the project (OtherEditorRuns): then nothing is touched, and the main log
+// says so.
+void SettleStageFiles(const char* first);
 int LoadPalettes();
 // Every graphic slot; slots 0 and 23 (the stage's and the world map's backgrounds) may be
 // missing, any other failure is shown and ends the load.

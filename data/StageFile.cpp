@@ -1,5 +1,4 @@
-// Threaded stage load, recovery from what a cut save left, the start's removal of its stale
-// leftovers, and the file-level stage save.
+// Threaded stage load and the file-level stage save.
 #include "data/StageFile.h"
 
 #include <windows.h>
@@ -17,18 +16,13 @@
 #include "data/EdStage.h"
 #include "data/LayerGrowth.h"
 #include "data/PathTable.h"
+#include "data/StageRecovery.h"
 
-const char* const kStageRecoveredFormat =
-    "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…";
-const char* const kStageRecoveredCaption = "ファイルの復旧";
 const char* const kStageLoadFailedFormat = "ステージファイル %s の読み込みに失敗しました！";
 
 cThread StageLoadThread;
 
 namespace {
-// The oldest version whose files end with the end mark the recovery checks.
-const int kFirstCheckedVersion = 174;
-
 // ---- the worker's quit watch
 
 StageLoadHold LoadHold = nullptr;
@@ -40,11 +34,6 @@ const DWORD kQuitCheckMs = 4;
 
 // ---- file helpers
 
-bool FileExists(const char* path)
-{
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-}
-
 long long FileSize(const char* path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -52,58 +41,7 @@ long long FileSize(const char* path)
     return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
 }
 
-// "data\work\" followed by the file's name.
-cStr BackupPath(const char* path)
-{
-    cStr name(path);
-    CutFolder(name);
-    return FormatStr("%s%s", PathTable.GetStr(kPathWork), name.GetStr());
-}
-
-enum eEndMark {
-    kNotExamined,  // missing, or cannot be read
-    kNotChecked,   // a version from before the end mark
-    kComplete,
-    kCutShort
-};
-
-// Whether a file of a version that carries the end mark ends with it.
-eEndMark ReadEndMark(const char* path)
-{
-    long long size = FileSize(path);
-    if (size < 0) return kNotExamined;
-    if (size < (long long)sizeof(int32_t)) return kCutShort;
-    FILE* file = fopen(path, "rb");
-    if (!file) return kNotExamined;
-    int32_t head[1] = {0}, tail[1] = {0};
-    eEndMark mark = kComplete;
-    if (fread(head, sizeof(head), 1, file) != 1) {
-        mark = kCutShort;
-    } else if (head[0] < kFirstCheckedVersion) {
-        mark = kNotChecked;
-    } else if (size < 2 * (long long)sizeof(int32_t) || _fseeki64(file, -4, SEEK_END) != 0 ||
-               fread(tail, sizeof(tail), 1, file) != 1 || tail[0] != cEdStage::kEndMark) {
-        mark = kCutShort;
-    }
-    fclose(file);
-    return mark;
-}
-
-// ---- save operations
-
-FILE* OpenNewFile(const char* path)
-{
-    return fopen(path, "wb");
-}
-
-int CloseNewFile(FILE* file)
-{
-    int ok = fflush(file) == 0;
-    return (fclose(file) == 0) && ok;
-}
-
-const cStageSaveOps RealSaveOps = {OpenNewFile, CloseNewFile};
-const cStageSaveOps* SaveOps = &RealSaveOps;
+const cStageSaveOps* SaveOps = nullptr;
 }  // namespace
 
 // ---- load
@@ -167,7 +105,7 @@ cStr LoadFailureReason(const cStageLoadJob& job, const char* path)
     }
     cStr reason = FormatStr("(%lld バイト中 %lld バイト目で読めなくなった", job.nFileBytes, job.nStoppedAt);
     // The mark of a file whose save was cut short, or of a save's new file left behind.
-    if (ReadEndMark(path) == kCutShort) reason += "; 終わりの印がなく、保存が途中で切れたファイル";
+    if (ReadStageEndMark(path) == kStageEndCut) reason += "; 終わりの印がなく、保存が途中で切れたファイル";
     return reason + ")";
 }
 
@@ -226,7 +164,8 @@ int LoadStageFile(const char* path, int takeLatest, cEdStage* target, int tell)
     } else {
         stage.m_strLoadPath = path ? path : "";
     }
-    RecoverStageFile(stage.m_strLoadPath.GetStr());
+    // A caller that tells the user afterwards has settled the file before its windows came up.
+    if (tell) RecoverStageFile(stage.m_strLoadPath.GetStr());
 
     stage.m_bLoaded = 0;
     cStageLoadJob job = {&stage, cStageLoadJob::kNotOpened};
@@ -278,166 +217,20 @@ void TellStageLoadFailure()
     ErrorBox(kStageLoadFailedFormat, UntoldFailurePath.GetStr());
 }
 
-// ---- recovery
-
-namespace {
-// The folder the editor keeps its stages in, whose leftovers the start removes.
-const char* const kStageFolder = "data\\stg4";
-
-void RemoveFile(const char* path)
-{
-    SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(path);
-}
-
-// A stage file that is there whole: complete, or of a version from before the end mark.
-bool IsWhole(eEndMark mark)
-{
-    return mark == kComplete || mark == kNotChecked;
-}
-
-// A name with a stage file's extension, "stg4_" and its version.
-bool HasStageExt(const cStr& path)
-{
-    char ext[MAX_PATH];
-    const cStr prefix = FormatStr("%s_", ExtTable.GetStr(kExtStage));
-    return GetExt(ext, path.GetStr()) && strlen(ext) > prefix.size() &&
-           _strnicmp(ext, prefix.GetStr(), prefix.size()) == 0;
-}
-}  // namespace
-
-// The path is used as given, whatever its form: relative inside the project, relative
-// above it or absolute, it names the stage file itself. A save writes its new file whole
-// (NewFilePath; earlier versions wrote "path.tmp"), then moves the stage file to "data\work\"
-// and the new file into its place, and removes the backup: what a save cut short leaves
-// behind says how far it got.
-int RecoverStageFile(const char* path)
-{
-    if (!path || !*path) return 1;
-    const cStr newFiles[] = {NewFilePath(path), OldNewFilePath(path)};
-    // A whole file's cut save got no further than its new file, which is stale; one that
-    // cannot be read is left alone; a file cut short or a missing one may be brought back.
-    const bool exists = FileExists(path);
-    if (exists) {
-        const eEndMark mark = ReadEndMark(path);
-        if (IsWhole(mark)) {
-            for (const cStr& file : newFiles) RemoveFile(file.GetStr());
-            return 1;
-        }
-        if (mark != kCutShort) return 1;
-    }
-    const cStr backup = BackupPath(path);
-    const char* source = nullptr;
-    bool hasNewFile = false;
-    for (const cStr& file : newFiles) {
-        if (!FileExists(file.GetStr())) continue;
-        hasNewFile = true;
-        // A new file written whole is newer than the backup.
-        if (!source && ReadEndMark(file.GetStr()) == kComplete) source = file.GetStr();
-    }
-    // A missing stage comes back from "data\work\" only when its own save was cut short,
-    // which leaves its new file beside it; a backup of that name may else be another stage's.
-    if (!source && FileExists(backup.GetStr()) && (exists || hasNewFile)) source = backup.GetStr();
-    if (!source) return 1;
-    if (exists && !DeleteFileA(path)) ErrorBox("破損ファイルの削除に失敗しました！");
-    if (!MoveFileExA(source, path, MOVEFILE_COPY_ALLOWED)) return 1;
-    // The other leftovers of the cut save go with it.
-    for (const cStr& file : newFiles) RemoveFile(file.GetStr());
-    RemoveFile(backup.GetStr());
-    MsgBox(FormatStr(kStageRecoveredFormat, path).GetStr(), kStageRecoveredCaption, MB_OK);
-    return 1;
-}
-
-// The open dialog lists no new file, so a stage that only its new file could bring back could
-// not be opened to be recovered: the start recovers it. A new file cut short that even that
-// recovery did not take serves nothing.
-void RemoveStageSaveLeftovers()
-{
-    cVec<cStr> found;
-    ListFiles(found, kStageFolder, "tmp");
-    for (const cStr& file : found) {
-        cStr target, oldTarget;
-        FilesOfNewFile(file.GetStr(), target, oldTarget);
-        for (const cStr& stage : {target, oldTarget}) {
-            if (stage.empty() || !HasStageExt(stage)) continue;
-            const eEndMark mark = ReadEndMark(stage.GetStr());
-            if (mark == kNotExamined && FileExists(stage.GetStr())) break;  // cannot be read now
-            if (!IsWhole(mark)) RecoverStageFile(stage.GetStr());
-            if (IsWhole(mark) || ReadEndMark(file.GetStr()) == kCutShort) RemoveFile(file.GetStr());
-            break;
-        }
-    }
-}
-
 // ---- save
 
 const cStageSaveOps* SetStageSaveOps(const cStageSaveOps* ops)
 {
     const cStageSaveOps* previous = SaveOps;
-    SaveOps = ops ? ops : &RealSaveOps;
-    return previous == &RealSaveOps ? nullptr : previous;
+    SaveOps = ops;
+    return previous;
 }
 
-// A failure leaves its reason in GetLastError for the caller's report: each clean-up after
-// it keeps that code.
+// A failure leaves its reason in GetLastError for the caller's report.
 int SaveStageFile(cEdStage& stage, const char* path)
 {
-    if (!path || !*path) {
-        SetLastError(ERROR_INVALID_NAME);
-        return 0;
-    }
-    // A read-only stage file is the user's: not replaced (the platform's move would).
-    DWORD attributes = GetFileAttributesA(path);
-    const bool hadFile = attributes != INVALID_FILE_ATTRIBUTES;
-    if (hadFile && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return 0;
-    }
-    const cStr temp = NewFilePath(path);
-    const cStr backup = BackupPath(path);
-    if (temp.size() >= MAX_PATH || backup.size() >= MAX_PATH) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return 0;
-    }
-
-    // A new file left behind by a save that was cut short is stale as well, in either form.
-    SetFileAttributesA(temp.GetStr(), FILE_ATTRIBUTE_NORMAL);
-    FILE* file = SaveOps->Open(temp.GetStr());
+    cSafeFileWriter writer(SaveOps);
+    FILE* file = writer.Open(path);
     if (!file) return 0;
-    BeginFileWrite(file);
-    int ok = WriteI32(file, DataVersion) && stage.Save(file);
-    DWORD error = ok ? 0 : GetLastError();
-    if (!EndFileWrite(file) && ok) {
-        error = GetLastError();
-        ok = 0;
-    }
-    if (!SaveOps->Close(file) && ok) {
-        error = GetLastError();
-        ok = 0;
-    }
-    if (!ok) {
-        DeleteFileA(temp.GetStr());
-        SetLastError(error);
-        return 0;
-    }
-
-    if (hadFile) {
-        CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
-        // A backup left by an earlier save is stale: the file being replaced is newer.
-        SetFileAttributesA(backup.GetStr(), FILE_ATTRIBUTE_NORMAL);
-        if (!MoveFileExA(path, backup.GetStr(), MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) {
-            cKeepLastError keep;
-            DeleteFileA(temp.GetStr());
-            return 0;
-        }
-    }
-    if (!MoveFileExA(temp.GetStr(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        cKeepLastError keep;
-        if (hadFile) MoveFileExA(backup.GetStr(), path, MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING);
-        DeleteFileA(temp.GetStr());
-        return 0;
-    }
-    if (hadFile && !DeleteFileA(backup.GetStr())) DebugErrorBox("バックアップファイルの削除に失敗しました！");
-    RemoveFile(OldNewFilePath(path).GetStr());
-    return 1;
+    return writer.Commit(stage.Save(file));
 }

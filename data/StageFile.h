@@ -1,10 +1,11 @@
-// Stage files ("*.stg4_772" in "data\stg4\"): the threaded load, the recovery of a file whose
-// save was cut short from its backup in "data\work\", and the file-level save that never
-// leaves the user without a complete stage file.
+// Stage files ("*.stg4_772" in "data\stg4\"): the threaded load, and the file-level save that
+// never leaves the user without a complete stage file. What a save cut short or a damaged stage
+// leaves is settled by data/StageRecovery.h.
 #pragma once
 #include <windows.h>
 #include <cstdio>
 
+#include "base/SafeSave.h"
 #include "base/Thread.h"
 
 class cEdStage;
@@ -31,9 +32,11 @@ struct cStageLoadJob {
 
 // Loads a stage file into Stage on a worker thread while this thread drains (and drops)
 // its messages. With takeLatest the highest-numbered "path_NNN" with the extension stg4 is
-// loaded. target, when given, then receives Stage's settings (cEdStage::CopyFrom with
-// empty set; without the memory for its blank cells the target stays as it was, the user is
-// told and 0 returns). 1 on success. A file that cannot be opened leaves Stage as it was; a file
+// loaded. The file is settled first (RecoverStageFile, data/StageRecovery.h) unless tell is 0:
+// a caller that tells the user afterwards settles it itself before its windows come up.
+// target, when given, then receives Stage's settings (cEdStage::CopyFrom with empty set;
+// without the memory for its blank cells the target stays as it was, the user is told and 0
+// returns). 1 on success. A file that cannot be opened leaves Stage as it was; a file
 // that fails half way, or a load abandoned for WM_QUIT, leaves Stage reset. A file that read
 // no stage is named in the main log with the reason, and shown to the user: at once, or with
 // tell 0 when the caller calls TellStageLoadFailure, once its own windows are down.
@@ -55,34 +58,16 @@ StageLoadHold SetStageLoadHold(StageLoadHold hold);
 // The load calls it at that point.
 void RunStageLoadHold();
 
-// Brings back a stage file that lacks its end mark, or that is missing, from what a save cut
-// short left: its complete new file (NewFilePath, or "path.tmp" of earlier versions) first,
-// else its backup in "data\work\" (a missing stage only when a new file shows that its own
-// save was cut short). The file used takes the stage's place, the other leftovers of the save
-// go, and the user is told. Of a whole stage file, the new files a cut save left go. Always 1.
-int RecoverStageFile(const char* path);
-// The start's sweep of "data\stg4\": the new files (of either form) that cut saves left beside
-// stage files that are whole go; a stage file cut short or missing beside one is recovered
-// (RecoverStageFile, which tells the user), since the open dialog lists no new file, and a new
-// file cut short that the recovery did not take goes too.
-void RemoveStageSaveLeftovers();
-
-// Writes stage to path: the new file is written beside it (NewFilePath) and closed complete;
-// only then does the previous file move to "data\work\" and the new one take its place, and the
-// backup is removed last, with a new file of the old form an earlier version's cut save left.
-// 0 when any step fails; the previous file is then in place, and GetLastError gives the
-// failing step's reason.
+// Writes stage to path through a temporary of this process beside it (cSafeFileWriter,
+// base/SafeSave.h), which takes the file's place in one move once it is complete. 0 when any
+// step fails; the previous file is then in place, and GetLastError gives the failing step's
+// reason. Nothing else in the folder is touched.
 int SaveStageFile(cEdStage& stage, const char* path);
 
-// The file operations of the save, which tests replace to make a write fail.
-struct cStageSaveOps {
-    FILE* (*Open)(const char* path);  // creates the new file
-    int (*Close)(FILE* file);         // 1 when every byte reached the file
-};
+// The file operations of the save, which tests replace to make a write fail or hold it.
+typedef cSaveFileOps cStageSaveOps;
 // Installs ops (null: the real file operations); returns the previous ones.
 const cStageSaveOps* SetStageSaveOps(const cStageSaveOps* ops);
 
-// The recovery message and its caption.
-extern const char* const kStageRecoveredFormat;
-extern const char* const kStageRecoveredCaption;
+// The message of a stage file that read no stage.
 extern const char* const kStageLoadFailedFormat;

@@ -24,10 +24,14 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+# The configure ends with this script, however it ends.
+tie=()
+if command -v setpriv >/dev/null; then tie=(setpriv --pdeathsig TERM); fi
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
+  "${tie[@]}" cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 fi
-# Ninja itself, without cmake's start in front of it: a build with nothing to do is quick.
+# Ninja itself, without cmake's start in front of it: a build with nothing to do is quick. It
+# takes this script's place, so a run that started this ends it too (scripts/wine-env.sh).
 cd "$build"
-ninja -j"$(nproc)" "$@"
+exec ninja -j"$(nproc)" "$@"

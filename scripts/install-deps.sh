@@ -9,12 +9,13 @@ SUDO=""
 # which the install below leaves out).
 # vorbis-tools (oggenc) and g++ (a tool that renders the starter tune on the build machine)
 # make the Ogg files (the decoder of Vox.dll is in the tree, third_party/); libasound2 gives Wine
-# the null output device the sound device tests play on; util-linux has the flock that the Wine
-# environment's lock takes (scripts/wine-lock.sh); x11-utils has the xprop that asks a display
-# whether a window manager runs on it (scripts/wine-env.sh).
+# the null output device the sound device tests play on; util-linux has flock and setpriv
+# (scripts/wine-env.sh); x11-utils has the xprop that asks a display whether a window manager
+# runs on it; openbox is the window manager of the focus tests' second pass (scripts/test.sh);
+# xauth lets the editor show on the display of an ssh -X session.
 pkgs=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
       wine wine64 fonts-wine xvfb xdotool imagemagick locales fonts-ipafont libboost-dev googletest python3
-      vorbis-tools g++ libasound2 util-linux x11-utils)
+      vorbis-tools g++ libasound2 util-linux x11-utils openbox xauth)
 # One look at the package database for all of them: a run where nothing is missing stays quick.
 missing=()
 installed=" $(dpkg-query -W -f='${db:Status-Abbrev}${Package} ' "${pkgs[@]}" 2>/dev/null || true)"

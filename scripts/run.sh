@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the editor and the programs it needs (the target "editor";
-# the tests and benchmarks are left to scripts/test.sh), and starts the editor in its project
-# folder. Where another run of the editor holds the Wine prefix, this one starts its editor
-# beside it, in the same environment; a test run is waited for.
+# Installs what is missing, builds the editor and the programs it needs (the target "editor"; the
+# tests and benchmarks are left to scripts/test.sh), and starts the editor in its project folder
+# on the user's display, on the build folder's editor prefix (scripts/wine-env.sh). Started
+# beside another run on the same display, its editor starts beside that one.
 set -euo pipefail
 # The tree's root, found without a program of its own (dirname): this runs at every start.
 here=${0%/*}
@@ -16,18 +16,14 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 "$root/scripts/install-deps.sh"
 . "$root/scripts/wine-env.sh"
-trap wine_env_stop EXIT
-# Wine's session starts while the build looks for work to do, and goes on starting while the
-# starter's generator starts (a program waits for it by itself).
-wine_env_begin editor
-"$root/scripts/build.sh" editor
+velmora_editor_env || exit
+velmora_run "$root/scripts/build.sh" editor 8>&-
 project=${VELMORA_PROJECT:-$build/project}
 # The starter project, made by the project's own generator: a new folder gets all of it, an
-# existing one only the files it lacks. Both programs end with this shell, however it ends.
-# The prefix's drive Z: is the root folder.
+# existing one only the files it lacks. The prefix's drive Z: is the root folder.
 mkdir -p "$project"
 project=$(cd "$project" && pwd)
-"${velmora_tie[@]}" wine "$build/starter/make_starter.exe" "Z:${project//\//\\}"
+velmora_run "${velmora_locale[@]}" wine "$build/starter/make_starter.exe" "Z:${project//\//\\}" 8>&-
 cd "$project"
-"${velmora_tie[@]}" wine "$build/app/velmora.exe"
+velmora_run "${velmora_locale[@]}" wine "$build/app/velmora.exe" 8>&-
 echo "The editor ended; its log is $project/Report_Editor.txt"

@@ -23,7 +23,7 @@ velmora_reg_values() {
       type=REG_SZ stored="\"$value\""
     fi
     [[ $held == *"\"$name\"=$stored"* ]] ||
-      wine reg add "$key" /v "$name" /t "$type" /d "$value" /f >/dev/null 2>&1 </dev/null || true
+      "${velmora_locale[@]}" wine reg add "$key" /v "$name" /t "$type" /d "$value" /f >/dev/null 2>&1 </dev/null || true
   done
 }
 

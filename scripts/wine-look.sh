@@ -1,5 +1,6 @@
-# Sourced after wine-fonts.sh by wine-env.sh: velmora_prefix_look sets how the
-# Wine prefix in $WINEPREFIX draws the editor's windows, velmora_prefix_managed who manages them.
+# Sourced after wine-fonts.sh by wine-env.sh: velmora_prefix_look sets how the Wine prefix in
+# $WINEPREFIX draws the editor's windows; velmora_window_manager_runs tells whether a window
+# manager may manage them.
 # A menu draws a disabled item under the pointer in the grey text colour on the highlight
 # colour; Wine's default highlight (48 150 250) is as light as that grey (166 166 166), so
 # such an item (元に戻す with nothing to undo) all but vanishes. A darker highlight keeps the
@@ -15,20 +16,12 @@ velmora_prefix_look() {
 }
 
 # Whether a window manager runs on $DISPLAY: one that follows the common hints names itself on
-# the root window. Without xprop, or when it cannot ask, one is taken to run.
+# the root window. Without xprop, or when it cannot ask, one is taken to run. Where none runs,
+# Wine manages its windows itself, instead of waiting in vain for a manager at every hide of a
+# captioned window (two seconds each: the database window took 6 s to open).
 velmora_window_manager_runs() {
   command -v xprop >/dev/null 2>&1 || return 0
   local said
   said=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 0
   [[ $said == *"window id"* ]]
-}
-
-# velmora_prefix_managed OURS: on our own Xvfb (OURS 1), or a display of the user's where no
-# window manager runs, Wine manages the windows itself, instead of waiting in vain for a
-# manager at every hide of a captioned window (two seconds each: the database window took 6 s
-# to open and the editor 6 s to end).
-velmora_prefix_managed() {
-  local managed=Y
-  if [ "$1" = 1 ] || ! velmora_window_manager_runs; then managed=N; fi
-  velmora_reg_values 'HKCU\Software\Wine\X11 Driver' "Managed=$managed"
 }

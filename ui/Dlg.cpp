@@ -6,6 +6,7 @@
 
 #include "base/MessageBoxes.h"
 #include "ui/WndHelpers.h"
+#include "ui/WindowShow.h"
 #include "ui/WndRegistry.h"
 
 const char* const kDlgProp = "DLG_CLASS";
@@ -107,9 +108,19 @@ static INT_PTR Dispatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
     }
+    // A window shown without the activation keeps a window manager from handing it one.
+    if (msg == WM_MOUSEACTIVATE) {
+        if (const LRESULT refused = RefusedActivation(hwnd, LOWORD(lParam), HIWORD(lParam))) {
+            SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, refused);
+            return TRUE;
+        }
+    }
     // WM_DESTROY is the object's last message: anything later (WM_NCDESTROY) would hand
     // the dying handle back to an object that may already run a new window.
-    if (msg == WM_DESTROY) SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+    if (msg == WM_DESTROY) {
+        SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        ForgetQuietShow(hwnd);
+    }
     return dlg->OnMessage(hwnd, msg, wParam, lParam);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/Sheet.h"
+#include "ui/WindowShow.h"
 #include "ui/Wnd.h"
 #include "ui/WndHelpers.h"
 #include "ui/WorkArea.h"
@@ -186,15 +187,24 @@ void cWndRegistry::KeepSheetsOnWorkArea()
 
 // Shown back without the activation: each window shown in turn would take it, and the last
 // one listed, whatever it is, would keep it. Whoever ends the run gives it where it belongs.
+// Shown without the activation, drawn: whoever brings the windows back gives the activation
+// where it belongs.
+static void ShowOrHide(HWND window, int show)
+{
+    if (show)
+        ShowWindowDrawn(window, 0);
+    else
+        ShowWindow(window, SW_HIDE);
+}
+
 void cWndRegistry::ShowAll(int flag)
 {
-    const int show = flag ? SW_SHOWNA : SW_HIDE;
     // Property pages go with their sheet: showing each one would bring back the pages the
     // sheet keeps hidden behind its current page.
     for (cWnd* wnd : m_lWnd)
-        if (wnd->m_hWnd && wnd->m_nKind != WndPage) ShowWindow(wnd->m_hWnd, show);
+        if (wnd->m_hWnd && wnd->m_nKind != WndPage) ShowOrHide(wnd->m_hWnd, flag);
     for (const cSheetEntry& entry : m_lSheet)
-        if (entry.m_lpSheet->m_hWnd) ShowWindow(entry.m_lpSheet->m_hWnd, show);
+        if (entry.m_lpSheet->m_hWnd) ShowOrHide(entry.m_lpSheet->m_hWnd, flag);
 }
 
 void cWndRegistry::SetEnabled(HWND hwnd, int flag)

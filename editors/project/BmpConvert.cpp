@@ -11,6 +11,7 @@
 #include "base/MessageBoxes.h"
 #include "base/Palette.h"
 #include "base/Path.h"
+#include "base/WriterMark.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
 
@@ -110,11 +111,12 @@ void BuildOutputHead(uint8_t* head, const cInputBmp& bmp)
     if (GetU32(info + 36) > 256) PutU32(info + 36, 0);
 }
 
-// The new files are named after the machine and the process that write them: one of this
-// machine whose process has ended was left by a conversion that never finished, and only such
-// files are ever removed. Another machine sharing the folder may be writing its own: whether
-// its process runs cannot be told from here, so they stay.
-const char* const kNewFileFormat = "cnv-velmora-%s-%lu-%u.tmp";
+// The new files are named after the machine and the process that write them (WriterMark): one
+// of this machine whose process has ended was left by a conversion that never finished, and only
+// such files are ever removed. Another machine sharing the folder may be writing its own:
+// whether its process runs cannot be told from here, so they stay.
+const char* const kNewFilePrefix = "cnv-velmora-";
+const char* const kNewFileEnd = ".tmp";
 unsigned NextNewFile = 0;
 
 // The folder of path without its closing backslash, "." for none.
@@ -132,11 +134,10 @@ cStr FolderOf(const char* path)
 cStr NewFileBeside(const char* output)
 {
     const cStr folder = FolderOf(output);
-    const DWORD process = GetCurrentProcessId();
     // Made with CREATE_NEW: a name another file has already is never taken over.
     for (int tries = 0; tries < 0x10000; tries++) {
-        const cStr name = FormatStr(kNewFileFormat, ConvertMachineName().GetStr(), (unsigned long)process, NextNewFile++);
-        const cStr path = FormatStr("%s\\%s", folder.GetStr(), name.GetStr());
+        const cStr path = FormatStr("%s\\%s%s%s", folder.GetStr(), kNewFilePrefix, WriterMark(NextNewFile++).GetStr(),
+                                    kNewFileEnd);
         if (path.size() >= MAX_PATH) return cStr();
         HANDLE file = CreateFileA(path.GetStr(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
@@ -149,32 +150,15 @@ cStr NewFileBeside(const char* output)
     return cStr();
 }
 
-// The process of this id has ended (or never was). This process counts as ended: it calls
-// for the removal only while it converts nothing. A process that cannot be opened for another
-// reason than that there is none (no access, no handle to be had) counts as running.
-int ProcessEnded(DWORD id)
-{
-    if (id == GetCurrentProcessId()) return 1;
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
-    const int ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return ended;
-}
-
 // The id of the process a new file of the converter on this machine names; 0 for any other
 // name, a new file of another machine's converter among them.
 DWORD NewFileProcess(const char* name)
 {
-    const cStr machine = ConvertMachineName();
-    const cStr prefix = FormatStr("cnv-velmora-%s-", machine.GetStr());
-    if (strncmp(name, prefix.GetStr(), prefix.size()) != 0) return 0;
-    unsigned long process = 0;
-    unsigned number = 0;
-    if (sscanf(name + prefix.size(), "%lu-%u.tmp", &process, &number) != 2) return 0;
-    // Only the very name the converter makes: no other digits, case or tail.
-    if (FormatStr(kNewFileFormat, machine.GetStr(), process, number) != cStr(name)) return 0;
-    return (DWORD)process;
+    const size_t prefix = strlen(kNewFilePrefix), end = strlen(kNewFileEnd), length = strlen(name);
+    if (length <= prefix + end || strncmp(name, kNewFilePrefix, prefix) != 0 ||
+        strcmp(name + length - end, kNewFileEnd) != 0)
+        return 0;
+    return WriterOfMark(name + prefix, length - prefix - end);
 }
 
 // Writes beside output and puts the file in place once it is whole.
@@ -206,19 +190,6 @@ int WriteOutput(const char* output, const uint8_t* head, const RGBQUAD* table,
 }
 }  // namespace
 
-cStr ConvertMachineName()
-{
-    char name[MAX_COMPUTERNAME_LENGTH + 1] = "";
-    DWORD size = sizeof(name);
-    if (!GetComputerNameA(name, &size)) name[0] = '\0';
-    cStr out;
-    for (const char* c = name; *c; c++) {
-        const bool plain = (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '-';
-        out += plain ? *c : '_';
-    }
-    return out.empty() ? cStr("_") : out;
-}
-
 int RemoveStaleConvertFiles(const char* folder)
 {
     cVec<cStr> found;
@@ -228,7 +199,7 @@ int RemoveStaleConvertFiles(const char* folder)
         cStr name = path;
         CutFolder(name);
         const DWORD process = NewFileProcess(name.GetStr());
-        if (!process || !ProcessEnded(process)) continue;
+        if (!process || !WriterEnded(process)) continue;
         if (DeleteFileA(path.GetStr()))
             removed++;
         else

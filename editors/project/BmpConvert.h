@@ -48,15 +48,12 @@ int ConvertBmpToPalette(const char* output, const char* input);
 // ConvertBmpToPalette with the output's name.
 cStr ConvertOutputPath(const cStr& folder, const cStr& input, int overwrite);
 
-// The converter writes each output into a new file beside it
-// ("cnv-velmora-MACHINE-PROCESS-N.tmp") and puts it in place when complete. Removes the new
+// The converter writes each output into a new file beside it ("cnv-velmora-MACHINE-PROCESS-N.tmp",
+// the writer's mark of base/WriterMark.h) and puts it in place when complete. Removes the new
 // files in folder that a converter of this machine whose process has ended left behind; a
-// running converter's files, those of another machine sharing the folder and every other
-// file stay. The number removed.
+// running converter's files, those of another machine sharing the folder and every other file
+// stay. The number removed.
 int RemoveStaleConvertFiles(const char* folder);
-// The machine's name as the new files carry it: the computer name, each character but letters,
-// digits and '-' as '_'.
-cStr ConvertMachineName();
 // The same in each folder of the outputs, once a folder.
 int RemoveStaleConvertFilesBeside(const cVec<cStr>& outputs);
 

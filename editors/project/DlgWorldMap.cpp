@@ -23,6 +23,7 @@
 #include "editors/stage/ProjectWindowHooks.h"
 #include "resources/WorldMapIds.h"
 #include "ui/CtrlLookup.h"
+#include "ui/WindowShow.h"
 #include "ui/WndRegistry.h"
 
 cDlgWorldMap* WorldMapWindow = nullptr;
@@ -145,7 +146,8 @@ void cDlgWorldMap::CreateChipPalette()
         OutOfMemory();
         return;
     }
-    m_lpDlgWorldChipPalette->Create(0, 1);
+    m_lpDlgWorldChipPalette->Create(0, 0);
+    ShowWindowDrawn(m_lpDlgWorldChipPalette->m_hWnd, 0);
 }
 
 void cDlgWorldMap::CreateEventPalette()
@@ -157,7 +159,8 @@ void cDlgWorldMap::CreateEventPalette()
         OutOfMemory();
         return;
     }
-    m_lpDlgWorldEventPalette->Create(0, 1);
+    m_lpDlgWorldEventPalette->Create(0, 0);
+    ShowWindowDrawn(m_lpDlgWorldEventPalette->m_hWnd, 0);
 }
 
 void cDlgWorldMap::ShowAll()

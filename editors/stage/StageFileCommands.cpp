@@ -14,12 +14,14 @@
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/StepMarks.h"
+#include "base/WriterMark.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "data/SaveFailure.h"
 #include "data/StageFile.h"
+#include "data/StageRecovery.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/DlgStageOption.h"
 #include "editors/stage/ShellHooks.h"
@@ -43,7 +45,6 @@ const char* const kStageRenamedWarning =
     "現在編集中のステージのファイル名が変更された可能性があります。\n"
     "ステージファイルを開き直さないとデータの上書き保存やテストプレイに失敗する可能性があります。";
 const char* const kPaletteLoadFailedFormat = "ステージパレットファイル %s の読み込みに失敗しました！";
-const char* const kKeptStagePath = "data\\work\\OpenStage.keep";
 const char* const kSurplusPlayersFormat =
     "主人公が %d 体配置されていました。主人公は1体だけなので、%s の主人公を残し、"
     "次の主人公を削除しました。\n%s";
@@ -74,20 +75,6 @@ struct cFilter {
     char m_szText[128] = {};
 };
 
-// The absolute form of a path, for comparing two names of one file.
-cStr FullPath(const cStr& path)
-{
-    char full[MAX_PATH];
-    lstrcpynA(full, path.GetStr(), sizeof(full));
-    if (!MakeFullPath(full)) return path;
-    return cStr(full);
-}
-
-int SamePath(const cStr& a, const cStr& b)
-{
-    return lstrcmpiA(FullPath(a).GetStr(), FullPath(b).GetStr()) == 0;
-}
-
 cStr WithoutExt(const cStr& path)
 {
     cStr stem = path;
@@ -99,7 +86,9 @@ cStr WithoutExt(const cStr& path)
 // say; never the file that was just written.
 void HandleOldVersion(const cStr& oldPath, const cStr& newPath)
 {
-    if (SamePath(oldPath, newPath) || !SamePath(WithoutExt(oldPath), WithoutExt(newPath))) return;
+    if (SamePath(oldPath.GetStr(), newPath.GetStr()) ||
+        !SamePath(WithoutExt(oldPath).GetStr(), WithoutExt(newPath).GetStr()))
+        return;
     switch (PrjOption.m_nOldStage) {
     case kOldStageMove: {
         cStr name = oldPath;
@@ -154,6 +143,11 @@ int KeepOnePlayerTold(HWND owner)
     return emptied;
 }
 
+cStr KeptStagePath()
+{
+    return FormatStr("%sOpenStage.%s.keep", PathTable.GetStr(kPathWork), WriterMark(0).GetStr());
+}
+
 cStr CurrentStageExt()
 {
     return FormatStr("%s_%d", ExtTable.GetStr(kExtStage), (int)kCurrentDataVersion);
@@ -194,7 +188,7 @@ void NoteStageFile(const char* path)
 
 cStageKeeper::~cStageKeeper()
 {
-    if (m_strFrom == cStr(kKeptStagePath)) DeleteFileA(kKeptStagePath);
+    if (m_strFrom == KeptStagePath()) DeleteFileA(m_strFrom.GetStr());
 }
 
 int cStageKeeper::Keep(const char* replacement)
@@ -207,11 +201,12 @@ int cStageKeeper::Keep(const char* replacement)
         return 1;
     }
     CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
-    if (!Stage.SaveFile(kKeptStagePath)) {
-        TellSaveFailure(kKeptStagePath, GetLastError());
+    const cStr kept = KeptStagePath();
+    if (!Stage.SaveFile(kept.GetStr())) {
+        TellSaveFailure(kept.GetStr(), GetLastError());
         return 0;
     }
-    m_strFrom = kKeptStagePath;
+    m_strFrom = kept;
     return 1;
 }
 
@@ -384,28 +379,35 @@ int cWndStageEdit::OpenStage()
         return 0;
     }
     MarkStep(kStepOpenChosen);
+    cStr chosen = path;
+    const int otherDrive = !MakeRelativePath(chosen);
+    // No box stands over the loading box: what the file's settling asks comes before it, what
+    // it and the load tell once it has gone.
+    RecoverStageFile(chosen.GetStr(), 0);
     cStageKeeper keeper;
-    if (!keeper.Keep(path)) return 0;
+    if (!keeper.Keep(path)) {
+        TellStageRecovery();
+        return 0;
+    }
     MarkStep(kStepOpenKept);
     ClearUndo();
     OpenMessageWnd(this, &WndRegistry, kLoadingText, kLoadingCaption, this, 1, 1);
-    cStr chosen = path;
-    if (!MakeRelativePath(chosen)) ErrorBoxText(kOtherDriveWarning);
-    // A file the user picked that cannot be read leaves the open stage as it was; the user
-    // is told once the loading box has gone.
-    if (!LoadStageFile(chosen.GetStr(), 0, nullptr, 0)) {
+    // A file the user picked that cannot be read leaves the open stage as it was.
+    const int loaded = LoadStageFile(chosen.GetStr(), 0, nullptr, 0);
+    if (loaded) {
+        MarkStep(kStepOpenLoaded);
+        StageEditState.m_bStageOpen = 1;
+        StageEditState.m_strPath = chosen;
+        NoteStageFile(chosen.GetStr());
+    } else {
         keeper.Restore();
-        CloseMessageWnd();
-        ReallocUndo();
-        TellStageLoadFailure();
-        return 0;
     }
-    MarkStep(kStepOpenLoaded);
-    StageEditState.m_bStageOpen = 1;
-    StageEditState.m_strPath = chosen;
-    NoteStageFile(chosen.GetStr());
     CloseMessageWnd();
-    return 1;
+    if (!loaded) ReallocUndo();
+    if (otherDrive) ErrorBoxText(kOtherDriveWarning);
+    // A damaged stage the settling left as it was has been named already.
+    if (!TellStageRecovery()) TellStageLoadFailure();
+    return loaded;
 }
 
 // Surplus players go before the save, as an edit the user is told of and can undo: the

@@ -14,8 +14,9 @@ extern const char* const kNoPlayerWarning;        // "まだプレイヤーが�
 extern const char* const kOtherDriveWarning;      // "Velmora4本体が存在するドライブと..."
 extern const char* const kStageRenamedWarning;    // "現在編集中のステージのファイル名が..."
 extern const char* const kPaletteLoadFailedFormat;  // "ステージパレットファイル %s の読み込みに..."
-// Where the open stage waits while another file replaces it.
-extern const char* const kKeptStagePath;
+// Where the open stage waits while another file replaces it: in "data\work\", named after this
+// process, so that two editors on one project never take each other's.
+cStr KeptStagePath();
 // "主人公が %d 体配置されていました。...": the count, the cell of the player kept, the cells
 // of those removed.
 extern const char* const kSurplusPlayersFormat;
@@ -49,5 +50,5 @@ public:
     void Restore();
 
 private:
-    cStr m_strFrom;  // where Restore reads it from: kKeptStagePath, the stage's own file or none
+    cStr m_strFrom;  // where Restore reads it from: KeptStagePath, the stage's own file or none
 };

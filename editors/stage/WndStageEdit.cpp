@@ -63,11 +63,17 @@ cWndStageEdit::cWndStageEdit(int templateId, cWnd* parent, int kind, cWndRegistr
 
 cWndStageEdit::~cWndStageEdit()
 {
-    // The tool windows and the dialogs this window owns go first, each with its own class. A
-    // data window, sheet or world map editor closed now hands back to no stage editor: this
-    // one is going.
     if (StageWindow == this) StageWindow = nullptr;
+    CloseOwnedWindows();
+    Destroy();
+}
+
+// Each with its own class. A data window, sheet or world map editor closed now hands back to
+// no stage editor: this one is going.
+void cWndStageEdit::CloseOwnedWindows()
+{
     m_nPendingTools = 0;
+    m_nToolsToShow = 0;
     m_LeftTools.DropAll();
     CloseCharaGroup(m_lpDlgCharaGroup);
     SafeDelete(m_lpSheetStageSetting);
@@ -77,7 +83,6 @@ cWndStageEdit::~cWndStageEdit()
     for (cWndPalette** palette : {&m_lpPltCommonBlock, &m_lpPltStageBlock, &m_lpPltCommonChara,
                                   &m_lpPltStageChara, &m_lpPltCommonItem, &m_lpPltStageItem})
         SafeDelete(*palette);
-    Destroy();
 }
 
 void cWndStageEdit::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -162,9 +167,14 @@ void cWndStageEdit::OnSize()
     FitCellView(Stage.m_nWidth, Stage.m_nHeight, &m_nScrollX, &m_nScrollY);
 }
 
-void cWndStageEdit::OnDestroyWindow()
+void cWndStageEdit::StorePlacement() const
 {
     EditConfig.m_WndPos[kWndPosStageEdit].Set(m_nPosX, m_nPosY, m_nViewW, m_nViewH);
+}
+
+void cWndStageEdit::OnDestroyWindow()
+{
+    StorePlacement();
     // The data windows edit the project's default entries in place; they live in PrjOption.
     const char* options = PathTable.GetStr(kPathPrjOption);
     if (!PrjOption.SaveFile(options)) TellSaveFailure(options, GetLastError());

@@ -45,6 +45,12 @@ public:
     // Destroys the tool windows and those kept of the window before, and makes none of those
     // pending: the window is about to go.
     void DropToolWindows();
+    // Closes every window this one owns: its tool windows, those kept of the window before, the
+    // data windows, sheets, dialogs and project windows it opened. The window itself stays.
+    void CloseOwnedWindows();
+    // Its place and size go into the editor configuration, for the next window to open there
+    // (also as it goes).
+    void StorePlacement() const;
     // The window is about to go: its tool windows, hidden, and those it kept of the windows
     // before it are kept in left, to go once the next window is drawn (cLeftTools).
     void LeaveTools(cLeftTools& left, HWND owner);
@@ -58,13 +64,10 @@ public:
     // next step to show; 0 when there is none of either. Each step is a pass of the message
     // loop, so that the loop answers between making a window and drawing it.
     int ShowPendingLayerTool();
-    // The window shown drawn whole. Shown under the rebuild's still instead (m_bUnderStill set,
-    // cStillWindows::ShowBeneath), its map counts as on screen only once ShowUncovered says the
-    // still has gone.
+    // The window shown drawn, and activated.
     void ShowDrawn();
-    void ShowUncovered();
-    // One tool window shown by its layer and view flag, drawn whole, while the editor is in
-    // front (InFront); hidden otherwise.
+    // One tool window shown by its layer and view flag, drawn, while the editor is in front
+    // (InFront); hidden otherwise.
     void ShowMadeTool(int tool);
     // The stage editor is where the user works: on screen, not minimised, and neither a sheet
     // nor the world map editor in front of it.
@@ -100,6 +103,10 @@ public:
     void ShowItemPalettes();
     void HideToolWindows();
     void MinimizeAll();
+    // The tool windows on screen hide and show again, while the editor is in front: shown while
+    // no window of the editor had the display's focus (a restore through a window manager), a
+    // manager may have marked them as demanding attention.
+    void ShowToolsAnew();
 
     // Menu and toolbar states.
     void SyncMenuEnable();
@@ -236,9 +243,6 @@ public:
     int32_t m_bHiddenByMinimize = 0;
     // Set once this window's map was first on screen.
     int32_t m_bMapShown = 0;
-    // Shown under the rebuild's still, and its map drawn there.
-    int32_t m_bUnderStill = 0;
-    int32_t m_bMapUnderStill = 0;
     // While a command replaces the stage (HoldView, nesting), and from its rebuild request
     // until the window goes, the view shows the last image it drew; stale: a draw was held back.
     int32_t m_nViewHolds = 0;

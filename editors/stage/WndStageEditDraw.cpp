@@ -53,10 +53,6 @@ void cWndStageEdit::OnDraw()
 void cWndStageEdit::NoteMapShown()
 {
     if (m_bMapShown || !IsWindowVisible(m_hWnd)) return;
-    if (m_bUnderStill) {
-        m_bMapUnderStill = 1;
-        return;
-    }
     m_bMapShown = 1;
     MarkStep(kStepMapPainted);
 }

@@ -10,7 +10,7 @@
 #include "editors/stage/WndPalette.h"
 #include "editors/stage/WndStageEdit.h"
 #include "resources/StageEditIds.h"
-#include "ui/ShowWhole.h"
+#include "ui/WindowShow.h"
 #include "ui/WndRegistry.h"
 
 int ToolViewFlag(int tool)
@@ -50,15 +50,15 @@ cWndPalette* cWndStageEdit::PaletteWindow(int side, int kind) const
     return PaletteWindow(2 * kind + side);
 }
 
-// A tool window appears without taking the activation, drawn whole: the keyboard stays with
-// the window the user works in. One not made yet shows once the message loop has made it
+// A tool window appears drawn, without taking the activation: the keyboard stays with the
+// window the user works in. One not made yet shows once the message loop has made it
 // (ShowPendingLayerTool): no handler waits for a window to be made.
 void cWndStageEdit::ShowTool(int tool, int show)
 {
     HWND window = ToolHwnd(tool);
     if (!window) return;
     if (show)
-        ShowWindowWhole(window);
+        ShowWindowDrawn(window, 0);
     else
         ShowWindow(window, SW_HIDE);
 }
@@ -85,18 +85,10 @@ int cWndStageEdit::InFront() const
     return m_hWnd && IsWindowVisible(m_hWnd) && !IsIconic(m_hWnd) && !m_bHiddenByMinimize && m_nEditMode == 0;
 }
 
-// Drawn before it shows; activated at the start and at a rebuild by the focus given to it.
+// The start and a rebuild give it the activation, with the focus.
 void cWndStageEdit::ShowDrawn()
 {
-    m_bUnderStill = 0;
-    ShowWindowWhole(m_hWnd);
-}
-
-void cWndStageEdit::ShowUncovered()
-{
-    if (!m_bUnderStill) return;
-    m_bUnderStill = 0;
-    if (m_bMapUnderStill) NoteMapShown();
+    ShowWindowDrawn(m_hWnd, 1);
 }
 
 // Only while the editor is where the user works: made later, for a minimised editor or one a
@@ -110,7 +102,7 @@ void cWndStageEdit::ShowMadeTool(int tool)
 // The stage editor window itself, as it was before a sheet hid it: shown and activated.
 void cWndStageEdit::ShowPaletteWindows()
 {
-    ShowWindowWhole(m_hWnd, nullptr, 1);
+    ShowWindowDrawn(m_hWnd, 1);
     ShowLayer(StageEditState.m_bStageOpen ? StageEditState.m_nLayer : -1, 0);
 }
 
@@ -164,6 +156,17 @@ void cWndStageEdit::HideToolWindows()
 {
     Show(0);
     for (int tool = 0; tool < ToolWndCount; tool++) ShowTool(tool, 0);
+}
+
+void cWndStageEdit::ShowToolsAnew()
+{
+    if (!InFront()) return;
+    for (int tool = 0; tool < ToolWndCount; tool++) {
+        HWND window = ToolHwnd(tool);
+        if (!window || !IsWindowVisible(window)) continue;
+        ShowWindow(window, SW_HIDE);
+        ShowTool(tool, 1);
+    }
 }
 
 void cWndStageEdit::MinimizeAll()

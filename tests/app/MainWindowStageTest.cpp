@@ -17,6 +17,8 @@
 #include "editors/stage/WndPalette.h"
 #include "tests/editors/stage/StageFileFixture.h"
 #include "tests/editors/stage/StageToolsFixture.h"
+#include "tests/support/OtherProgram.h"
+#include "tests/support/RealInput.h"
 #include "ui/WndRegistry.h"
 
 // Minimise arrives with the system's own low bits set, from the caption's button too.
@@ -164,4 +166,96 @@ TEST_F(StageFileTest, TheCloseQuestionWithAFailingSave)
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
+}
+
+// The activation is the test's to give: these run alone.
+using FocusStageWindowTest = StageWindowTest;
+
+// While another program is in front, a request to give the focus back waits, the editor left
+// as the user left it; the deactivation drops it. Back in front, the editor takes the focus.
+TEST_F(FocusStageWindowTest, TheFocusIsGivenBackOnlyWhileTheEditorIsActive)
+{
+    OpenWindow();
+    ShowWindow(Wnd().m_hWnd, SW_SHOW);
+    RECT stage;
+    GetWindowRect(Wnd().m_hWnd, &stage);
+    cOtherProgram program(stage);
+    ASSERT_NE(nullptr, program.Window());
+    program.ComeForward();
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == program.Window(); }, 5000));
+    RestoreFocusRequest = 1;
+    GiveFocusBack();
+    EXPECT_EQ(1, RestoreFocusRequest);
+    EXPECT_EQ(program.Window(), GetForegroundWindow());
+    SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 0, program.Thread());
+    EXPECT_EQ(0, RestoreFocusRequest);
+
+    SetForegroundWindow(Wnd().m_hWnd);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Wnd().m_hWnd; }, 5000));
+    RestoreFocusRequest = 1;
+    GiveFocusBack();
+    EXPECT_EQ(0, RestoreFocusRequest);
+    EXPECT_EQ(Wnd().m_hWnd, GetActiveWindow());
+}
+
+// A window manager hands the main window the activation as it restores it, as a click on its
+// frame: the editor in front takes it instead, and the tool windows that showed meanwhile show
+// anew. Without an editor in front the main window takes it.
+TEST_F(FocusStageWindowTest, AWindowManagersActivationOfTheMainWindowGoesToTheEditorInFront)
+{
+    OpenWindow();
+    ShowWindow(Wnd().m_hWnd, SW_SHOW);
+    HWND palette = Wnd().ToolHwnd(ToolCommonBlock);
+    ASSERT_TRUE(palette && IsWindowVisible(palette));
+    const auto askMain = [] {
+        return SendMessageA(MainWindowHandle, WM_MOUSEACTIVATE, (WPARAM)MainWindowHandle,
+                            MAKELPARAM(HTMENU, WM_LBUTTONDOWN));
+    };
+    static int Hidden;
+    Hidden = 0;
+    HHOOK hook = SetWindowsHookExA(
+        WH_CALLWNDPROC,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            const CWPSTRUCT* m = (const CWPSTRUCT*)lParam;
+            if (code >= 0 && m->message == WM_SHOWWINDOW && !m->wParam && StageWindow &&
+                m->hwnd == StageWindow->ToolHwnd(ToolCommonBlock))
+                Hidden++;
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        },
+        nullptr, GetCurrentThreadId());
+    EXPECT_EQ(MA_NOACTIVATE, askMain());
+    Pump();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(1, Hidden);
+    EXPECT_TRUE(IsWindowVisible(palette));
+
+    SendMessageA(Wnd().m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_NE(MA_NOACTIVATE, askMain());
+}
+
+// A window manager places a window it restores on the screen: the main window goes back off
+// it, asked once a restore, since a manager may keep part of a window on the screen.
+TEST_F(StageWindowTest, TheMainWindowGoesBackOffTheScreenOnceARestore)
+{
+    OpenWindow();
+    const auto placeOnScreen = [&] {
+        SetWindowPos(MainWindowHandle, nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        RECT rc;
+        GetWindowRect(MainWindowHandle, &rc);
+        return POINT{rc.left, rc.top};
+    };
+    POINT at = placeOnScreen();
+    EXPECT_EQ(9999, at.x);
+    EXPECT_EQ(9999, at.y);
+    at = placeOnScreen();
+    EXPECT_EQ(100, at.x);
+    // The restore puts it where it stood, on the screen: it goes again.
+    SendMessageA(Wnd().m_hWnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessageA(MainWindowHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    RECT rc;
+    GetWindowRect(MainWindowHandle, &rc);
+    EXPECT_EQ(9999, rc.left);
+    EXPECT_EQ(9999, rc.top);
 }

@@ -1,8 +1,8 @@
 // The main window's rebuild of the stage editor window (WM_USER, code 1): the modified flags,
 // the window's and the palettes' placements kept across it; any other code, which keeps the
-// window; a rebuild without memory for the new window; the stills and the questions asked
-// under them; and the tool windows of the other
-// layers, made once the new window is drawn or when they show.
+// window; a rebuild without memory for the new window; the old window standing until the new
+// one shows over it; and the tool windows of the other layers, made once the new window is
+// drawn or when they show.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -11,7 +11,6 @@
 
 #include "app/AppStart.h"
 #include "app/MainWindow.h"
-#include "app/StillWindows.h"
 #include "base/MainWindowHandle.h"
 #include "base/Prompt.h"
 #include "data/CommonPalette.h"
@@ -197,34 +196,6 @@ TEST_F(StageOutOfMemoryTest, ARebuildWithoutMemoryForTheWindowIsTold)
 }
 
 namespace {
-BOOL CALLBACK CountStill(HWND window, LPARAM lParam)
-{
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpA(name, "Velmora4_Still") == 0 && IsWindowVisible(window)) ((std::vector<HWND>*)lParam)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> StillWindows()
-{
-    std::vector<HWND> stills;
-    EnumThreadWindows(GetCurrentThreadId(), CountStill, (LPARAM)&stills);
-    return stills;
-}
-
-int StillWindowsShown()
-{
-    return (int)StillWindows().size();
-}
-
-COLORREF PixelOf(HWND window, int x, int y)
-{
-    HDC dc = GetWindowDC(window);
-    const COLORREF pixel = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return pixel;
-}
-
 // The tool windows on screen.
 std::vector<HWND> ShownTools()
 {
@@ -235,167 +206,66 @@ std::vector<HWND> ShownTools()
     }
     return shown;
 }
-}  // namespace
 
-// While the window is made anew a still of it stands where it stood, showing it with the
-// tool windows over it as they stood; the tool windows stay on screen themselves. None is left
-// once the new windows show.
-TEST_F(StageWindowTest, AStillCoversTheStageWindowWithTheToolWindowsOverItUntilTheRebuildEnds)
-{
-    OpenWindow();
-    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    const std::vector<HWND> tools = ShownTools();
-    ASSERT_LT(0u, tools.size());
-    RECT stage;
-    GetWindowRect(StageWindow->m_hWnd, &stage);
-    // A tool window over the map; a point of its caption, and one of the map beside it.
-    SetWindowPos(tools[0], nullptr, stage.left + 100, stage.top + 150, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    UpdateWindow(tools[0]);
-    UpdateWindow(StageWindow->m_hWnd);
-    const COLORREF toolPixel = PixelOf(tools[0], 20, 8);
-    ASSERT_NE(toolPixel, PixelOf(StageWindow->m_hWnd, 120, 158));
-    const COLORREF mapPixel = PixelOf(StageWindow->m_hWnd, 60, 158);
-    {
-        cStillWindows stills;
-        stills.Cover(StageWindow);
-        EXPECT_EQ(1, stills.Count());
-        const std::vector<HWND> shown = StillWindows();
-        ASSERT_EQ(1u, shown.size());
-        RECT still;
-        GetWindowRect(shown[0], &still);
-        EXPECT_TRUE(EqualRect(&stage, &still));
-        EXPECT_EQ(toolPixel, PixelOf(shown[0], 120, 158));
-        EXPECT_EQ(mapPixel, PixelOf(shown[0], 60, 158));
-        for (HWND tool : tools) EXPECT_TRUE(IsWindowVisible(tool));
-    }
-    EXPECT_EQ(0, StillWindowsShown());
-    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
-    EXPECT_EQ(0, StillWindowsShown());
-    EXPECT_TRUE(IsWindowVisible(StageWindow->m_hWnd));
-}
-
-namespace {
-// Whether upper stands above lower in the order of the screen's windows.
-bool Above(HWND upper, HWND lower)
-{
-    for (HWND w = GetWindow(upper, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (w == lower) return true;
-    return false;
-}
-
-// A window of another program: a plain window on a thread of its own, made the foreground
-// window, until the object goes.
-class cOtherProgram {
-public:
-    cOtherProgram(int x, int y) : m_nX(x), m_nY(y)
-    {
-        m_hReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        m_hThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-        if (m_hThread) WaitForSingleObject(m_hReady, 10000);
-    }
-    ~cOtherProgram()
-    {
-        if (m_hWindow) PostMessageA(m_hWindow, WM_CLOSE, 0, 0);
-        if (m_hThread) {
-            WaitForSingleObject(m_hThread, 10000);
-            CloseHandle(m_hThread);
-        }
-        CloseHandle(m_hReady);
-    }
-    HWND Window() const { return m_hWindow; }
-
-private:
-    static DWORD WINAPI Run(void* self)
-    {
-        cOtherProgram& p = *static_cast<cOtherProgram*>(self);
-        p.m_hWindow = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, p.m_nX, p.m_nY, 200, 100, nullptr,
-                                      nullptr, GetModuleHandleA(nullptr), nullptr);
-        if (p.m_hWindow) {
-            SetForegroundWindow(p.m_hWindow);
-            SetWindowPos(p.m_hWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        }
-        SetEvent(p.m_hReady);
-        MSG msg;
-        while (p.m_hWindow && GetMessageA(&msg, nullptr, 0, 0) > 0) {
-            if (msg.message == WM_CLOSE) break;
-            DispatchMessageA(&msg);
-        }
-        if (p.m_hWindow) DestroyWindow(p.m_hWindow);
-        return 0;
-    }
-    int m_nX, m_nY;
-    HANDLE m_hReady = nullptr, m_hThread = nullptr;
-    HWND m_hWindow = nullptr;
-};
-
-// The order as the rebuild's last still went (a still may give way to a fresh one over the new
-// window before): the window of another program, the still, the new stage editor window.
-struct cOrderAtStillsEnd {
-    HWND other = nullptr;
+// The screen as the old stage editor window went.
+struct cAtOldWindowsEnd {
+    HWND old = nullptr;
     int seen = 0;
-    int topmost = -1;
-    int otherAboveStill = 0;
-    int stillAboveStage = 0;
+    int oldVisible = 0;
+    int newVisible = 0;
+    int newActive = 0;
+    int mapShown = 0;
+    int newAboveOld = 0;
+    DWORD after = 0;
 };
-cOrderAtStillsEnd OrderAtStillsEnd;
+cAtOldWindowsEnd AtOldWindowsEnd;
+DWORD RebuildAsked = 0;
 
-LRESULT CALLBACK NoteOrderAtStillsEnd(int code, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK NoteOldWindowsEnd(int code, WPARAM wParam, LPARAM lParam)
 {
-    char name[64] = "";
     HWND window = (HWND)wParam;
-    if (code == HCBT_DESTROYWND && StageWindow && GetClassNameA(window, name, sizeof(name)) &&
-        lstrcmpA(name, "Velmora4_Still") == 0) {
-        OrderAtStillsEnd.seen++;
-        OrderAtStillsEnd.topmost = (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        OrderAtStillsEnd.otherAboveStill = Above(OrderAtStillsEnd.other, window);
-        OrderAtStillsEnd.stillAboveStage = Above(window, StageWindow->m_hWnd);
+    if (code == HCBT_DESTROYWND && window == AtOldWindowsEnd.old && StageWindow && StageWindow->m_hWnd) {
+        AtOldWindowsEnd.seen++;
+        AtOldWindowsEnd.oldVisible = IsWindowVisible(window) != 0;
+        AtOldWindowsEnd.newVisible = IsWindowVisible(StageWindow->m_hWnd) != 0;
+        AtOldWindowsEnd.newActive = GetActiveWindow() == StageWindow->m_hWnd;
+        AtOldWindowsEnd.mapShown = StageWindow->m_bMapShown;
+        for (HWND w = GetWindow(StageWindow->m_hWnd, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+            if (w == window) AtOldWindowsEnd.newAboveOld = 1;
+        AtOldWindowsEnd.after = GetTickCount() - RebuildAsked;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 }  // namespace
 
-// The still stands just above the stage editor window it covers, not over the windows of other
-// programs: one in front of the editor stays over the still, and the new window shows under the
-// still until it goes.
-using FocusStageWindowTest = StageWindowTest;
-
-TEST_F(FocusStageWindowTest, TheStillStandsJustAboveTheStageEditorWindow)
+// The old window stands where it stood until the new one, made hidden meanwhile, shows over
+// it drawn and active, no sooner than 100 ms after the request: the screen has no moment
+// without either. The old one goes only then.
+TEST_F(StageWindowTest, TheOldWindowStandsUntilTheNewOneShowsOverItAtThePausesEnd)
 {
     OpenWindow();
     ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    RECT stage;
-    GetWindowRect(StageWindow->m_hWnd, &stage);
-    // Another program's window over part of the editor, in front: a thread of its own.
-    cOtherProgram program(stage.left + 40, stage.top + 40);
-    HWND other = program.Window();
-    ASSERT_NE(nullptr, other);
-    ASSERT_TRUE(WaitUntil([&] { return Above(other, StageWindow->m_hWnd); }, 5000));
-    {
-        cStillWindows stills;
-        stills.Cover(StageWindow);
-        ASSERT_NE(nullptr, stills.Window());
-        EXPECT_FALSE(GetWindowLongPtrA(stills.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-        EXPECT_TRUE(Above(other, stills.Window()));
-        EXPECT_TRUE(Above(stills.Window(), StageWindow->m_hWnd));
-    }
-    OrderAtStillsEnd = cOrderAtStillsEnd();
-    OrderAtStillsEnd.other = other;
-    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteOrderAtStillsEnd, nullptr, GetCurrentThreadId());
+    AtOldWindowsEnd = cAtOldWindowsEnd();
+    AtOldWindowsEnd.old = StageWindow->m_hWnd;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteOldWindowsEnd, nullptr, GetCurrentThreadId());
     ASSERT_NE(nullptr, hook);
+    RebuildAsked = GetTickCount();
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
-    ASSERT_GE(OrderAtStillsEnd.seen, 1);
-    EXPECT_EQ(0, OrderAtStillsEnd.topmost);
-    EXPECT_EQ(1, OrderAtStillsEnd.otherAboveStill);
-    EXPECT_EQ(1, OrderAtStillsEnd.stillAboveStage);
+    ASSERT_EQ(1, AtOldWindowsEnd.seen);
+    EXPECT_EQ(1, AtOldWindowsEnd.oldVisible);
+    EXPECT_EQ(1, AtOldWindowsEnd.newVisible);
+    EXPECT_EQ(1, AtOldWindowsEnd.newActive);
+    EXPECT_EQ(1, AtOldWindowsEnd.mapShown);
+    EXPECT_EQ(1, AtOldWindowsEnd.newAboveOld);
+    EXPECT_LE(100u, AtOldWindowsEnd.after);
+    EXPECT_FALSE(IsWindow(AtOldWindowsEnd.old));
 }
 
 namespace {
 // What stood on screen when the rebuild made its first tool window.
 struct cFirstToolView {
     int made = 0;
-    int stills = -1;
     int oldToolsShown = 0;
     int oldToolsEnabled = 0;
     int stageVisible = 0;
@@ -410,7 +280,6 @@ LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
         const CREATESTRUCTA* create = ((const CBT_CREATEWNDA*)lParam)->lpcs;
         if (create->hwndParent == StageWindow->m_hWnd && !(create->style & WS_CHILD)) {
             FirstToolView.made = 1;
-            FirstToolView.stills = StillWindowsShown();
             for (HWND tool : OldTools) {
                 FirstToolView.oldToolsShown += IsWindowVisible(tool) != 0;
                 FirstToolView.oldToolsEnabled += IsWindowEnabled(tool) != 0;
@@ -423,10 +292,10 @@ LRESULT CALLBACK NoteFirstTool(int code, WPARAM wParam, LPARAM lParam)
 }
 }  // namespace
 
-// The new window appears drawn in its still's place before its tool windows are made: the
-// user sees the new map while the old tool windows still stand where they were, disabled.
-// They hide once the new ones show.
-TEST_F(StageWindowTest, TheNewWindowTakesItsStillsPlaceBeforeItsToolWindowsAreMade)
+// The new window appears drawn before its tool windows are made: the user sees the new map
+// while the old tool windows still stand where they were, disabled. They hide once the new
+// ones show.
+TEST_F(StageWindowTest, TheNewWindowShowsBeforeItsToolWindowsAreMade)
 {
     OpenWindow();
     ShowWindow(StageWindow->m_hWnd, SW_SHOW);
@@ -438,131 +307,12 @@ TEST_F(StageWindowTest, TheNewWindowTakesItsStillsPlaceBeforeItsToolWindowsAreMa
     SendMessageA(MainWindowHandle, WM_USER, 1, 0);
     UnhookWindowsHookEx(hook);
     ASSERT_EQ(1, FirstToolView.made);
-    EXPECT_EQ(0, FirstToolView.stills);
     EXPECT_EQ((int)OldTools.size(), FirstToolView.oldToolsShown);
     EXPECT_EQ(0, FirstToolView.oldToolsEnabled);
     EXPECT_EQ(1, FirstToolView.stageVisible);
     EXPECT_EQ(1, FirstToolView.mapShown);
-    EXPECT_EQ(0, StillWindowsShown());
     for (HWND tool : OldTools) EXPECT_FALSE(IsWindow(tool) && IsWindowVisible(tool));
     EXPECT_FALSE(ShownTools().empty());
-}
-
-namespace {
-// The stage editor window as the rebuild's still went.
-struct cAtStillsEnd {
-    int seen = 0;
-    int stageVisible = 0;
-    int mapShown = -1;
-    DWORD after = 0;
-};
-cAtStillsEnd AtStillsEnd;
-DWORD RebuildAsked = 0;
-
-LRESULT CALLBACK NoteStillsEnd(int code, WPARAM wParam, LPARAM lParam)
-{
-    char name[64] = "";
-    if (code == HCBT_DESTROYWND && !AtStillsEnd.seen && StageWindow && GetClassNameA((HWND)wParam, name, sizeof(name)) &&
-        lstrcmpA(name, "Velmora4_Still") == 0) {
-        AtStillsEnd.seen = 1;
-        AtStillsEnd.stageVisible = IsWindowVisible(StageWindow->m_hWnd) != 0;
-        AtStillsEnd.mapShown = StageWindow->m_bMapShown;
-        AtStillsEnd.after = GetTickCount() - RebuildAsked;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-}  // namespace
-
-// The new window shows and draws under the still while the rebuild's pause runs out: when the
-// still goes, no sooner than 100 ms after the request, the new map is there at once. It counts
-// as on screen only from then.
-TEST_F(StageWindowTest, TheNewWindowDrawsUnderTheStillAndAppearsAsItGoes)
-{
-    OpenWindow();
-    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    AtStillsEnd = cAtStillsEnd();
-    HHOOK hook = SetWindowsHookExA(WH_CBT, NoteStillsEnd, nullptr, GetCurrentThreadId());
-    ASSERT_NE(nullptr, hook);
-    RebuildAsked = GetTickCount();
-    SendMessageA(MainWindowHandle, WM_USER, 1, 0);
-    UnhookWindowsHookEx(hook);
-    ASSERT_EQ(1, AtStillsEnd.seen);
-    EXPECT_EQ(1, AtStillsEnd.stageVisible);
-    EXPECT_EQ(0, AtStillsEnd.mapShown);
-    EXPECT_LE(100u, AtStillsEnd.after);
-    EXPECT_EQ(1, StageWindow->m_bMapShown);
-}
-
-namespace {
-// Answers every message with OK and notes how many stills stood when it was asked.
-struct cStillCountingPrompts : public cPromptHandler {
-    int stillsWhenAsked = -1;
-    int AskMessage(HWND, const char*, const char*, UINT) override
-    {
-        stillsWhenAsked = StillWindowsShown();
-        return IDOK;
-    }
-    BOOL AskOpenFile(OPENFILENAMEA*) override
-    {
-        stillsWhenAsked = StillWindowsShown();
-        return TRUE;
-    }
-    BOOL AskSaveFile(OPENFILENAMEA*) override
-    {
-        stillsWhenAsked = StillWindowsShown();
-        return TRUE;
-    }
-    int AskFolder(BROWSEINFOA*, char*) override
-    {
-        stillsWhenAsked = StillWindowsShown();
-        return 1;
-    }
-};
-}  // namespace
-
-// A question of any kind asked while stills cover the windows (a window that cannot be made)
-// takes them away first, since they stand above it; the handler in force answers, and is in
-// force after.
-TEST_F(StageWindowTest, AQuestionAskedUnderStillsTakesThemAwayFirst)
-{
-    OpenWindow();
-    ShowWindow(StageWindow->m_hWnd, SW_SHOW);
-    OPENFILENAMEA ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    BROWSEINFOA folder = {};
-    char path[MAX_PATH] = "";
-    struct Case {
-        const char* name;
-        int (*ask)(OPENFILENAMEA*, BROWSEINFOA*, char*);
-        int answer;
-    } cases[] = {
-        {"message", [](OPENFILENAMEA*, BROWSEINFOA*, char*) {
-             return Prompts().AskMessage(nullptr, "メモリが不足しています！", "エラー", MB_OK);
-         }, IDOK},
-        {"open file", [](OPENFILENAMEA* o, BROWSEINFOA*, char*) { return (int)Prompts().AskOpenFile(o); }, TRUE},
-        {"save file", [](OPENFILENAMEA* o, BROWSEINFOA*, char*) { return (int)Prompts().AskSaveFile(o); }, TRUE},
-        {"folder", [](OPENFILENAMEA*, BROWSEINFOA* b, char* p) { return Prompts().AskFolder(b, p); }, 1},
-    };
-    cStillCountingPrompts counting;
-    cPromptHandler* previous = SetPromptHandler(&counting);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        counting.stillsWhenAsked = -1;
-        cStillWindows stills;
-        stills.Cover(StageWindow);
-        ASSERT_LT(0, StillWindowsShown());
-        EXPECT_EQ(c.answer, c.ask(&ofn, &folder, path));
-        EXPECT_EQ(0, counting.stillsWhenAsked);
-        EXPECT_EQ(0, StillWindowsShown());
-        EXPECT_EQ(&counting, &Prompts());
-    }
-    // Stills that go without a question leave the handler as it was too.
-    {
-        cStillWindows stills;
-        stills.Cover(StageWindow);
-    }
-    EXPECT_EQ(&counting, &Prompts());
-    SetPromptHandler(previous);
 }
 
 namespace {
@@ -909,8 +659,8 @@ TEST_F(StageWindowTest, AFocusedPaletteIsKeptAndTheFocusGoesToTheNewWindow)
     EXPECT_TRUE(m_Prompts.Seen().empty());
 }
 
-// Without memory to list a window that goes, it is destroyed in the rebuild, under its still,
-// as all were before; the others are kept, and nothing is reported.
+// Without memory to list a window that goes, it is destroyed in the rebuild, as all were
+// before; the others are kept, and nothing is reported.
 TEST_F(StageWindowTest, AToolWindowThatCannotBeKeptGoesInTheRebuild)
 {
     ShowEveryToolWindow();

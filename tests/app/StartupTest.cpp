@@ -19,6 +19,7 @@
 #include "base/MainWindowHandle.h"
 #include "base/Path.h"
 #include "base/RecordFile.h"
+#include "base/SafeSave.h"
 #include "data/CommonPalette.h"
 #include "data/DefaultData.h"
 #include "data/EdStage.h"
@@ -269,7 +270,7 @@ void CALLBACK OpenABrokenFileWhenReady(HWND window, UINT message, UINT_PTR id, D
     if (!BrokenFileOpened && AppInitialised && MainWindowHandle && !WorkLeftAfterPaint() && StageWindow) {
         BrokenFileOpened = 1;
         CreateDirectoryA(PathTable.GetStr(kPathWork), nullptr);
-        CreateDirectoryA(kKeptStagePath, nullptr);
+        CreateDirectoryA(KeptStagePath().GetStr(), nullptr);
         SendMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
     }
     CloseWhenReady(window, message, id, time);
@@ -294,7 +295,7 @@ TEST_F(StartupTest, TheLastStageIsKeptByItsOwnFileWhileAnotherOneIsRead)
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     BrokenFileOpened = 0;
     Run(OpenABrokenFileWhenReady);
-    RemoveDirectoryA(kKeptStagePath);
+    RemoveDirectoryA(KeptStagePath().GetStr());
     ASSERT_EQ(1, Ready.ready);
     ASSERT_EQ(3u, m_Prompts.Seen().size());  // the dialog, the load's failure, the quit question
     EXPECT_EQ(FormatStr(kStageLoadFailedFormat, ".\\data\\stg4\\broken.stg4_772").GetStr(), m_Prompts.Seen()[1].text);
@@ -358,15 +359,29 @@ TEST_F(StartupTest, ASecondInstanceAnsweredNoEndsAtOnce)
     CloseHandle(first);
 }
 
-TEST_F(StartupTest, ASecondInstanceAnsweredYesStarts)
+// A second editor starts beside the first, and leaves the stage files to it: what a save cut
+// short left is not this start's (the first may be writing it); the next start alone settles it.
+TEST_F(StartupTest, ASecondInstanceAnsweredYesStartsAndLeavesTheStageFiles)
 {
+    std::vector<unsigned char> cut = ReadAll("data\\stg4\\Default.stg4_772");
+    ASSERT_FALSE(cut.empty());
+    cut.resize(cut.size() / 2);
+    const std::string leftover = SaveTempPath("data\\stg4\\Default.stg4_772", 0).GetStr();
+    ASSERT_TRUE(WriteAll(leftover, cut));
     HANDLE first = CreateMutexA(nullptr, FALSE, InstanceMutexName);
     m_Prompts.AnswerMessage(IDYES);  // 二重起動
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     Run();
     EXPECT_EQ(1, Ready.ready);
     EXPECT_EQ(1, Asked("二重起動"));
+    EXPECT_TRUE(FileExists(leftover));
+    EXPECT_NE(std::string::npos, LogText("Report_Editor.txt").find("another editor runs on this project"));
     CloseHandle(first);
+
+    m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
+    Run();
+    EXPECT_EQ(1, Asked("二重起動"));
+    EXPECT_FALSE(FileExists(leftover));
 }
 
 TEST_F(StartupTest, MissingDataAnsweredYesIsCopiedFromTheDefaults)
@@ -667,12 +682,40 @@ TEST_F(StartupTest, TheRunningEditorShowsRealBoxesAndDialogs)
 }
 
 namespace {
-// Where the activation stood as the user would find it after each step.
+// Alt+S typed on a thread of its own while the editor's loop runs: whether the stage menu
+// opened, then closed with Escape.
+struct cMenuKey {
+    DWORD guiThread = 0;
+    HMENU menuBar = nullptr;
+    int shown = -1;
+    volatile LONG done = 0;
+};
+cMenuKey MenuKey;
+
+DWORD WINAPI PressAltS(void*)
+{
+    cMenuKey& k = MenuKey;
+    SendKey(VK_MENU, 0);
+    TapKey('S');
+    SendKey(VK_MENU, KEYEVENTF_KEYUP);
+    // ステージ(&S), the menu bar's fourth item.
+    k.shown = WaitUntil([&] { return ShowsSubMenu(k.guiThread, k.menuBar, 3); }, 3000) ? 1 : 0;
+    TapKey(VK_ESCAPE);
+    TapKey(VK_ESCAPE);
+    WaitUntil([&] { return !(GuiThreadFlags(k.guiThread) & GUI_INMENUMODE); }, 3000);
+    InterlockedExchange(&k.done, 1);
+    return 0;
+}
+
+// Where the activation stood as the user would find it after each step, and whether the stage
+// editor's menu keys worked then.
 struct cFocusUse {
     int step = 0;
     int busy = 0;
-    int afterStart = -1, afterOpen = -1, afterNew = -1;
+    int active[4] = {-1, -1, -1, -1};  // after the start, an open, a new stage, a Space
+    int menu[4] = {-1, -1, -1, -1};
     int ticksAway = 0;  // looks while the drawn stage editor window was not the active one
+    HANDLE typist = nullptr;
 };
 cFocusUse Focus;
 
@@ -697,57 +740,94 @@ bool IsNewStageDialog(HWND window)
     return strcmp(title, "ステージの新規作成") == 0;
 }
 
-// The start, an open and a new stage, each followed by a look at the activation once the
-// editor has settled; then the editor is closed.
+// Once settled after a step: the activation looked at and Alt+S typed.
+bool LookAndType(int k)
+{
+    if (Focus.typist) return false;
+    Focus.active[k] = EditorActive();
+    MenuKey = cMenuKey();
+    MenuKey.guiThread = GetCurrentThreadId();
+    MenuKey.menuBar = GetMenu(StageWindow->m_hWnd);
+    Focus.typist = CreateThread(nullptr, 0, PressAltS, nullptr, 0, nullptr);
+    return Focus.typist != nullptr;
+}
+
+// The typing done: its result noted.
+bool Typed(int k)
+{
+    if (!Focus.typist || !MenuKey.done) return false;
+    WaitForSingleObject(Focus.typist, 5000);
+    CloseHandle(Focus.typist);
+    Focus.typist = nullptr;
+    Focus.menu[k] = MenuKey.shown;
+    return true;
+}
+
+// The start, an open, a new stage and a Space, each followed by a look at the activation and
+// Alt+S once the editor has settled; then the editor is closed.
 void CALLBACK WatchTheFocus(HWND, UINT, UINT_PTR id, DWORD)
 {
-    if (Focus.busy) return;  // the timer also fires inside the new stage dialog's loop
+    if (Focus.busy) return;  // the timer also fires inside the new stage dialog's and the menu's loops
     Focus.busy = 1;
-    if (StageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd) && Focus.step != 2 &&
-        GetActiveWindow() != StageWindow->m_hWnd)
+    if (StageWindow && StageWindow->m_bMapShown && IsWindowVisible(StageWindow->m_hWnd) && Focus.step != 4 &&
+        !Focus.typist && GetActiveWindow() != StageWindow->m_hWnd)
         Focus.ticksAway++;
     switch (Focus.step) {
     case 0:
-        if (!Settled()) break;
-        Focus.afterStart = EditorActive();
-        MarkSeen(StageWindow->m_hWnd);
-        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
-        Focus.step = 1;
+    case 2:
+    case 5:
+        if (Settled() && LookAndType(Focus.step == 0 ? 0 : Focus.step == 2 ? 1 : 2)) Focus.step++;
         break;
     case 1:
-        if (!Settled()) break;
-        Focus.afterOpen = EditorActive();
+        if (!Typed(0)) break;
         MarkSeen(StageWindow->m_hWnd);
-        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_NEW_STAGE, 0);
+        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_OPEN_STAGE, 0);
         Focus.step = 2;
         break;
-    case 2:
-        if (HWND dialog = FindThreadWindow(GetCurrentThreadId(), "#32770", IsNewStageDialog)) {
-            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDC_OK));
-            Focus.step = 3;
-        }
-        break;
     case 3:
-        if (!Settled()) break;
-        Focus.afterNew = EditorActive();
-        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+        if (!Typed(1)) break;
+        MarkSeen(StageWindow->m_hWnd);
+        PostMessageA(StageWindow->m_hWnd, WM_COMMAND, IDM_NEW_STAGE, 0);
         Focus.step = 4;
         break;
+    case 4:
+        if (HWND dialog = FindThreadWindow(GetCurrentThreadId(), "#32770", IsNewStageDialog)) {
+            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDC_OK));
+            Focus.step = 5;
+        }
+        break;
+    case 6:
+        if (!Typed(2)) break;
+        TapKey(VK_SPACE);
+        Focus.step = 7;
+        break;
+    case 7:
+        // The chara layer's tool windows shown.
+        if (StageEditState.m_nLayer == 1 && !WorkLeftAfterPaint() && StageWindow->ToolHwnd(ToolCommonChara) &&
+            IsWindowVisible(StageWindow->ToolHwnd(ToolCommonChara)) && LookAndType(3))
+            Focus.step = 8;
+        break;
+    case 8:
+        if (!Typed(3)) break;
+        PostMessageA(MainWindowHandle, WM_CLOSE, 0, 0);
+        Focus.step = 9;
+        break;
     }
-    if (GetTickCount() - StartTick > 60000) {
+    if (GetTickCount() - StartTick > 90000) {
         KillTimer(nullptr, id);
         if (MainWindowHandle) DestroyWindow(MainWindowHandle);
     }
     Focus.busy = 0;
 }
 
-class FocusStartupTest : public StartupTest {};
+class RealInputStartupTest : public StartupTest {};
 }  // namespace
 
-// After the start, an open and a new stage the stage editor window is the active window, the
-// keyboard in it, so that its menu keys work at once: no tool window made or shown later takes
-// the activation, and a main window activated on the way hands it back.
-TEST_F(FocusStartupTest, TheStageEditorWindowIsActiveAfterAStartAnOpenAndANewStage)
+// After the start, an open, a new stage and a Space the stage editor window is the active window,
+// the keyboard in it, and its menu keys work at once: no tool window made or shown later takes
+// the activation, also where a window manager would hand it one, and a main window activated
+// on the way hands it back.
+TEST_F(RealInputStartupTest, TheStageEditorWindowIsActiveWithItsMenuKeysAfterAStartAnOpenANewStageAndASpace)
 {
     cStr failed;
     ASSERT_EQ(1, WriteStarterStage(&failed)) << failed.GetStr();
@@ -760,11 +840,14 @@ TEST_F(FocusStartupTest, TheStageEditorWindowIsActiveAfterAStartAnOpenAndANewSta
     m_Prompts.AnswerMessage(IDYES);  // 終了しますか？
     Focus = cFocusUse();
     EXPECT_EQ(0, Run(WatchTheFocus));
-    EXPECT_EQ(4, Focus.step);
-    EXPECT_EQ(1, Focus.afterStart);
-    EXPECT_EQ(1, Focus.afterOpen);
-    EXPECT_EQ(1, Focus.afterNew);
+    EXPECT_EQ(9, Focus.step);
+    for (int k = 0; k < 4; k++) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(1, Focus.active[k]);
+        EXPECT_EQ(1, Focus.menu[k]);
+    }
     EXPECT_EQ(0, Focus.ticksAway);
     EXPECT_EQ(0, m_Prompts.Unexpected());
+    ParkPointer();
     Focus = cFocusUse();
 }

@@ -3,6 +3,7 @@
 // real run of the stand-in game, which finds the main window by its class.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstring>
 #include <string>
@@ -23,6 +24,37 @@ namespace {
 uint64_t Plenty()
 {
     return (uint64_t)1 << 40;
+}
+
+// The process that started process `child`, 0 when it is gone.
+DWORD ParentOf(DWORD child)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    DWORD parent = 0;
+    PROCESSENTRY32 entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (entry.th32ProcessID == child) {
+            parent = entry.th32ParentProcessID;
+            break;
+        }
+    CloseHandle(snapshot);
+    return parent;
+}
+
+// The visible game window of a game this process started: other test programs run games of
+// their own on the same desktop at the same time.
+BOOL CALLBACK FindOwnGame(HWND window, LPARAM param)
+{
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpA(name, "Velmora4_Game") != 0 || !IsWindowVisible(window)) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (ParentOf(process) != GetCurrentProcessId()) return TRUE;
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
 }
 
 void SendCopyData(ULONG_PTR kind)
@@ -210,8 +242,7 @@ TEST_F(TestPlayTest, TheStandInGameRunsTheStageAndEndsTheTest)
     const DWORD start = GetTickCount();
     while (!game && GetTickCount() - start < 60000) {
         Pump();
-        HWND found = FindWindowA("Velmora4_Game", nullptr);
-        if (found && IsWindowVisible(found)) game = found;
+        EnumWindows(FindOwnGame, (LPARAM)&game);
         if (!game) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     }
     ASSERT_NE(nullptr, game);

@@ -114,6 +114,12 @@ TEST(Path, RelativeAndFull)
     cStr longPath(tooLong);
     EXPECT_EQ(0, MakeRelativePath(longPath));
     EXPECT_EQ(cStr(tooLong), longPath);
+
+    // One file by any of its names; another file is another.
+    const std::string absolute = folder.Path() + "\\data\\x.dat";
+    EXPECT_EQ(1, SamePath("data\\x.dat", ".\\DATA\\X.dat"));
+    EXPECT_EQ(1, SamePath("data\\x.dat", absolute.c_str()));
+    EXPECT_EQ(0, SamePath("data\\x.dat", "data\\y.dat"));
 }
 
 TEST(Path, ListFiles)

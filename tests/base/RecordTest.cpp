@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "base/Log.h"
+#include "base/Path.h"
 #include "base/RecordFile.h"
 #include "tests/base/RecordTestTypes.h"
 #include "tests/support/TempFolder.h"
@@ -183,7 +184,8 @@ TEST_F(RecordFileTest, FailedSaveIsReportedAndKeepsThePreviousFile)
     r.m_nValue = 2;
     EXPECT_EQ(0, r.SaveFile("keep.dat"));
     EXPECT_EQ(before, ReadAll("keep.dat"));
-    EXPECT_FALSE(FileExists(NewFilePath("keep.dat").GetStr()));
+    cVec<cStr> temps;
+    EXPECT_EQ(0, ListFiles(temps, "", "tmp"));
     EXPECT_EQ(0, r.SaveFile("no_such_folder\\x.dat"));
     EXPECT_EQ(0, r.SaveFile(""));
 }

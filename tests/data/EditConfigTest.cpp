@@ -345,9 +345,25 @@ TEST_F(EditConfigTest, APlacementReadsTheFieldsOfItsVersion)
     }
 }
 
+namespace {
+// Makes every write of path that is tried fail (a read-only file, or a folder where no file is),
+// so that a save's result tells whether it tried one.
+void BlockWrites(const std::string& path)
+{
+    if (FileExists(path))
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    else
+        ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+}
+
+void UnblockWrites(const std::string& path)
+{
+    if (!RemoveDirectoryA(path.c_str())) SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+}  // namespace
+
 // The windows that close together each save the configuration: a save writes only when the
-// configuration or its file changed since the last one. A folder in the way of the new file
-// makes every write that is tried fail, so the result tells whether one was.
+// configuration or its file changed since the last one.
 TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
 {
     struct {
@@ -374,18 +390,18 @@ TEST_F(EditConfigTest, ASaveWritesOnlyWhatChangedSinceTheLastOne)
         Fill(config);
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         c.between(config, path.c_str());
-        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
+        BlockWrites(path);
         EXPECT_EQ(c.written ? 0 : 1, config.SaveFileIfChanged(path.c_str()));
-        ASSERT_TRUE(RemoveDirectoryA(NewFilePath(path.c_str()).GetStr()));
+        UnblockWrites(path);
         // Once the way is free the file holds the configuration, and a save after that writes
         // nothing more.
         ASSERT_EQ(1, config.SaveFileIfChanged(path.c_str()));
         cEditConfig back;
         ASSERT_EQ(1, back.LoadFile(path.c_str()));
         EXPECT_TRUE(back == config);
-        ASSERT_TRUE(CreateDirectoryA(NewFilePath(path.c_str()).GetStr(), nullptr));
+        BlockWrites(path);
         EXPECT_EQ(1, config.SaveFileIfChanged(path.c_str()));
-        RemoveDirectoryA(NewFilePath(path.c_str()).GetStr());
+        UnblockWrites(path);
     }
 }
 
@@ -397,10 +413,9 @@ TEST_F(EditConfigTest, ASaveToAnotherFileWrites)
     ASSERT_EQ(1, config.SaveFileIfChanged("EditConfigA.dat"));
     for (const char* other : {"EditConfigB.dat", "editconfiga.dat", ".\\EditConfigA.dat"}) {
         SCOPED_TRACE(other);
-        const std::string way = NewFilePath(other).GetStr();
-        ASSERT_TRUE(CreateDirectoryA(way.c_str(), nullptr));
+        BlockWrites(other);
         EXPECT_EQ(0, config.SaveFileIfChanged(other));
-        RemoveDirectoryA(way.c_str());
+        UnblockWrites(other);
     }
 }
 

@@ -1,14 +1,17 @@
 // The project load on the starter project: it succeeds; every data file, palette and sheet
 // that is missing or cut short stops it with the message that names the file; the variable
-// names, the default stage copy, the transparent colours and the initial stage.
+// names, the default stage copy, the transparent colours, the initial stage, and the settling of
+// what cut stage saves left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Palette.h"
 #include "base/RecordFile.h"
+#include "base/SafeSave.h"
 #include "data/CharaExcBitmaps.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
@@ -18,9 +21,11 @@
 #include "data/PathTable.h"
 #include "data/PrjOption.h"
 #include "data/ProjectLoad.h"
+#include "data/StageRecovery.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
 #include "tests/data/StarterProjectFixture.h"
+#include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
 
@@ -293,57 +298,28 @@ TEST_F(ProjectLoadTest, TheInitialStage)
     }
 }
 
-// The load removes the new files that cut saves left beside stage files that are whole (in
-// this version's form and in the "path.tmp" that earlier versions wrote, which the open
-// dialog listed). A stage cut short or missing beside a complete new file is recovered from it
-// (the dialog lists no new file to open it by), a new file cut short that serves no recovery
-// goes, and files that are no stage's are not touched.
-TEST_F(ProjectLoadTest, TheLoadRemovesWhatCutSavesLeftBesideWholeStages)
+// The start settles what cut saves left in "data\\stg4\\" before it opens the initial stage (the
+// cases are StageLeftoversTest's), unless another editor runs on the project: then it touches
+// nothing, and says so in the log.
+TEST_F(ProjectLoadTest, TheStartSettlesWhatCutSavesLeftUnlessAnotherEditorRuns)
 {
-    typedef std::vector<unsigned char> Bytes;
-    const Bytes whole = ReadAll("data\\stg4\\Default.stg4_772");
-    ASSERT_FALSE(whole.empty());
-    const Bytes cut(whole.begin(), whole.begin() + whole.size() / 2);
-    const Bytes other = ReadAll("data\\stg4\\Stage1.stg4_772");
-    ASSERT_FALSE(other.empty());
-    const Bytes version172 = {172, 0, 0, 0, 1, 2, 3, 4};
-    const Bytes none;
-    const struct {
-        const char* stage;
-        Bytes before;  // empty: no stage file
-        const char* leftover;
-        Bytes leftoverBytes;
-        bool stays;
-        Bytes after;  // the stage file afterwards; empty: none
-    } cases[] = {
-        {"data\\stg4\\aBig512.stg4_772", whole, "data\\stg4\\aBig512.~stg4_772.tmp", other, false, whole},
-        {"data\\stg4\\b.stg4_772", whole, "data\\stg4\\b.stg4_772.tmp", other, false, whole},
-        {"data\\stg4\\c.stg4_172", version172, "data\\stg4\\c.stg4_172.tmp", other, false, version172},
-        {"data\\stg4\\d.stg4_772", cut, "data\\stg4\\d.~stg4_772.tmp", other, false, other},
-        {"data\\stg4\\e.stg4_772", cut, "data\\stg4\\e.stg4_772.tmp", other, false, other},
-        {"data\\stg4\\gone.stg4_772", none, "data\\stg4\\gone.~stg4_772.tmp", other, false, other},
-        {"data\\stg4\\first.stg4_772", none, "data\\stg4\\first.~stg4_772.tmp", cut, false, none},
-        {"data\\stg4\\notes.txt", version172, "data\\stg4\\notes.txt.tmp", other, true, version172},
-    };
-    for (const auto& c : cases) {
-        if (!c.before.empty()) {
-            ASSERT_TRUE(WriteAll(c.stage, c.before)) << c.stage;
-        }
-        ASSERT_TRUE(WriteAll(c.leftover, c.leftoverBytes)) << c.leftover;
+    std::vector<unsigned char> cut = ReadAll("data\\stg4\\Default.stg4_772");
+    ASSERT_FALSE(cut.empty());
+    cut.resize(cut.size() / 2);
+    const std::string leftover = SaveTempPath("data\\stg4\\Default.stg4_772", 0).GetStr();
+    for (int other = 1; other >= 0; other--) {
+        SCOPED_TRACE(other ? "another editor runs" : "alone");
+        ASSERT_EQ(1, CreateLog("Report_Editor.txt"));
+        ASSERT_TRUE(WriteAll(leftover, cut));
+        SetOtherEditorRuns(other);
+        cScriptedPrompts prompts;
+        ASSERT_EQ(LoadProject(), 1);
+        EXPECT_TRUE(FileExists(leftover));
+        OpenInitialStage("");
+        SetOtherEditorRuns(0);
+        EXPECT_EQ(other == 1, FileExists(leftover));
+        const std::string log = LogText("Report_Editor.txt");
+        EXPECT_EQ(other == 1, log.find("another editor runs on this project") != std::string::npos) << log;
+        EXPECT_TRUE(prompts.Seen().empty());
     }
-    cScriptedPrompts prompts;
-    ASSERT_EQ(LoadProject(), 1);
-    std::vector<std::string> recovered;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.leftover);
-        EXPECT_EQ(c.stays, FileExists(c.leftover));
-        EXPECT_EQ(c.after, ReadAll(c.stage));
-        if (c.after == other) recovered.push_back(std::string("破損ファイル ") + c.stage + " を復旧しました！");
-    }
-    // In the folder's order, each one's own message.
-    std::vector<std::string> told;
-    for (const cSeenPrompt& seen : prompts.Seen()) told.push_back(seen.text.substr(0, seen.text.find('\n')));
-    std::sort(recovered.begin(), recovered.end());
-    std::sort(told.begin(), told.end());
-    EXPECT_EQ(recovered, told);
 }

@@ -1,6 +1,6 @@
-// What a save cut short (a killed editor) leaves beside its file: a new file that no open
-// dialog of the editor lists, whichever file was saved, and that the next save of that file
-// removes, in this version's form and in the "path.tmp" of earlier versions.
+// What a save cut short (a killed editor) leaves beside its file: a temporary of its own that no
+// open dialog of the editor lists, whichever file was saved; the next save of the file makes
+// another and leaves it, and the files earlier versions left, as they are.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/RecordFile.h"
+#include "base/SafeSave.h"
 #include "data/CommonPalette.h"
 #include "data/EdStage.h"
 #include "data/EditConfig.h"
@@ -58,10 +59,11 @@ protected:
 };
 }  // namespace
 
-// Every file the editor writes through a new file beside it: the new file is where the save
-// writes (a folder in its place stops the save), a killed save's copy of it is listed under no
-// open dialog's pattern, and the next save of the file removes it and the old form's.
-TEST_F(SaveLeftoversTest, ACutSavesNewFileIsListedByNoOpenDialogAndGoesAtTheNextSave)
+// Every file the editor saves through a temporary: its temporary is listed under no open
+// dialog's pattern, a file already at a temporary's name (a killed save's, here this process's
+// own first name) is never written, and the forms earlier versions wrote ("path.tmp", which the
+// stage dialogs list, and "name.~ext.tmp") stay as they are.
+TEST_F(SaveLeftoversTest, ACutSavesTemporaryIsListedByNoOpenDialogAndNoSaveTakesIt)
 {
     const struct {
         const char* what;
@@ -80,52 +82,17 @@ TEST_F(SaveLeftoversTest, ACutSavesNewFileIsListedByNoOpenDialogAndGoesAtTheNext
     };
     for (const auto& s : saves) {
         SCOPED_TRACE(s.what);
-        const std::string leftover = NewFilePath(s.path).GetStr();
-        const std::string oldLeftover = OldNewFilePath(s.path).GetStr();
-        ASSERT_TRUE(CreateDirectoryA(leftover.c_str(), nullptr));
-        EXPECT_EQ(0, s.save(s.path)) << "not written through " << leftover;
-        ASSERT_TRUE(RemoveDirectoryA(leftover.c_str()));
-        EXPECT_FALSE(FileExists(s.path));
-
-        ASSERT_TRUE(WriteAll(leftover, std::vector<unsigned char>(64, 3)));
+        const std::string leftover = SaveTempPath(s.path, 0).GetStr();
+        const std::string pattern = SaveTempPattern(s.path).GetStr();
+        const std::string older[] = {std::string(s.path) + ".tmp", pattern.substr(0, pattern.size() - 7) + ".tmp"};
         EXPECT_EQ("", PatternsListing(leftover)) << leftover;
-        ASSERT_TRUE(WriteAll(oldLeftover, std::vector<unsigned char>(64, 4)));
+        ASSERT_TRUE(WriteAll(leftover, std::vector<unsigned char>(64, 3)));
+        for (const std::string& file : older) ASSERT_TRUE(WriteAll(file, std::vector<unsigned char>(64, 4))) << file;
         ASSERT_EQ(1, s.save(s.path));
         EXPECT_TRUE(FileExists(s.path));
-        EXPECT_FALSE(FileExists(leftover));
-        EXPECT_FALSE(FileExists(oldLeftover));
+        EXPECT_EQ(std::vector<unsigned char>(64, 3), ReadAll(leftover));
+        for (const std::string& file : older) EXPECT_EQ(std::vector<unsigned char>(64, 4), ReadAll(file)) << file;
+        EXPECT_FALSE(FileExists(SaveTempPath(s.path, 1).GetStr()));
     }
     EXPECT_TRUE(m_Prompts.Seen().empty());
-}
-
-// The new file's name keeps the file's own name readable, the folder as it is, and gives back
-// the file it stands for; a name of neither form stands for none.
-TEST(NewFileNameTest, TheNewFileNamesItsFileAndTheFolderStays)
-{
-    const struct {
-        const char* path;
-        const char* newFile;
-    } cases[] = {
-        {"data\\stg4\\aBig512.stg4_772", "data\\stg4\\aBig512.~stg4_772.tmp"},
-        {".\\data\\stg4\\a.b.stg4_772", ".\\data\\stg4\\a.~b.~stg4_772.tmp"},
-        {"..\\x.y\\a.~b", "..\\x.y\\a.~~b.tmp"},
-        {"C:/x.y/z.plt4", "C:/x.y/z.~plt4.tmp"},
-        {"data\\\x95\\.dat", "data\\\x95\\.~dat.tmp"},  // a Shift-JIS character ending in '\'
-        {"noext", "noext.tmp"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(cStr(c.newFile), NewFilePath(c.path));
-        cStr target, oldTarget;
-        FilesOfNewFile(c.newFile, target, oldTarget);
-        EXPECT_EQ(cStr(c.path), target);
-        FilesOfNewFile(OldNewFilePath(c.path).GetStr(), target, oldTarget);
-        EXPECT_EQ(cStr(c.path), oldTarget);
-    }
-    for (const char* none : {"a.stg4_772", "a.tmp.x", ".tmp", "data\\.tmp"}) {
-        cStr target("x"), oldTarget("x");
-        FilesOfNewFile(none, target, oldTarget);
-        EXPECT_EQ(cStr(""), target) << none;
-        EXPECT_EQ(cStr(""), oldTarget) << none;
-    }
 }

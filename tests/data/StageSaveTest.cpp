@@ -1,12 +1,15 @@
-// The file-level stage save and the recovery from the backup copy: a save never loses the
-// previous file, and a file cut short comes back from "data\work\".
+// The file-level stage save and the recovery from the backup copy an older version's save left:
+// a save never loses the previous file nor touches another, and a file cut short comes back from
+// "data\work\".
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <io.h>
 
+#include "base/Path.h"
 #include "base/RecordFile.h"
 #include "data/StageFile.h"
+#include "data/StageRecovery.h"
 #include "tests/data/StageFileBytes.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -15,6 +18,14 @@ using namespace stagefile;
 namespace {
 const char* const kPath = "data\\stg4\\s.stg4_772";
 const char* const kBackup = "data\\work\\s.stg4_772";
+
+// The temporaries the stage folder holds.
+int TempsLeft()
+{
+    cVec<cStr> found;
+    ListFiles(found, "data\\stg4", "tmp");
+    return found.Size();
+}
 
 class StageSaveTest : public ::testing::Test {
 protected:
@@ -75,7 +86,7 @@ int CloseFailing(FILE* file)
 }
 }  // namespace
 
-TEST_F(StageSaveTest, ASaveReplacesTheFileAndRemovesItsBackup)
+TEST_F(StageSaveTest, ASaveReplacesTheFileAndLeavesNoTemporary)
 {
     const Bytes old = WriteOldStage();
     ASSERT_EQ(1, SaveStageFile(Stage, kPath));
@@ -83,36 +94,40 @@ TEST_F(StageSaveTest, ASaveReplacesTheFileAndRemovesItsBackup)
     EXPECT_NE(old, now);
     EXPECT_EQ(recfile::SaveWhole(Stage), now);
     EXPECT_FALSE(FileExists(kBackup));
-    EXPECT_FALSE(FileExists(NewFilePath(kPath).GetStr()));
+    EXPECT_EQ(0, TempsLeft());
     // The end mark closes the file.
     ASSERT_GE(now.size(), 8u);
     EXPECT_EQ(Bytes({0x15, 0xCD, 0x5B, 0x07}), Bytes(now.end() - 4, now.end()));
 }
 
-TEST_F(StageSaveTest, AStaleBackupDoesNotBlockTheSave)
+// A save touches its own file alone: a backup an older version left, the temporaries earlier
+// versions wrote (listed by the stage dialogs or not) and another save's stay as they are,
+// read-only marks and all; the save needs no work folder.
+TEST_F(StageSaveTest, ASaveLeavesEveryOtherFileAsItIs)
 {
     WriteOldStage();
-    ASSERT_TRUE(WriteAll(kBackup, Bytes(10, 1)));
-    SetFileAttributesA(kBackup, FILE_ATTRIBUTE_READONLY);
-    // Nor does the new file of a save that was cut short, in the form of either version.
-    const std::string temps[] = {NewFilePath(kPath).GetStr(), OldNewFilePath(kPath).GetStr()};
-    for (const std::string& temp : temps) {
-        ASSERT_TRUE(WriteAll(temp, Bytes(10, 2)));
-        SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY);
+    RemoveDirectoryA("data\\work");
+    const std::string others[] = {"data\\stg4\\s.stg4_772.tmp", "data\\stg4\\s.~stg4_772.tmp",
+                                  SaveTempPath(kPath, 0).GetStr()};
+    for (const std::string& other : others) {
+        ASSERT_TRUE(WriteAll(other, Bytes(10, 2)));
+        SetFileAttributesA(other.c_str(), FILE_ATTRIBUTE_READONLY);
     }
     ASSERT_EQ(1, SaveStageFile(Stage, kPath));
-    EXPECT_FALSE(FileExists(kBackup));
-    for (const std::string& temp : temps) EXPECT_FALSE(FileExists(temp)) << temp;
     EXPECT_EQ(recfile::SaveWhole(Stage), ReadAll(kPath));
-}
+    for (const std::string& other : others) {
+        EXPECT_EQ(Bytes(10, 2), ReadAll(other)) << other;
+        EXPECT_NE(0u, GetFileAttributesA(other.c_str()) & FILE_ATTRIBUTE_READONLY) << other;
+        SetFileAttributesA(other.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_FALSE(FileExists("data\\work"));
 
-TEST_F(StageSaveTest, AFirstSaveNeedsNoBackupAndAMissingWorkFolderIsMade)
-{
-    RemoveDirectoryA("data\\work");
+    CreateDirectoryA("data\\work", nullptr);
+    ASSERT_TRUE(WriteAll(kBackup, Bytes(10, 1)));
+    SetFileAttributesA(kBackup, FILE_ATTRIBUTE_READONLY);
     ASSERT_EQ(1, SaveStageFile(Stage, kPath));
-    ASSERT_EQ(1, SaveStageFile(Stage, kPath));
-    EXPECT_FALSE(FileExists(kBackup));
-    EXPECT_TRUE(FileExists(kPath));
+    EXPECT_EQ(Bytes(10, 1), ReadAll(kBackup));
+    SetFileAttributesA(kBackup, FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(StageSaveTest, AFailedWriteLeavesThePreviousFileIntact)
@@ -143,7 +158,7 @@ TEST_F(StageSaveTest, AFailedWriteLeavesThePreviousFileIntact)
         EXPECT_EQ(0, SaveStageFile(Stage, kPath)) << c.what;
         EXPECT_EQ(old, ReadAll(kPath)) << c.what;
         EXPECT_FALSE(FileExists(kBackup)) << c.what;
-        EXPECT_FALSE(FileExists(NewFilePath(kPath).GetStr())) << c.what;
+        EXPECT_EQ(0, TempsLeft()) << c.what;
     }
     SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
     // The same save goes through once the disk takes the writes again.
@@ -197,86 +212,60 @@ Bytes StageFileOfKind(eFile kind)
 }
 }  // namespace
 
-// A file cut short, or a missing one, comes back from what its cut save left: the complete
-// new file (of this version's form or of the earlier "path.tmp") before the older backup in
-// "data\work\", and a missing stage only when a new file shows that its own save was cut
-// short. The file used takes the stage's place, the other leftovers go, and the user is told.
-// Of a whole file the new files go; nothing else is touched.
-TEST_F(StageSaveTest, RecoveryTakesTheNewestCompleteFileTheCutSaveLeft)
+// A damaged file (of a version with the end mark, without it) beside its backup alone is
+// replaced by the backup, and the user is told; a whole file, a file of a version before the
+// mark, a missing file and a damaged one without a backup are left as they are.
+TEST_F(StageSaveTest, ADamagedFileBesideItsBackupAloneIsReplacedByIt)
 {
-    enum eFrom { kNothing, kFromBackup, kFromTemp };
     struct Case {
         const char* what;
         eFile file;
         bool backup;
-        eFile temp;  // kMissing: none
-        eFrom from;
+        bool recovered;
     } cases[] = {
-        {"complete file, backup, new file", kComplete, true, kComplete, kNothing},
-        {"complete file, new file cut short", kComplete, false, kCutShort, kNothing},
-        {"cut short, backup", kCutShort, true, kMissing, kFromBackup},
-        {"cut short, no backup", kCutShort, false, kMissing, kNothing},
-        {"cut short, backup, complete new file", kCutShort, true, kComplete, kFromTemp},
-        {"cut short, backup, new file cut short", kCutShort, true, kCutShort, kFromBackup},
-        {"cut short, no backup, complete new file", kCutShort, false, kComplete, kFromTemp},
-        {"missing, backup, complete new file", kMissing, true, kComplete, kFromTemp},
-        {"missing, backup, new file cut short", kMissing, true, kCutShort, kFromBackup},
-        {"missing, no backup, complete new file", kMissing, false, kComplete, kFromTemp},
-        {"missing, backup of another stage", kMissing, true, kMissing, kNothing},
-        {"missing, no backup", kMissing, false, kMissing, kNothing},
-        {"172 has no end mark", kOld172, true, kMissing, kNothing},
-        {"173 is not checked", kOld173NoMark, true, kMissing, kNothing},
-        {"174 without end mark", kV174NoMark, true, kMissing, kFromBackup},
-        {"two bytes", kTiny, true, kMissing, kFromBackup},
+        {"complete file, backup", kComplete, true, false},
+        {"cut short, backup", kCutShort, true, true},
+        {"cut short, no backup", kCutShort, false, false},
+        {"missing, backup", kMissing, true, false},
+        {"missing, no backup", kMissing, false, false},
+        {"172 has no end mark", kOld172, true, false},
+        {"173 is not checked", kOld173NoMark, true, false},
+        {"174 without end mark", kV174NoMark, true, true},
+        {"two bytes", kTiny, true, true},
     };
     cParts backupParts;
     backupParts.name = "バックアップ";
     const Bytes backup = backupParts.Build();
-    cParts newParts;
-    newParts.name = "新しい";
-    const Bytes newFile = newParts.Build();
-    const std::string forms[] = {NewFilePath(kPath).GetStr(), OldNewFilePath(kPath).GetStr()};
-    for (const std::string& temp : forms) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(temp + ": " + c.what);
-            cScriptedPrompts prompts;
-            DeleteFileA(kPath);
-            DeleteFileA(kBackup);
-            DeleteFileA(temp.c_str());
-            const Bytes file = StageFileOfKind(c.file);
-            if (c.file != kMissing) {
-                ASSERT_TRUE(WriteAll(kPath, file));
-            }
-            if (c.backup) {
-                ASSERT_TRUE(WriteAll(kBackup, backup));
-            }
-            const Bytes tempFile = c.temp == kComplete ? newFile : Bytes(newFile.begin(), newFile.end() - 100);
-            if (c.temp != kMissing) {
-                ASSERT_TRUE(WriteAll(temp, tempFile));
-            }
-            EXPECT_EQ(1, RecoverStageFile(kPath));
-            if (c.from == kNothing) {
-                const bool whole = c.file == kComplete || c.file == kOld172 || c.file == kOld173NoMark;
-                EXPECT_EQ(c.file == kMissing, !FileExists(kPath));
-                if (c.file != kMissing) {
-                    EXPECT_EQ(file, ReadAll(kPath));
-                }
-                EXPECT_EQ(c.backup, FileExists(kBackup));
-                EXPECT_EQ(c.temp != kMissing && !whole, FileExists(temp));
-                EXPECT_TRUE(prompts.Seen().empty());
-                continue;
-            }
-            EXPECT_EQ(c.from == kFromTemp ? newFile : backup, ReadAll(kPath));
-            EXPECT_FALSE(FileExists(kBackup));
-            EXPECT_FALSE(FileExists(temp));
-            EXPECT_EQ(1u, prompts.Seen().size());
-            if (prompts.Seen().empty()) continue;
-            EXPECT_EQ(std::string("破損ファイル ") + kPath +
-                          " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
-                      prompts.Seen()[0].text);
-            EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
-            EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cScriptedPrompts prompts;
+        DeleteFileA(kPath);
+        DeleteFileA(kBackup);
+        const Bytes file = StageFileOfKind(c.file);
+        if (c.file != kMissing) {
+            ASSERT_TRUE(WriteAll(kPath, file));
         }
+        if (c.backup) {
+            ASSERT_TRUE(WriteAll(kBackup, backup));
+        }
+        EXPECT_EQ(1, RecoverStageFile(kPath));
+        if (!c.recovered) {
+            EXPECT_EQ(c.file == kMissing, !FileExists(kPath));
+            if (c.file != kMissing) {
+                EXPECT_EQ(file, ReadAll(kPath));
+            }
+            EXPECT_EQ(c.backup, FileExists(kBackup));
+            EXPECT_TRUE(prompts.Seen().empty());
+            continue;
+        }
+        EXPECT_EQ(backup, ReadAll(kPath));
+        EXPECT_FALSE(FileExists(kBackup));
+        ASSERT_EQ(1u, prompts.Seen().size());
+        EXPECT_EQ(std::string("破損ファイル ") + kPath +
+                      " を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
+                  prompts.Seen()[0].text);
+        EXPECT_EQ("ファイルの復旧", prompts.Seen()[0].caption);
+        EXPECT_EQ((UINT)MB_OK, prompts.Seen()[0].type & 0xF);
     }
 }
 
@@ -298,13 +287,27 @@ TEST_F(StageSaveTest, RecoveryWorksOnThePathInEveryForm)
     }
 }
 
+// A damaged stage that lies in "data\\work\\" is no backup of its own: it stays.
+TEST_F(StageSaveTest, ADamagedStageInTheWorkFolderIsNotItsOwnBackup)
+{
+    for (const char* path : {kBackup, ".\\data\\work\\s.stg4_772"}) {
+        ASSERT_TRUE(WriteAll(kBackup, Bytes(20, 9)));
+        EXPECT_EQ(1, RecoverStageFile(path));
+        EXPECT_EQ(Bytes(20, 9), ReadAll(kBackup)) << path;
+    }
+    EXPECT_TRUE(m_Prompts.Seen().empty());
+}
+
+// A damaged file that another program holds open cannot be deleted: the user is told, and it is
+// not called recovered; the backup stays.
 TEST_F(StageSaveTest, ADamagedFileThatCannotBeDeletedIsReportedAndNotCalledRecovered)
 {
     ASSERT_TRUE(WriteAll(kPath, Bytes(20, 9)));
     ASSERT_TRUE(WriteAll(kBackup, cParts().Build()));
-    SetFileAttributesA(kPath, FILE_ATTRIBUTE_READONLY);
+    HANDLE held = CreateFileA(kPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
     RecoverStageFile(kPath);
-    SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
+    CloseHandle(held);
     ASSERT_EQ(1u, m_Prompts.Seen().size());
     EXPECT_EQ("破損ファイルの削除に失敗しました！", m_Prompts.Seen()[0].text);
     EXPECT_EQ(Bytes(20, 9), ReadAll(kPath));

@@ -57,6 +57,19 @@ void SendButton(DWORD flags)
     PointerMoved = true;
 }
 
+DWORD GuiThreadFlags(DWORD thread)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(thread, &info) ? info.flags : 0;
+}
+
+bool ShowsSubMenu(DWORD thread, HMENU bar, int index)
+{
+    HWND popup = FindThreadWindow(thread, "#32768");
+    return popup && (HMENU)SendMessageA(popup, MN_GETHMENU, 0, 0) == GetSubMenu(bar, index);
+}
+
 bool HasClass(HWND hwnd, const char* cls)
 {
     char name[64] = "";

@@ -28,6 +28,11 @@ bool HasClass(HWND hwnd, const char* cls);
 // Polls the condition until it holds or the time is up; whether it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD ms);
 
+// The flags of a thread's GUI state (GUI_INMENUMODE, GUI_INMOVESIZE...); 0 when unknown.
+DWORD GuiThreadFlags(DWORD thread);
+// Whether the thread shows the popup of the menu bar's item at index.
+bool ShowsSubMenu(DWORD thread, HMENU bar, int index);
+
 // The popup menu this thread shows; null when none shows. Tests of other programs on the same
 // display show menus of their own, which a test never counts or chooses from.
 HWND ShownMenu();

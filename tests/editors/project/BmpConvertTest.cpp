@@ -6,6 +6,7 @@
 #include <io.h>
 
 #include "base/Palette.h"
+#include "base/WriterMark.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
 #include "editors/project/BmpConvert.h"
@@ -414,12 +415,12 @@ TEST_F(BmpConvertTest, AnInputTooLargeForTheMemoryFailsAlone)
 
 namespace {
 // The start of the new files' names of a converter process of a machine (this one by default).
-std::string NewFilePrefix(DWORD process, const std::string& machine = ConvertMachineName())
+std::string NewFilePrefix(DWORD process, const std::string& machine = WriterMachineName())
 {
     return "cnv-velmora-" + machine + "-" + std::to_string(process) + "-";
 }
 
-std::string NewFileName(DWORD process, unsigned number, const std::string& machine = ConvertMachineName())
+std::string NewFileName(DWORD process, unsigned number, const std::string& machine = WriterMachineName())
 {
     return NewFilePrefix(process, machine) + std::to_string(number) + ".tmp";
 }
@@ -504,7 +505,7 @@ TEST_F(BmpConvertTest, NewFilesThatAnEndedConversionLeftAreRemoved)
     ASSERT_TRUE(WriteAll("bmp\\a.bmp", MakeBmp(f, TestRows(4, 4, 256), InputTableBytes(256))));
     EXPECT_EQ(1, ConvertBmpToPalette("bmp\\convert\\b.bmp", "bmp\\a.bmp"));
     const std::string prefix = "bmp\\convert\\" + NewFilePrefix(GetCurrentProcessId());
-    EXPECT_EQ(std::string::npos, ConvertMachineName().find_first_of("\\/:*?\"<>|. ")) << ConvertMachineName();
+    EXPECT_EQ(std::string::npos, WriterMachineName().find_first_of("\\/:*?\"<>|. ")) << WriterMachineName();
     EXPECT_EQ(prefix, opened.substr(0, prefix.size()));
     EXPECT_FALSE(FileExists(opened));
 }

@@ -9,6 +9,7 @@
 
 #include "BmpConvertIds.h"
 #include "base/Palette.h"
+#include "base/WriterMark.h"
 #include "data/EditConfig.h"
 #include "data/ProjectLoad.h"
 #include "editors/project/BmpConvert.h"
@@ -300,7 +301,7 @@ TEST_F(DlgBmpConvertTest, ConvertRunsOverTheListAndAFailingFileStopsNoOther)
 // they are overwritten).
 TEST_F(DlgBmpConvertTest, NewFilesOfAnUnfinishedConversionGo)
 {
-    const std::string name = "cnv-velmora-" + std::string(ConvertMachineName()) + "-" +
+    const std::string name = "cnv-velmora-" + std::string(WriterMachineName()) + "-" +
                              std::to_string(GetCurrentProcessId()) + "-5.tmp";
     const std::string inOutput = std::string("bmp\\convert\\") + name, besideInput = std::string("bmp\\") + name;
     ASSERT_TRUE(WriteAll(inOutput, {1}));

@@ -208,7 +208,7 @@ TEST_P(EachNewStageTest, NewStageFromTheTemplateAndEachPaletteChoice)
         EXPECT_EQ(".\\data\\stg4\\first.stg4_772", std::string(StageEditState.m_strPath.GetStr()));
     }
     EXPECT_EQ(1, StageEditState.UndoSteps());
-    EXPECT_FALSE(FileExists(kKeptStagePath));
+    EXPECT_FALSE(FileExists(KeptStagePath().GetStr()));
     if (c.choice == 2 && c.result) {
         EXPECT_EQ(PrjOption.m_nNewEntryInheritBlock, Stage.m_vBlock[2].m_cInheritKind);
         EXPECT_EQ(2, Stage.m_vBlock[2].m_sInheritIndex);

@@ -15,12 +15,14 @@
 #include "base/Path.h"
 #include "base/Record.h"
 #include "base/SystemError.h"
+#include "base/WriterMark.h"
 #include "data/CommonPalette.h"
 #include "data/Database.h"
 #include "data/EdStage.h"
 #include "data/PrjOption.h"
 #include "data/SaveFailure.h"
 #include "data/StageFile.h"
+#include "data/StageRecovery.h"
 #include "editors/stage/DlgNewStage.h"
 #include "editors/stage/StageFileCommands.h"
 #include "resources/CommonIds.h"
@@ -33,14 +35,14 @@
 TEST_F(StageFileTest, SaveInPlaceWritesTheStageRecordAndTheCommonPalette)
 {
     StageOnDisk(kStagePath, Junk("old"));
-    // A backup left behind by an earlier run does not stand in the way.
+    // A backup an earlier version's save left behind neither stands in the way nor goes.
     ASSERT_TRUE(WriteAll(kBackupPath, Junk("stale")));
     OpenWindow();
     StageEditState.m_bStageModified = 1;
     const std::vector<unsigned char> expected = StageBytes();
     Command(IDM_ACC_SAVE);
     EXPECT_EQ(expected, ReadAll(kStagePath));
-    EXPECT_FALSE(FileExists(kBackupPath));
+    EXPECT_EQ(Junk("stale"), ReadAll(kBackupPath));
     EXPECT_TRUE(FileExists(kCommonPath));
     EXPECT_EQ(0, StageEditState.m_bStageModified);
     EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
@@ -136,6 +138,7 @@ TEST_F(StageFileTest, OldVersionFilesAreMovedKeptOrDeleted)
 // path stays, and the user is told.
 TEST_F(StageFileTest, AFailedSaveKeepsTheOldFileAndTheFlag)
 {
+    HANDLE held = INVALID_HANDLE_VALUE;
     struct {
         const char* name;
         int command;
@@ -145,8 +148,11 @@ TEST_F(StageFileTest, AFailedSaveKeepsTheOldFileAndTheFlag)
     } cases[] = {
         {"in place: the new file cannot be made", IDM_SAVE_STAGE, &OpenFails, nullptr, nullptr},
         {"in place: the write does not complete", IDM_SAVE_STAGE, &CloseFails, nullptr, nullptr},
-        {"in place: the backup cannot be made", IDM_SAVE_STAGE, nullptr,
-         [] { CreateDirectoryA(kBackupPath, nullptr); }, [] { RemoveDirectoryA(kBackupPath); }},
+        {"in place: another program holds the file", IDM_SAVE_STAGE, nullptr,
+         [&] {
+             held = CreateFileA(kStagePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+         },
+         [&] { CloseHandle(held); }},
         {"in place: the file is read-only", IDM_SAVE_STAGE, nullptr,
          [] { SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_READONLY); },
          [] { SetFileAttributesA(kStagePath, FILE_ATTRIBUTE_NORMAL); }},
@@ -253,7 +259,7 @@ TEST_F(StageFileTest, FilesThatCannotBeReadLeaveTheStageOpen)
               m_Prompts.Seen().back().text);
     EXPECT_EQ(before, StageBytes());
     EXPECT_EQ(kStagePath, std::string(StageEditState.m_strPath.GetStr()));
-    EXPECT_FALSE(FileExists(kKeptStagePath));
+    EXPECT_FALSE(FileExists(KeptStagePath().GetStr()));
 
     m_Prompts.AnswerFile("data\\plt4\\broken.plt4");
     m_Prompts.AnswerMessage(IDOK);
@@ -326,6 +332,93 @@ TEST_F(StageFileTest, AFailedOpenIsToldAfterTheLoadingBoxAndLoggedWithItsReason)
     }
 }
 
+namespace {
+void SetWrittenIn(const char* path, WORD year)
+{
+    SYSTEMTIME local = {year, 1, 0, 2, 3, 4, 5, 0};
+    FILETIME localTime, written;
+    SystemTimeToFileTime(&local, &localTime);
+    LocalFileTimeToFileTime(&localTime, &written);
+    HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
+    SetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+}
+}  // namespace
+
+// No box of an open stands over the loading box: what the chosen file's settling asks comes
+// before it, what the settling tells after it has gone. A damaged stage beside its backup comes
+// back from it; a damaged read-only one is named once and stays as it is (the open stage with
+// it); a newer complete temporary of an ended save is offered, and taken.
+TEST_F(StageFileTest, AnOpensSettlingAsksBeforeAndTellsAfterTheLoadingBox)
+{
+    const std::vector<unsigned char> first = StageBytes();
+    StageOnDisk(kStagePath, first);
+    const std::string open = kStagePath;
+    OpenWindow();
+    Stage.m_strName = "backup";
+    const std::vector<unsigned char> backup = StageBytes();
+    Stage.m_strName = "newer";
+    const std::vector<unsigned char> newer = StageBytes();
+    Stage.m_strName = "first";
+    std::vector<unsigned char> cut = first;
+    cut.resize(cut.size() / 2);
+    const char* const file = "data\\stg4\\c.stg4_772";
+    const std::string shown = ".\\data\\stg4\\c.stg4_772";
+    const std::string temp = "data\\stg4\\c.~stg4_772.~" + std::string(WriterMachineName().GetStr()) + "-4294967292-0.tmp";
+    const struct {
+        const char* name;
+        std::vector<unsigned char> stage;
+        bool readOnly, withBackup, withTemp;
+        std::string told;
+        std::vector<unsigned char> loaded;
+    } cases[] = {
+        {"a damaged stage and its backup", cut, false, true, false,
+         FormatStr(kStageRecoveredFormat, shown.c_str()).GetStr(), backup},
+        {"a damaged read-only stage", cut, true, true, false,
+         FormatStr(kStageReadOnlyDamagedFormat, shown.c_str()).GetStr(), first},
+        {"a newer temporary beside a whole stage", first, false, false, true,
+         FormatStr(kNewerSaveQuestionFormat, shown.c_str(), "2002/01/02 03:04:05", "2001/01/02 03:04:05").GetStr(),
+         newer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteAll(file, c.stage));
+        SetWrittenIn(file, 2001);
+        if (c.readOnly) SetFileAttributesA(file, FILE_ATTRIBUTE_READONLY);
+        if (c.withBackup) {
+            ASSERT_TRUE(WriteAll("data\\work\\c.stg4_772", backup));
+        }
+        if (c.withTemp) {
+            ASSERT_TRUE(WriteAll(temp, newer));
+            SetWrittenIn(temp.c_str(), 2002);
+        }
+        cPromptsSeeingTheLoadingBox prompts;
+        prompts.AnswerFile(m_Folder.File(file));
+        prompts.AnswerMessage(c.withTemp ? IDYES : IDOK);
+        Command(IDM_OPEN_STAGE);
+        ASSERT_EQ(2u, prompts.Seen().size());  // the open dialog, then one box
+        EXPECT_EQ(c.told, prompts.Seen()[1].text);
+        ASSERT_EQ(1u, prompts.m_vBoxUp.size());
+        EXPECT_FALSE(prompts.m_vBoxUp[0]);
+        EXPECT_EQ(nullptr, MessageWnd);
+        EXPECT_EQ(c.loaded, StageBytes());
+        EXPECT_EQ(c.loaded == first ? open : shown, std::string(StageEditState.m_strPath.GetStr()));
+        EXPECT_EQ(0, prompts.Unexpected());
+        Pump();
+        SetFileAttributesA(file, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(file);
+        DeleteFileA("data\\work\\c.stg4_772");
+        if (c.loaded != first) {
+            // Back to the first stage for the next case.
+            ASSERT_TRUE(WriteAll(open, first));
+            prompts.AnswerFile(m_Folder.File(open.substr(2)));
+            Command(IDM_OPEN_STAGE);
+            Pump();
+        }
+    }
+}
+
 // An unmodified stage whose file is as it was read or written needs no copy while another file
 // is read: a file that cannot be read leaves it as it was, read back from its own file. Any
 // other is written aside first, and a copy that cannot be written stops the open. The copy's
@@ -350,16 +443,16 @@ TEST_F(StageFileTest, OnlyAStageThatItsFileNoLongerHoldsIsWrittenAsideBeforeAnOp
     half.resize(half.size() / 2);
     ASSERT_TRUE(WriteAll(broken, half));
     CreateDirectoryA("data\\work", nullptr);
-    const std::string copyFailed = FormatStr(kSaveFailureFormat, kKeptStagePath).GetStr();
+    const std::string copyFailed = FormatStr(kSaveFailureFormat, KeptStagePath().GetStr()).GetStr();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RemoveDirectoryA(kKeptStagePath);
+        RemoveDirectoryA(KeptStagePath().GetStr());
         ASSERT_EQ(1, SaveStageFile(Stage, own));
         m_Prompts.AnswerFile(m_Folder.File(own + 2));
         Command(IDM_OPEN_STAGE);
         Pump();
         ASSERT_EQ(own, std::string(StageEditState.m_strPath.GetStr()));
-        ASSERT_TRUE(CreateDirectoryA(kKeptStagePath, nullptr));
+        ASSERT_TRUE(CreateDirectoryA(KeptStagePath().GetStr(), nullptr));
         const std::vector<unsigned char> before = StageBytes();
         c.change();
 
@@ -382,7 +475,7 @@ TEST_F(StageFileTest, OnlyAStageThatItsFileNoLongerHoldsIsWrittenAsideBeforeAnOp
         StageEditState.m_bStageModified = 0;
         Pump();
     }
-    RemoveDirectoryA(kKeptStagePath);
+    RemoveDirectoryA(KeptStagePath().GetStr());
 }
 
 TEST_F(StageFileTest, OpenReadsTheStageAndRebuildsTheWindow)

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,6 @@
 #include "tests/support/RealInput.h"
 
 namespace {
-DWORD GuiThreadFlags(DWORD thread)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    return GetGUIThreadInfo(thread, &info) ? info.flags : 0;
-}
-
 // The text of the tooltip of the window that shows, "" when none does.
 std::string ShownTip(HWND owner)
 {
@@ -50,8 +44,7 @@ struct cTyping {
 
 bool ShowsPopup(const cTyping& t, int index)
 {
-    HWND popup = FindThreadWindow(t.guiThread, "#32768");
-    return popup && (HMENU)SendMessageA(popup, MN_GETHMENU, 0, 0) == GetSubMenu(t.menuBar, index);
+    return ShowsSubMenu(t.guiThread, t.menuBar, index);
 }
 
 DWORD WINAPI TypeMenuKeys(void* argument)
@@ -241,6 +234,9 @@ std::vector<COLORREF> StatusPixels(HWND status)
 // than its largest size, so that the drag makes it grow.
 TEST_F(RealInputStageWindowTest, TheStatusBarKeepsTheCellAfterTheSizeGripIsDragged)
 {
+    // A window manager sizes the windows it manages itself, following the display's pointer,
+    // which input sent to the system's queue does not move.
+    if (getenv("VELMORA_WM")) GTEST_SKIP() << "sized by the window manager";
     OpenWindow();
     Front();
     SetWindowPos(Wnd().m_hWnd, nullptr, 0, 0, 560, 480, SWP_NOMOVE | SWP_NOZORDER);
