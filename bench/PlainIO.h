@@ -50,18 +50,13 @@ inline double PlainRead(const char* path, std::vector<char>& into)
 }
 
 // Seconds of a safe save's file steps around the plain write: the bytes written to temp, which
-// then takes target's place. With backup, an existing target moves there first and is removed
-// once the new file is in place, as a stage save keeps the old file until then. -1 on failure.
-inline double PlainSafeWrite(const std::vector<char>& bytes, const char* target, const char* temp,
-                             const char* backup = nullptr)
+// then moves over target in one step (target there or not). -1 on failure.
+inline double PlainSafeWrite(const std::vector<char>& bytes, const char* target, const char* temp)
 {
     DeleteFileA(temp);
     const double t = Now();
     if (!PlainWriteFile(bytes, temp)) return -1;
-    const bool hadTarget = backup && GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES;
-    if (hadTarget && !MoveFileExA(target, backup, MOVEFILE_COPY_ALLOWED | MOVEFILE_REPLACE_EXISTING)) return -1;
     if (!MoveFileExA(temp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return -1;
-    if (hadTarget && !DeleteFileA(backup)) return -1;
     return Now() - t;
 }
 

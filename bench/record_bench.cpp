@@ -1,7 +1,7 @@
 // Record-file throughput: 100,000 records of mixed fields and strings saved and loaded as one
 // vector file, each figure beside its floor measured in the same run: the save (a safe save:
-// a new file beside the target that then takes its place) beside the plain write and the plain
-// write through a new file and a rename; the load into a new vector beside the plain read and
+// a new file beside the target that then moves over it) beside the plain write and the plain
+// write through a new file and a move over the existing file; the load into a new vector beside the plain read and
 // the first touch of the memory the records take; the load over the vector that holds them
 // beside the plain read and a copy of the records' bytes. Best of the rounds (the argument,
 // default 3); the ratios are from this run.
@@ -126,12 +126,12 @@ int main(int argc, char** argv)
 
     printf("records: %d, file: %.2f MB, the records take %.2f MB; best of %d rounds\n", kRecords,
            (double)fileBytes.size() / 1048576.0, (double)recordBytes / 1048576.0, rounds);
-    printf("floors: plain write %.4f s, through a new file and a rename %.4f s; plain read %.4f s; first touch of the "
+    printf("floors: plain write %.4f s, through a new file and a move over the file %.4f s; plain read %.4f s; first touch of the "
            "records %.4f s; copy of the records %.4f s\n",
            write.seconds, safeWrite.seconds, read.seconds, touch.seconds, copy.seconds);
     ReportBeside("save", save.seconds, write.seconds, "plain write");
     ReportBeside("save, as the safe save it is", save.seconds, safeWrite.seconds,
-                 "plain write through a new file and a rename");
+                 "plain write through a new file and a move over the existing file");
     ReportBeside("load into a new vector", loadNew.seconds, read.seconds + touch.seconds, "plain read + first touch");
     ReportBeside("load over the records", loadOver.seconds, read.seconds + copy.seconds,
                  "plain read + copy of the records");

@@ -1,8 +1,8 @@
 // Stage file throughput: a stage with all three layers full and 1,000 palette entries saved
 // through the file-level save and loaded back, each figure beside its floor measured in the
 // same run:
-// - a save of a new file: the plain write of its bytes through a new file and a rename;
-// - a save over the file: the same with the old file moved to the work folder and removed;
+// - a save of a new file: the plain write of its bytes through a new file and a move to its name;
+// - a save over the file: the plain write through a new file and a move over the existing file;
 // - a load into new memory (on this thread, and through the worker): the plain read of the
 //   file and the first touch of the memory the load fills (the three layers);
 // - a load over the open stage: the plain read and a copy of the layers' bytes into memory
@@ -81,9 +81,6 @@ int main(int argc, char** argv)
     const char* path = "stage_bench.stg4_772";
     const char* rawPath = "stage_bench.raw";
     const char* rawTemp = "stage_bench.~raw.tmp";
-    const char* rawBackup = "data\\work\\stage_bench.raw";
-    CreateDirectoryA("data", nullptr);
-    CreateDirectoryA("data\\work", nullptr);
 
     double t0 = Now();
     BuildFullStage(Stage, size, false);
@@ -106,7 +103,7 @@ int main(int argc, char** argv)
     std::vector<char> fileBytes, readInto;
 
     cBest save, saveOver, loadHere, loadWorker, loadOver;
-    cBest write, safeWrite, backupWrite, read, touch1, touchN, copy;
+    cBest write, safeWrite, overWrite, read, touch1, touchN, copy;
     for (int round = 0; round < rounds; round++) {
         DeleteFileA(path);
         if (!Measure(save, "save", SaveStage, path) || !Measure(saveOver, "save over the file", SaveStage, path))
@@ -128,14 +125,14 @@ int main(int argc, char** argv)
         const double w = PlainWrite(fileBytes, rawPath);
         DeleteFileA(rawPath);  // as the save of a new file finds none
         const double sw = PlainSafeWrite(fileBytes, rawPath, rawTemp);
-        const double bw = PlainSafeWrite(fileBytes, rawPath, rawTemp, rawBackup);
+        const double ow = PlainSafeWrite(fileBytes, rawPath, rawTemp);  // over the file just written
         const double r = PlainRead(rawPath, readInto);
         if (Failed("plain write", w) || Failed("plain write through a new file", sw) ||
-            Failed("plain write over a file", bw) || Failed("plain read", r))
+            Failed("plain write over a file", ow) || Failed("plain read", r))
             return 1;
         write.Add(w);
         safeWrite.Add(sw);
-        backupWrite.Add(bw);
+        overWrite.Add(ow);
         read.Add(r);
         touch1.Add(FirstTouchMs(layerBytes) / 1000.0);
         touchN.Add(FirstTouchMs(layerBytes, touchThreads) / 1000.0);
@@ -149,14 +146,14 @@ int main(int argc, char** argv)
     const double mb = (double)fileBytes.size() / 1048576.0;
     const double touch = std::min(touch1.seconds, touchN.seconds);
     printf("file %.2f MB; the layers take %.1f MB\n", mb, (double)layerBytes / 1048576.0);
-    printf("floors: plain write %.3f s, through a new file and a rename %.3f s, over a file kept meanwhile %.3f s;\n"
+    printf("floors: plain write %.3f s, through a new file and a move %.3f s, and a move over the file %.3f s;\n"
            "        plain read %.3f s; first touch of the layers %.3f s (1 thread), %.3f s (%d threads); copy of "
            "the layers %.3f s\n",
-           write.seconds, safeWrite.seconds, backupWrite.seconds, read.seconds, touch1.seconds, touchN.seconds,
+           write.seconds, safeWrite.seconds, overWrite.seconds, read.seconds, touch1.seconds, touchN.seconds,
            touchThreads, copy.seconds);
-    ReportBeside("save (new file)", save.seconds, safeWrite.seconds, "plain write through a new file and a rename");
-    ReportBeside("save over it (backup)", saveOver.seconds, backupWrite.seconds,
-                 "the same, the old file kept in the work folder meanwhile");
+    ReportBeside("save (new file)", save.seconds, safeWrite.seconds, "plain write through a new file and a move");
+    ReportBeside("save over the file", saveOver.seconds, overWrite.seconds,
+                 "plain write through a new file and a move over the existing file");
     ReportBeside("load into new memory", loadHere.seconds, read.seconds + touch, "plain read + first touch");
     ReportBeside("load into new memory, worker", loadWorker.seconds, read.seconds + touch, "plain read + first touch");
     ReportBeside("load over the open stage", loadOver.seconds, read.seconds + copy.seconds,
