@@ -1,254 +1,213 @@
-// Read-position tracking, buffered reads and writes, and checked binary I/O for record files.
+// The buffers of record files: their claim, refill and write-out, and the reads and writes of
+// files without one.
 #include "base/FileIO.h"
 
 #include <windows.h>
 #include <io.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <cstring>
+
+cFileBuffer ReadBuffers[kFileBuffers];
+cFileBuffer WriteBuffers[kFileBuffers];
 
 namespace {
-// Record files move through buffers of this size: a record is read and written in many small
-// pieces, and every call into the C runtime's stream takes its lock.
+// A record is read and written in many small pieces, which the buffer gathers; the buffer
+// meets the file in blocks of this size.
 const size_t kBufferBytes = 256 * 1024;
 
-// The record file opened for reading (one at a time per thread, as the data version of the
-// file being read is process-wide too): its size and logical position are tracked here, so
-// bounding a count costs no system call, and its bytes come through a buffer. Other files are
-// measured when asked and read straight from their stream.
-struct cReadState {
-    FILE* file;
-    long long size;
-    long long pos;  // bytes handed out so far
-    char* buffer;
-    size_t have;    // bytes in the buffer
-    size_t next;    // the next of them to hand out
-};
-
-// The record file being written: its bytes collect in a buffer that goes out in large pieces.
-struct cWriteState {
-    FILE* file;
-    char* buffer;
-    size_t used;
-    int failed;
-};
-
-// Each thread's states hang in a thread slot of the system's, made when a file is begun and
-// freed when it ends, so a thread that reads no record file holds nothing. Plain data only,
-// so a thread's end needs no cleanup.
-DWORD ReadSlot()
-{
-    static const DWORD slot = TlsAlloc();
-    return slot;
-}
-
-DWORD WriteSlot()
-{
-    static const DWORD slot = TlsAlloc();
-    return slot;
-}
-
-// The buffers go back to a small pool when a file ends, so the next file uses memory the
-// process already holds instead of having fresh pages mapped in for each file.
+// The buffers' memory goes back to a small pool when a file ends, so the next file uses memory
+// the process already holds instead of having fresh pages mapped in for each file.
 std::atomic<char*> SpareBuffers[2];
 
-char* TakeBuffer()
+char* TakeMemory()
 {
     for (std::atomic<char*>& spare : SpareBuffers)
-        if (char* buffer = spare.exchange(nullptr)) return buffer;
+        if (char* memory = spare.exchange(nullptr)) return memory;
     return static_cast<char*>(malloc(kBufferBytes));
 }
 
-void GiveBuffer(char* buffer)
+void GiveMemory(char* memory)
 {
-    if (!buffer) return;
+    if (!memory) return;
     for (std::atomic<char*>& spare : SpareBuffers) {
         char* none = nullptr;
-        if (spare.compare_exchange_strong(none, buffer)) return;
+        if (spare.compare_exchange_strong(none, memory)) return;
     }
-    free(buffer);
+    free(memory);
 }
 
-cReadState* ReadStateOf(FILE* file)
+void Free(cFileBuffer& b)
 {
-    cReadState* s = static_cast<cReadState*>(TlsGetValue(ReadSlot()));
-    return s && s->file == file ? s : nullptr;
+    GiveMemory(b.buffer);
+    b.buffer = b.next = b.end = nullptr;
+    b.fileLeft = 0;
+    b.failed = 0;
+    b.error = 0;
+    b.file.store(nullptr, std::memory_order_release);
 }
 
-cWriteState* WriteStateOf(FILE* file)
+// A free buffer for file, with its memory; null when none is free or no memory is to be had.
+// A buffer still held for the same file (a file whose end was never told, and whose stream was
+// then reused) is taken over.
+cFileBuffer* Claim(cFileBuffer* buffers, FILE* file)
 {
-    cWriteState* s = static_cast<cWriteState*>(TlsGetValue(WriteSlot()));
-    return s && s->file == file ? s : nullptr;
+    if (cFileBuffer* stale = FindFileBuffer(buffers, file)) Free(*stale);
+    for (int i = 0; i < kFileBuffers; i++) {
+        cFileBuffer& b = buffers[i];
+        FILE* none = nullptr;
+        if (!b.file.compare_exchange_strong(none, file, std::memory_order_acq_rel)) continue;
+        b.buffer = TakeMemory();
+        if (!b.buffer) {
+            b.file.store(nullptr, std::memory_order_release);
+            return nullptr;
+        }
+        b.next = b.end = b.buffer;
+        return &b;
+    }
+    return nullptr;
 }
 
-long long MeasureLeft(FILE* file)
+long long FileLength(FILE* file)
 {
-    long long size = _filelengthi64(_fileno(file));
-    long long pos = _ftelli64(file);
-    if (size < 0 || pos < 0) return 0;
-    return size > pos ? size - pos : 0;
+    return _filelengthi64(_fileno(file));
 }
 
-// Gives the tracked file back to its stream at the position its reader reached.
-void ReleaseReadState()
+// Moves the bytes not handed out yet to the front and reads up to a whole buffer behind them;
+// 0 when nothing more could be read.
+int Refill(cFileBuffer& b, FILE* file)
 {
-    cReadState* s = static_cast<cReadState*>(TlsGetValue(ReadSlot()));
-    if (!s) return;
-    if (s->file && s->have > s->next) _fseeki64(s->file, s->pos, SEEK_SET);
-    GiveBuffer(s->buffer);
-    free(s);
-    TlsSetValue(ReadSlot(), nullptr);
+    const size_t kept = (size_t)(b.end - b.next);
+    memmove(b.buffer, b.next, kept);
+    b.next = b.buffer;
+    b.end = b.buffer + kept;
+    const size_t got = fread(b.end, 1, kBufferBytes - kept, file);
+    b.end += got;
+    b.fileLeft -= (long long)got;
+    if (b.fileLeft < 0) b.fileLeft = 0;
+    return got > 0;
 }
 
-int FlushWrite(cWriteState& s)
+// Writes out what the buffer holds; 0 once a write failed, with its reason kept for the caller.
+int Flush(cFileBuffer& b, FILE* file)
 {
-    if (s.used && !s.failed && fwrite(s.buffer, 1, s.used, s.file) != s.used) s.failed = 1;
-    s.used = 0;
-    return !s.failed;
-}
-
-int ReleaseWriteState()
-{
-    cWriteState* s = static_cast<cWriteState*>(TlsGetValue(WriteSlot()));
-    if (!s) return 1;
-    const int ok = s->file ? FlushWrite(*s) : 1;
-    GiveBuffer(s->buffer);
-    free(s);
-    TlsSetValue(WriteSlot(), nullptr);
-    return ok;
+    const size_t used = (size_t)(b.next - b.buffer);
+    if (!b.failed && used && fwrite(b.buffer, 1, used, file) != used) {
+        b.failed = 1;
+        b.error = GetLastError();
+        if (!b.error) b.error = ERROR_WRITE_FAULT;
+        b.end = b.buffer;  // no room: every later write comes here and fails
+    }
+    b.next = b.buffer;
+    if (b.failed) SetLastError(b.error);
+    return !b.failed;
 }
 }  // namespace
 
 void BeginFileRead(FILE* file)
 {
-    ReleaseReadState();
     if (!file) return;
-    cReadState* s = static_cast<cReadState*>(calloc(1, sizeof(cReadState)));
-    if (!s) return;  // read straight from the stream
-    s->file = file;
-    long long size = _filelengthi64(_fileno(file));
-    long long pos = _ftelli64(file);
-    s->size = size < 0 ? 0 : size;
-    s->pos = pos < 0 ? 0 : pos;
-    s->buffer = TakeBuffer();  // none: read straight from the stream
-    TlsSetValue(ReadSlot(), s);
+    cFileBuffer* b = Claim(ReadBuffers, file);
+    if (!b) return;  // read straight from the stream
+    const long long size = FileLength(file), pos = _ftelli64(file);
+    b->fileLeft = size > pos && pos >= 0 ? size - pos : 0;
 }
 
 void EndFileRead(FILE* file)
 {
-    if (ReadStateOf(file)) ReleaseReadState();
+    cFileBuffer* b = FindFileBuffer(ReadBuffers, file);
+    if (!b) return;
+    if (b->end > b->next) _fseeki64(file, -(long long)(b->end - b->next), SEEK_CUR);
+    Free(*b);
 }
 
 void BeginFileWrite(FILE* file)
 {
-    ReleaseWriteState();
     if (!file) return;
-    cWriteState* s = static_cast<cWriteState*>(calloc(1, sizeof(cWriteState)));
-    char* buffer = TakeBuffer();
-    if (!s || !buffer) {  // written straight to the stream
-        free(s);
-        GiveBuffer(buffer);
-        return;
-    }
-    s->file = file;
-    s->buffer = buffer;
-    TlsSetValue(WriteSlot(), s);
+    cFileBuffer* b = Claim(WriteBuffers, file);
+    if (b) b->end = b->buffer + kBufferBytes;  // else written straight to the stream
 }
 
 int EndFileWrite(FILE* file)
 {
-    if (!file || !WriteStateOf(file)) return 1;
-    return ReleaseWriteState();
+    cFileBuffer* b = FindFileBuffer(WriteBuffers, file);
+    if (!b) return 1;
+    const int ok = Flush(*b, file);
+    const DWORD error = b->error;
+    Free(*b);
+    if (!ok) SetLastError(error);
+    return ok;
 }
 
-long long BytesLeft(FILE* file)
+long long MeasureBytesLeft(FILE* file)
 {
     if (!file) return 0;
-    const cReadState* s = ReadStateOf(file);
-    if (!s) return MeasureLeft(file);
-    long long left = s->size - s->pos;
-    return left < 0 ? 0 : left;
+    const long long size = FileLength(file), pos = _ftelli64(file);
+    if (size < 0 || pos < 0) return 0;
+    return size > pos ? size - pos : 0;
 }
 
-int ReadBytes(FILE* file, void* data, size_t size)
+int ReadBytesFromFile(FILE* file, void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    cReadState* state = ReadStateOf(file);
-    if (!state) return fread(data, 1, size, file) == size;
-    cReadState& s = *state;
-    if ((long long)size > s.size - s.pos) return 0;
+    cFileBuffer* found = FindFileBuffer(ReadBuffers, file);
+    if (!found) return fread(data, 1, size, file) == size;
+    cFileBuffer& b = *found;
+    if ((long long)size > (long long)(b.end - b.next) + b.fileLeft) return 0;
     char* out = static_cast<char*>(data);
-    size_t left = size;
-    while (left) {
-        if (s.next == s.have) {
-            // Large reads skip the buffer; small ones refill it.
-            if (!s.buffer || left >= kBufferBytes) {
-                size_t got = fread(out, 1, left, file);
-                s.pos += (long long)got;
-                return got == left;
-            }
-            s.have = fread(s.buffer, 1, kBufferBytes, file);
-            s.next = 0;
-            if (!s.have) return 0;
-        }
-        size_t n = s.have - s.next;
-        if (n > left) n = left;
-        memcpy(out, s.buffer + s.next, n);
-        s.next += n;
-        s.pos += (long long)n;
-        out += n;
-        left -= n;
+    const size_t have = (size_t)(b.end - b.next);
+    memcpy(out, b.next, have);
+    b.next = b.end;
+    out += have;
+    size -= have;
+    // A large read goes straight into its place; a small one refills the buffer first.
+    if (size >= kBufferBytes) {
+        const size_t got = fread(out, 1, size, file);
+        b.fileLeft -= (long long)got;
+        return got == size;
     }
+    if (!Refill(b, file) || size > (size_t)(b.end - b.next)) return 0;
+    memcpy(out, b.next, size);
+    b.next += size;
     return 1;
 }
 
-int WriteBytes(FILE* file, const void* data, size_t size)
+const char* ReadInPlaceFromFile(FILE* file, size_t size)
+{
+    cFileBuffer* b = FindFileBuffer(ReadBuffers, file);
+    if (!b || size > kBufferBytes || (long long)size > (long long)(b->end - b->next) + b->fileLeft) return nullptr;
+    if (!Refill(*b, file) || size > (size_t)(b->end - b->next)) return nullptr;
+    const char* at = b->next;
+    b->next += size;
+    return at;
+}
+
+int WriteBytesToFile(FILE* file, const void* data, size_t size)
 {
     if (!file) return 0;
     if (!size) return 1;
-    cWriteState* state = WriteStateOf(file);
-    if (!state) return fwrite(data, 1, size, file) == size;
-    cWriteState& s = *state;
-    if (s.failed) return 0;
-    if (s.used + size > kBufferBytes) {
-        if (!FlushWrite(s)) return 0;
-        if (size >= kBufferBytes) {
-            if (fwrite(data, 1, size, file) != size) s.failed = 1;
-            return !s.failed;
-        }
+    cFileBuffer* found = FindFileBuffer(WriteBuffers, file);
+    if (!found) return fwrite(data, 1, size, file) == size;
+    cFileBuffer& b = *found;
+    if (!Flush(b, file)) return 0;
+    if (size < kBufferBytes) {
+        memcpy(b.next, data, size);
+        b.next += size;
+        return 1;
     }
-    memcpy(s.buffer + s.used, data, size);
-    s.used += size;
-    return 1;
+    if (fwrite(data, 1, size, file) == size) return 1;
+    b.failed = 1;
+    b.error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+    b.end = b.buffer;
+    SetLastError(b.error);
+    return 0;
 }
 
-int ReadU32(FILE* file, uint32_t* value)
+char* WriteInPlaceToFile(FILE* file, size_t size)
 {
-    return ReadBytes(file, value, sizeof(*value));
-}
-
-int WriteU32(FILE* file, uint32_t value)
-{
-    return WriteBytes(file, &value, sizeof(value));
-}
-
-int ReadI32(FILE* file, int32_t* value)
-{
-    return ReadBytes(file, value, sizeof(*value));
-}
-
-int WriteI32(FILE* file, int32_t value)
-{
-    return WriteBytes(file, &value, sizeof(value));
-}
-
-int ReadCount(FILE* file, uint32_t* count, size_t minBytes)
-{
-    uint32_t n = 0;
-    if (!ReadU32(file, &n)) return 0;
-    if (minBytes && (long long)n > BytesLeft(file) / (long long)minBytes) return 0;
-    *count = n;
-    return 1;
+    cFileBuffer* b = FindFileBuffer(WriteBuffers, file);
+    if (!b || size > kBufferBytes || !Flush(*b, file)) return nullptr;
+    char* at = b->next;
+    b->next += size;
+    return at;
 }

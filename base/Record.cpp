@@ -95,6 +95,7 @@ public:
     uint32_t m_nBinaryBytes = 0;
     std::vector<uint32_t> m_vFieldEnd;  // file bytes of fields 0..i
     std::vector<cRun> m_vRuns;          // in file order
+    bool m_bOwnRuns = true;             // every run lies in the record: no outside variable
     std::vector<cSpan> m_vCopy;         // the record's own field bytes, merged by position
     std::vector<cSpan> m_vCompare;      // the same without doubles
     std::vector<cSpan> m_vDoubles;      // doubles: offset and count
@@ -151,7 +152,10 @@ cRecordLayout::cRecordLayout(const cRegistered& reg, const std::type_info* type,
             m_vRuns.push_back(cRun{outside ? (intptr_t)f.lpData : offset, outside ? 1 : 0, fileOffset, bytes,
                                    index, index});
         }
-        if (outside) continue;
+        if (outside) {
+            m_bOwnRuns = false;
+            continue;
+        }
         copy.push_back(cSpan{offset, bytes});
         if (f.nWidth == 8)
             m_vDoubles.push_back(cSpan{offset, (uint32_t)std::max(f.nCount, 0)});
@@ -298,13 +302,26 @@ bool SameLayout(const cLayoutRef& a, const cLayoutRef& b, const char* operation)
 
 // ---- generic operations
 
+namespace {
+// Zeroes size bytes; the small spans records are made of without a call into the runtime.
+void ZeroBytes(char* to, size_t size)
+{
+    static const char kZeros[32] = {};
+    if (size <= sizeof(kZeros))
+        CopyBytes(to, kZeros, size);
+    else
+        memset(to, 0, size);
+}
+}  // namespace
+
 void cRecord::Clear()
 {
     cLayoutRef layout(*this, DataVersion);
     char* base = (char*)this;
-    for (const cRecordLayout::cSpan& s : layout->m_vCopy) memset(base + s.offset, 0, s.bytes);
-    for (const cRecordLayout::cRun& r : layout->m_vRuns)
-        if (r.outside) memset((void*)r.at, 0, r.bytes);
+    for (const cRecordLayout::cSpan& s : layout->m_vCopy) ZeroBytes(base + s.offset, s.bytes);
+    if (!layout->m_bOwnRuns)
+        for (const cRecordLayout::cRun& r : layout->m_vRuns)
+            if (r.outside) memset((void*)r.at, 0, r.bytes);
     for (uint32_t i = 0; i < layout->m_vStrs.size(); i++) layout->StrAt(i, *this)->clear();
 }
 
@@ -352,6 +369,21 @@ int IsEqualRecord(const cRecord& a, const cRecord& b)
 
 // ---- strings
 
+namespace {
+// The bytes before the first NUL of size bytes: a short text scanned in place, a long one by
+// the runtime, whose call costs more than a short scan.
+size_t LengthToNul(const char* text, size_t size)
+{
+    if (size > 64) {
+        const void* nul = memchr(text, 0, size);
+        return nul ? (size_t)(static_cast<const char*>(nul) - text) : size;
+    }
+    for (size_t i = 0; i < size; i++)
+        if (!text[i]) return i;
+    return size;
+}
+}  // namespace
+
 int cRecord::LoadStr(cStr& str, FILE* file)
 {
     uint32_t size = 0;
@@ -362,11 +394,25 @@ int cRecord::LoadStr(cStr& str, FILE* file)
     }
     // A size of 0 is never written; a size past the end of the file cannot be right.
     if (size == 0 || (long long)size > BytesLeft(file)) return 0;
+    // A text whose stored size fits a string's own room goes into a string that holds no memory;
+    // any other string is replaced by one that holds the stored size.
+    static const size_t kOwnRoom = cStr().capacity();
     cStr text;
-    text.resize(size);
-    if (!ReadBytes(file, &text[0], size)) return 0;
-    if (text[size - 1] != '\0') return 0;  // the terminating NUL is missing
-    text.TrimAtNull();
+    if (const char* in = ReadInPlace(file, size)) {
+        if (in[size - 1] != '\0') return 0;  // the terminating NUL is missing
+        const size_t length = LengthToNul(in, size);
+        if (size <= kOwnRoom && str.capacity() == kOwnRoom) {
+            str.assign(in, length);
+            return 1;
+        }
+        text.reserve(size);
+        text.assign(in, length);
+    } else {
+        text.resize(size);
+        if (!ReadBytes(file, &text[0], size)) return 0;
+        if (text[size - 1] != '\0') return 0;
+        text.TrimAtNull();
+    }
     str.swap(text);
     return 1;
 }
@@ -403,6 +449,27 @@ private:
     char* m_lpData;
 };
 
+// A run is mostly one field of 1, 2, 4 or 8 bytes.
+inline void CopyRun(char* to, const char* from, uint32_t bytes)
+{
+    switch (bytes) {
+    case 1:
+        *to = *from;
+        return;
+    case 2:
+        memcpy(to, from, 2);
+        return;
+    case 4:
+        memcpy(to, from, 4);
+        return;
+    case 8:
+        memcpy(to, from, 8);
+        return;
+    default:
+        CopyBytes(to, from, bytes);
+    }
+}
+
 void RemoveCR(cStr& s)
 {
     size_t out = 0;
@@ -412,6 +479,8 @@ void RemoveCR(cStr& s)
 }
 }  // namespace
 
+// The fields are copied from the file's buffer in place (or, where it cannot hold them, from a
+// buffer of their own), run by run.
 int cRecord::Load(FILE* file)
 {
     cLayoutRef layout(*this, FileVersion);
@@ -420,12 +489,21 @@ int cRecord::Load(FILE* file)
     // More stored fields than the version registers: the layout is not this record's.
     if (fields > layout->m_nFields) return 0;
     const uint32_t bytes = fields ? layout->m_vFieldEnd[fields - 1] : 0;
-    cFieldBuffer buffer(bytes);
-    if (!ReadBytes(file, buffer.Data(), bytes)) return 0;
-    for (const cRecordLayout::cRun& r : layout->m_vRuns) {
-        if (r.first >= fields) break;
-        const uint32_t n = r.last < fields ? r.bytes : bytes - r.fileOffset;
-        memcpy(layout->FieldAt(r, *this), buffer.Data() + r.fileOffset, n);
+    const char* in = ReadInPlace(file, bytes);
+    cFieldBuffer buffer(in ? 0 : bytes);
+    if (!in) {
+        if (!ReadBytes(file, buffer.Data(), bytes)) return 0;
+        in = buffer.Data();
+    }
+    if (fields == layout->m_nFields && layout->m_bOwnRuns) {
+        char* base = reinterpret_cast<char*>(this);
+        for (const cRecordLayout::cRun& r : layout->m_vRuns) CopyRun(base + r.at, in + r.fileOffset, r.bytes);
+    } else {
+        for (const cRecordLayout::cRun& r : layout->m_vRuns) {
+            if (r.first >= fields) break;
+            const uint32_t n = r.last < fields ? r.bytes : bytes - r.fileOffset;
+            CopyBytes(layout->FieldAt(r, *this), in + r.fileOffset, n);
+        }
     }
     uint32_t strs = 0;
     if (!ReadU32(file, &strs)) return 0;
@@ -437,8 +515,9 @@ int cRecord::Load(FILE* file)
     return 1;
 }
 
-// The whole record goes out in one write: the counts, the fields and the strings, each
-// string cut at its first NUL and stored as its size and its text.
+// The whole record goes out at once, built in place in the file's buffer (or in a buffer of its
+// own): the counts, the fields and the strings, each string cut at its first NUL and stored as
+// its size and its text.
 int cRecord::Save(FILE* file)
 {
     cLayoutRef layout(*this, DataVersion);
@@ -447,15 +526,17 @@ int cRecord::Save(FILE* file)
     size_t total = bytes + 2 * sizeof(uint32_t);
     for (uint32_t i = 0; i < strs; i++) {
         cStr& str = *layout->StrAt(i, *this);
-        const size_t length = (size_t)str.TrimAtNull();
+        const size_t length = LengthToNul(str.data(), str.size());
+        if (length < str.size()) str.resize(length);
         total += sizeof(uint32_t) + (length ? length + 1 : 0);
     }
-    cFieldBuffer buffer(total);
-    char* out = buffer.Data();
-    memcpy(out, &fields, sizeof(fields));
+    char* out = WriteInPlace(file, total);
+    cFieldBuffer buffer(out ? 0 : total);
+    char* at = out ? out : buffer.Data();
+    memcpy(at, &fields, sizeof(fields));
     for (const cRecordLayout::cRun& r : layout->m_vRuns)
-        memcpy(out + sizeof(fields) + r.fileOffset, layout->FieldAt(r, *this), r.bytes);
-    char* at = out + sizeof(fields) + bytes;
+        CopyRun(at + sizeof(fields) + r.fileOffset, static_cast<const char*>(layout->FieldAt(r, *this)), r.bytes);
+    at += sizeof(fields) + bytes;
     memcpy(at, &strs, sizeof(strs));
     at += sizeof(strs);
     for (uint32_t i = 0; i < strs; i++) {
@@ -464,11 +545,11 @@ int cRecord::Save(FILE* file)
         memcpy(at, &size, sizeof(size));
         at += sizeof(size);
         if (size > 1) {
-            memcpy(at, str.GetStr(), size);
+            CopyBytes(at, str.data(), size);
             at += size;
         }
     }
-    return WriteBytes(file, out, total);
+    return out || WriteBytes(file, buffer.Data(), total);
 }
 
 // The strings of the current layout; the load strips the strings of the file's own.

@@ -1,13 +1,20 @@
 // Record-file throughput: 100,000 records of mixed fields and strings saved and loaded as one
-// vector file, beside a plain fwrite/fread of the same bytes, so the record layer's overhead
-// shows as a ratio.
+// vector file, each figure beside its floor measured in the same run: the save (a safe save:
+// a new file beside the target that then moves over it) beside the plain write and the plain
+// write through a new file and a move over the existing file; the load into a new vector beside the plain read and
+// the first touch of the memory the records take; the load over the vector that holds them
+// beside the plain read and a copy of the records' bytes. Best of the rounds (the argument,
+// default 3); the ratios are from this run.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/RecordFile.h"
 #include "bench/BenchClock.h"
+#include "bench/PlainIO.h"
 
 namespace {
 class cBenchRecord : public cRecord {
@@ -36,15 +43,30 @@ public:
     cStr m_strNote;
 };
 
+double SaveSeconds(cVec<cBenchRecord>& records, const char* path)
+{
+    const double t = Now();
+    return SaveVectorFile(records, path) ? Now() - t : -1;
+}
+
+double LoadSeconds(cVec<cBenchRecord>& into, const char* path, int count)
+{
+    const double t = Now();
+    return LoadVectorFile(into, path) && into.Size() == count ? Now() - t : -1;
+}
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const int kRecords = 100000;
-    const int kRounds = 3;
+    const int rounds = argc > 1 ? atoi(argv[1]) : 3;
+    if (rounds < 1) {
+        printf("record_bench [ROUNDS]\n");
+        return 1;
+    }
     const char* path = "record_bench.dat";
     const char* rawPath = "record_bench.raw";
-    const char* tempPath = "record_bench.raw.tmp";
+    const char* tempPath = "record_bench.~raw.tmp";
 
     cVec<cBenchRecord> records((size_t)kRecords);
     for (int i = 0; i < kRecords; i++) {
@@ -57,63 +79,63 @@ int main()
         r.m_strName.Format("キャラ%05d", i);
         if (i % 3 == 0) r.m_strNote = "説明文のある記録";
     }
+    // The vector's own memory; the longer notes add a small block each on the heap.
+    const int64_t recordBytes = (int64_t)kRecords * (int64_t)sizeof(cBenchRecord);
+    std::vector<char> copyFrom((size_t)recordBytes, 1), copyTo((size_t)recordBytes, 0);
+    std::vector<char> fileBytes, readInto;
 
-    double save = 1e9, load = 1e9, rawWrite = 1e9, rawRead = 1e9, safeWrite = 1e9;
-    long long bytes = 0;
-    for (int round = 0; round < kRounds; round++) {
-        double t0 = Now();
-        if (!SaveVectorFile(records, path)) {
-            printf("save failed\n");
-            return 1;
-        }
-        double t1 = Now();
+    cBest save, loadNew, loadOver, write, safeWrite, read, touch, copy;
+    for (int round = 0; round < rounds; round++) {
+        const double s = SaveSeconds(records, path);
         cVec<cBenchRecord> back;
-        if (!LoadVectorFile(back, path) || back.Size() != kRecords) {
-            printf("load failed\n");
+        const double ln = LoadSeconds(back, path, kRecords);
+        const double lo = LoadSeconds(records, path, kRecords);
+        if (s < 0 || ln < 0 || lo < 0) {
+            printf("save or load failed\n");
             return 1;
         }
-        double t2 = Now();
-        save = std::min(save, t1 - t0);
-        load = std::min(load, t2 - t1);
-        bytes = FileSize(path);
+        save.Add(s);
+        loadNew.Add(ln);
+        loadOver.Add(lo);
 
-        std::vector<char> data((size_t)bytes);
-        FILE* in = fopen(path, "rb");
-        fread(data.data(), 1, data.size(), in);
-        fclose(in);
-        double t3 = Now();
-        FILE* out = fopen(rawPath, "wb");
-        fwrite(data.data(), 1, data.size(), out);
-        fclose(out);
-        double t4 = Now();
-        std::vector<char> again((size_t)bytes);
-        in = fopen(rawPath, "rb");
-        fread(again.data(), 1, again.size(), in);
-        fclose(in);
-        double t5 = Now();
-        rawWrite = std::min(rawWrite, t4 - t3);
-        rawRead = std::min(rawRead, t5 - t4);
-
-        // The same bytes with the save's own steps of safety: a new file beside the target,
-        // put in its place by a rename once it is complete.
-        double t6 = Now();
-        out = fopen(tempPath, "wb");
-        fwrite(data.data(), 1, data.size(), out);
-        fflush(out);
-        fclose(out);
-        MoveFileExA(tempPath, rawPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        safeWrite = std::min(safeWrite, Now() - t6);
+        if (fileBytes.empty()) {
+            fileBytes.assign((size_t)FileSize(path), 0);
+            readInto.assign(fileBytes.size(), 0);
+            if (PlainRead(path, fileBytes) < 0) {
+                printf("reading the record file back failed\n");
+                return 1;
+            }
+        }
+        const double w = PlainWrite(fileBytes, rawPath);
+        const double sw = PlainSafeWrite(fileBytes, rawPath, tempPath);
+        const double r = PlainRead(rawPath, readInto);
+        if (w < 0 || sw < 0 || r < 0) {
+            printf("plain write or read failed\n");
+            return 1;
+        }
+        write.Add(w);
+        safeWrite.Add(sw);
+        read.Add(r);
+        touch.Add(FirstTouchMs(recordBytes) / 1000.0);
+        const double c0 = Now();
+        memcpy(copyTo.data(), copyFrom.data(), (size_t)recordBytes);
+        copy.Add(Now() - c0);
     }
     DeleteFileA(path);
     DeleteFileA(rawPath);
 
-    double mb = (double)bytes / 1048576.0;
-    printf("records: %d, file: %.2f MB, best of %d rounds\n", kRecords, mb, kRounds);
-    printf("save:  %8.3f s  %8.1f MB/s   plain fwrite: %8.3f s  %8.1f MB/s   ratio %.1f\n", save,
-           mb / save, rawWrite, mb / rawWrite, save / rawWrite);
-    printf("load:  %8.3f s  %8.1f MB/s   plain fread:  %8.3f s  %8.1f MB/s   ratio %.1f\n", load,
-           mb / load, rawRead, mb / rawRead, load / rawRead);
-    printf("save beside a plain write through a temporary file and a rename: %8.3f s  %8.1f MB/s   ratio %.1f\n",
-           safeWrite, mb / safeWrite, save / safeWrite);
+    printf("records: %d, file: %.2f MB, the records take %.2f MB; best of %d rounds\n", kRecords,
+           (double)fileBytes.size() / 1048576.0, (double)recordBytes / 1048576.0, rounds);
+    printf("floors: plain write %.4f s, through a new file and a move over the file %.4f s; plain read %.4f s; first touch of the "
+           "records %.4f s; copy of the records %.4f s\n",
+           write.seconds, safeWrite.seconds, read.seconds, touch.seconds, copy.seconds);
+    ReportBeside("save", save.seconds, write.seconds, "plain write");
+    ReportBeside("save, as the safe save it is", save.seconds, safeWrite.seconds,
+                 "plain write through a new file and a move over the existing file");
+    ReportBeside("load into a new vector", loadNew.seconds, read.seconds + touch.seconds, "plain read + first touch");
+    ReportBeside("load over the records", loadOver.seconds, read.seconds + copy.seconds,
+                 "plain read + copy of the records");
+    printf("loads beside the plain read alone: %.2fx (new vector), %.2fx (over the records)\n",
+           loadNew.seconds / read.seconds, loadOver.seconds / read.seconds);
     return 0;
 }

@@ -1,15 +1,26 @@
 // Stage file throughput: a stage with all three layers full and 1,000 palette entries saved
-// through the file-level save and loaded back (on this thread and through the worker), beside
-// a plain fwrite/fread of the same bytes, with the ratios; and the memory a placed cell takes.
-// The size is the first argument (default 512).
+// through the file-level save and loaded back, each figure beside its floor measured in the
+// same run:
+// - a save of a new file: the plain write of its bytes through a new file and a move to its name;
+// - a save over the file: the plain write through a new file and a move over the existing file;
+// - a load into new memory (on this thread, and through the worker): the plain read of the
+//   file and the first touch of the memory the load fills (the three layers);
+// - a load over the open stage: the plain read and a copy of the layers' bytes into memory
+//   already touched.
+// Every figure and floor is the best of the rounds; the ratios are from this run. Arguments:
+// the size (default 512) and the rounds (default 3). Also the memory a placed cell takes.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/PlainIO.h"
 #include "bench/StageFill.h"
+#include "data/LayerGrowth.h"
 #include "data/StageFile.h"
 
 namespace {
@@ -23,28 +34,53 @@ void FillPalette(cVec<T>& list, int count)
     }
 }
 
-// Each figure is printed as soon as it is known: the big stage takes a while.
-void Report(const char* what, double seconds, double mb)
+// Times step on path into best; false, with a line, when it failed.
+bool Measure(cBest& best, const char* what, int (*step)(const char*), const char* path)
 {
-    if (mb > 0)
-        printf("%-28s %9.3f s %9.1f MB/s\n", what, seconds, mb / seconds);
-    else
-        printf("%-28s %9.3f s\n", what, seconds);
-    fflush(stdout);
+    const double t = Now();
+    if (step(path)) {
+        best.Add(Now() - t);
+        return true;
+    }
+    printf("%s failed\n", what);
+    return false;
+}
+
+int SaveStage(const char* path)
+{
+    return SaveStageFile(Stage, path);
+}
+
+// Into new memory: a reset stage holds blank cells, whose memory the load does not use.
+int LoadHere(const char* path)
+{
+    return Stage.LoadFile(path);
+}
+
+int LoadOnWorker(const char* path)
+{
+    return LoadStageFile(path, 0, nullptr);
+}
+
+bool Failed(const char* what, double seconds)
+{
+    if (seconds >= 0) return false;
+    printf("%s failed\n", what);
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int size = argc > 1 ? atoi(argv[1]) : cEdStage::kMaxSize;
-    if (size < 1 || size > cEdStage::kMaxSize) {
-        printf("size 1..%d\n", cEdStage::kMaxSize);
+    const int rounds = argc > 2 ? atoi(argv[2]) : 3;
+    if (size < 1 || size > cEdStage::kMaxSize || rounds < 1) {
+        printf("stage_bench [SIZE 1..%d [ROUNDS]]\n", cEdStage::kMaxSize);
         return 1;
     }
     const char* path = "stage_bench.stg4_772";
     const char* rawPath = "stage_bench.raw";
-    CreateDirectoryA("data", nullptr);
-    CreateDirectoryA("data\\work", nullptr);
+    const char* rawTemp = "stage_bench.~raw.tmp";
 
     double t0 = Now();
     BuildFullStage(Stage, size, false);
@@ -52,96 +88,77 @@ int main(int argc, char** argv)
     FillPalette(Stage.m_vChara, 333);
     FillPalette(Stage.m_vItem, 333);
     const double build = Now() - t0;
-    printf("stage %d x %d, %d cells in three layers, 1000 palette entries\n", size, size, 3 * size * size);
+    printf("stage %d x %d, %d cells in three layers, 1000 palette entries; best of %d rounds\n", size, size,
+           3 * size * size, rounds);
     PrintPlacedCellBytes(Stage);
-    Report("building the stage", build, 0);
+    printf("building the stage %.3f s\n", build);
+    fflush(stdout);
 
-    t0 = Now();
-    if (!SaveStageFile(Stage, path)) {
-        printf("save failed\n");
-        return 1;
-    }
-    const double save = Now() - t0;
-    const long long bytes = FileSize(path);
-    const double mb = (double)bytes / 1048576.0;
-    printf("file %.2f MB\n", mb);
-    Report("save (new file)", save, mb);
+    // The memory the layers take: what a load into new memory touches first, and what a load
+    // over the open stage writes again.
+    const int64_t layerBytes =
+        (int64_t)Stage.m_nPitch * Stage.m_nHeight * (int64_t)(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
+    const int touchThreads = LayerWorkerCount() + 1;
+    std::vector<char> copyFrom((size_t)layerBytes, 1), copyTo((size_t)layerBytes, 0);
+    std::vector<char> fileBytes, readInto;
 
-    // Over the existing file: the previous file goes to "data\work\" and is removed last.
-    t0 = Now();
-    if (!SaveStageFile(Stage, path)) {
-        printf("save over the file failed\n");
-        return 1;
-    }
-    const double saveOver = Now() - t0;
-    Report("save over it (backup)", saveOver, mb);
+    cBest save, saveOver, loadHere, loadWorker, loadOver;
+    cBest write, safeWrite, overWrite, read, touch1, touchN, copy;
+    for (int round = 0; round < rounds; round++) {
+        DeleteFileA(path);
+        if (!Measure(save, "save", SaveStage, path) || !Measure(saveOver, "save over the file", SaveStage, path))
+            return 1;
+        Stage.Reset();
+        if (!Measure(loadHere, "load", LoadHere, path) || Stage.m_nWidth != size) return 1;
+        Stage.Reset();
+        // Then as the open command does: over the stage that is open, whose memory the load uses
+        // again.
+        if (!Measure(loadWorker, "load on the worker", LoadOnWorker, path) ||
+            !Measure(loadOver, "load over the open stage", LoadOnWorker, path))
+            return 1;
 
-    Stage.Reset();
-    t0 = Now();
-    if (!Stage.LoadFile(path) || Stage.m_nWidth != size) {
-        printf("load failed\n");
-        return 1;
-    }
-    const double load = Now() - t0;
-    Report("load", load, mb);
-
-    Stage.Reset();
-    t0 = Now();
-    if (!LoadStageFile(path, 0, nullptr)) {
-        printf("threaded load failed\n");
-        return 1;
-    }
-    const double threaded = Now() - t0;
-    Report("load on the worker", threaded, mb);
-
-    // As the open command does: over the stage that is open, whose memory the load uses again.
-    t0 = Now();
-    if (!LoadStageFile(path, 0, nullptr)) {
-        printf("load over the open stage failed\n");
-        return 1;
-    }
-    const double over = Now() - t0;
-    Report("load over the open stage", over, mb);
-
-    std::vector<char> data((size_t)bytes);
-    FILE* in = fopen(path, "rb");
-    if (!in || fread(data.data(), 1, data.size(), in) != data.size()) {
-        printf("reading the stage file back failed\n");
-        return 1;
-    }
-    fclose(in);
-    t0 = Now();
-    FILE* out = fopen(rawPath, "wb");
-    const bool written = out && fwrite(data.data(), 1, data.size(), out) == data.size();
-    if (out) fclose(out);
-    const double rawWrite = Now() - t0;
-    std::vector<char> again((size_t)bytes);
-    t0 = Now();
-    in = fopen(rawPath, "rb");
-    const bool read = in && fread(again.data(), 1, again.size(), in) == again.size();
-    if (in) fclose(in);
-    const double rawRead = Now() - t0;
-    if (!written || !read) {
-        printf("plain write or read failed\n");
-        return 1;
+        if (fileBytes.empty()) {
+            fileBytes.assign((size_t)FileSize(path), 0);
+            readInto.assign(fileBytes.size(), 0);
+            if (Failed("reading the stage file back", PlainRead(path, fileBytes))) return 1;
+        }
+        const double w = PlainWrite(fileBytes, rawPath);
+        DeleteFileA(rawPath);  // as the save of a new file finds none
+        const double sw = PlainSafeWrite(fileBytes, rawPath, rawTemp);
+        const double ow = PlainSafeWrite(fileBytes, rawPath, rawTemp);  // over the file just written
+        const double r = PlainRead(rawPath, readInto);
+        if (Failed("plain write", w) || Failed("plain write through a new file", sw) ||
+            Failed("plain write over a file", ow) || Failed("plain read", r))
+            return 1;
+        write.Add(w);
+        safeWrite.Add(sw);
+        overWrite.Add(ow);
+        read.Add(r);
+        touch1.Add(FirstTouchMs(layerBytes) / 1000.0);
+        touchN.Add(FirstTouchMs(layerBytes, touchThreads) / 1000.0);
+        const double c0 = Now();
+        memcpy(copyTo.data(), copyFrom.data(), (size_t)layerBytes);
+        copy.Add(Now() - c0);
     }
     DeleteFileA(path);
     DeleteFileA(rawPath);
 
-    Report("plain fwrite", rawWrite, mb);
-    Report("plain fread", rawRead, mb);
-    printf("save %.1f times the plain write (%.1f over a file), load %.1f times the plain read (%.1f on the worker)\n",
-           save / rawWrite, saveOver / rawWrite, load / rawRead, threaded / rawRead);
-    printf("load over the open stage %.1f times the plain read\n", over / rawRead);
-    // A load into a fresh stage builds its cells in memory the process has not used before.
-    const int64_t layerBytes = (int64_t)Stage.m_nPitch * Stage.m_nHeight *
-                               (int64_t)(sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem));
-    // The load touches it on three threads, and more where processors are to spare.
-    const double touch = FirstTouchMs(layerBytes) / 1000.0;
-    const double touch3 = FirstTouchMs(layerBytes, 3) / 1000.0;
-    Report("first touch of new memory", touch, (double)layerBytes / 1048576.0);
-    Report("  on three threads", touch3, (double)layerBytes / 1048576.0);
-    printf("the layers take %.1f MB; load less their first touch on three threads %.1f times the plain read\n",
-           (double)layerBytes / 1048576.0, (load - touch3) / rawRead);
+    const double mb = (double)fileBytes.size() / 1048576.0;
+    const double touch = std::min(touch1.seconds, touchN.seconds);
+    printf("file %.2f MB; the layers take %.1f MB\n", mb, (double)layerBytes / 1048576.0);
+    printf("floors: plain write %.3f s, through a new file and a move %.3f s, and a move over the file %.3f s;\n"
+           "        plain read %.3f s; first touch of the layers %.3f s (1 thread), %.3f s (%d threads); copy of "
+           "the layers %.3f s\n",
+           write.seconds, safeWrite.seconds, overWrite.seconds, read.seconds, touch1.seconds, touchN.seconds,
+           touchThreads, copy.seconds);
+    ReportBeside("save (new file)", save.seconds, safeWrite.seconds, "plain write through a new file and a move");
+    ReportBeside("save over the file", saveOver.seconds, overWrite.seconds,
+                 "plain write through a new file and a move over the existing file");
+    ReportBeside("load into new memory", loadHere.seconds, read.seconds + touch, "plain read + first touch");
+    ReportBeside("load into new memory, worker", loadWorker.seconds, read.seconds + touch, "plain read + first touch");
+    ReportBeside("load over the open stage", loadOver.seconds, read.seconds + copy.seconds,
+                 "plain read + copy of the layers");
+    printf("saves beside the plain write alone: %.2fx (new file), %.2fx (over it)\n", save.seconds / write.seconds,
+           saveOver.seconds / write.seconds);
     return 0;
 }

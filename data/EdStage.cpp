@@ -55,11 +55,12 @@ void CheckEntryRefs(cVec<T>& v, const cPaletteSizes& sizes)
     for (size_t i = 0; i < v.size(); i++) v[i].ValidatePaletteRefs(sizes);
 }
 
-// The cells go; the memory of a vector stays for the layer the load builds next (GrowLayers).
+// Blank cells go with their memory; a vector's cells the load's growth empties on the layers'
+// threads, and their memory stays for the cells it builds (GrowLayers).
 template <class T>
 int Drop(cLayerCells<T>& layer)
 {
-    return layer.Empty([] { return IsStageLoadAbandoned() != 0; }, kCellsPerQuitCheck);
+    return !layer.IsBlank() || layer.Empty([] { return IsStageLoadAbandoned() != 0; }, kCellsPerQuitCheck);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ private:
     template <class T>
     int LoadLayer(cLayerCells<T>& layer, FILE* file);
     template <class T>
-    int SaveLayer(cLayerCells<T>& layer, FILE* file);
+    int SaveLayer(cLayerCells<T>& layer, int32_t present, FILE* file);
     // The three palette lists as stored, then resolved and validated once all are there.
     static int ReadPaletteLists(FILE* file, cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
     void ApplyPaletteLists();

@@ -2,6 +2,7 @@
 // layers, the end mark, and the migration of older files. A stage file is untrusted: every
 // size, count and cell index is checked before it is used.
 #include <algorithm>
+#include <type_traits>
 
 #include "base/Log.h"
 #include "data/EdStage.h"
@@ -46,19 +47,15 @@ void ResetBlankEntry(cVec<T>& v)
     if (!v.empty()) v[0].Init();
 }
 
+// Resolves the inheritance of the present cells and counts those present afterwards.
 template <class T>
-void ApplyPresent(cLayerCells<T>& layer)
-{
-    layer.ForEachWritten([](size_t, T& cell) {
-        if (cell.m_sGraphic) cell.ApplyInherit();
-    });
-}
-
-template <class T>
-int32_t CountPresent(const cLayerCells<T>& layer)
+int32_t ApplyAndCount(cLayerCells<T>& layer)
 {
     int32_t n = 0;
-    layer.ForEachWritten([&n](size_t, const T& cell) { n += cell.m_sGraphic != 0; });
+    layer.ForEachWritten([&n](size_t, T& cell) {
+        if (cell.m_sGraphic) cell.ApplyInherit();
+        n += cell.m_sGraphic != 0;
+    });
     return n;
 }
 }  // namespace
@@ -272,34 +269,37 @@ int cEdStage::Save(FILE* file)
         if (!rule->Save(file)) return 0;
     if (!SaveVec(m_vBlock, file) || !SaveVec(m_vChara, file) || !SaveVec(m_vItem, file)) return 0;
     // Inheritance may empty or fill a cell, so every layer is resolved before anything is
-    // counted: the counts, the held-item positions and the written cells then agree.
+    // written: the counts, the held-item positions and the written cells then agree.
     // The inheritance and the cell positions the writer sets are no edits of the cells.
-    ApplyPresent(m_vBlockLayer.UnrecordedCells());
-    ApplyPresent(m_vCharaLayer.UnrecordedCells());
-    ApplyPresent(m_vItemLayer.UnrecordedCells());
-    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), file) || !SaveLayer(m_vCharaLayer.UnrecordedCells(), file) ||
-        !SaveLayer(m_vItemLayer.UnrecordedCells(), file))
+    const int32_t blocks = ApplyAndCount(m_vBlockLayer.UnrecordedCells());
+    const int32_t charas = ApplyAndCount(m_vCharaLayer.UnrecordedCells());
+    const int32_t items = ApplyAndCount(m_vItemLayer.UnrecordedCells());
+    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), blocks, file) ||
+        !SaveLayer(m_vCharaLayer.UnrecordedCells(), charas, file) ||
+        !SaveLayer(m_vItemLayer.UnrecordedCells(), items, file))
         return 0;
     return SaveVec(m_vBack, file) && SaveVec(m_vVarName, file) && WriteI32(file, kEndMark);
 }
 
 template <class T>
-int cEdStage::SaveLayer(cLayerCells<T>& layer, FILE* file)
+int cEdStage::SaveLayer(cLayerCells<T>& layer, int32_t present, FILE* file)
 {
-    if (!WriteI32(file, CountPresent(layer))) return 0;
-    int32_t itemsBefore = 0;  // present items at lower cell indexes, for held items
+    if (!WriteI32(file, present)) return 0;
+    // Only a chara names the item in its cell: by the present items at lower cell indexes.
+    const bool holds = std::is_same<T, cEdChara>::value;
+    int32_t itemsBefore = 0;
     for (int y = 0; y < m_nHeight; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const int index = CellIndex(x, y);
-            const cEdItem& item = m_vItemLayer.Get((size_t)index);
+            const bool item = holds && m_vItemLayer.Get((size_t)index).m_sGraphic;
             if (layer.Get((size_t)index).m_sGraphic) {
                 T& entry = layer.Write((size_t)index);
                 entry.m_sCellX = (int16_t)x;
                 entry.m_sCellY = (int16_t)y;
-                SetHeldItem(entry, item.m_sGraphic ? itemsBefore : -1);
+                SetHeldItem(entry, item ? itemsBefore : -1);
                 if (!WriteI32(file, index) || !entry.Save(file)) return 0;
             }
-            if (item.m_sGraphic) itemsBefore++;
+            itemsBefore += item;
         }
     return 1;
 }

@@ -30,12 +30,18 @@ cTouchPlan Touch;
 
 // The memory of the stage read before is used again unless it is far too large.
 template <class T>
+bool Fits(const cVec<T>& layer, size_t cells)
+{
+    return layer.capacity() >= cells && layer.capacity() / 2 <= cells;
+}
+
+template <class T>
 void MakeRoom(cVec<T>& layer, size_t cells)
 {
-    if (layer.capacity() < cells || layer.capacity() / 2 > cells)
-        layer.Release();
-    else
+    if (Fits(layer, cells))
         layer.clear();
+    else
+        layer.Release();
     layer.reserve(cells);
 }
 
@@ -79,10 +85,15 @@ int WaitForTouch(Quit quit)
     return 1;
 }
 
-// Helps touch the memory of all three layers, then builds the default cells of its own.
+// Empties its layer (a growth in the memory the layers held leaves that to the layers'
+// threads), helps touch the memory of all three layers, then builds the default cells of its own.
 template <class T, class Quit>
 int GrowBlank(cVec<T>& layer, size_t cells, Quit quit)
 {
+    for (size_t n = 0; !layer.empty(); n++) {
+        if (n % kCellsPerQuitCheck == 0 && quit()) return 0;
+        layer.pop_back();
+    }
     TouchPages(quit);
     if (!WaitForTouch(quit)) return 0;
     for (size_t i = 0; i < cells; i++) {
@@ -256,24 +267,33 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     }
     StopLayerGrowth();  // the workers of a growth whose thread was terminated
     Stop = 0;
-    try {
-        MakeRoom(blocks, cells);
-        MakeRoom(charas, cells);
-        MakeRoom(items, cells);
-    } catch (const std::bad_alloc&) {
-        Log("GrowLayers: no memory for %u cells", (unsigned)cells);
-        return 0;
+    // In the memory every layer held, touched by the growth before, each layer's thread empties
+    // and builds its own. Otherwise the old cells go first, and then the fresh memory is touched
+    // on every thread the growth has, since a touch would write into a cell.
+    const bool held = Fits(blocks, cells) && Fits(charas, cells) && Fits(items, cells);
+    Touch.total = 0;
+    if (!held) {
+        try {
+            MakeRoom(blocks, cells);
+            MakeRoom(charas, cells);
+            MakeRoom(items, cells);
+        } catch (const std::bad_alloc&) {
+            Log("GrowLayers: no memory for %u cells", (unsigned)cells);
+            return 0;
+        }
+        PlanTouch(0, blocks, cells);
+        PlanTouch(1, charas, cells);
+        PlanTouch(2, items, cells);
+        Touch.total = Touch.chunks[0] + Touch.chunks[1] + Touch.chunks[2];
     }
-    PlanTouch(0, blocks, cells);
-    PlanTouch(1, charas, cells);
-    PlanTouch(2, items, cells);
-    Touch.total = Touch.chunks[0] + Touch.chunks[1] + Touch.chunks[2];
     Touch.next = 0;
     Touch.done = 0;
     const bool workers = cells >= kWorkerGrowthCells;
     CharaJob.Start(charas, cells, workers);
     ItemJob.Start(items, cells, workers);
-    const int helpers = workers ? LayerWorkerCount() - 2 : 0;
+    // Helpers only for fresh memory: a start of a thread costs more than its share of the
+    // layers' cells (under Wine it clears the new thread's stack of a megabyte).
+    const int helpers = workers && !held ? LayerWorkerCount() - 2 : 0;
     for (int k = 0; k < helpers; k++) TouchHelpers[k].Start();
     auto callerQuit = [quit] {
         if (!Stop && quit()) Stop = 1;

@@ -23,7 +23,8 @@ class cEdItem;
 const size_t kWorkerGrowthCells = 64 * 64;
 
 // Each layer becomes `cells` default cells, in the memory it holds when that is large enough
-// and not far too large. quit() is asked on the calling thread only, now and then: when it
+// and not far too large (when all three do, each layer's old cells go on the thread that builds
+// it). quit() is asked on the calling thread only, now and then: when it
 // says so the workers stop too and 0 returns (the layers then hold some of their cells).
 // The layer of a worker that cannot be started is built after the block layer, on the calling
 // thread. 0 also when memory runs out. The workers have ended whenever it returns. One growth
@@ -38,8 +39,9 @@ void StopLayerGrowth();
 // 1 while the workers of a growth are told to stop.
 int LayerGrowthStopping();
 
-// The workers a growth starts: the chara and item layers' first, then those that only touch
-// memory, one for each of the process's processors past three, up to three.
+// The workers a growth into fresh memory starts: the chara and item layers' first, then those
+// that only touch memory, one for each of the process's processors past three, up to three.
+// A growth into the memory the layers held starts the first two alone.
 int LayerWorkerCount();
 
 // Starts a worker: CreateThread's arguments; tests hold the workers or refuse to start them.

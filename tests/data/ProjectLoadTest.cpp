@@ -24,6 +24,7 @@
 #include "data/StageRecovery.h"
 #include "data/WorldMap.h"
 #include "starter/Starter.h"
+#include "tests/data/StarterProjectFixture.h"
 #include "tests/support/SaveFailureLog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempFolder.h"
@@ -55,13 +56,12 @@ void AllocUndoHook(int count, int pitch, int height)
 
 const cStageEditHooks kHooks = {SetOpenStageHook, AllocUndoHook};
 
-class ProjectLoadTest : public ::testing::Test {
+class ProjectLoadTest : public cStarterProjectTest {
 protected:
     void SetUp() override
     {
-        cStr failed;
-        ASSERT_EQ(MakeStarterProject("proj", &failed), 1) << failed;
-        ASSERT_TRUE(SetCurrentDirectoryA("proj"));
+        cStarterProjectTest::SetUp();
+        if (HasFatalFailure()) return;
         HookLog = cHookLog();
         SetStageEditHooks(&kHooks);
     }
@@ -69,16 +69,8 @@ protected:
     {
         SetStageEditHooks(nullptr);
         for (cDib& slot : GraphicSlots) slot.Release();
-        SetCurrentDirectoryA(m_Folder.Path().c_str());
-        // Later tests expect the globals the load filled as constructed.
-        Database.SetDefaults();
-        SystemData.SetDefaults();
-        CommonPalette.SetDefaults();
-        PrjOption.SetDefaults();
-        WorldMap.SetDefaults();
+        cStarterProjectTest::TearDown();
     }
-
-    cTempFolder m_Folder;
 };
 
 std::string LoadFailure(const std::string& path)
