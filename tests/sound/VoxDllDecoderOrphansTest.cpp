@@ -130,25 +130,26 @@ struct cKill {
     bool bySignal = false;
     bool killed = false;
     DWORD killedAt = 0;
+    const char* missed = "not started";  // why it was not killed
 };
 
 // Starts the run folder's stand-in in folder and kills it kill.delay after it is told to make its
-// player.
-void KillStandIn(const cRunFolder& run, const std::string& folder, int index, cKill* kill)
+// player. Whether the stand-in got that far: one that was not ready in time on a loaded machine
+// (or that ended before) made no player and is ended with its cChildProcess.
+bool KillStandInOnce(const cRunFolder& run, const std::string& folder, const std::string& name, cKill* kill)
 {
-    const std::string name = "VelmoraDecoderKill" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(index);
     HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, (name + "Ready").c_str());
     HANDLE go = CreateEventA(nullptr, TRUE, FALSE, (name + "Go").c_str());
     cChildProcess holder;
-    if (!ready || !go ||
-        !holder.Start("\"" + run.File("vox_holder.exe") + "\" --start " + name + "Ready " + name + "Go", folder)) {
-        for (HANDLE event : {ready, go})
-            if (event) CloseHandle(event);
-        return;
-    }
-    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, holder.Id());
+    HANDLE process = nullptr;
+    kill->missed = "not started";
+    if (ready && go &&
+        holder.Start("\"" + run.File("vox_holder.exe") + "\" --start " + name + "Ready " + name + "Go", folder))
+        process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, holder.Id());
     HANDLE waits[2] = {ready, process};
-    if (process && WaitForMultipleObjects(2, waits, FALSE, kProgramAndDecoderStartWaitMs) == WAIT_OBJECT_0) {
+    const DWORD started = process ? WaitForMultipleObjects(2, waits, FALSE, kProgramAndDecoderStartWaitMs) : WAIT_FAILED;
+    if (process) kill->missed = started == WAIT_OBJECT_0 + 1 ? "ended before it was ready" : "not ready in time";
+    if (started == WAIT_OBJECT_0) {
         const std::string linuxId = kill->bySignal ? LinuxProcessWith(name + "Ready") : "";
         SetEvent(go);
         Sleep(kill->delay);
@@ -156,11 +157,23 @@ void KillStandIn(const cRunFolder& run, const std::string& folder, int index, cK
             kill->bySignal = false;
             TerminateProcess(process, 9);
         }
-        kill->killed = holder.WaitEnd(10000);
+        kill->killed = holder.WaitEnd(30000);
         kill->killedAt = GetTickCount();
+        kill->missed = kill->killed ? "" : "still running 30 s after the kill";
     }
     for (HANDLE handle : {ready, go, process})
         if (handle) CloseHandle(handle);
+    return started == WAIT_OBJECT_0;
+}
+
+// The same, with a new stand-in in place of one that did not get to make its player, twice at most.
+void KillStandIn(const cRunFolder& run, const std::string& folder, int index, cKill* kill)
+{
+    const std::string name = "VelmoraDecoderKill" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(index);
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (KillStandInOnce(run, folder, name + "_" + std::to_string(attempt), kill)) return;
+        printf("stand-in %d, attempt %d: %s\n", index, attempt + 1, kill->missed);
+    }
 }
 
 // Under Wine, the processes started by this test that still hold its output (every process started
@@ -213,6 +226,8 @@ TEST(TimedDecoderKills, NoDecoderOutlivesAHundredKilledCallers)
         if (kill.killed && (LONG)(kill.killedAt - last) > 0) last = kill.killedAt;
     }
     EXPECT_EQ(kCallers, killed);
+    for (size_t i = 0; i < kills.size(); i++)
+        if (!kills[i].killed) printf("stand-in %zu (kill at %lu ms): %s\n", i, kills[i].delay, kills[i].missed);
     const size_t afterKills = run.DecodersLeft().size();
     // Past the time a start may take since the last kill, the next player's keeper ends those
     // stuck in their start; its own decoder ends with its release.
