@@ -10,7 +10,7 @@
 
 #include "base/RecordFile.h"
 #include "tests/base/RecordTestTypes.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RecordFileFixture.h"
 
 namespace {
 typedef std::vector<unsigned char> Bytes;
@@ -63,11 +63,7 @@ Bytes ExpectedFile()
     return b;
 }
 
-class LargeRecordFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetFileVersion(kCurrentDataVersion, 0); }
-    cTempFolder m_Folder;
-};
+class LargeRecordFileTest : public cRecordFileTest {};
 }  // namespace
 
 TEST_F(LargeRecordFileTest, EveryRecordIsWrittenAndReadWhereItLies)

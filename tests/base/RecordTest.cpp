@@ -7,16 +7,11 @@
 #include "base/Path.h"
 #include "base/RecordFile.h"
 #include "tests/base/RecordTestTypes.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RecordFileFixture.h"
 
 typedef std::vector<unsigned char> Bytes;
 
-class RecordFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetFileVersion(kCurrentDataVersion, 0); }
-    void TearDown() override { SetFileVersion(kCurrentDataVersion, 0); }
-    cTempFolder m_Folder;
-};
+class RecordFileTest : public cRecordFileTest {};
 
 TEST_F(RecordFileTest, WorkedExampleIsExactly24Bytes)
 {

@@ -12,7 +12,7 @@
 #include "base/SafeSave.h"
 #include "base/WriterMark.h"
 #include "tests/base/RecordTestTypes.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/RecordFileFixture.h"
 
 typedef std::vector<unsigned char> Bytes;
 
@@ -37,11 +37,7 @@ std::vector<std::string> TempsIn(const char* folder)
     return names;
 }
 
-class SafeSaveTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetFileVersion(kCurrentDataVersion, 0); }
-    cTempFolder m_Folder;
-};
+class SafeSaveTest : public cRecordFileTest {};
 }  // namespace
 
 // The name says which file it stands for and who writes it; the folder stays as it is. A name

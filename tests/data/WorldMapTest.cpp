@@ -4,14 +4,10 @@
 
 #include "data/WorldMap.h"
 #include "tests/data/StageTestFiles.h"
+#include "tests/support/RecordFileFixture.h"
 
 namespace {
-class WorldMapTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetFileVersion(kCurrentDataVersion, 0); }
-    void TearDown() override { FileVersion = kCurrentDataVersion; }
-    cTempFolder m_Folder;
-};
+class WorldMapTest : public cRecordFileTest {};
 
 cBytes MapHeader(int width, int height, int pitch, int shift, int startX, int startY)
 {
