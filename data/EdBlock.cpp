@@ -8,10 +8,10 @@
 
 static_assert(cEdBlock::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
 
+// Every stored field starts at 0 where it is declared: a new block sets only the others.
 cEdBlock::cEdBlock()
 {
-    RegisterFields(kCurrentDataVersion);
-    Init();
+    SetDefaults();
 }
 
 cEdBlock::cEdBlock(const cEdBlock& o) : cRecord(o)
@@ -64,6 +64,11 @@ void cEdBlock::Erase()
 void cEdBlock::Init()
 {
     Clear();
+    SetDefaults();
+}
+
+void cEdBlock::SetDefaults()
+{
     m_cBlockType = 1;
     m_bbInherit.Reset(kInheritGroups);
     m_cImmuneForce = -1;
@@ -72,10 +77,7 @@ void cEdBlock::Init()
 
 int cEdBlock::LoadStored(FILE* file)
 {
-    if (!cRecord::Load(file)) return 0;
-    if (!ReadBytes(file, &m_sCellX, sizeof(m_sCellX))) return 0;
-    if (!ReadBytes(file, &m_sCellY, sizeof(m_sCellY))) return 0;
-    if (!m_bbInherit.LoadRaw(file)) return 0;
+    if (!cRecord::Load(file) || !LoadEntryTail(file, m_sCellX, m_sCellY, nullptr, m_bbInherit)) return 0;
     // Flags past the last group mean nothing; missing ones take nothing.
     m_bbInherit.resize((size_t)kInheritGroups, 0);
     if (!LoadVec(m_vCond, file)) return 0;
@@ -95,9 +97,9 @@ int cEdBlock::Load(FILE* file)
 int cEdBlock::Save(FILE* file)
 {
     Validate();
-    return cRecord::Save(file) && WriteBytes(file, &m_sCellX, sizeof(m_sCellX)) &&
-           WriteBytes(file, &m_sCellY, sizeof(m_sCellY)) && m_bbInherit.SaveRaw(file) &&
-           SaveVec(m_vCond, file);
+    const int emptyLists = m_vCond.empty() ? 1 : 0;
+    return cRecord::Save(file) && SaveEntryTail(file, m_sCellX, m_sCellY, nullptr, m_bbInherit, emptyLists) &&
+           (emptyLists || SaveVec(m_vCond, file));
 }
 
 void cEdBlock::Validate()

@@ -41,28 +41,31 @@ public:
 
     int16_t m_sCellX = 0;
     int16_t m_sCellY = 0;
-    int8_t m_cInheritKind;   // ePaletteKind
-    int16_t m_sInheritIndex;  // 0 none
+    int8_t m_cInheritKind = 0;   // ePaletteKind
+    int16_t m_sInheritIndex = 0;  // 0 none
     cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
-    int8_t m_cCondJudge;  // CondRuleTable
-    int8_t m_bCondLatch;
-    int16_t m_sGraphic;     // 0: an empty cell
-    int8_t m_cGraphicKind;  // BlockGraphicKindNames
-    int16_t m_sFrame;
-    int8_t m_bFront;
-    int8_t m_bTransparent;
-    int8_t m_cMarkMode;  // MarkModeNames
-    int16_t m_sMark;
-    int8_t m_cBlockType;    // BlockTypeNames
-    int8_t m_cImmuneForce;  // -1 none, else a force 0..7
-    int8_t m_cAction;       // BlockActionNames
-    int32_t m_nActionX;
-    int8_t m_cItemKind;  // obtained item: ePaletteKind
-    int16_t m_sItemIndex;
-    int8_t m_bNoSummon;
+    int8_t m_cCondJudge = 0;  // CondRuleTable
+    int8_t m_bCondLatch = 0;
+    int16_t m_sGraphic = 0;     // 0: an empty cell
+    int8_t m_cGraphicKind = 0;  // BlockGraphicKindNames
+    int16_t m_sFrame = 0;
+    int8_t m_bFront = 0;
+    int8_t m_bTransparent = 0;
+    int8_t m_cMarkMode = 0;  // MarkModeNames
+    int16_t m_sMark = 0;
+    int8_t m_cBlockType = 0;    // BlockTypeNames
+    int8_t m_cImmuneForce = 0;  // -1 none, else a force 0..7
+    int8_t m_cAction = 0;       // BlockActionNames
+    int32_t m_nActionX = 0;
+    int8_t m_cItemKind = 0;  // obtained item: ePaletteKind
+    int16_t m_sItemIndex = 0;
+    int8_t m_bNoSummon = 0;
 
+private:
+    // The values of a new entry that are not 0.
+    void SetDefaults();
 };
 
 // Blank cells are equal whatever else they hold; the cell position is never compared.

@@ -10,10 +10,10 @@
 
 static_assert(cEdChara::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
 
+// Every stored field starts at 0 where it is declared: a new chara sets only the others.
 cEdChara::cEdChara()
 {
-    RegisterFields(kCurrentDataVersion);
-    Init();
+    SetDefaults();
 }
 
 cEdChara::cEdChara(const cEdChara& o) : cRecord(o)
@@ -98,6 +98,11 @@ void cEdChara::Init()
 {
     m_nHeldItem = 0;
     Clear();
+    SetDefaults();
+}
+
+void cEdChara::SetDefaults()
+{
     m_bbInherit.Reset(kInheritGroups);
     m_cOperation = 1;
     m_cForce = 1;
@@ -126,11 +131,7 @@ void cEdChara::InitEmpty()
 
 int cEdChara::LoadStored(FILE* file)
 {
-    if (!cRecord::Load(file)) return 0;
-    if (!ReadBytes(file, &m_sCellX, sizeof(m_sCellX))) return 0;
-    if (!ReadBytes(file, &m_sCellY, sizeof(m_sCellY))) return 0;
-    if (!ReadBytes(file, &m_nHeldItem, sizeof(m_nHeldItem))) return 0;
-    if (!m_bbInherit.LoadRaw(file)) return 0;
+    if (!cRecord::Load(file) || !LoadEntryTail(file, m_sCellX, m_sCellY, &m_nHeldItem, m_bbInherit)) return 0;
     // Flags past the last group mean nothing; missing ones take nothing.
     m_bbInherit.resize((size_t)kInheritGroups, 0);
     if (!LoadVec(m_vCond, file)) return 0;
@@ -178,10 +179,9 @@ int cEdChara::Load(FILE* file)
 int cEdChara::Save(FILE* file)
 {
     Validate();
-    return cRecord::Save(file) && WriteBytes(file, &m_sCellX, sizeof(m_sCellX)) &&
-           WriteBytes(file, &m_sCellY, sizeof(m_sCellY)) &&
-           WriteBytes(file, &m_nHeldItem, sizeof(m_nHeldItem)) && m_bbInherit.SaveRaw(file) &&
-           SaveVec(m_vCond, file) && SaveVec(m_vFlow, file);
+    const int emptyLists = m_vCond.empty() && m_vFlow.empty() ? 2 : 0;
+    return cRecord::Save(file) && SaveEntryTail(file, m_sCellX, m_sCellY, &m_nHeldItem, m_bbInherit, emptyLists) &&
+           (emptyLists || (SaveVec(m_vCond, file) && SaveVec(m_vFlow, file)));
 }
 
 namespace {

@@ -89,67 +89,69 @@ public:
 
     int16_t m_sCellX = 0;
     int16_t m_sCellY = 0;
-    int32_t m_nHeldItem;  // position among the stage file's items, -1 none; set by the writer
-    int8_t m_cInheritKind;
-    int16_t m_sInheritIndex;
+    int32_t m_nHeldItem = 0;  // position among the stage file's items, -1 none; set by the writer
+    int8_t m_cInheritKind = 0;
+    int16_t m_sInheritIndex = 0;
     cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
-    int8_t m_cCondJudge;
-    int8_t m_bCondLatch;
-    int8_t m_bFaceRight;
-    int8_t m_cClones;
-    int16_t m_sOffsetX;
-    int16_t m_sCloneStepX;
-    int16_t m_sOffsetY;
-    int16_t m_sCloneStepY;
-    int8_t m_bMirrorX;
-    int8_t m_bMirrorY;
-    int16_t m_sGraphic;     // 0: an empty cell
-    int8_t m_cGraphicKind;  // GraphicKindNames; 4 the dedicated chara bitmaps
-    int16_t m_sGraphicShift;
-    int16_t m_sAnimeSet;  // Database.m_vAnimeSet
-    int8_t m_cZ;
-    int8_t m_bTransparent;
-    int16_t m_sStartEffect;  // Database.m_vCharaEffect
-    int8_t m_cStartEffectRun;
-    int8_t m_bStartEffectLoop;
-    int16_t m_sDeathEffect;  // Database.m_vCharaEffect
-    int8_t m_cDeathEffectRun;
-    int8_t m_cMarkMode;
-    int16_t m_sMark;
-    int8_t m_cOperation;  // 0 player, 1 computer
-    int8_t m_cPlayerNo;
-    int8_t m_cForce;
-    int8_t m_cCharaId;
-    int8_t m_cFlying;
-    int8_t m_bFixedDir;
-    int8_t m_cInvincible;
-    int8_t m_cInvincibleFx;
-    int8_t m_bBlock;
-    int8_t m_cGiant;  // n: enlarged n times
-    int8_t m_bScrollSync;
-    int8_t m_cViewShape;
-    int8_t m_cViewRange;
-    int32_t m_nHP;
-    int32_t m_nSP;
-    int16_t m_sStopEase;
-    int8_t m_cBodyHitRange;
-    int32_t m_nBodyPower;
-    int8_t m_cBodyImpact;
-    int16_t m_sBodyEffect;  // Database.m_vEffect
-    int32_t m_nDefence;
-    int8_t m_cImpactResist;
-    int32_t m_nScore;
-    int8_t m_bHoldItem;
-    int8_t m_bGroup;
-    int16_t m_sGroup;
-    int8_t m_cActRange;
-    int8_t m_cActJudge;
+    int8_t m_cCondJudge = 0;
+    int8_t m_bCondLatch = 0;
+    int8_t m_bFaceRight = 0;
+    int8_t m_cClones = 0;
+    int16_t m_sOffsetX = 0;
+    int16_t m_sCloneStepX = 0;
+    int16_t m_sOffsetY = 0;
+    int16_t m_sCloneStepY = 0;
+    int8_t m_bMirrorX = 0;
+    int8_t m_bMirrorY = 0;
+    int16_t m_sGraphic = 0;     // 0: an empty cell
+    int8_t m_cGraphicKind = 0;  // GraphicKindNames; 4 the dedicated chara bitmaps
+    int16_t m_sGraphicShift = 0;
+    int16_t m_sAnimeSet = 0;  // Database.m_vAnimeSet
+    int8_t m_cZ = 0;
+    int8_t m_bTransparent = 0;
+    int16_t m_sStartEffect = 0;  // Database.m_vCharaEffect
+    int8_t m_cStartEffectRun = 0;
+    int8_t m_bStartEffectLoop = 0;
+    int16_t m_sDeathEffect = 0;  // Database.m_vCharaEffect
+    int8_t m_cDeathEffectRun = 0;
+    int8_t m_cMarkMode = 0;
+    int16_t m_sMark = 0;
+    int8_t m_cOperation = 0;  // 0 player, 1 computer
+    int8_t m_cPlayerNo = 0;
+    int8_t m_cForce = 0;
+    int8_t m_cCharaId = 0;
+    int8_t m_cFlying = 0;
+    int8_t m_bFixedDir = 0;
+    int8_t m_cInvincible = 0;
+    int8_t m_cInvincibleFx = 0;
+    int8_t m_bBlock = 0;
+    int8_t m_cGiant = 0;  // n: enlarged n times
+    int8_t m_bScrollSync = 0;
+    int8_t m_cViewShape = 0;
+    int8_t m_cViewRange = 0;
+    int32_t m_nHP = 0;
+    int32_t m_nSP = 0;
+    int16_t m_sStopEase = 0;
+    int8_t m_cBodyHitRange = 0;
+    int32_t m_nBodyPower = 0;
+    int8_t m_cBodyImpact = 0;
+    int16_t m_sBodyEffect = 0;  // Database.m_vEffect
+    int32_t m_nDefence = 0;
+    int8_t m_cImpactResist = 0;
+    int32_t m_nScore = 0;
+    int8_t m_bHoldItem = 0;
+    int8_t m_bGroup = 0;
+    int16_t m_sGroup = 0;
+    int8_t m_cActRange = 0;
+    int8_t m_cActJudge = 0;
     cVec<cEdFlow> m_vFlow;
 
 private:
     void Migrate();
+    // The values of a new entry that are not 0.
+    void SetDefaults();
 };
 
 // Blank cells are equal whatever else they hold; cell, held item are never compared.

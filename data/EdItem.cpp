@@ -9,10 +9,10 @@
 
 static_assert(cEdItem::kInheritGroups <= cInheritFlags::kMaxFlags, "the flags of every group fit");
 
+// Every stored field starts at 0 where it is declared: a new item sets only the others.
 cEdItem::cEdItem()
 {
-    RegisterFields(kCurrentDataVersion);
-    Init();
+    SetDefaults();
 }
 
 cEdItem::cEdItem(const cEdItem& o) : cRecord(o)
@@ -66,6 +66,11 @@ void cEdItem::Erase()
 void cEdItem::Init()
 {
     Clear();
+    SetDefaults();
+}
+
+void cEdItem::SetDefaults()
+{
     m_bbInherit.Reset(kInheritGroups);
     m_cGraphicKind = 2;
     m_sGraphic = 0;
@@ -76,10 +81,7 @@ void cEdItem::Init()
 
 int cEdItem::LoadStored(FILE* file)
 {
-    if (!cRecord::Load(file)) return 0;
-    if (!ReadBytes(file, &m_sCellX, sizeof(m_sCellX))) return 0;
-    if (!ReadBytes(file, &m_sCellY, sizeof(m_sCellY))) return 0;
-    if (!m_bbInherit.LoadRaw(file)) return 0;
+    if (!cRecord::Load(file) || !LoadEntryTail(file, m_sCellX, m_sCellY, nullptr, m_bbInherit)) return 0;
     // Flags past the last group mean nothing; missing ones take nothing.
     m_bbInherit.resize((size_t)kInheritGroups, 0);
     if (!LoadVec(m_vCond, file)) return 0;
@@ -100,9 +102,9 @@ int cEdItem::Load(FILE* file)
 int cEdItem::Save(FILE* file)
 {
     Validate();
-    return cRecord::Save(file) && WriteBytes(file, &m_sCellX, sizeof(m_sCellX)) &&
-           WriteBytes(file, &m_sCellY, sizeof(m_sCellY)) && m_bbInherit.SaveRaw(file) &&
-           SaveVec(m_vCond, file) && SaveVec(m_vEffect, file);
+    const int emptyLists = m_vCond.empty() && m_vEffect.empty() ? 2 : 0;
+    return cRecord::Save(file) && SaveEntryTail(file, m_sCellX, m_sCellY, nullptr, m_bbInherit, emptyLists) &&
+           (emptyLists || (SaveVec(m_vCond, file) && SaveVec(m_vEffect, file)));
 }
 
 void cEdItem::Validate()

@@ -41,28 +41,31 @@ public:
 
     int16_t m_sCellX = 0;
     int16_t m_sCellY = 0;
-    int8_t m_cInheritKind;
-    int16_t m_sInheritIndex;
+    int8_t m_cInheritKind = 0;
+    int16_t m_sInheritIndex = 0;
     cInheritFlags m_bbInherit;
     cStr m_strName;
     cVec<cEdCond> m_vCond;
-    int8_t m_cCondJudge;
-    int8_t m_bCondLatch;
-    int16_t m_sOffsetX;
-    int16_t m_sOffsetY;
-    int16_t m_sGraphic;  // 0: an empty cell
-    int8_t m_cGraphicKind;
-    int16_t m_sFrame;
-    int8_t m_cZ;
-    int8_t m_bTransparent;
-    int8_t m_cMarkMode;
-    int16_t m_sMark;
-    int8_t m_cGetType;  // GetTypeNames
-    int8_t m_bShowAbove;
-    int8_t m_cGiant;
-    int16_t m_sSound;  // Database.m_vSound
+    int8_t m_cCondJudge = 0;
+    int8_t m_bCondLatch = 0;
+    int16_t m_sOffsetX = 0;
+    int16_t m_sOffsetY = 0;
+    int16_t m_sGraphic = 0;  // 0: an empty cell
+    int8_t m_cGraphicKind = 0;
+    int16_t m_sFrame = 0;
+    int8_t m_cZ = 0;
+    int8_t m_bTransparent = 0;
+    int8_t m_cMarkMode = 0;
+    int16_t m_sMark = 0;
+    int8_t m_cGetType = 0;  // GetTypeNames
+    int8_t m_bShowAbove = 0;
+    int8_t m_cGiant = 0;
+    int16_t m_sSound = 0;  // Database.m_vSound
     cVec<cEdCommand> m_vEffect;
 
+private:
+    // The values of a new entry that are not 0.
+    void SetDefaults();
 };
 
 // Blank cells are equal whatever else they hold; the cell position is never compared.

@@ -1,12 +1,12 @@
 // The inheritance flags' file form and comparison.
 #include "data/InheritFlags.h"
 
+#include <cstring>
+
 #include "base/FileIO.h"
 
-int cInheritFlags::LoadRaw(FILE* file)
+int cInheritFlags::LoadBytes(FILE* file, uint32_t n)
 {
-    uint32_t n = 0;
-    if (!ReadCount(file, &n, 1)) return 0;
     m_nSize = Fit(n);
     if (!ReadBytes(file, m_aFlags, m_nSize)) return 0;
     // Flags past the ones kept are read and dropped.
@@ -19,12 +19,6 @@ int cInheritFlags::LoadRaw(FILE* file)
     return 1;
 }
 
-int cInheritFlags::SaveRaw(FILE* file) const
-{
-    if (!WriteU32(file, m_nSize)) return 0;
-    return !m_nSize || WriteBytes(file, m_aFlags, m_nSize);
-}
-
 bool operator==(const cInheritFlags& a, const cInheritFlags& b)
 {
     return a.size() == b.size() && memcmp(a.data(), b.data(), a.size()) == 0;
@@ -33,4 +27,50 @@ bool operator==(const cInheritFlags& a, const cInheritFlags& b)
 bool operator==(const cInheritFlags& a, const cVec<uint8_t>& b)
 {
     return a.size() == b.size() && (b.empty() || memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+namespace {
+// The most an entry's tail takes: the position, a held item, the flags and two list counts.
+const size_t kMaxTailBytes = 2 * sizeof(int16_t) + sizeof(int32_t) + sizeof(uint32_t) + cInheritFlags::kMaxFlags +
+                             2 * sizeof(uint32_t);
+
+template <class T>
+char* Put(char* at, T value)
+{
+    memcpy(at, &value, sizeof(value));
+    return at + sizeof(value);
+}
+}  // namespace
+
+int SaveEntryTail(FILE* file, int16_t cellX, int16_t cellY, const int32_t* heldItem, const cInheritFlags& flags,
+                  int emptyLists)
+{
+    char bytes[kMaxTailBytes];
+    char* at = Put(Put(bytes, cellX), cellY);
+    if (heldItem) at = Put(at, *heldItem);
+    at = Put(at, (uint32_t)flags.size());
+    CopyBytes(at, flags.data(), flags.size());
+    at += flags.size();
+    for (int i = 0; i < emptyLists && i < 2; i++) at = Put(at, (uint32_t)0);
+    return WriteBytes(file, bytes, (size_t)(at - bytes));
+}
+
+int LoadEntryTail(FILE* file, int16_t& cellX, int16_t& cellY, int32_t* heldItem, cInheritFlags& flags)
+{
+    char bytes[2 * sizeof(int16_t) + sizeof(int32_t) + sizeof(uint32_t)];
+    const size_t size = sizeof(bytes) - (heldItem ? 0 : sizeof(int32_t));
+    if (!ReadBytes(file, bytes, size)) return 0;
+    const char* at = bytes;
+    memcpy(&cellX, at, sizeof(cellX));
+    memcpy(&cellY, at + sizeof(cellX), sizeof(cellY));
+    at += sizeof(cellX) + sizeof(cellY);
+    if (heldItem) {
+        memcpy(heldItem, at, sizeof(*heldItem));
+        at += sizeof(*heldItem);
+    }
+    uint32_t n = 0;
+    memcpy(&n, at, sizeof(n));
+    // A flag takes a byte: more flags than bytes left cannot be right.
+    if ((long long)n > BytesLeft(file)) return 0;
+    return flags.LoadBytes(file, n);
 }

@@ -59,9 +59,9 @@ public:
         for (int i = Size() - 1; i > index; i--) m_aFlags[i] = m_aFlags[i - 1];
     }
 
-    // As cVec<uint8_t> stores them: uint32 count, then one byte each.
-    int LoadRaw(FILE* file);
-    int SaveRaw(FILE* file) const;
+    // Stored as cVec<uint8_t> stores them, a uint32 count and then one byte each, by the
+    // entries' tails below. Reads the bytes of n flags whose count was read and bounded.
+    int LoadBytes(FILE* file, uint32_t n);
 
 private:
     static uint8_t Fit(size_t n) { return (uint8_t)(n < (size_t)kMaxFlags ? n : (size_t)kMaxFlags); }
@@ -76,3 +76,11 @@ inline bool operator==(const cVec<uint8_t>& a, const cInheritFlags& b) { return 
 inline bool operator!=(const cInheritFlags& a, const cInheritFlags& b) { return !(a == b); }
 inline bool operator!=(const cInheritFlags& a, const cVec<uint8_t>& b) { return !(a == b); }
 inline bool operator!=(const cVec<uint8_t>& a, const cInheritFlags& b) { return !(b == a); }
+
+// What a block, chara or item stores between its record and its lists: the cell position, a
+// chara's held item (null for the others) and the flags, in one read or write. The save also
+// writes the count 0 of each of the entry's emptyLists lists that follow, when the caller has
+// found them all empty and writes nothing of them itself.
+int SaveEntryTail(FILE* file, int16_t cellX, int16_t cellY, const int32_t* heldItem, const cInheritFlags& flags,
+                  int emptyLists);
+int LoadEntryTail(FILE* file, int16_t& cellX, int16_t& cellY, int32_t* heldItem, cInheritFlags& flags);

@@ -2,7 +2,9 @@
 // memory committed when it is built.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <new>
 
 #include "data/BlankCells.h"
 #include "data/EdBlock.h"
@@ -45,6 +47,24 @@ public:
 private:
     BlankCellsFault m_Previous;
 };
+
+// A new cell sets only the fields whose default is not 0: every other one, stored or not, starts
+// at 0 whatever its memory held before, as the record Init makes.
+TYPED_TEST(BlankCellsTest, ANewCellInUsedMemoryIsTheRecordInitMakes)
+{
+    alignas(TypeParam) unsigned char memory[sizeof(TypeParam)];
+    memset(memory, 0xA5, sizeof(memory));
+    TypeParam* made = new (memory) TypeParam;
+    TypeParam reset;
+    reset.m_sCellX = 9;
+    reset.Init();
+    reset.m_sCellX = 0;  // Init keeps the cell
+    EXPECT_TRUE(SameEntry(*made, reset));
+    EXPECT_TRUE(ReadsAsDefault(*made));
+    EXPECT_EQ(0, made->m_sCellX);
+    EXPECT_EQ(0, made->m_sCellY);
+    made->~TypeParam();
+}
 
 TYPED_TEST(BlankCellsTest, EveryCellReadsAsTheDefaultRecordUntilWritten)
 {

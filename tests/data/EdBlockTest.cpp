@@ -255,3 +255,17 @@ TEST_F(EdBlockTest, ATruncatedBlockIsAFailedLoad)
         EXPECT_EQ(0, LoadEntryBytes(b, 772, Bytes(whole.begin(), whole.begin() + (long)cut))) << cut;
     }
 }
+
+// A flag count the rest of the file cannot hold is refused before anything is read for it.
+TEST_F(EdBlockTest, AFlagCountPastTheDataIsAFailedLoad)
+{
+    for (uint32_t count : {12u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        cFixture f;
+        f.U32(18).I8(0).I16(0).I8(1).I8(1).I16(1).I8(0).I16(7);
+        f.I8(1).I8(1).I8(2).I16(33).I8(2).I8(5).I8(3).I32(-250).I8(1).I16(1).I8(1);
+        f.U32(1).Str("").I16(0).I16(0).U32(count);
+        for (int i = 0; i < 11; i++) f.I8(0);  // eleven flag bytes and no room for the list count
+        cEdBlock b;
+        EXPECT_EQ(0, LoadEntryBytes(b, 772, f.Get())) << count;
+    }
+}
