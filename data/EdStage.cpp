@@ -39,14 +39,21 @@ void ValidateEntries(cVec<T>& v, int refs, const cPaletteSizes& sizes)
     }
 }
 
-// A cell never written is the default record, which validation leaves as it is.
+// A cell never written is the default record, which validation leaves as it is, and which is
+// not present. With resolve, each present cell's inheritance is resolved after its checks (it
+// may empty or fill the cell) and the present cells are counted.
 template <class T>
-void ValidateEntries(cLayerCells<T>& cells, int refs, const cPaletteSizes& sizes)
+int32_t ValidateEntries(cLayerCells<T>& cells, int refs, const cPaletteSizes& sizes, bool resolve)
 {
+    int32_t present = 0;
     cells.ForEachWritten([&](size_t, T& cell) {
         cell.Validate();
         if (refs) cell.ValidatePaletteRefs(sizes);
+        if (!resolve) return;
+        if (cell.m_sGraphic) cell.ApplyInherit();
+        present += cell.m_sGraphic != 0;
     });
+    return present;
 }
 
 template <class T>
@@ -159,7 +166,7 @@ void cEdStage::LowerScrollLimits()
     m_nScrollMaxY = std::min(m_nScrollMaxY, m_nHeight - 1);
 }
 
-void cEdStage::Validate()
+void cEdStage::Validate(int32_t* present)
 {
     LowerScrollLimits();
     SetHitLevel(m_nHitLevel);
@@ -173,10 +180,10 @@ void cEdStage::Validate()
     // The editors address all 1000 stage variables and all five ranking items.
     if (m_vVarName.Size() < kVarNameCount) m_vVarName.resize(kVarNameCount);
     if (m_vRankItem.Size() < kRankItems) m_vRankItem.resize(kRankItems, 0);
-    RefreshPalette(1);
+    RefreshPalette(1, present);
 }
 
-void cEdStage::RefreshPalette(int refs)
+void cEdStage::RefreshPalette(int refs, int32_t* present)
 {
     const cPaletteSizes sizes = CurrentPaletteSizes();
     ValidateEntries(m_vBlock, 0, sizes);
@@ -185,9 +192,15 @@ void cEdStage::RefreshPalette(int refs)
     // Validation keeps the cells consistent: not an edit the history records. Each cell's
     // checks depend on nothing but the cell and the list sizes: one pass over the layers
     // does them all.
-    ValidateEntries(m_vBlockLayer.UnrecordedCells(), refs, sizes);
-    ValidateEntries(m_vCharaLayer.UnrecordedCells(), refs, sizes);
-    ValidateEntries(m_vItemLayer.UnrecordedCells(), refs, sizes);
+    const bool resolve = present != nullptr;
+    const int32_t blocks = ValidateEntries(m_vBlockLayer.UnrecordedCells(), refs, sizes, resolve);
+    const int32_t charas = ValidateEntries(m_vCharaLayer.UnrecordedCells(), refs, sizes, resolve);
+    const int32_t items = ValidateEntries(m_vItemLayer.UnrecordedCells(), refs, sizes, resolve);
+    if (present) {
+        present[0] = blocks;
+        present[1] = charas;
+        present[2] = items;
+    }
     if (!refs) return;
     CheckEntryRefs(m_vBlock, sizes);
     CheckEntryRefs(m_vChara, sizes);

@@ -56,7 +56,9 @@ public:
     void Reset();
     void ResetIntSets();
     void ResetHeader();
-    void Validate();
+    // Brings the settings, the palettes and the cells into range; with present, as
+    // RefreshPalette with present.
+    void Validate(int32_t* present = nullptr);
     // 1, or 0 for a size of 0 or when memory for the new layers runs out: the stage then
     // keeps its size and cells. Direction 1 anchors the right (bottom) edge:
     // the stage grows or shrinks on the left (top).
@@ -102,8 +104,11 @@ public:
     // write went nowhere and the cell reads as before.
     int TakeFailedWrites();
 
-    // Validates every entry; with refs set, checks their palette references too.
-    void RefreshPalette(int refs);
+    // Validates every entry; with refs set, checks their palette references too. With present,
+    // the pass over the layers also resolves the inheritance of each present cell and counts
+    // the present cells of the block, chara and item layers into present[0..2], as a save
+    // needs them.
+    void RefreshPalette(int refs, int32_t* present = nullptr);
     // After the common palette changed: palette entries taking from it, then placed entries
     // taking from it, then placed entries taking from the stage palette.
     template <class T>

@@ -46,18 +46,6 @@ void ResetBlankEntry(cVec<T>& v)
 {
     if (!v.empty()) v[0].Init();
 }
-
-// Resolves the inheritance of the present cells and counts those present afterwards.
-template <class T>
-int32_t ApplyAndCount(cLayerCells<T>& layer)
-{
-    int32_t n = 0;
-    layer.ForEachWritten([&n](size_t, T& cell) {
-        if (cell.m_sGraphic) cell.ApplyInherit();
-        n += cell.m_sGraphic != 0;
-    });
-    return n;
-}
 }  // namespace
 
 // Fields a version lacks are simply absent from its files; later fields move up.
@@ -262,21 +250,20 @@ int cEdStage::Save(FILE* file)
     // Layers that do not match the stage's size would write cells that are not there.
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
     if (m_vBlockLayer.size() != cells || m_vCharaLayer.size() != cells || m_vItemLayer.size() != cells) return 0;
-    Validate();
+    // Inheritance may empty or fill a cell, so every layer is resolved before anything is
+    // written: the counts, the held-item positions and the written cells then agree. It is
+    // resolved in the pass that validates the cells. Neither is an edit of the cells.
+    int32_t present[3];
+    Validate(present);
     if (!cRecord::Save(file) || !m_vRankItem.SaveRaw(file)) return 0;
     cEdStageIntSet* rules[] = {&m_EraseEnemy, &m_EraseEnemyBlock, &m_EraseItem, &m_ErasePlayerShot, &m_EraseEnemyShot};
     for (cEdStageIntSet* rule : rules)
         if (!rule->Save(file)) return 0;
     if (!SaveVec(m_vBlock, file) || !SaveVec(m_vChara, file) || !SaveVec(m_vItem, file)) return 0;
-    // Inheritance may empty or fill a cell, so every layer is resolved before anything is
-    // written: the counts, the held-item positions and the written cells then agree.
-    // The inheritance and the cell positions the writer sets are no edits of the cells.
-    const int32_t blocks = ApplyAndCount(m_vBlockLayer.UnrecordedCells());
-    const int32_t charas = ApplyAndCount(m_vCharaLayer.UnrecordedCells());
-    const int32_t items = ApplyAndCount(m_vItemLayer.UnrecordedCells());
-    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), blocks, file) ||
-        !SaveLayer(m_vCharaLayer.UnrecordedCells(), charas, file) ||
-        !SaveLayer(m_vItemLayer.UnrecordedCells(), items, file))
+    // The cell positions the writer sets are no edits of the cells either.
+    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), present[0], file) ||
+        !SaveLayer(m_vCharaLayer.UnrecordedCells(), present[1], file) ||
+        !SaveLayer(m_vItemLayer.UnrecordedCells(), present[2], file))
         return 0;
     return SaveVec(m_vBack, file) && SaveVec(m_vVarName, file) && WriteI32(file, kEndMark);
 }
