@@ -276,6 +276,31 @@ TEST_F(StageFileTest, ALoadOverBlankLayersKeepsTheFilesCellsAlone)
     }
 }
 
+// The save resolves the cells' inheritance before it writes a layer: an item whose graphic its
+// source empties is neither written, nor counted, nor counted among the items before a
+// chara's held one.
+TEST_F(StageFileTest, ACellItsInheritanceEmptiesAtTheSaveIsNeitherWrittenNorCounted)
+{
+    ASSERT_EQ(1, LoadStage(SmallStage().Build()));
+    ASSERT_LE(2u, Stage.m_vItem.size());
+    Stage.m_vItem[1].m_sGraphic = 0;
+    cEdItem emptied = Item(2);
+    emptied.m_cInheritKind = kPaletteStage;
+    emptied.m_sInheritIndex = 1;
+    emptied.m_bbInherit[4] = 1;  // the graphic
+    Stage.m_vItemLayer[0] = emptied;
+    const Bytes saved = recfile::SaveWhole(Stage);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 4}}), Present(Stage.m_vItemLayer));
+    EXPECT_EQ(0, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
+
+    Stage.Reset();
+    ASSERT_EQ(1, recfile::LoadWhole(Stage, saved));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 5}}), Present(Stage.m_vBlockLayer));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 3}}), Present(Stage.m_vCharaLayer));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 4}}), Present(Stage.m_vItemLayer));
+    EXPECT_EQ(0, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
+}
+
 // Older files: the fields and parts their version holds, then the migration steps.
 TEST_F(StageFileTest, AVersion150FileIsMigrated)
 {
