@@ -230,7 +230,8 @@ void cEdStage::ApplyPaletteLists()
     ApplyEntries(m_vItem);
 }
 
-// Each entry's own load takes from the stage palette read before it.
+// Each cell takes its inheritance from the stage palette read before it; it is validated with
+// the whole stage at the end of the load.
 template <class T>
 int cEdStage::LoadLayer(cLayerCells<T>& layer, FILE* file)
 {
@@ -240,7 +241,9 @@ int cEdStage::LoadLayer(cLayerCells<T>& layer, FILE* file)
         if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
         int32_t index = 0;
         if (!ReadI32(file, &index) || !IsCellIndex(index)) return 0;
-        if (!layer.Write((size_t)index).Load(file)) return 0;
+        T& cell = layer.Write((size_t)index);
+        if (!cell.LoadStored(file)) return 0;
+        cell.ApplyInherit();
     }
     return 1;
 }
