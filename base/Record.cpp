@@ -370,15 +370,22 @@ int IsEqualRecord(const cRecord& a, const cRecord& b)
 // ---- strings
 
 namespace {
-// The bytes before the first NUL of size bytes: a short text scanned in place, a long one by
-// the runtime, whose call costs more than a short scan.
+// The bytes before the first NUL of size bytes: a short text scanned in place, eight bytes at a
+// time, a long one by the runtime, whose call costs more than a short scan.
 size_t LengthToNul(const char* text, size_t size)
 {
     if (size > 64) {
         const void* nul = memchr(text, 0, size);
         return nul ? (size_t)(static_cast<const char*>(nul) - text) : size;
     }
-    for (size_t i = 0; i < size; i++)
+    const uint64_t kLow = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        memcpy(&word, text + i, sizeof(word));
+        if ((word - kLow) & ~word & kHigh) break;  // a NUL among these eight
+    }
+    for (; i < size; i++)
         if (!text[i]) return i;
     return size;
 }

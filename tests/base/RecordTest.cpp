@@ -51,6 +51,27 @@ TEST_F(RecordFileTest, EmbeddedNulIsCutOnSave)
     EXPECT_EQ(2u, r.m_strText.size());
 }
 
+// The first NUL ends a text wherever it lies, in texts of every length up to the runtime's
+// scan and past it, among Shift-JIS bytes of 0x80 and above.
+TEST_F(RecordFileTest, ATextEndsAtItsFirstNulWhereverItLies)
+{
+    for (size_t length : {1u, 7u, 8u, 9u, 16u, 17u, 63u, 64u, 65u, 100u})
+        for (size_t nul = 0; nul <= length; nul++) {
+            std::string text;
+            for (size_t i = 0; i < length; i++) text += (char)(i % 2 ? 0xA0 : 0x82);
+            if (nul < length) text[nul] = '\0';
+            cIntStrRecord r;
+            r.m_strText = cStr(text.data(), text.size());
+            ASSERT_EQ(1, r.SaveFile("rec.dat"));
+            const Bytes bytes = ReadAll("rec.dat");
+            ASSERT_EQ(16u + 4u + (nul ? nul + 1 : 0), bytes.size()) << length << " " << nul;
+            cIntStrRecord back;
+            ASSERT_EQ(1, back.LoadFile("rec.dat"));
+            EXPECT_EQ(text.substr(0, nul), std::string(back.m_strText.GetStr(), back.m_strText.size()))
+                << length << " " << nul;
+        }
+}
+
 TEST_F(RecordFileTest, OlderVersionLoadsThroughItsOwnLayout)
 {
     // Version 100 layout: byte, short, name, 5 ints, obsolete int + string, double, note.
