@@ -361,7 +361,7 @@ cEdStage::cResizeLoss cEdStage::ResizeLoss(int width, int height, int hDir, int 
     return loss;
 }
 
-int cEdStage::RebuildLayers()
+int cEdStage::RebuildLayers(const std::function<int()>& afterBlocks)
 {
     m_nPixelWidth = m_nWidth * 32;
     m_nPixelHeight = m_nHeight * 32;
@@ -369,7 +369,7 @@ int cEdStage::RebuildLayers()
     LowerScrollLimits();
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
     return GrowLayers(m_vBlockLayer.Rebuild().Vector(), m_vCharaLayer.Rebuild().Vector(), m_vItemLayer.Rebuild().Vector(),
-                      cells, IsStageLoadAbandoned);
+                      cells, IsStageLoadAbandoned, afterBlocks);
 }
 
 int cEdStage::DropLayers()
@@ -396,7 +396,12 @@ void cEdStage::SetHitLevel(int level)
 
 int cEdStage::IsCellIndex(int index) const
 {
-    return (uint32_t)index < (uint32_t)m_vCharaLayer.size() && (index & (m_nPitch - 1)) < m_nWidth;
+    return IsCellIndex(index, m_vCharaLayer.size());
+}
+
+int cEdStage::IsCellIndex(int index, size_t layerCells) const
+{
+    return (uint32_t)index < layerCells && (index & (m_nPitch - 1)) < m_nWidth;
 }
 
 void cEdStage::FindPlayer(int& x, int& y) const

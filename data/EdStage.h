@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "base/Record.h"
 #include "data/EdBlock.h"
@@ -77,6 +78,8 @@ public:
 
     int CellIndex(int x, int y) const { return (y << m_nPitchShift) + x; }
     int IsCellIndex(int index) const;
+    // The same against a layer of layerCells cells (a load reads one while another grows).
+    int IsCellIndex(int index, size_t layerCells) const;
     // The cell of the player, or (-1, -1); the scan runs row by row from the top left.
     void FindPlayer(int& x, int& y) const;
     int HasPlayer() const;
@@ -226,8 +229,9 @@ public:
 private:
     void LowerScrollLimits();
     // Blank layers of pitch x height cells for the stage's width and height (pixel sizes
-    // and pitch follow); 0 when the loading worker gave up half way or memory ran out.
-    int RebuildLayers();
+    // and pitch follow); 0 when the loading worker gave up half way or memory ran out. With
+    // afterBlocks, as GrowLayers (data/LayerGrowth.h).
+    int RebuildLayers(const std::function<int()>& afterBlocks = nullptr);
     int DropLayers();
     // File form helpers (EdStageFile.cpp).
     void Migrate(int fileVersion);

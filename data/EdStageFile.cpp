@@ -202,9 +202,9 @@ int cEdStage::Load(FILE* file)
     if (IsStageLoadAbandoned()) return 0;
 
     RunStageLoadHold();
-    if (!DropLayers() || !RebuildLayers()) return 0;
-    if (!LoadLayer(m_vBlockLayer.UnrecordedCells(), file) || !LoadLayer(m_vCharaLayer.UnrecordedCells(), file) ||
-        !LoadLayer(m_vItemLayer.UnrecordedCells(), file))
+    // The block layer's cells are read while the workers still build the other two layers.
+    if (!DropLayers() || !RebuildLayers([&] { return LoadLayer(m_vBlockLayer.UnrecordedCells(), file); }) ||
+        !LoadLayer(m_vCharaLayer.UnrecordedCells(), file) || !LoadLayer(m_vItemLayer.UnrecordedCells(), file))
         return 0;
 
     if (!LoadVec(m_vBack, file) || !LoadVec(m_vVarName, file)) return 0;
@@ -239,8 +239,9 @@ int cEdStage::LoadLayer(cLayerCells<T>& layer, FILE* file)
     if (!ReadCount(file, &count, kMinCellBytes) || count > (uint32_t)layer.size()) return 0;
     for (uint32_t i = 0; i < count; i++) {
         if (i % kCellsPerQuitCheck == 0 && IsStageLoadAbandoned()) return 0;
+        // Against this layer's own size: another layer may still be growing.
         int32_t index = 0;
-        if (!ReadI32(file, &index) || !IsCellIndex(index)) return 0;
+        if (!ReadI32(file, &index) || !IsCellIndex(index, layer.size())) return 0;
         T& cell = layer.Write((size_t)index);
         if (!cell.LoadStored(file)) return 0;
         cell.ApplyInherit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <new>
 
@@ -257,7 +258,8 @@ int LayerWorkerCount()
     return 2 + std::max(0, std::min(kMaxTouchHelpers, processors - 3));
 }
 
-int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)())
+int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)(),
+               const std::function<int()>& afterBlocks)
 {
     const cGrowthTurn turn;
     if (!turn.taken) {
@@ -300,10 +302,19 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
         return Stop.load() != 0;
     };
     int ok = 0, noMemory = 0;
+    std::exception_ptr thrown;
     try {
         ok = GrowBlank(blocks, cells, callerQuit);
     } catch (const std::bad_alloc&) {
         noMemory = 1;
+    }
+    if (ok && afterBlocks) {
+        try {
+            ok = afterBlocks();
+        } catch (...) {
+            ok = 0;
+            thrown = std::current_exception();
+        }
     }
     if (!ok) Stop = 1;
     // The layer of a worker not started (a small growth, or one that could not be), after the
@@ -311,6 +322,7 @@ int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& it
     if (!CharaJob.hThread && !Stop) CharaJob.Grow(callerQuit);
     if (!ItemJob.hThread && !Stop) ItemJob.Grow(callerQuit);
     JoinWorkers(quit);
+    if (thrown) std::rethrow_exception(thrown);
     if (noMemory || CharaJob.bNoMemory || ItemJob.bNoMemory) {
         Log("GrowLayers: no memory for %u cells", (unsigned)cells);
         return 0;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 
 #include "base/Vec.h"
 
@@ -30,7 +31,12 @@ const size_t kWorkerGrowthCells = 64 * 64;
 // thread. 0 also when memory runs out. The workers have ended whenever it returns. One growth
 // runs at a time: a call while another thread's growth runs is refused at once (0, and a line
 // in the log); one whose thread was terminated inside it counts as ended.
-int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)());
+// With afterBlocks, the calling thread runs it once the block layer is whole, while the
+// workers may still build the other two (a load reads the block layer's cells meanwhile); it
+// touches nothing of those two layers. Its 0 stops the growth and fails it; what it throws is
+// thrown again once the workers have ended.
+int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)(),
+               const std::function<int()>& afterBlocks = nullptr);
 
 // Stops the workers of a growth whose caller can no longer stop them (a loading worker that
 // was terminated) and waits until they have ended; nothing when none runs. Called only once

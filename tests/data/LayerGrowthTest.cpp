@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <thread>
 
 #include "data/EdBlock.h"
@@ -155,6 +156,55 @@ TEST_F(LayerGrowthWorkers, AQuitFailsTheGrowthAndStopsItsWorkers)
         EXPECT_EQ(0u, l.charas.size());
         EXPECT_EQ(0u, l.items.size());
         for (int k = 0; k < Started; k++) CloseHandle(Workers[k]);
+        Started = 0;
+        Ended = 0;
+    }
+}
+
+// What follows the block layer runs on the calling thread once that layer is whole, while the
+// workers (held here) have built nothing of the other two. Its 0 fails the growth and stops
+// them; what it throws comes out once they have ended; either way they build nothing more.
+TEST_F(LayerGrowthWorkers, AfterTheBlockLayerTheCallerGoesOnWhileTheWorkersBuild)
+{
+    StartMode = kHoldUntilStop;
+    const size_t cells = 64 * 64;
+    enum eEnd { kGoOn, kFail, kThrow };
+    for (eEnd end : {kGoOn, kFail, kThrow}) {
+        SCOPED_TRACE(end);
+        cLayers l;
+        Released = 0;
+        DWORD thread = 0;
+        size_t blocksThen = 0, charasThen = 1, itemsThen = 1;
+        const auto afterBlocks = [&]() -> int {
+            thread = GetCurrentThreadId();
+            blocksThen = l.blocks.size();
+            charasThen = l.charas.size();
+            itemsThen = l.items.size();
+            if (end == kThrow) throw std::bad_alloc();
+            if (end == kFail) return 0;
+            Released = 1;
+            return 1;
+        };
+        int grown = -1;
+        bool threw = false;
+        try {
+            grown = GrowLayers(l.blocks, l.charas, l.items, cells, Never, afterBlocks);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        EXPECT_EQ(GetCurrentThreadId(), thread);
+        EXPECT_EQ(cells, blocksThen);
+        EXPECT_EQ(0u, charasThen);
+        EXPECT_EQ(0u, itemsThen);
+        EXPECT_EQ(end == kThrow, threw);
+        if (end == kGoOn) EXPECT_EQ(1, grown);
+        if (end == kFail) EXPECT_EQ(0, grown);
+        EXPECT_EQ(end == kGoOn ? cells : 0u, l.charas.size());
+        EXPECT_EQ(end == kGoOn ? cells : 0u, l.items.size());
+        for (int k = 0; k < Started; k++) {
+            EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(Workers[k], 10000)) << k;
+            CloseHandle(Workers[k]);
+        }
         Started = 0;
         Ended = 0;
     }

@@ -10,6 +10,7 @@
 #include "base/Thread.h"
 #include "data/BlankCells.h"
 #include "data/Database.h"
+#include "data/LayerGrowth.h"
 #include "data/PrjOption.h"
 #include "data/ProjectLoad.h"
 #include "data/StageFile.h"
@@ -299,6 +300,30 @@ TEST_F(StageFileTest, ACellItsInheritanceEmptiesAtTheSaveIsNeitherWrittenNorCoun
     EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 3}}), Present(Stage.m_vCharaLayer));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{6, 4}}), Present(Stage.m_vItemLayer));
     EXPECT_EQ(0, Stage.m_vCharaLayer.Get(6).m_nHeldItem);
+}
+
+// The block layer is read while workers still build the chara and item layers of a stage that
+// large: a cell past the layer fails the load there, and the next load reads its file whole.
+TEST_F(StageFileTest, ACellPastTheBlockLayerOfALargeStageFailsTheLoadWhileTheOtherLayersGrow)
+{
+    const int size = 64;
+    ASSERT_LE(kWorkerGrowthCells, (size_t)(size * size));
+    for (int past : {1, 0}) {
+        SCOPED_TRACE(past);
+        cParts p;
+        p.header[hWidth] = size;
+        p.header[hPitch] = size;
+        p.header[hShift] = 6;
+        p.header[hHeight] = size;
+        const int last = past ? size * size : size * size - 1;
+        p.layers[0] = cBytes().I32(2).Append(Cell(5, Block(5), 5, 0)).Append(Cell(last, Block(6), size - 1, size - 1));
+        p.layers[1] = cBytes().I32(1).Append(CharaCell(70, Chara(3, 1), 6, 1, -1));
+        EXPECT_EQ(past ? 0 : 1, LoadStage(p.Build()));
+        if (past) continue;
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{5, 5}, {last, 6}}), Present(Stage.m_vBlockLayer));
+        EXPECT_EQ((std::vector<std::pair<int, int>>{{70, 3}}), Present(Stage.m_vCharaLayer));
+        EXPECT_EQ((size_t)(size * size), Stage.m_vItemLayer.size());
+    }
 }
 
 // Older files: the fields and parts their version holds, then the migration steps.
