@@ -44,6 +44,9 @@ inline void CopyEnds(char* to, const char* from, size_t size)
 struct cSixteenBytes {
     uint64_t half[2];
 };
+struct cThirtyTwoBytes {
+    uint64_t quarter[4];
+};
 
 // Copies size bytes; the small sizes records are made of without a call, since the runtime's
 // memcpy costs more than such a copy itself. A size known where it is inlined folds to its moves.
@@ -51,8 +54,10 @@ inline void CopyBytes(void* to, const void* from, size_t size)
 {
     char* d = static_cast<char*>(to);
     const char* s = static_cast<const char*>(from);
-    if (size > 32)
+    if (size > 64)
         memcpy(d, s, size);
+    else if (size >= 32)
+        CopyEnds<cThirtyTwoBytes>(d, s, size);
     else if (size >= 16)
         CopyEnds<cSixteenBytes>(d, s, size);
     else if (size >= 8)

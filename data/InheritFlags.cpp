@@ -45,22 +45,31 @@ char* Put(char* at, T value)
 int SaveEntryTail(FILE* file, int16_t cellX, int16_t cellY, const int32_t* heldItem, const cInheritFlags& flags,
                   int emptyLists)
 {
-    char bytes[kMaxTailBytes];
-    char* at = Put(Put(bytes, cellX), cellY);
+    const int lists = emptyLists < 0 ? 0 : emptyLists > 2 ? 2 : emptyLists;
+    const size_t size = 2 * sizeof(int16_t) + (heldItem ? sizeof(int32_t) : 0) + sizeof(uint32_t) + flags.size() +
+                        (size_t)lists * sizeof(uint32_t);
+    // Built in place in the file's buffer where it has the room, else here and then written.
+    char local[kMaxTailBytes];
+    char* out = WriteInPlace(file, size);
+    char* at = Put(Put(out ? out : local, cellX), cellY);
     if (heldItem) at = Put(at, *heldItem);
     at = Put(at, (uint32_t)flags.size());
     CopyBytes(at, flags.data(), flags.size());
     at += flags.size();
-    for (int i = 0; i < emptyLists && i < 2; i++) at = Put(at, (uint32_t)0);
-    return WriteBytes(file, bytes, (size_t)(at - bytes));
+    for (int i = 0; i < lists; i++) at = Put(at, (uint32_t)0);
+    return out || WriteBytes(file, local, size);
 }
 
 int LoadEntryTail(FILE* file, int16_t& cellX, int16_t& cellY, int32_t* heldItem, cInheritFlags& flags)
 {
-    char bytes[2 * sizeof(int16_t) + sizeof(int32_t) + sizeof(uint32_t)];
-    const size_t size = sizeof(bytes) - (heldItem ? 0 : sizeof(int32_t));
-    if (!ReadBytes(file, bytes, size)) return 0;
-    const char* at = bytes;
+    // Read in place in the file's buffer where it holds them, else through a copy here.
+    char local[2 * sizeof(int16_t) + sizeof(int32_t) + sizeof(uint32_t)];
+    const size_t size = sizeof(local) - (heldItem ? 0 : sizeof(int32_t));
+    const char* at = ReadInPlace(file, size);
+    if (!at) {
+        if (!ReadBytes(file, local, size)) return 0;
+        at = local;
+    }
     memcpy(&cellX, at, sizeof(cellX));
     memcpy(&cellY, at + sizeof(cellX), sizeof(cellY));
     at += sizeof(cellX) + sizeof(cellY);

@@ -197,8 +197,7 @@ TEST_F(LayerGrowthWorkers, AfterTheBlockLayerTheCallerGoesOnWhileTheWorkersBuild
         EXPECT_EQ(0u, charasThen);
         EXPECT_EQ(0u, itemsThen);
         EXPECT_EQ(end == kThrow, threw);
-        if (end == kGoOn) EXPECT_EQ(1, grown);
-        if (end == kFail) EXPECT_EQ(0, grown);
+        EXPECT_EQ(end == kGoOn ? 1 : end == kFail ? 0 : -1, grown);
         EXPECT_EQ(end == kGoOn ? cells : 0u, l.charas.size());
         EXPECT_EQ(end == kGoOn ? cells : 0u, l.items.size());
         for (int k = 0; k < Started; k++) {
