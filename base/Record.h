@@ -70,7 +70,7 @@ public:
         uint32_t n = 0;
         v.Release();
         if (!ReadCount(file, &n, kMinRecordBytes)) return 0;
-        v.reserve(std::min<size_t>(n, kMaxReserve));
+        if (n) v.reserve(std::min<size_t>(n, kMaxReserve));
         for (uint32_t i = 0; i < n; i++) {
             v.emplace_back();
             if (!v.back().Load(file)) return 0;

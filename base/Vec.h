@@ -69,7 +69,10 @@ public:
         for (int i = Size() - 1; i > index; i--) (*this)[(size_t)i] = (*this)[(size_t)i - 1];
     }
     typename Base::iterator IterAt(int n) { return Base::begin() + n; }
-    void Release() { Base().swap(*this); }
+    void Release()
+    {
+        if (Base::capacity()) Base().swap(*this);
+    }
     void Reset(int n)
     {
         Release();
