@@ -72,7 +72,7 @@ struct cBest {
 // A figure beside its floor: the time, the floor, their ratio and what the floor is.
 inline void ReportBeside(const char* what, double seconds, double floor, const char* floorIs)
 {
-    printf("%-34s %8.3f s  floor %8.3f s  %5.2fx  (%s)\n", what, seconds, floor, floor > 0 ? seconds / floor : 0.0,
+    printf("%-34s %8.4f s  floor %8.4f s  %5.2fx  (%s)\n", what, seconds, floor, floor > 0 ? seconds / floor : 0.0,
            floorIs);
     fflush(stdout);
 }
