@@ -190,8 +190,14 @@ TEST_F(FocusStageWindowTest, TheFocusIsGivenBackOnlyWhileTheEditorIsActive)
     SendMessageA(MainWindowHandle, WM_ACTIVATEAPP, 0, program.Thread());
     EXPECT_EQ(0, RestoreFocusRequest);
 
-    SetForegroundWindow(Wnd().m_hWnd);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Wnd().m_hWnd; }, 5000));
+    // Back in front, as a click on it brings it. A window manager may drop a request made while
+    // it still settles the other program's activation: it is made again until it takes.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (GetForegroundWindow() != Wnd().m_hWnd) SetForegroundWindow(Wnd().m_hWnd);
+            return GetForegroundWindow() == Wnd().m_hWnd;
+        },
+        5000));
     RestoreFocusRequest = 1;
     GiveFocusBack();
     EXPECT_EQ(0, RestoreFocusRequest);
