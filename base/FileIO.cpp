@@ -5,10 +5,11 @@
 #include <windows.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdlib>
 
-cFileBuffer ReadBuffers[kFileBuffers];
-cFileBuffer WriteBuffers[kFileBuffers];
+cFileBuffers ReadBuffers;
+cFileBuffers WriteBuffers;
 
 namespace {
 // A record is read and written in many small pieces, which the buffer gathers; the buffer
@@ -36,35 +37,71 @@ void GiveMemory(char* memory)
     free(memory);
 }
 
-void Free(cFileBuffer& b)
+void Free(cFileBuffers& buffers, cFileBuffer& b)
 {
-    GiveMemory(b.buffer);
+    if (b.inMemory)
+        free(b.buffer);
+    else
+        GiveMemory(b.buffer);
+    b.inMemory = 0;
     b.buffer = b.next = b.end = nullptr;
     b.fileLeft = 0;
     b.failed = 0;
     b.error = 0;
-    b.file.store(nullptr, std::memory_order_release);
+    buffers.files[&b - buffers.slots].store(nullptr, std::memory_order_release);
 }
 
-// A free buffer for file, with its memory; null when none is free or no memory is to be had.
-// A buffer still held for the same file (a file whose end was never told, and whose stream was
-// then reused) is taken over.
-cFileBuffer* Claim(cFileBuffer* buffers, FILE* file)
+// A free buffer for file, without memory; null when none is free. A buffer still held for the
+// same file (a file whose end was never told, and whose stream was then reused) is taken over.
+cFileBuffer* ClaimSlot(cFileBuffers& buffers, FILE* file)
 {
-    if (cFileBuffer* stale = FindFileBuffer(buffers, file)) Free(*stale);
+    if (cFileBuffer* stale = FindFileBuffer(buffers, file)) Free(buffers, *stale);
     for (int i = 0; i < kFileBuffers; i++) {
-        cFileBuffer& b = buffers[i];
         FILE* none = nullptr;
-        if (!b.file.compare_exchange_strong(none, file, std::memory_order_acq_rel)) continue;
-        b.buffer = TakeMemory();
-        if (!b.buffer) {
-            b.file.store(nullptr, std::memory_order_release);
-            return nullptr;
-        }
-        b.next = b.end = b.buffer;
-        return &b;
+        if (buffers.files[i].compare_exchange_strong(none, file, std::memory_order_acq_rel)) return &buffers.slots[i];
     }
     return nullptr;
+}
+
+// The same with its memory; null also when no memory is to be had.
+cFileBuffer* Claim(cFileBuffers& buffers, FILE* file)
+{
+    cFileBuffer* b = ClaimSlot(buffers, file);
+    if (!b) return nullptr;
+    b->buffer = TakeMemory();
+    if (!b->buffer) {
+        Free(buffers, *b);
+        return nullptr;
+    }
+    b->next = b->end = b->buffer;
+    return b;
+}
+
+void Fail(cFileBuffer& b, unsigned long error)
+{
+    b.failed = 1;
+    b.error = error ? error : ERROR_WRITE_FAULT;
+    SetLastError(b.error);
+}
+
+// Room for size more bytes in a buffer that writes into memory; 0 when no memory is to be had
+// (the bytes written so far are then dropped, and every later write fails).
+int Grow(cFileBuffer& b, size_t size)
+{
+    if (b.failed) return 0;
+    const size_t used = (size_t)(b.next - b.buffer), capacity = (size_t)(b.end - b.buffer);
+    if (size <= capacity - used) return 1;
+    const size_t grown = std::max(std::max(capacity * 2, used + size), kBufferBytes);
+    char* memory = static_cast<char*>(realloc(b.buffer, grown));
+    if (!memory) {
+        Fail(b, ERROR_NOT_ENOUGH_MEMORY);
+        b.next = b.end = b.buffer;
+        return 0;
+    }
+    b.buffer = memory;
+    b.next = memory + used;
+    b.end = memory + grown;
+    return 1;
 }
 
 long long FileLength(FILE* file)
@@ -92,9 +129,7 @@ int Flush(cFileBuffer& b, FILE* file)
 {
     const size_t used = (size_t)(b.next - b.buffer);
     if (!b.failed && used && fwrite(b.buffer, 1, used, file) != used) {
-        b.failed = 1;
-        b.error = GetLastError();
-        if (!b.error) b.error = ERROR_WRITE_FAULT;
+        Fail(b, GetLastError());
         b.end = b.buffer;  // no room: every later write comes here and fails
     }
     b.next = b.buffer;
@@ -117,7 +152,7 @@ void EndFileRead(FILE* file)
     cFileBuffer* b = FindFileBuffer(ReadBuffers, file);
     if (!b) return;
     if (b->end > b->next) _fseeki64(file, -(long long)(b->end - b->next), SEEK_CUR);
-    Free(*b);
+    Free(ReadBuffers, *b);
 }
 
 void BeginFileWrite(FILE* file)
@@ -133,7 +168,7 @@ int EndFileWrite(FILE* file)
     if (!b) return 1;
     const int ok = Flush(*b, file);
     const DWORD error = b->error;
-    Free(*b);
+    Free(WriteBuffers, *b);
     if (!ok) SetLastError(error);
     return ok;
 }
@@ -189,6 +224,12 @@ int WriteBytesToFile(FILE* file, const void* data, size_t size)
     cFileBuffer* found = FindFileBuffer(WriteBuffers, file);
     if (!found) return fwrite(data, 1, size, file) == size;
     cFileBuffer& b = *found;
+    if (b.inMemory) {
+        if (!Grow(b, size)) return 0;
+        memcpy(b.next, data, size);
+        b.next += size;
+        return 1;
+    }
     if (!Flush(b, file)) return 0;
     if (size < kBufferBytes) {
         memcpy(b.next, data, size);
@@ -196,18 +237,57 @@ int WriteBytesToFile(FILE* file, const void* data, size_t size)
         return 1;
     }
     if (fwrite(data, 1, size, file) == size) return 1;
-    b.failed = 1;
-    b.error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+    Fail(b, GetLastError());
     b.end = b.buffer;
-    SetLastError(b.error);
     return 0;
 }
 
 char* WriteInPlaceToFile(FILE* file, size_t size)
 {
     cFileBuffer* b = FindFileBuffer(WriteBuffers, file);
-    if (!b || size > kBufferBytes || !Flush(*b, file)) return nullptr;
+    if (!b) return nullptr;
+    if (b->inMemory ? !Grow(*b, size) : size > kBufferBytes || !Flush(*b, file)) return nullptr;
     char* at = b->next;
     b->next += size;
     return at;
+}
+
+// ---- writes into memory
+
+cMemoryWrite::~cMemoryWrite()
+{
+    if (cFileBuffer* b = FindFileBuffer(WriteBuffers, reinterpret_cast<FILE*>(this))) {
+        m_lpMemory = b->buffer;
+        b->buffer = nullptr;
+        Free(WriteBuffers, *b);
+    }
+    free(m_lpMemory);
+}
+
+FILE* cMemoryWrite::Begin()
+{
+    FILE* key = reinterpret_cast<FILE*>(this);
+    if (FindFileBuffer(WriteBuffers, key)) End();
+    m_nSize = 0;
+    cFileBuffer* b = ClaimSlot(WriteBuffers, key);
+    if (!b) return nullptr;
+    b->inMemory = 1;
+    b->buffer = b->next = m_lpMemory;
+    b->end = m_lpMemory + m_nCapacity;
+    m_lpMemory = nullptr;
+    m_nCapacity = 0;
+    return key;
+}
+
+int cMemoryWrite::End()
+{
+    cFileBuffer* b = FindFileBuffer(WriteBuffers, reinterpret_cast<FILE*>(this));
+    if (!b) return 0;
+    const int ok = !b->failed;
+    m_lpMemory = b->buffer;
+    m_nCapacity = (size_t)(b->end - b->buffer);
+    m_nSize = ok ? (size_t)(b->next - b->buffer) : 0;
+    b->buffer = nullptr;  // the memory stays with this object
+    Free(WriteBuffers, *b);
+    return ok;
 }

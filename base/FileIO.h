@@ -11,24 +11,31 @@
 #include <cstdio>
 #include <cstring>
 
-// The buffer of a record file being read or written, found by its file. Only the thread that
-// reads or writes the file uses it.
-struct cFileBuffer {
-    std::atomic<FILE*> file{nullptr};  // null: free
+// The buffer of a record file being read or written. Only the thread that reads or writes the
+// file uses it; each buffer has cache lines of its own, which no other thread touches.
+struct alignas(64) cFileBuffer {
     char* next = nullptr;  // reading: the next byte to hand out; writing: where the next byte goes
     char* end = nullptr;   // reading: the end of the bytes read; writing: the end of the buffer
     char* buffer = nullptr;
     long long fileLeft = 0;  // reading: the bytes of the file after those read into the buffer
     unsigned long error = 0;  // writing: the reason of the write that failed; nothing is written since
     int failed = 0;
+    int inMemory = 0;  // writing into memory (cMemoryWrite): a full buffer grows instead
 };
 
-// A few files at once: a record file is read or written within one call. A file begun while
-// all are taken (a thread terminated inside its read keeps its buffer) goes straight through
-// its stream.
-const int kFileBuffers = 4;
-extern cFileBuffer ReadBuffers[kFileBuffers];
-extern cFileBuffer WriteBuffers[kFileBuffers];
+// A few files at once: a record file is read or written within one call, and a save's workers
+// each write into memory (cMemoryWrite). A file begun while all are taken (a thread terminated
+// inside its read keeps its buffer) goes straight through its stream.
+const int kFileBuffers = 8;
+
+// The buffers of reads or of writes, found by their files, which every read and write looks
+// through: they lie apart from the buffers, which their threads write all the time.
+struct alignas(64) cFileBuffers {
+    std::atomic<FILE*> files[kFileBuffers] = {};  // null: the buffer is free
+    cFileBuffer slots[kFileBuffers];
+};
+extern cFileBuffers ReadBuffers;
+extern cFileBuffers WriteBuffers;
 
 // The first and the last sizeof(W) bytes of size, which overlap for any size up to twice that.
 template <class W>
@@ -70,10 +77,10 @@ inline void CopyBytes(void* to, const void* from, size_t size)
         *d = *s;
 }
 
-inline cFileBuffer* FindFileBuffer(cFileBuffer* buffers, FILE* file)
+inline cFileBuffer* FindFileBuffer(cFileBuffers& buffers, FILE* file)
 {
     for (int i = 0; i < kFileBuffers; i++)
-        if (buffers[i].file.load(std::memory_order_relaxed) == file && file) return &buffers[i];
+        if (buffers.files[i].load(std::memory_order_relaxed) == file && file) return &buffers.slots[i];
     return nullptr;
 }
 
@@ -172,3 +179,26 @@ void EndFileRead(FILE* file);
 // of the write that failed). Nothing but these functions writes to the file in between.
 void BeginFileWrite(FILE* file);
 int EndFileWrite(FILE* file);
+
+// Bytes written with the functions above into memory instead of a file: Begin gives the FILE*
+// those writes take (no stream stands behind it), and the memory grows as they come. The
+// memory stays for the next Begin. Only the thread that began it writes to it.
+class cMemoryWrite {
+public:
+    cMemoryWrite() {}
+    ~cMemoryWrite();
+    cMemoryWrite(const cMemoryWrite&) = delete;
+    cMemoryWrite& operator=(const cMemoryWrite&) = delete;
+
+    // Empties the bytes; null when no buffer is free (nothing may then be written to it).
+    FILE* Begin();
+    // 0 when a write found no memory; the bytes written stay readable until the next Begin.
+    int End();
+    const char* Data() const { return m_lpMemory; }
+    size_t Size() const { return m_nSize; }
+
+private:
+    char* m_lpMemory = nullptr;
+    size_t m_nCapacity = 0;
+    size_t m_nSize = 0;
+};

@@ -185,14 +185,15 @@ public:
         return n;
     }
     // f(index, cell) for every cell of the built chunks, in index order: the others read as
-    // the default record.
+    // the default record. With from and to, only the cells of indexes from..to-1.
     template <class F>
-    void ForEachBuilt(F&& f)
+    void ForEachBuilt(F&& f, size_t from = 0, size_t to = (size_t)-1)
     {
-        for (size_t c = 0; c < Chunks(); c++) {
+        to = std::min(to, m_nSize);
+        for (size_t c = from / kChunkCells; c * kChunkCells < to; c++) {
             if (!IsBuilt(c)) continue;
-            const size_t end = ChunkEnd(c);
-            for (size_t i = c * kChunkCells; i < end; i++) f(i, m_pCells[i]);
+            const size_t end = std::min(ChunkEnd(c), to);
+            for (size_t i = std::max(c * kChunkCells, from); i < end; i++) f(i, m_pCells[i]);
         }
     }
     template <class F>

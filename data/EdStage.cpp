@@ -7,6 +7,7 @@
 
 #include "base/Log.h"
 #include "base/MessageBoxes.h"
+#include "base/WorkerTeam.h"
 #include "data/Database.h"
 #include "data/Inherit.h"
 #include "data/LayerGrowth.h"
@@ -39,20 +40,33 @@ void ValidateEntries(cVec<T>& v, int refs, const cPaletteSizes& sizes)
     }
 }
 
-// A cell never written is the default record, which validation leaves as it is, and which is
-// not present. With resolve, each present cell's inheritance is resolved after its checks (it
-// may empty or fill the cell) and the present cells are counted.
+// A cell never written is the default record, which validation leaves as it is.
 template <class T>
-int32_t ValidateEntries(cLayerCells<T>& cells, int refs, const cPaletteSizes& sizes, bool resolve)
+void ValidateEntries(cLayerCells<T>& cells, int refs, const cPaletteSizes& sizes)
 {
-    int32_t present = 0;
     cells.ForEachWritten([&](size_t, T& cell) {
         cell.Validate();
         if (refs) cell.ValidatePaletteRefs(sizes);
-        if (!resolve) return;
-        if (cell.m_sGraphic) cell.ApplyInherit();
-        present += cell.m_sGraphic != 0;
     });
+}
+
+// The cells of indexes from..to-1 as a save needs them: validated with their references, then
+// each present cell's inheritance resolved (it may empty or fill the cell). Returns the present
+// cells within the stage's width.
+template <class T>
+int32_t ValidateForSave(cLayerCells<T>& cells, size_t from, size_t to, const cPaletteSizes& sizes, int width,
+                        int pitch)
+{
+    int32_t present = 0;
+    cells.ForEachWritten(
+        [&](size_t i, T& cell) {
+            cell.Validate();
+            cell.ValidatePaletteRefs(sizes);
+            if (!cell.m_sGraphic) return;
+            cell.ApplyInherit();
+            present += cell.m_sGraphic != 0 && (int)(i & (size_t)(pitch - 1)) < width;
+        },
+        from, to);
     return present;
 }
 
@@ -166,7 +180,7 @@ void cEdStage::LowerScrollLimits()
     m_nScrollMaxY = std::min(m_nScrollMaxY, m_nHeight - 1);
 }
 
-void cEdStage::Validate(int32_t* present)
+void cEdStage::Validate(cStageSaveParts* parts)
 {
     LowerScrollLimits();
     SetHitLevel(m_nHitLevel);
@@ -180,31 +194,47 @@ void cEdStage::Validate(int32_t* present)
     // The editors address all 1000 stage variables and all five ranking items.
     if (m_vVarName.Size() < kVarNameCount) m_vVarName.resize(kVarNameCount);
     if (m_vRankItem.Size() < kRankItems) m_vRankItem.resize(kRankItems, 0);
-    RefreshPalette(1, present);
+    RefreshPalette(1, parts);
 }
 
-void cEdStage::RefreshPalette(int refs, int32_t* present)
+void cEdStage::RefreshPalette(int refs, cStageSaveParts* parts)
 {
     const cPaletteSizes sizes = CurrentPaletteSizes();
     ValidateEntries(m_vBlock, 0, sizes);
     ValidateEntries(m_vChara, 0, sizes);
     ValidateEntries(m_vItem, 0, sizes);
     // Validation keeps the cells consistent: not an edit the history records. Each cell's
-    // checks depend on nothing but the cell and the list sizes: one pass over the layers
-    // does them all.
-    const bool resolve = present != nullptr;
-    const int32_t blocks = ValidateEntries(m_vBlockLayer.UnrecordedCells(), refs, sizes, resolve);
-    const int32_t charas = ValidateEntries(m_vCharaLayer.UnrecordedCells(), refs, sizes, resolve);
-    const int32_t items = ValidateEntries(m_vItemLayer.UnrecordedCells(), refs, sizes, resolve);
-    if (present) {
-        present[0] = blocks;
-        present[1] = charas;
-        present[2] = items;
+    // checks depend on nothing but the cell, the lists and their sizes: the cells are checked
+    // in any order.
+    if (parts && refs) {
+        ValidateParts(*parts, sizes);
+    } else {
+        ValidateEntries(m_vBlockLayer.UnrecordedCells(), refs, sizes);
+        ValidateEntries(m_vCharaLayer.UnrecordedCells(), refs, sizes);
+        ValidateEntries(m_vItemLayer.UnrecordedCells(), refs, sizes);
     }
     if (!refs) return;
     CheckEntryRefs(m_vBlock, sizes);
     CheckEntryRefs(m_vChara, sizes);
     CheckEntryRefs(m_vItem, sizes);
+}
+
+void cEdStage::ValidateParts(cStageSaveParts& parts, const cPaletteSizes& sizes)
+{
+    for (cVec<int32_t>& present : parts.vPresent) present = cVec<int32_t>(parts.nParts);
+    const size_t partCells = (size_t)parts.nRows << m_nPitchShift;
+    const size_t cells = (size_t)m_nHeight << m_nPitchShift;
+    parts.lpTeam->RunAll(3 * parts.nParts, [&](size_t task) {
+        const size_t layer = task / parts.nParts, part = task % parts.nParts;
+        const size_t from = part * partCells, to = std::min(from + partCells, cells);
+        int32_t& present = parts.vPresent[layer][part];
+        if (layer == 0)
+            present = ValidateForSave(m_vBlockLayer.UnrecordedCells(), from, to, sizes, m_nWidth, m_nPitch);
+        else if (layer == 1)
+            present = ValidateForSave(m_vCharaLayer.UnrecordedCells(), from, to, sizes, m_nWidth, m_nPitch);
+        else
+            present = ValidateForSave(m_vItemLayer.UnrecordedCells(), from, to, sizes, m_nWidth, m_nPitch);
+    });
 }
 
 // ---- size

@@ -36,6 +36,17 @@ struct cBlankLayers {
     [[nodiscard]] int Make(int mask, size_t cells);
 };
 
+class cWorkerTeam;
+
+// The layers as a save takes them: in parts of whole rows that the team's workers validate
+// and write side by side, and the present cells of each part, which the validation counts.
+struct cStageSaveParts {
+    cWorkerTeam* lpTeam = nullptr;
+    int nRows = 1;       // rows of a part
+    size_t nParts = 1;   // parts of a layer
+    cVec<int32_t> vPresent[3];  // present cells of each part, of the block, chara and item layers
+};
+
 class cEdStage : public cRecord {
 public:
     static const int kMaxSize = 512;      // width and height a file may hold
@@ -57,9 +68,9 @@ public:
     void Reset();
     void ResetIntSets();
     void ResetHeader();
-    // Brings the settings, the palettes and the cells into range; with present, as
-    // RefreshPalette with present.
-    void Validate(int32_t* present = nullptr);
+    // Brings the settings, the palettes and the cells into range; with parts, as
+    // RefreshPalette with parts.
+    void Validate(cStageSaveParts* parts = nullptr);
     // 1, or 0 for a size of 0 or when memory for the new layers runs out: the stage then
     // keeps its size and cells. Direction 1 anchors the right (bottom) edge:
     // the stage grows or shrinks on the left (top).
@@ -107,11 +118,10 @@ public:
     // write went nowhere and the cell reads as before.
     int TakeFailedWrites();
 
-    // Validates every entry; with refs set, checks their palette references too. With present,
-    // the pass over the layers also resolves the inheritance of each present cell and counts
-    // the present cells of the block, chara and item layers into present[0..2], as a save
-    // needs them.
-    void RefreshPalette(int refs, int32_t* present = nullptr);
+    // Validates every entry; with refs set, checks their palette references too. With parts
+    // (and refs), the pass over the layers also resolves the inheritance of each present cell
+    // and counts the present cells of each part, as a save needs them; the parts' team runs it.
+    void RefreshPalette(int refs, cStageSaveParts* parts = nullptr);
     // After the common palette changed: palette entries taking from it, then placed entries
     // taking from it, then placed entries taking from the stage palette.
     template <class T>
@@ -239,8 +249,10 @@ private:
     static void ClampSetting(int32_t& value, int lowest, int highest, const char* what);
     template <class T>
     int LoadLayer(cLayerCells<T>& layer, FILE* file);
+    void ValidateParts(cStageSaveParts& parts, const cPaletteSizes& sizes);
+    int SaveLayers(const cStageSaveParts& parts, FILE* file);
     template <class T>
-    int SaveLayer(cLayerCells<T>& layer, int32_t present, FILE* file);
+    int SaveRows(cLayerCells<T>& layer, int fromRow, int toRow, int32_t itemsBefore, FILE* file);
     // The three palette lists as stored, then resolved and validated once all are there.
     static int ReadPaletteLists(FILE* file, cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items);
     void ApplyPaletteLists();

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/Log.h"
+#include "base/WorkerTeam.h"
 #include "data/EdStage.h"
 #include "data/LayerGrowth.h"
 #include "data/StageFile.h"
@@ -13,6 +14,10 @@ namespace {
 // Present entries only, each after its cell index; at least an index and an empty record.
 const size_t kMinCellBytes = sizeof(int32_t) + kMinRecordBytes;
 const int kEntriesPerQuitCheck = 16;
+// Cells in a part of a layer's save: a few hundred kilobytes of a full layer.
+const int kCellsPerSavePart = 4096;
+// The save is bound by the memory it reads: workers past three gain nothing.
+const int kMostSaveWorkers = 3;
 
 // Reads uint32 n and n entries as stored; inheritance and validation wait until all three
 // lists are there, since an entry may take from one read later.
@@ -254,32 +259,53 @@ int cEdStage::Save(FILE* file)
     // Layers that do not match the stage's size would write cells that are not there.
     const size_t cells = (size_t)m_nPitch * (size_t)m_nHeight;
     if (m_vBlockLayer.size() != cells || m_vCharaLayer.size() != cells || m_vItemLayer.size() != cells) return 0;
+    // A large stage's layers are validated and written by workers, a part of a few rows each.
+    const bool large = (size_t)m_nWidth * (size_t)m_nHeight >= kWorkerGrowthCells;
+    cWorkerTeam team(large ? std::min(kMostSaveWorkers, ProcessorsOfProcess() - 1) : 0);
+    cStageSaveParts parts;
+    parts.lpTeam = &team;
+    parts.nRows = std::max(1, kCellsPerSavePart / std::max(1, m_nWidth));
+    parts.nParts = std::max<size_t>(1, (size_t)((m_nHeight + parts.nRows - 1) / parts.nRows));
     // Inheritance may empty or fill a cell, so every layer is resolved before anything is
     // written: the counts, the held-item positions and the written cells then agree. It is
     // resolved in the pass that validates the cells. Neither is an edit of the cells.
-    int32_t present[3];
-    Validate(present);
+    Validate(&parts);
     if (!cRecord::Save(file) || !m_vRankItem.SaveRaw(file)) return 0;
     cEdStageIntSet* rules[] = {&m_EraseEnemy, &m_EraseEnemyBlock, &m_EraseItem, &m_ErasePlayerShot, &m_EraseEnemyShot};
     for (cEdStageIntSet* rule : rules)
         if (!rule->Save(file)) return 0;
     if (!SaveVec(m_vBlock, file) || !SaveVec(m_vChara, file) || !SaveVec(m_vItem, file)) return 0;
-    // The cell positions the writer sets are no edits of the cells either.
-    if (!SaveLayer(m_vBlockLayer.UnrecordedCells(), present[0], file) ||
-        !SaveLayer(m_vCharaLayer.UnrecordedCells(), present[1], file) ||
-        !SaveLayer(m_vItemLayer.UnrecordedCells(), present[2], file))
-        return 0;
+    if (!SaveLayers(parts, file)) return 0;
     return SaveVec(m_vBack, file) && SaveVec(m_vVarName, file) && WriteI32(file, kEndMark);
 }
 
-template <class T>
-int cEdStage::SaveLayer(cLayerCells<T>& layer, int32_t present, FILE* file)
+// Each layer after its count of present cells, a part at a time. A chara names its held item
+// by the count of present items before its cell.
+int cEdStage::SaveLayers(const cStageSaveParts& parts, FILE* file)
 {
-    if (!WriteI32(file, present)) return 0;
+    int32_t present[3] = {};
+    for (int layer = 0; layer < 3; layer++)
+        for (int32_t n : parts.vPresent[layer]) present[layer] += n;
+    cVec<int32_t> itemsBefore(parts.nParts);
+    for (size_t part = 1; part < parts.nParts; part++)
+        itemsBefore[part] = itemsBefore[part - 1] + parts.vPresent[2][part - 1];
+    // The cell positions the writer sets are no edits of the cells either.
+    return parts.lpTeam->WriteInOrder(file, 3 * parts.nParts, [&](size_t task, FILE* to) {
+        const size_t layer = task / parts.nParts, part = task % parts.nParts;
+        const int fromRow = (int)part * parts.nRows, toRow = std::min(m_nHeight, fromRow + parts.nRows);
+        if (part == 0 && !WriteI32(to, present[layer])) return 0;
+        if (layer == 0) return SaveRows(m_vBlockLayer.UnrecordedCells(), fromRow, toRow, 0, to);
+        if (layer == 1) return SaveRows(m_vCharaLayer.UnrecordedCells(), fromRow, toRow, itemsBefore[part], to);
+        return SaveRows(m_vItemLayer.UnrecordedCells(), fromRow, toRow, 0, to);
+    });
+}
+
+template <class T>
+int cEdStage::SaveRows(cLayerCells<T>& layer, int fromRow, int toRow, int32_t itemsBefore, FILE* file)
+{
     // Only a chara names the item in its cell: by the present items at lower cell indexes.
     const bool holds = std::is_same<T, cEdChara>::value;
-    int32_t itemsBefore = 0;
-    for (int y = 0; y < m_nHeight; y++)
+    for (int y = fromRow; y < toRow; y++)
         for (int x = 0; x < m_nWidth; x++) {
             const int index = CellIndex(x, y);
             const bool item = holds && m_vItemLayer.Get((size_t)index).m_sGraphic;

@@ -107,14 +107,14 @@ public:
     }
 
     // f(index, cell) for every cell that may differ from the default record: all of a vector,
-    // the built chunks of blank cells.
+    // the built chunks of blank cells. With from and to, only those of indexes from..to-1.
     template <class F>
-    void ForEachWritten(F&& f)
+    void ForEachWritten(F&& f, size_t from = 0, size_t to = (size_t)-1)
     {
         if (m_bBlank)
-            m_Blank.ForEachBuilt(f);
+            m_Blank.ForEachBuilt(f, from, to);
         else
-            for (size_t i = 0; i < m_vCells.size(); i++) f(i, m_vCells[i]);
+            for (size_t i = from; i < to && i < m_vCells.size(); i++) f(i, m_vCells[i]);
     }
     template <class F>
     void ForEachWritten(F&& f) const

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/Log.h"
+#include "base/WorkerTeam.h"
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
 #include "data/EdItem.h"
@@ -251,11 +252,7 @@ void JoinWorkers(int (*quit)())
 
 int LayerWorkerCount()
 {
-    DWORD_PTR process = 0, system = 0;
-    int processors = 0;
-    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system))
-        for (; process; process &= process - 1) processors++;
-    return 2 + std::max(0, std::min(kMaxTouchHelpers, processors - 3));
+    return 2 + std::max(0, std::min(kMaxTouchHelpers, ProcessorsOfProcess() - 3));
 }
 
 int GrowLayers(cVec<cEdBlock>& blocks, cVec<cEdChara>& charas, cVec<cEdItem>& items, size_t cells, int (*quit)(),

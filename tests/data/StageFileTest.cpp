@@ -326,6 +326,63 @@ TEST_F(StageFileTest, ACellPastTheBlockLayerOfALargeStageFailsTheLoadWhileTheOth
     }
 }
 
+// A stage large enough for the save's workers, which write it in parts of 40 rows: the cells
+// of every part in their order, each chara naming its held item by the present items of all
+// the rows before it, and the counts of the cells the inheritance leaves.
+TEST_F(StageFileTest, ALargeStageIsSavedInPartsAsAWhole)
+{
+    const int size = 100;  // pitch 128
+    ASSERT_LE(kWorkerGrowthCells, (size_t)(size * size));
+    auto at = [](int x, int y) { return y * 128 + x; };
+    Stage.Validate();
+    cParts p;
+    p.header[hWidth] = size;
+    p.header[hPitch] = 128;
+    p.header[hShift] = 7;
+    p.header[hHeight] = size;
+    p.header[hPixelWidth] = size * 32;
+    p.header[hPixelHeight] = size * 32;
+    p.palettes = cBytes().Append(ListBytes(Stage.m_vBlock)).Append(ListBytes(Stage.m_vChara)).Append(ListBytes(Stage.m_vItem));
+    p.names = VarNames(1000);
+    cEdChara holder = Chara(3, 1);
+    holder.m_bHoldItem = 1;
+    p.layers[0] = cBytes().I32(4)
+                      .Append(Cell(at(0, 0), Block(5), 0, 0))
+                      .Append(Cell(at(99, 39), Block(6), 99, 39))
+                      .Append(Cell(at(0, 40), Block(7), 0, 40))
+                      .Append(Cell(at(50, 99), Block(8), 50, 99));
+    p.layers[1] = cBytes().I32(4)
+                      .Append(CharaCell(at(3, 3), holder, 3, 3, -1))
+                      .Append(CharaCell(at(5, 39), holder, 5, 39, 1))
+                      .Append(CharaCell(at(6, 40), holder, 6, 40, 2))
+                      .Append(CharaCell(at(99, 99), holder, 99, 99, 4));
+    p.layers[2] = cBytes().I32(5)
+                      .Append(Cell(at(1, 0), Item(1), 1, 0))
+                      .Append(Cell(at(5, 39), Item(2), 5, 39))
+                      .Append(Cell(at(6, 40), Item(3), 6, 40))
+                      .Append(Cell(at(7, 81), Item(4), 7, 81))
+                      .Append(Cell(at(99, 99), Item(5), 99, 99));
+    const cBytes file = p.Build();
+    ASSERT_EQ(1, LoadStage(file));
+    EXPECT_SAME_BYTES(file, recfile::SaveWhole(Stage));
+
+    // The first part's item goes at the save: every later holder names one item fewer.
+    Stage.m_vItem[1].m_sGraphic = 0;
+    cEdItem emptied = Item(1);
+    emptied.m_cInheritKind = kPaletteStage;
+    emptied.m_sInheritIndex = 1;
+    emptied.m_bbInherit[4] = 1;  // the graphic
+    Stage.m_vItemLayer[(size_t)at(1, 0)] = emptied;
+    const Bytes saved = recfile::SaveWhole(Stage);
+    EXPECT_EQ(0, Stage.m_vCharaLayer.Get((size_t)at(5, 39)).m_nHeldItem);
+    EXPECT_EQ(1, Stage.m_vCharaLayer.Get((size_t)at(6, 40)).m_nHeldItem);
+    EXPECT_EQ(3, Stage.m_vCharaLayer.Get((size_t)at(99, 99)).m_nHeldItem);
+    Stage.Reset();
+    ASSERT_EQ(1, recfile::LoadWhole(Stage, saved));
+    EXPECT_EQ(4u, Present(Stage.m_vItemLayer).size());
+    EXPECT_EQ(3, Stage.m_vCharaLayer.Get((size_t)at(99, 99)).m_nHeldItem);
+}
+
 // Older files: the fields and parts their version holds, then the migration steps.
 TEST_F(StageFileTest, AVersion150FileIsMigrated)
 {

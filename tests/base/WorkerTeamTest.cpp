@@ -1,0 +1,233 @@
+// The worker team: tasks run once each, and a file written in parts holds every part in order
+// whichever thread wrote it, up to the first part that fails; writes into memory grow.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/FileIO.h"
+#include "base/RecordFile.h"
+#include "base/WorkerTeam.h"
+#include "tests/base/RecordTestTypes.h"
+#include "tests/support/RecordFileFixture.h"
+
+namespace {
+typedef std::vector<unsigned char> Bytes;
+
+const size_t kParts = 60;
+
+// Part k holds k % 5 records (none for some), and part 31 a text longer than any buffer a
+// file moves through.
+std::string Text(size_t part, int i)
+{
+    if (part == 31 && i == 0) return std::string(300000, 'L');
+    return std::string((part * 7 + (size_t)i) % 40, (char)('a' + part % 26));
+}
+
+int Records(size_t part)
+{
+    return (int)(part % 5);
+}
+
+int WritePart(size_t part, FILE* to)
+{
+    if (!WriteI32(to, (int32_t)part)) return 0;
+    for (int i = 0; i < Records(part); i++) {
+        cIntStrRecord r;
+        r.m_nValue = (int32_t)part * 100 + i;
+        r.m_strText = Text(part, i).c_str();
+        if (!r.Save(to)) return 0;
+    }
+    return 1;
+}
+
+void Put32(Bytes& b, uint32_t value)
+{
+    for (int k = 0; k < 4; k++) b.push_back((unsigned char)(value >> (8 * k)));
+}
+
+// The record file of parts 0..parts-1 as the format lays it out.
+Bytes ExpectedFile(size_t parts)
+{
+    Bytes b;
+    Put32(b, (uint32_t)kCurrentDataVersion);
+    for (size_t part = 0; part < parts; part++) {
+        Put32(b, (uint32_t)part);
+        for (int i = 0; i < Records(part); i++) {
+            Put32(b, 1);
+            Put32(b, (uint32_t)(part * 100 + (size_t)i));
+            Put32(b, 1);
+            const std::string text = Text(part, i);
+            Put32(b, (uint32_t)text.size() + 1);
+            if (text.empty()) continue;
+            b.insert(b.end(), text.begin(), text.end());
+            b.push_back(0);
+        }
+    }
+    return b;
+}
+
+class WorkerTeamTest : public cRecordFileTest {
+protected:
+    static constexpr int kThrown = -2;
+    // The parts written through a team of `workers`: the result of WriteInOrder, or kThrown.
+    int WriteFile(int workers, const std::function<int(size_t, FILE*)>& writePart, size_t parts = kParts)
+    {
+        FILE* file = OpenRecordFileWrite("parts.dat");
+        EXPECT_NE(nullptr, file);
+        if (!file) return -1;
+        int ok = 0;
+        try {
+            cWorkerTeam team(workers);
+            ok = team.WriteInOrder(file, parts, writePart);
+        } catch (const std::runtime_error&) {
+            ok = kThrown;
+        }
+        EXPECT_EQ(1, CloseRecordFile(file));
+        return ok;
+    }
+};
+}  // namespace
+
+TEST_F(WorkerTeamTest, TheFileHoldsEveryPartInOrderWhateverTheWorkers)
+{
+    for (int workers : {0, 1, 3, cWorkerTeam::kMaxWorkers, cWorkerTeam::kMaxWorkers + 4}) {
+        SCOPED_TRACE(workers);
+        EXPECT_EQ(1, WriteFile(workers, WritePart));
+        EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
+    }
+    EXPECT_EQ(1, WriteFile(3, WritePart, 0));
+    EXPECT_TRUE(ExpectedFile(0) == ReadAll("parts.dat"));
+}
+
+// Whichever thread meets the failing part, the file ends with the part before it.
+TEST_F(WorkerTeamTest, AFailedPartEndsTheFileBeforeIt)
+{
+    for (int workers : {0, 3}) {
+        SCOPED_TRACE(workers);
+        EXPECT_EQ(0, WriteFile(workers, [](size_t part, FILE* to) { return part == 17 ? 0 : WritePart(part, to); }));
+        EXPECT_TRUE(ExpectedFile(17) == ReadAll("parts.dat"));
+    }
+}
+
+// A part that throws fails on a worker, and is thrown again on the calling thread once the
+// workers are done with the parts.
+TEST_F(WorkerTeamTest, APartThatThrowsFailsTheFile)
+{
+    for (int workers : {0, 3}) {
+        SCOPED_TRACE(workers);
+        const DWORD caller = GetCurrentThreadId();
+        std::atomic<DWORD> thrower{0};
+        auto throwing = [&](size_t part, FILE* to) {
+            if (part != 23) return WritePart(part, to);
+            thrower = GetCurrentThreadId();
+            throw std::runtime_error("part 23");
+        };
+        const int ok = WriteFile(workers, throwing);
+        EXPECT_EQ(thrower.load() == caller ? kThrown : 0, ok);
+        if (workers == 0) {
+            EXPECT_EQ(kThrown, ok);
+        }
+        EXPECT_TRUE(ExpectedFile(23) == ReadAll("parts.dat"));
+        // The team after it writes whole files.
+        EXPECT_EQ(1, WriteFile(workers, WritePart));
+        EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
+    }
+}
+
+// With every buffer taken, the workers cannot write into memory: the calling thread writes
+// each part itself.
+TEST_F(WorkerTeamTest, WithEveryBufferTakenTheCallingThreadWritesThePartsItself)
+{
+    FILE* file = OpenRecordFileWrite("parts.dat");
+    ASSERT_NE(nullptr, file);
+    std::vector<std::unique_ptr<cMemoryWrite>> held;
+    for (;;) {
+        held.emplace_back(new cMemoryWrite);
+        if (!held.back()->Begin()) break;
+    }
+    EXPECT_GE(held.size(), 2u);
+    {
+        cWorkerTeam team(3);
+        EXPECT_EQ(1, team.WriteInOrder(file, kParts, WritePart));
+    }
+    ASSERT_EQ(1, CloseRecordFile(file));
+    EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
+}
+
+TEST_F(WorkerTeamTest, ATeamMadeWhileAnotherIsUpHasNoWorkers)
+{
+    int second = -1;
+    {
+        cWorkerTeam first(3);
+        EXPECT_EQ(3, first.Workers());
+        std::thread other([&] {
+            cWorkerTeam team(3);
+            second = team.Workers();
+            EXPECT_EQ(1, team.WriteInOrder(nullptr, 0, WritePart));
+        });
+        other.join();
+    }
+    EXPECT_EQ(0, second);
+    cWorkerTeam after(2);
+    EXPECT_EQ(2, after.Workers());
+}
+
+TEST_F(WorkerTeamTest, EveryTaskRunsOnceAndAThrowComesBackAfterTheRest)
+{
+    const size_t kTasks = 2000;
+    for (int workers : {0, 3}) {
+        SCOPED_TRACE(workers);
+        cWorkerTeam team(workers);
+        std::vector<std::atomic<int>> runs(kTasks);
+        team.RunAll(kTasks, [&](size_t k) { runs[k]++; });
+        for (size_t k = 0; k < kTasks; k++) ASSERT_EQ(1, runs[k].load()) << k;
+        std::atomic<int> ran{0};
+        EXPECT_THROW(team.RunAll(kTasks,
+                                 [&](size_t k) {
+                                     ran++;
+                                     if (k == 7) throw std::runtime_error("task 7");
+                                 }),
+                     std::runtime_error);
+        EXPECT_EQ((int)kTasks, ran.load());
+        // Then the parts of a file, on the same workers.
+        FILE* file = OpenRecordFileWrite("parts.dat");
+        ASSERT_NE(nullptr, file);
+        EXPECT_EQ(1, team.WriteInOrder(file, kParts, WritePart));
+        ASSERT_EQ(1, CloseRecordFile(file));
+        EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
+    }
+}
+
+// Writes into memory, in pieces and in place, far past the size a buffer starts with.
+TEST_F(WorkerTeamTest, AWriteIntoMemoryGrowsAndKeepsItsBytes)
+{
+    cMemoryWrite memory;
+    for (int round = 0; round < 2; round++) {
+        FILE* to = memory.Begin();
+        ASSERT_NE(nullptr, to);
+        EXPECT_EQ(0u, memory.Size());
+        Bytes expected;
+        for (uint32_t i = 0; i < 200000; i++) {
+            if (i % 1000 == 0) {
+                // The first, in fresh memory, larger than the buffer doubled.
+                const size_t size = i ? 5000 : 1 << 20;
+                char* at = WriteInPlace(to, size);
+                ASSERT_NE(nullptr, at);
+                memset(at, (int)(i / 1000), size);
+                expected.insert(expected.end(), size, (unsigned char)(i / 1000));
+            }
+            ASSERT_EQ(1, WriteU32(to, i + (uint32_t)round));
+            Put32(expected, i + (uint32_t)round);
+        }
+        ASSERT_EQ(1, memory.End());
+        ASSERT_EQ(expected.size(), memory.Size());
+        EXPECT_TRUE(expected == Bytes(memory.Data(), memory.Data() + memory.Size()));
+    }
+}
