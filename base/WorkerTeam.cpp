@@ -14,6 +14,7 @@ struct cSlot {
     cMemoryWrite memory;
     std::atomic<size_t> part{kNoPart};  // the part it holds, once written
     int result = 0;
+    DWORD error = 0;  // why the part failed, for the calling thread's GetLastError
 };
 enum { kPartFailed, kPartInMemory, kPartLeftToCaller };
 
@@ -136,8 +137,11 @@ int WriteIntoMemory(const std::function<int(size_t, FILE*)>& writePart, size_t p
         ok = writePart(part, to);
     } catch (...) {
         ok = 0;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);  // what a part throws
     }
-    return slot.memory.End() && ok ? kPartInMemory : kPartFailed;
+    if (!slot.memory.End()) ok = 0;  // its reason is the last error already
+    slot.error = ok ? 0 : GetLastError();
+    return ok ? kPartInMemory : kPartFailed;
 }
 }  // namespace
 
@@ -170,8 +174,10 @@ int cWorkerTeam::WriteParts(FILE* file)
             WaitUntil([&] { return slot.part.load(std::memory_order_acquire) == part; });
             if (slot.result == kPartLeftToCaller)
                 ok = (*m_lpWritePart)(part, file);
+            else if (slot.result == kPartFailed)
+                SetLastError(slot.error);
             else
-                ok = slot.result == kPartInMemory && WriteBytes(file, slot.memory.Data(), slot.memory.Size());
+                ok = WriteBytes(file, slot.memory.Data(), slot.memory.Size());
         }
         if (!ok) return 0;
         m_nWritten.store(part + 1, std::memory_order_release);

@@ -35,8 +35,9 @@ public:
     // for different parts at once. The workers write parts ahead into memory; a part no worker
     // has taken when its turn comes, or one a worker could not write into memory, the calling
     // thread writes straight to file. 0 when a part or a write to file failed: nothing after
-    // that part is written. What writePart throws on the calling thread is thrown again once
-    // the workers are done with the parts; on a worker it fails the part.
+    // that part is written, and GetLastError gives the reason the part left in it, on whichever
+    // thread it failed. What writePart throws on the calling thread is thrown again once the
+    // workers are done with the parts; on a worker it fails the part.
     int WriteInOrder(FILE* file, size_t parts, const std::function<int(size_t part, FILE* to)>& writePart);
 
 private:

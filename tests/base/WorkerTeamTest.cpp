@@ -73,6 +73,25 @@ Bytes ExpectedFile(size_t parts)
     return b;
 }
 
+// A team of three holds parts 0..5 at once: with part 0 held on the calling thread, the
+// workers take parts 1 to 5.
+const size_t kWorkersPart = 5;
+
+// write, with part 0 held on the calling thread until a worker has begun part `held` (at most
+// 20 s): that part is then surely a worker's, whatever the scheduler does.
+std::function<int(size_t, FILE*)> WorkerTakes(size_t held, std::function<int(size_t, FILE*)> write)
+{
+    auto begun = std::make_shared<std::atomic<int>>(0);
+    const DWORD caller = GetCurrentThreadId();
+    return [=](size_t part, FILE* to) {
+        if (part == held && GetCurrentThreadId() != caller) *begun = 1;
+        const ULONGLONG until = GetTickCount64() + 20000;
+        if (part == 0 && GetCurrentThreadId() == caller)
+            while (!*begun && GetTickCount64() < until) Sleep(1);
+        return write(part, to);
+    };
+}
+
 class WorkerTeamTest : public cRecordFileTest {
 protected:
     static constexpr int kThrown = -2;
@@ -86,12 +105,14 @@ protected:
         try {
             cWorkerTeam team(workers);
             ok = team.WriteInOrder(file, parts, writePart);
+            m_nError = GetLastError();
         } catch (const std::runtime_error&) {
             ok = kThrown;
         }
         EXPECT_EQ(1, CloseRecordFile(file));
         return ok;
     }
+    DWORD m_nError = 0;  // GetLastError after the last WriteInOrder
 };
 }  // namespace
 
@@ -102,47 +123,45 @@ TEST_F(WorkerTeamTest, TheFileHoldsEveryPartInOrderWhateverTheWorkers)
         EXPECT_EQ(1, WriteFile(workers, WritePart));
         EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
     }
+    EXPECT_EQ(1, WriteFile(3, WorkerTakes(kWorkersPart, WritePart)));
+    EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
     EXPECT_EQ(1, WriteFile(3, WritePart, 0));
     EXPECT_TRUE(ExpectedFile(0) == ReadAll("parts.dat"));
 }
 
-// Whichever thread meets the failing part, the file ends with the part before it.
+// On a worker or on the calling thread, the failing part ends the file before it, and the
+// calling thread is given the part's reason.
 TEST_F(WorkerTeamTest, AFailedPartEndsTheFileBeforeIt)
 {
+    auto failing = [](size_t part, FILE* to) {
+        if (part != kWorkersPart) return WritePart(part, to);
+        SetLastError(ERROR_DISK_FULL);
+        return 0;
+    };
     for (int workers : {0, 3}) {
         SCOPED_TRACE(workers);
-        EXPECT_EQ(0, WriteFile(workers, [](size_t part, FILE* to) { return part == 17 ? 0 : WritePart(part, to); }));
-        EXPECT_TRUE(ExpectedFile(17) == ReadAll("parts.dat"));
+        EXPECT_EQ(0, WriteFile(workers, workers ? WorkerTakes(kWorkersPart, failing) : failing));
+        EXPECT_EQ((DWORD)ERROR_DISK_FULL, m_nError);
+        EXPECT_TRUE(ExpectedFile(kWorkersPart) == ReadAll("parts.dat"));
     }
 }
 
-// A part that throws fails on a worker, and is thrown again on the calling thread once the
-// workers are done with the parts.
+// A part that throws fails the file on a worker, and is thrown again on the calling thread once
+// the workers are done with the parts.
 TEST_F(WorkerTeamTest, APartThatThrowsFailsTheFile)
 {
-    for (int workers : {0, 3}) {
-        SCOPED_TRACE(workers);
-        const DWORD caller = GetCurrentThreadId();
-        std::atomic<DWORD> thrower{0};
-        auto throwing = [&](size_t part, FILE* to) {
-            if (part != 23) return WritePart(part, to);
-            thrower = GetCurrentThreadId();
-            throw std::runtime_error("part 23");
-        };
-        const int ok = WriteFile(workers, throwing);
-        EXPECT_EQ(thrower.load() == caller ? kThrown : 0, ok);
-        if (workers == 0) {
-            EXPECT_EQ(kThrown, ok);
-        }
-        EXPECT_TRUE(ExpectedFile(23) == ReadAll("parts.dat"));
-        // The team after it writes whole files.
-        EXPECT_EQ(1, WriteFile(workers, WritePart));
-        EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
-    }
+    auto throwing = [](size_t part, FILE* to) -> int {
+        if (part == kWorkersPart) throw std::runtime_error("a part");
+        return WritePart(part, to);
+    };
+    EXPECT_EQ(kThrown, WriteFile(0, throwing));
+    EXPECT_EQ(0, WriteFile(3, WorkerTakes(kWorkersPart, throwing)));
+    EXPECT_TRUE(ExpectedFile(kWorkersPart) == ReadAll("parts.dat"));
+    // The team after it writes whole files.
+    EXPECT_EQ(1, WriteFile(3, WorkerTakes(kWorkersPart, WritePart)));
+    EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
 }
 
-// With every buffer taken, the workers cannot write into memory: the calling thread writes
-// each part itself.
 TEST_F(WorkerTeamTest, WithEveryBufferTakenTheCallingThreadWritesThePartsItself)
 {
     FILE* file = OpenRecordFileWrite("parts.dat");
@@ -153,10 +172,19 @@ TEST_F(WorkerTeamTest, WithEveryBufferTakenTheCallingThreadWritesThePartsItself)
         if (!held.back()->Begin()) break;
     }
     EXPECT_GE(held.size(), 2u);
+    // The workers take parts while part 0 is held, and hand each back unwritten.
+    const DWORD caller = GetCurrentThreadId();
+    std::atomic<int> elsewhere{0};
+    auto write = [&](size_t part, FILE* to) {
+        if (GetCurrentThreadId() != caller) elsewhere++;
+        if (part == 0) Sleep(100);
+        return WritePart(part, to);
+    };
     {
         cWorkerTeam team(3);
-        EXPECT_EQ(1, team.WriteInOrder(file, kParts, WritePart));
+        EXPECT_EQ(1, team.WriteInOrder(file, kParts, write));
     }
+    EXPECT_EQ(0, elsewhere.load());
     ASSERT_EQ(1, CloseRecordFile(file));
     EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
 }
