@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include "base/FileIO.h"
 #include "base/RecordFile.h"
 #include "base/WorkerTeam.h"
@@ -205,6 +208,68 @@ TEST_F(WorkerTeamTest, ATeamMadeWhileAnotherIsUpHasNoWorkers)
     EXPECT_EQ(0, second);
     cWorkerTeam after(2);
     EXPECT_EQ(2, after.Workers());
+}
+
+namespace {
+int ThreadsOfProcess()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof(entry);
+    int threads = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        threads += entry.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return threads;
+}
+
+// A thread is gone from the list a moment after it returns: waits up to 20 s for the count.
+bool ThreadsBecome(int count)
+{
+    const ULONGLONG until = GetTickCount64() + 20000;
+    while (ThreadsOfProcess() != count && GetTickCount64() < until) Sleep(10);
+    return ThreadsOfProcess() == count;
+}
+
+// Makes a team of three, runs a job on it and waits, the team up, until it is terminated.
+DWORD WINAPI HoldATeam(void* ready)
+{
+    cWorkerTeam team(3);
+    team.RunAll(100, [](size_t) {});
+    SetEvent(static_cast<HANDLE>(ready));
+    Sleep(INFINITE);
+    return 0;
+}
+}  // namespace
+
+// The workers of a team whose thread is terminated end by themselves, and the next team has
+// workers again.
+TEST_F(WorkerTeamTest, TheWorkersOfATerminatedTeamEndAndTheNextTeamHasWorkers)
+{
+    const int before = ThreadsOfProcess();
+    ASSERT_LT(0, before);
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE owner = CreateThread(nullptr, 0, HoldATeam, ready, 0, nullptr);
+    ASSERT_NE(nullptr, owner);
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(ready, 20000));
+    EXPECT_LE(before + 4, ThreadsOfProcess());  // the thread and its workers
+    ASSERT_TRUE(TerminateThread(owner, 1));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(owner, 20000));
+    CloseHandle(owner);
+    CloseHandle(ready);
+    // No team is made meanwhile: the workers see by themselves that their thread is gone.
+    EXPECT_TRUE(ThreadsBecome(before));
+    {
+        cWorkerTeam next(3);
+        EXPECT_EQ(3, next.Workers());
+        FILE* file = OpenRecordFileWrite("parts.dat");
+        ASSERT_NE(nullptr, file);
+        EXPECT_EQ(1, next.WriteInOrder(file, kParts, WorkerTakes(kWorkersPart, WritePart)));
+        ASSERT_EQ(1, CloseRecordFile(file));
+        EXPECT_TRUE(ExpectedFile(kParts) == ReadAll("parts.dat"));
+    }
+    EXPECT_TRUE(ThreadsBecome(before));
 }
 
 TEST_F(WorkerTeamTest, EveryTaskRunsOnceAndAThrowComesBackAfterTheRest)
