@@ -383,6 +383,38 @@ TEST_F(StageFileTest, ALargeStageIsSavedInPartsAsAWhole)
     EXPECT_EQ(3, Stage.m_vCharaLayer.Get((size_t)at(99, 99)).m_nHeldItem);
 }
 
+// 65 wide (pitch 128): parts of 63 rows, whose ends fall inside chunks of blank cells. Cells on
+// both sides of each end save the same from blank cells as from default cells.
+TEST_F(StageFileTest, PartsEndingInsideAChunkOfBlankCellsSaveAsDefaultCells)
+{
+    auto at = [](int x, int y) { return (size_t)(y * 128 + x); };
+    cEdChara holder = Chara(3, 1);
+    holder.m_bHoldItem = 1;
+    Bytes saved[2];
+    for (bool blank : {false, true}) {
+        SCOPED_TRACE(blank ? "blank cells" : "default cells");
+        Stage.Reset();
+        ASSERT_EQ(1, Stage.SetSize(65, 130, 0, 0));
+        ClearLayers(blank);
+        for (int y : {62, 63, 125, 126, 129}) {
+            Stage.m_vBlockLayer[at(64, y)] = Block(y % 7 + 1);
+            Stage.m_vItemLayer[at(0, y)] = Item(y % 5 + 1);
+            Stage.m_vCharaLayer[at(0, y)] = holder;
+        }
+        saved[blank] = recfile::SaveWhole(Stage);
+        EXPECT_EQ(0, Stage.m_vCharaLayer.Get(at(0, 62)).m_nHeldItem);
+        EXPECT_EQ(1, Stage.m_vCharaLayer.Get(at(0, 63)).m_nHeldItem);
+        EXPECT_EQ(4, Stage.m_vCharaLayer.Get(at(0, 129)).m_nHeldItem);
+        EXPECT_EQ(blank, (bool)Stage.m_vItemLayer.IsBlank());
+    }
+    EXPECT_SAME_BYTES(saved[0], saved[1]);
+    Stage.Reset();
+    ASSERT_EQ(1, recfile::LoadWhole(Stage, saved[1]));
+    EXPECT_EQ(5u, Present(Stage.m_vBlockLayer).size());
+    EXPECT_EQ(5u, Present(Stage.m_vItemLayer).size());
+    EXPECT_EQ(5u, Present(Stage.m_vCharaLayer).size());
+}
+
 // Older files: the fields and parts their version holds, then the migration steps.
 TEST_F(StageFileTest, AVersion150FileIsMigrated)
 {
