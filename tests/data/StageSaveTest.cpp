@@ -143,22 +143,29 @@ TEST_F(StageSaveTest, AFailedWriteLeavesThePreviousFileIntact)
         {"disk full at the close", {OpenFullAtClose, CloseFile}, false},
         {"close reports a failure", {nullptr, CloseFailing}, false},
     };
-    for (const Case& c : cases) {
-        Stage.Reset();
-        SetStageSaveOps(nullptr);
-        SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
-        const Bytes old = WriteOldStage();
-        // Enough cells that the file outgrows the half-way buffer.
-        for (size_t i = 0; i < Stage.m_vBlockLayer.size(); i++) Stage.m_vBlockLayer[i].m_sGraphic = 2;
-        cStageSaveOps ops = c.ops;
-        if (!ops.Open) ops.Open = [](const char* path) { return fopen(path, "wb"); };
-        if (!ops.Close) ops.Close = CloseFile;
-        SetStageSaveOps(&ops);
-        if (c.readOnlyTarget) SetFileAttributesA(kPath, FILE_ATTRIBUTE_READONLY);
-        EXPECT_EQ(0, SaveStageFile(Stage, kPath)) << c.what;
-        EXPECT_EQ(old, ReadAll(kPath)) << c.what;
-        EXPECT_FALSE(FileExists(kBackup)) << c.what;
-        EXPECT_EQ(0, TempsLeft()) << c.what;
+    // A new stage's size, and one large enough for the save's workers.
+    for (int size : {0, 64}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(size);
+            Stage.Reset();
+            SetStageSaveOps(nullptr);
+            SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
+            const Bytes old = WriteOldStage();
+            if (size) {
+                ASSERT_EQ(1, Stage.SetSize(size, size, 0, 0));
+            }
+            // Enough cells that the file outgrows the half-way buffer.
+            for (size_t i = 0; i < Stage.m_vBlockLayer.size(); i++) Stage.m_vBlockLayer[i].m_sGraphic = 2;
+            cStageSaveOps ops = c.ops;
+            if (!ops.Open) ops.Open = [](const char* path) { return fopen(path, "wb"); };
+            if (!ops.Close) ops.Close = CloseFile;
+            SetStageSaveOps(&ops);
+            if (c.readOnlyTarget) SetFileAttributesA(kPath, FILE_ATTRIBUTE_READONLY);
+            EXPECT_EQ(0, SaveStageFile(Stage, kPath)) << c.what;
+            EXPECT_EQ(old, ReadAll(kPath)) << c.what;
+            EXPECT_FALSE(FileExists(kBackup)) << c.what;
+            EXPECT_EQ(0, TempsLeft()) << c.what;
+        }
     }
     SetFileAttributesA(kPath, FILE_ATTRIBUTE_NORMAL);
     // The same save goes through once the disk takes the writes again.
